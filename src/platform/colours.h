@@ -1,0 +1,29 @@
+// Colours as 32-bit longs red + 256 x green + 65536 x blue, and twips.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace platform {
+
+using VbColour = std::uint32_t;
+
+constexpr VbColour vbRgb(int red, int green, int blue)
+{
+    return static_cast<VbColour>((red & 0xFF) | (green & 0xFF) << 8 | (blue & 0xFF) << 16);
+}
+constexpr int vbRed(VbColour c) { return static_cast<int>(c & 0xFF); }
+constexpr int vbGreen(VbColour c) { return static_cast<int>(c >> 8 & 0xFF); }
+constexpr int vbBlue(VbColour c) { return static_cast<int>(c >> 16 & 0xFF); }
+
+// Reads "&HBBGGRR" (an optional trailing "&" allowed) or a decimal long ("14942206").
+// Empty on junk or a value outside 0..0xFFFFFFFF.
+std::optional<VbColour> parseVbColour(std::string_view text);
+
+// 15 twips make one pixel.
+inline constexpr int kTwipsPerPixel = 15;
+constexpr int twipsToPixels(double twips) { return static_cast<int>(twips / kTwipsPerPixel + (twips >= 0 ? 0.5 : -0.5)); }
+constexpr int pixelsToTwips(int pixels) { return pixels * kTwipsPerPixel; }
+
+}  // namespace platform

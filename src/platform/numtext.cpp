@@ -1,0 +1,294 @@
+#include "platform/numtext.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+namespace platform {
+
+namespace {
+
+// Decimal digits and exponent of |x| rounded to `significant` digits: x = 0.d1d2... * 10^(exp+1).
+struct Decimal {
+    std::string digits;  // without trailing zeros, at least one digit
+    int exp = 0;         // exponent of the first digit
+    bool negative = false;
+};
+
+Decimal decompose(double x, int significant)
+{
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific,
+                             significant - 1);
+    std::string s(buf, res.ptr);
+    Decimal d;
+    d.negative = std::signbit(x) && x != 0.0;
+    const auto ePos = s.find('e');
+    std::string mant = s.substr(0, ePos);
+    d.exp = std::atoi(s.c_str() + ePos + 1);
+    for (char c : mant)
+        if (c != '.')
+            d.digits += c;
+    while (d.digits.size() > 1 && d.digits.back() == '0')
+        d.digits.pop_back();
+    return d;
+}
+
+}  // namespace
+
+std::string formatNumber(double x, char decimalSep, int significant)
+{
+    if (!std::isfinite(x))
+        return {};
+    if (x == 0.0)
+        return "0";
+    const Decimal d = decompose(x, significant);
+    const int upper = significant;  // fixed notation below 10^significant
+    std::string out = d.negative ? "-" : "";
+    if (d.exp >= -4 && d.exp < upper) {
+        if (d.exp < 0) {
+            out += '0';
+            out += decimalSep;
+            out.append(static_cast<std::size_t>(-d.exp - 1), '0');
+            out += d.digits;
+        } else {
+            const auto intLen = static_cast<std::size_t>(d.exp) + 1;
+            if (d.digits.size() <= intLen) {
+                out += d.digits;
+                out.append(intLen - d.digits.size(), '0');
+            } else {
+                out += d.digits.substr(0, intLen);
+                out += decimalSep;
+                out += d.digits.substr(intLen);
+            }
+        }
+        return out;
+    }
+    out += d.digits[0];
+    if (d.digits.size() > 1) {
+        out += decimalSep;
+        out += d.digits.substr(1);
+    }
+    out += 'E';
+    out += d.exp < 0 ? '-' : '+';
+    std::string e = std::to_string(std::abs(d.exp));
+    if (e.size() < 2)
+        e.insert(0, "0");
+    out += e;
+    return out;
+}
+
+std::string formatSingle(float x, char decimalSep)
+{
+    return formatNumber(static_cast<double>(x), decimalSep, 7);
+}
+
+std::optional<double> readNumber(std::string_view text)
+{
+    std::size_t b = 0, e = text.size();
+    while (b < e && (text[b] == ' ' || text[b] == '\t'))
+        ++b;
+    while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\t'))
+        --e;
+    std::string s;
+    std::size_t i = b;
+    if (i < e && (text[i] == '+' || text[i] == '-')) {
+        if (text[i] == '-')
+            s += '-';
+        ++i;
+    }
+    int digits = 0;
+    bool sep = false;
+    for (; i < e; ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            s += c;
+            ++digits;
+        } else if ((c == ',' || c == '.') && !sep) {
+            sep = true;
+            s += '.';
+        } else {
+            break;
+        }
+    }
+    if (digits == 0)
+        return std::nullopt;
+    if (i < e && (text[i] == 'E' || text[i] == 'e')) {
+        s += 'e';
+        ++i;
+        if (i < e && (text[i] == '+' || text[i] == '-'))
+            s += text[i++];
+        int expDigits = 0;
+        for (; i < e && text[i] >= '0' && text[i] <= '9'; ++i, ++expDigits)
+            s += text[i];
+        if (expDigits == 0)
+            return std::nullopt;
+    }
+    if (i != e)
+        return std::nullopt;
+    if (s.back() == '.')
+        s.pop_back();  // "78," reads 78
+    double v = 0;
+    auto res = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (res.ec != std::errc() || res.ptr != s.data() + s.size() || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+double leadingNumber(std::string_view text, bool commaToo)
+{
+    std::string s;
+    for (char c : text)
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
+            s += c;
+    std::string n;
+    std::size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+        if (s[i] == '-')
+            n += '-';
+        ++i;
+    }
+    int digits = 0;
+    bool sep = false;
+    for (; i < s.size(); ++i) {
+        const char c = s[i];
+        if (c >= '0' && c <= '9') {
+            n += c;
+            ++digits;
+        } else if ((c == '.' || (commaToo && c == ',')) && !sep) {
+            sep = true;
+            n += '.';
+        } else {
+            break;
+        }
+    }
+    if (digits == 0)
+        return 0.0;
+    if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
+        std::string ex = "e";
+        std::size_t j = i + 1;
+        if (j < s.size() && (s[j] == '+' || s[j] == '-'))
+            ex += s[j++];
+        int expDigits = 0;
+        for (; j < s.size() && s[j] >= '0' && s[j] <= '9'; ++j, ++expDigits)
+            ex += s[j];
+        if (expDigits > 0)
+            n += ex;
+    }
+    if (n.back() == '.')
+        n.pop_back();
+    double v = 0;
+    auto res = std::from_chars(n.data(), n.data() + n.size(), v);
+    if (res.ec != std::errc() || !std::isfinite(v))
+        return 0.0;
+    return v;
+}
+
+bool isPlainNumberText(std::string_view text, char decimalSep)
+{
+    if (text.empty())
+        return false;
+    // The number the text starts with, read in the locale (separator `decimalSep`).
+    std::string s(text);
+    std::size_t i = 0;
+    std::string n;
+    if (i < s.size() && (s[i] == '-' || s[i] == '+'))
+        n += s[i++];
+    while (i < s.size() && ((s[i] >= '0' && s[i] <= '9') || s[i] == decimalSep))
+        n += s[i++];
+    const auto v = readNumber(n);
+    return v && formatNumber(*v, decimalSep) == text;
+}
+
+double roundHalfEven(double x, int decimals)
+{
+    if (!std::isfinite(x))
+        return x;
+    const double scale = std::pow(10.0, decimals);
+    const double y = x * scale;
+    if (!std::isfinite(y))
+        return x;
+    return std::nearbyint(y) / scale;
+}
+
+std::string formatFixed(double x, int decimals, char decimalSep)
+{
+    if (!std::isfinite(x))
+        return {};
+    if (decimals < 0)
+        decimals = 0;
+    if (decimals > 30)
+        decimals = 30;
+    // Work on the 15-significant-digit decimal text of x.
+    const Decimal d = x == 0.0 ? Decimal{"0", 0, false} : decompose(x, 15);
+    // Digits as an integer string scaled so that the last `decimals` digits are decimals.
+    // Value = 0.digits * 10^(exp+1); position of decimal point after (exp+1) digits.
+    std::string all = d.digits;
+    int pointPos = d.exp + 1;  // digits before the point
+    if (pointPos < 0) {
+        all.insert(0, static_cast<std::size_t>(-pointPos), '0');
+        pointPos = 0;
+    }
+    if (static_cast<int>(all.size()) < pointPos)
+        all.append(static_cast<std::size_t>(pointPos) - all.size(), '0');
+    const int keep = pointPos + decimals;
+    bool roundUp = false;
+    if (static_cast<int>(all.size()) > keep) {
+        roundUp = all[static_cast<std::size_t>(keep)] >= '5';
+        all.resize(static_cast<std::size_t>(keep));
+    } else {
+        all.append(static_cast<std::size_t>(keep) - all.size(), '0');
+    }
+    if (all.empty()) {
+        all = "0";
+        ++pointPos;
+    }
+    if (roundUp) {
+        int k = static_cast<int>(all.size()) - 1;
+        while (k >= 0) {
+            if (all[static_cast<std::size_t>(k)] == '9') {
+                all[static_cast<std::size_t>(k)] = '0';
+                --k;
+            } else {
+                ++all[static_cast<std::size_t>(k)];
+                break;
+            }
+        }
+        if (k < 0) {
+            all.insert(0, "1");
+            ++pointPos;
+        }
+    }
+    std::string intPart = all.substr(0, static_cast<std::size_t>(pointPos));
+    std::string decPart = all.substr(static_cast<std::size_t>(pointPos));
+    while (intPart.size() > 1 && intPart[0] == '0')
+        intPart.erase(0, 1);
+    if (intPart.empty())
+        intPart = "0";
+    bool allZero = true;
+    for (char c : intPart + decPart)
+        if (c != '0')
+            allZero = false;
+    std::string out = (d.negative && !allZero) ? "-" : "";
+    out += intPart;
+    if (decimals > 0) {
+        out += decimalSep;
+        out += decPart;
+    }
+    return out;
+}
+
+double roundHalfAway(double x, int decimals)
+{
+    if (!std::isfinite(x))
+        return x;
+    if (decimals < 0) {
+        const double scale = std::pow(10.0, -decimals);
+        return roundHalfAway(x / scale, 0) * scale;
+    }
+    const auto v = readNumber(formatFixed(x, decimals, '.'));
+    return v ? *v : x;
+}
+
+}  // namespace platform

@@ -1,0 +1,44 @@
+// Numbers as text: the general number format, locale reading, leading-number reading, rounding.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The general number format: shortest text of the value rounded to `significant` digits
+// (15 for doubles, 7 for single precision), `decimalSep` as separator, no grouping; fixed
+// notation for 1E-4 <= |x| < 1E15 (1E-4 <= |x| < 1E7 for 7 digits), else mantissa, "E",
+// sign and at least two exponent digits ("1E+20", "1,5E-07"). Non-finite values give "".
+std::string formatNumber(double x, char decimalSep = '.', int significant = 15);
+
+// Single-precision values: seven significant digits.
+std::string formatSingle(float x, char decimalSep = '.');
+
+// Reads a whole text as a number: optional spaces, sign, digits with "," or "." as the
+// decimal separator (never grouping), optional exponent ("1E-5", "1,5E+8"). "78," reads 78.
+// Empty when the text is not a number (junk, empty, overflow to infinity).
+std::optional<double> readNumber(std::string_view text);
+
+// Leading-number reading: the number at the start of the text, blanks ignored, "." as the
+// only decimal point unless `commaToo` (then "," as well); what follows is ignored and a
+// text without a number gives 0. Never fails.
+double leadingNumber(std::string_view text, bool commaToo = false);
+
+// True when `text` equals the general-number-format text of the number it starts with
+// ("12", "-3", "0,5" with a comma separator), the test by which texts are left untranslated.
+bool isPlainNumberText(std::string_view text, char decimalSep);
+
+// Rounding to n decimals (n may be negative), halves to even.
+double roundHalfEven(double x, int decimals);
+
+// Rounding to n decimals, halves away from zero, on the value's 15-digit decimal text
+// (the way a value formatted with n decimals and read back rounds: 2.675 gives 2.68).
+double roundHalfAway(double x, int decimals);
+
+// Fixed notation with exactly `decimals` decimals (0 to 30), halves away from zero as in
+// roundHalfAway; "" for non-finite values.
+std::string formatFixed(double x, int decimals, char decimalSep = '.');
+
+}  // namespace platform

@@ -1,0 +1,35 @@
+#include "platform/ui/qt_helpers.h"
+
+#include <QLocale>
+#include <QWidget>
+
+#include "platform/numtext.h"
+
+namespace platform {
+
+QColor toQColor(VbColour c) { return QColor(vbRed(c), vbGreen(c), vbBlue(c)); }
+
+VbColour fromQColor(const QColor& c) { return vbRgb(c.red(), c.green(), c.blue()); }
+
+char decimalSeparator()
+{
+    const QString s = QLocale().toString(2.5);
+    return s.size() >= 2 && s.at(1).unicode() < 128 ? static_cast<char>(s.at(1).unicode()) : '.';
+}
+
+QString fmt(double x, bool single)
+{
+    return QString::fromStdString(
+        single ? formatSingle(static_cast<float>(x), decimalSeparator()) : formatNumber(x, decimalSeparator()));
+}
+
+std::optional<double> readLocale(const QString& text) { return readNumber(text.toStdString()); }
+
+double val(const QString& text, bool commaToo) { return leadingNumber(text.toStdString(), commaToo); }
+
+void setGeometryTwips(QWidget* w, int left, int top, int width, int height)
+{
+    w->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+}
+
+}  // namespace platform

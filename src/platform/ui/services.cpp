@@ -1,0 +1,132 @@
+#include "platform/ui/services.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPointer>
+#include <QSoundEffect>
+#include <QTimer>
+#include <QVariant>
+#include <QWidget>
+#include <QUrl>
+
+namespace platform {
+
+namespace {
+
+class DesktopShellOpener : public ShellOpener {
+public:
+    bool open(const QString& target) override
+    {
+        const QUrl url = QFileInfo::exists(target) ? QUrl::fromLocalFile(target) : QUrl(target);
+        return QDesktopServices::openUrl(url);
+    }
+};
+
+class EffectSoundOutput : public SoundOutput {
+public:
+    void play(const QString& wavPath) override
+    {
+        if (!m_effect)
+            m_effect = std::make_unique<QSoundEffect>();
+        m_effect->stop();
+        m_effect->setSource(QUrl::fromLocalFile(wavPath));
+        m_effect->play();
+    }
+
+private:
+    std::unique_ptr<QSoundEffect> m_effect;
+};
+
+class DialogMessageSink : public MessageSink {
+public:
+    void inform(QWidget* parent, const QString& text, const QString& title) override
+    {
+        QMessageBox::information(parent, title, text);
+    }
+    bool askYesNo(QWidget* parent, const QString& text, const QString& title) override
+    {
+        return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No) ==
+               QMessageBox::Yes;
+    }
+};
+
+std::unique_ptr<ShellOpener>& opener()
+{
+    static std::unique_ptr<ShellOpener> p = std::make_unique<DesktopShellOpener>();
+    return p;
+}
+std::unique_ptr<SoundOutput>& sound()
+{
+    static std::unique_ptr<SoundOutput> p = std::make_unique<EffectSoundOutput>();
+    return p;
+}
+std::unique_ptr<MessageSink>& sink()
+{
+    static std::unique_ptr<MessageSink> p = std::make_unique<DialogMessageSink>();
+    return p;
+}
+QString& title()
+{
+    static QString t;
+    return t;
+}
+
+}  // namespace
+
+void setShellOpener(std::unique_ptr<ShellOpener> o) { opener() = std::move(o); }
+void setSoundOutput(std::unique_ptr<SoundOutput> o) { sound() = std::move(o); }
+void setMessageSink(std::unique_ptr<MessageSink> s) { sink() = std::move(s); }
+ShellOpener& shellOpener() { return *opener(); }
+SoundOutput& soundOutput() { return *sound(); }
+MessageSink& messageSink() { return *sink(); }
+
+bool shellOpen(const QString& target) { return opener()->open(target); }
+
+void setMessageTitle(const QString& t) { title() = t; }
+QString messageTitle() { return title(); }
+
+namespace {
+
+// The window gets focus back from its own box: tell it that this is no new activation.
+class OwnDialogMark {
+public:
+    explicit OwnDialogMark(QWidget* parent) : m_window(parent ? parent->window() : nullptr)
+    {
+        if (m_window)
+            m_window->setProperty("toolbox_own_dialog", true);
+    }
+    ~OwnDialogMark()
+    {
+        if (m_window)
+            QTimer::singleShot(300, m_window.data(), [w = m_window] {
+                if (w)
+                    w->setProperty("toolbox_own_dialog", false);
+            });
+    }
+
+private:
+    QPointer<QWidget> m_window;
+};
+
+}  // namespace
+
+void markOwnDialog(QWidget* parent, const std::function<void()>& showDialog)
+{
+    OwnDialogMark mark(parent);
+    showDialog();
+}
+
+void messageBox(QWidget* parent, const QString& text, const QString& t)
+{
+    OwnDialogMark mark(parent);
+    sink()->inform(parent, text, t.isEmpty() ? title() : t);
+}
+
+bool askYesNo(QWidget* parent, const QString& text, const QString& t)
+{
+    OwnDialogMark mark(parent);
+    return sink()->askYesNo(parent, text, t.isEmpty() ? title() : t);
+}
+
+}  // namespace platform

@@ -1,0 +1,59 @@
+// What the desktop gave the program: the shell's "Open" verb, sound playback and message
+// boxes, each behind a small interface that tests replace with a double.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include <QString>
+
+class QWidget;
+
+namespace platform {
+
+// Opens a file or URL with the desktop's default application.
+class ShellOpener {
+public:
+    virtual ~ShellOpener() = default;
+    virtual bool open(const QString& target) = 0;
+};
+
+// Plays one WAV file at a time, asynchronously; a new sound replaces the one playing.
+class SoundOutput {
+public:
+    virtual ~SoundOutput() = default;
+    virtual void play(const QString& wavPath) = 0;
+};
+
+// Message boxes: an OK box, and a Yes/No question.
+class MessageSink {
+public:
+    virtual ~MessageSink() = default;
+    virtual void inform(QWidget* parent, const QString& text, const QString& title) = 0;
+    virtual bool askYesNo(QWidget* parent, const QString& text, const QString& title) = 0;
+};
+
+// Installed implementations (the desktop ones until a test installs its own).
+void setShellOpener(std::unique_ptr<ShellOpener> opener);
+void setSoundOutput(std::unique_ptr<SoundOutput> output);
+void setMessageSink(std::unique_ptr<MessageSink> sink);
+ShellOpener& shellOpener();
+SoundOutput& soundOutput();
+MessageSink& messageSink();
+
+// False when nothing could open the target.
+bool shellOpen(const QString& target);
+
+// The title every message box carries unless a caller names another.
+void setMessageTitle(const QString& title);
+QString messageTitle();
+
+// MsgBox with an OK button.
+void messageBox(QWidget* parent, const QString& text, const QString& title = QString());
+bool askYesNo(QWidget* parent, const QString& text, const QString& title = QString());
+
+// Runs a dialog of the window (colour, file...) so that the window's return to the front
+// afterwards does not count as an activation.
+void markOwnDialog(QWidget* parent, const std::function<void()>& showDialog);
+
+}  // namespace platform

@@ -1,0 +1,130 @@
+#include "shell/translation.h"
+
+#include <fstream>
+
+#include "platform/numtext.h"
+#include "platform/textfile.h"
+
+namespace shell {
+
+namespace {
+
+std::string trimSpaces(const std::string& s)
+{
+    const auto b = s.find_first_not_of(' ');
+    if (b == std::string::npos)
+        return {};
+    const auto e = s.find_last_not_of(' ');
+    return s.substr(b, e - b + 1);
+}
+
+bool endsWith(const std::string& s, const std::string& tail)
+{
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+}  // namespace
+
+void remplace(std::string& text, const std::string& find, const std::string& replacement)
+{
+    if (find.empty() || replacement == find)
+        return;
+    if (endsWith(replacement, find) || replacement.empty()) {
+        std::string out;
+        std::size_t pos = 0;
+        for (auto at = text.find(find); at != std::string::npos; at = text.find(find, pos)) {
+            out.append(text, pos, at - pos);
+            out += replacement;
+            pos = at + find.size();
+        }
+        out.append(text, pos, std::string::npos);
+        text = std::move(out);
+        return;
+    }
+    auto at = text.find(find);
+    std::size_t remembered = at;
+    while (at != std::string::npos) {
+        text.replace(at, find.size(), replacement);
+        const std::size_t from = at + replacement.size() - 1;
+        at = text.find(find, from);
+        if (at == remembered)
+            break;
+        remembered = at;
+    }
+}
+
+std::string foldAccents(std::string text)
+{
+    static const char* const kFolds[][2] = {{"é", "e"}, {"è", "e"}, {"ê", "e"}, {"ë", "e"},
+                                            {"à", "a"}, {"â", "a"}, {"û", "u"}, {"ï", "i"}};
+    for (const auto& f : kFolds)
+        remplace(text, f[0], f[1]);
+    return text;
+}
+
+std::string Translator::fieldFor(const std::string& line, int langue)
+{
+    std::string rest = line;
+    for (int k = 0; k < langue; ++k) {
+        const auto tab = rest.find('\t');
+        if (tab == std::string::npos)
+            break;
+        rest.erase(0, tab + 1);
+    }
+    const auto tab = rest.find('\t');
+    if (tab != std::string::npos)
+        rest.erase(tab);
+    return trimSpaces(rest);
+}
+
+bool Translator::read(const std::filesystem::path& file, bool createMissing)
+{
+    if (m_langue == 0)
+        return true;
+    auto lines = platform::readTextLines(file);
+    if (!lines) {
+        std::error_code ec;
+        if (createMissing && !std::filesystem::exists(file, ec))
+            std::ofstream(file, std::ios::binary);
+        m_rows.clear();
+        return false;
+    }
+    m_rows.clear();
+    for (std::size_t i = 1; i < lines->size(); ++i) {
+        const std::string& l = (*lines)[i];
+        const auto tab = l.find('\t');
+        m_rows.push_back({tab == std::string::npos ? std::string() : l.substr(0, tab), fieldFor(l, m_langue)});
+    }
+    return true;
+}
+
+std::string Translator::traduit(const std::string& input, char decimalSep)
+{
+    if (m_langue == 0 || input.empty() || platform::isPlainNumberText(input, decimalSep))
+        return input;
+    const auto search = [this, &input](const std::string& arg, std::string& out) {
+        for (const auto& r : m_rows) {
+            if (r.french == arg) {
+                out = r.translated.empty() ? input : r.translated;
+                return true;
+            }
+            if (r.translated == arg) {
+                out = input;
+                return true;
+            }
+        }
+        return false;
+    };
+    std::string arg = trimSpaces(input);
+    std::string out;
+    if (search(arg, out))
+        return out;
+    arg = foldAccents(arg);
+    if (search(arg, out))
+        return out;
+    if (m_rows.size() < kMaxRuntimeRows)
+        m_rows.push_back({arg, {}});
+    return input;
+}
+
+}  // namespace shell

@@ -1,0 +1,140 @@
+#include "shell/ui/app_state.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "platform/numtext.h"
+#include "platform/ui/qt_helpers.h"
+#include "platform/ui/services.h"
+
+namespace shell {
+
+namespace {
+
+struct State {
+    QString appPath;
+    Params params;
+    Translator translator;
+    QString title = kProgramTitle;
+    bool sound = false;
+    QString selectedFile;
+};
+
+State& state()
+{
+    static State s;
+    return s;
+}
+
+std::string s8(const QString& s) { return s.toStdString(); }
+
+std::filesystem::path pathIn(const QString& name)
+{
+    return std::filesystem::path((app_path() + name).toStdString());
+}
+
+}  // namespace
+
+QString app_path() { return state().appPath; }
+
+void set_app_path(const QString& folder)
+{
+    QString f = QDir::fromNativeSeparators(folder);
+    if (!f.endsWith('/'))
+        f += '/';
+    state().appPath = f;
+}
+
+Params& params() { return state().params; }
+
+bool read_params() { return state().params.read(pathIn("param_calc.txt")); }
+
+bool write_params() { return state().params.write(pathIn("param_calc.txt")); }
+
+QString get_param(const QString& section, const QString& key, const QString& fallback)
+{
+    const auto v = state().params.find(s8(section), s8(key));
+    return v ? QString::fromStdString(*v) : fallback;
+}
+
+double get_param_num(const QString& section, const QString& key, double fallback)
+{
+    const auto v = state().params.find(s8(section), s8(key));
+    if (!v)
+        return fallback;
+    const auto n = platform::readNumber(*v);
+    return n ? *n : fallback;
+}
+
+int get_param_int(const QString& section, const QString& key, int fallback)
+{
+    const double v = get_param_num(section, key, fallback);
+    if (!(v >= -2147483648.0 && v <= 2147483647.0))
+        return fallback;
+    return static_cast<int>(platform::roundHalfEven(v, 0));
+}
+
+void set_param(const QString& section, const QString& key, const QString& value)
+{
+    state().params.set(s8(section), s8(key), s8(value));
+}
+
+void set_param(const QString& section, const QString& key, const char* value)
+{
+    set_param(section, key, QString::fromUtf8(value));
+}
+
+void set_param(const QString& section, const QString& key, double value)
+{
+    set_param(section, key, platform::fmt(value));
+}
+
+void set_param(const QString& section, const QString& key, int value)
+{
+    set_param(section, key, QString::number(value));
+}
+
+Translator& translator() { return state().translator; }
+int langue() { return state().translator.langue(); }
+void set_langue(int l) { state().translator.setLangue(l); }
+
+bool read_translations() { return state().translator.read(pathIn("translate.txt")); }
+
+QString traduit(const QString& text)
+{
+    return QString::fromStdString(state().translator.traduit(s8(text), platform::decimalSeparator()));
+}
+
+QString program_title() { return state().title; }
+void set_program_title(const QString& title) { state().title = title; }
+
+bool son_actif() { return state().sound; }
+void set_son_actif(bool on) { state().sound = on; }
+
+void play_sound(const QString& fileName)
+{
+    if (!state().sound)
+        return;
+    const QDir dir(app_path() + "sounds");
+    const QStringList entries = dir.entryList(QDir::Files);
+    for (const QString& e : entries)
+        if (e.compare(fileName, Qt::CaseInsensitive) == 0) {
+            platform::soundOutput().play(dir.filePath(e));
+            return;
+        }
+}
+
+QString selected_file() { return state().selectedFile; }
+void set_selected_file(const QString& path) { state().selectedFile = path; }
+
+void reset_state()
+{
+    State& s = state();
+    s.params.clear();
+    s.translator = Translator();
+    s.title = kProgramTitle;
+    s.sound = false;
+    s.selectedFile.clear();
+}
+
+}  // namespace shell

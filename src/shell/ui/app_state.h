@@ -1,0 +1,62 @@
+// The program's shared state and services: program folder, settings table, translation,
+// sound flag, the last file picked. Windows reach them through these functions.
+#pragma once
+
+#include <QSet>
+#include <QString>
+
+#include "shell/settings.h"
+#include "shell/translation.h"
+
+namespace shell {
+
+inline const QString kProgramTitle = QStringLiteral("Boîte à outils");
+inline const QString kProgramVersion = QStringLiteral("1.0.0");
+
+// The program folder, with a trailing "/".
+QString app_path();
+void set_app_path(const QString& folder);
+
+// Settings table (section, key, value) and the file "param_calc.txt" in app_path().
+Params& params();
+bool read_params();
+bool write_params();
+QString get_param(const QString& section, const QString& key, const QString& fallback = QString());
+// The stored value read as a number (either decimal separator), or `fallback` when the
+// key is absent or its value is not a number.
+double get_param_num(const QString& section, const QString& key, double fallback);
+int get_param_int(const QString& section, const QString& key, int fallback);
+void set_param(const QString& section, const QString& key, const QString& value);
+void set_param(const QString& section, const QString& key, const char* value);
+// Numbers are stored in the general number format with the locale's separator.
+void set_param(const QString& section, const QString& key, double value);
+void set_param(const QString& section, const QString& key, int value);
+
+// Translation: the language number (0 French), the table and the lookup.
+Translator& translator();
+int langue();
+void set_langue(int langue);
+bool read_translations();
+QString traduit(const QString& text);
+
+// The translated program title (set by the start-up data loader) and the version.
+QString program_title();
+void set_program_title(const QString& title);
+
+// Sound flag and playback of a WAV file of the "sounds" folder (name matched without
+// regard to case); nothing happens while the flag is off.
+bool son_actif();
+void set_son_actif(bool on);
+void play_sound(const QString& fileName);
+
+// The path last chosen in the file picker.
+QString selected_file();
+void set_selected_file(const QString& path);
+
+// 4 x arctan(1).
+inline constexpr double pi = 3.14159265358979323846;
+
+// Back to a fresh state (tests): empty tables, language 0, sound off.
+void reset_state();
+
+}  // namespace shell

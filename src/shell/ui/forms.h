@@ -1,0 +1,40 @@
+// Window preparation and saving: every window's single-line text boxes are kept in the
+// settings table under (window name, control name), and its texts translated.
+#pragma once
+
+#include <QSet>
+#include <QString>
+
+class QWidget;
+
+namespace shell {
+
+// Names of the windows prepared since they were last saved.
+QSet<QString>& forms_open();
+
+// Once per opening: registers the window, centres it and fixes its border (unless its
+// flags say otherwise), restores its single-line text boxes, colours its bordered boxes and
+// combo boxes with "init"/"sclrt" and "init"/"sclrl", gives buttons a static edge, and
+// translates caption, control captions, tooltips and combo entries (tag "non" excepted)
+// when the language is not French.
+void prepare_form(QWidget* window);
+
+// Stores every single-line text box, then forgets the window in forms_open().
+void save_form(QWidget* window);
+
+// The settings key of a control: its name, or "name(index)" for an element of a control
+// array (dynamic property "index").
+QString control_key(const QWidget* control);
+
+// Gives a command button the static edge (the property "static_edge", which the
+// application's style sheet draws as a thin sunken border).
+void static_edge(QWidget* button);
+
+// Translates the window's caption and its controls' texts (the step `prepare_form` runs
+// when the language is not French).
+void translate_form(QWidget* window);
+
+inline constexpr int kDefaultTextColour = 14942206;  // &HE3FFFE, pale yellow
+inline constexpr int kDefaultListColour = 12640511;  // &HC0E0FF, pale orange
+
+}  // namespace shell

@@ -1,0 +1,74 @@
+#include "support/test_support.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include "shell/ui/app_state.h"
+#include "shell/ui/forms.h"
+
+namespace testsupport {
+
+namespace {
+
+class RecordingOpener : public platform::ShellOpener {
+public:
+    bool open(const QString& target) override
+    {
+        recorded().opened << target;
+        return true;
+    }
+};
+
+class RecordingSound : public platform::SoundOutput {
+public:
+    void play(const QString& wavPath) override { recorded().played << wavPath; }
+};
+
+class RecordingMessages : public platform::MessageSink {
+public:
+    void inform(QWidget*, const QString& text, const QString&) override { recorded().messages << text; }
+    bool askYesNo(QWidget*, const QString& text, const QString&) override
+    {
+        recorded().messages << text;
+        return recorded().answers.isEmpty() ? true : recorded().answers.takeFirst();
+    }
+};
+
+}  // namespace
+
+Recorded& recorded()
+{
+    static Recorded r;
+    return r;
+}
+
+void installDoubles()
+{
+    platform::setShellOpener(std::make_unique<RecordingOpener>());
+    platform::setSoundOutput(std::make_unique<RecordingSound>());
+    platform::setMessageSink(std::make_unique<RecordingMessages>());
+}
+
+void ProgramFolderTest::SetUp()
+{
+    ASSERT_TRUE(m_dir.isValid());
+    recorded() = Recorded();
+    installDoubles();
+    shell::reset_state();
+    shell::forms_open().clear();
+    shell::set_app_path(m_dir.path());
+}
+
+void ProgramFolderTest::TearDown()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        delete w;
+    shell::forms_open().clear();
+    shell::reset_state();
+}
+
+QString ProgramFolderTest::folder() const { return shell::app_path(); }
+
+QString ProgramFolderTest::file(const QString& name) const { return shell::app_path() + name; }
+
+}  // namespace testsupport
