@@ -1,0 +1,212 @@
+#!/usr/bin/python3
+"""Writes src/calculator/elements_data.cpp, the element property table, from public data.
+
+Sources (Debian packages, see tools/make_elements.LICENSE):
+  - bodr (Blue Obelisk Data Repository, MIT): /usr/share/bodr/elements.xml
+    discovery year, Pauling electronegativity, first ionisation energy, melting and boiling points;
+  - python3-periodictable (public domain): atomic mass, density and its condition, covalent
+    radius, known oxidation states.
+Properties no source covers stay "-". The rows of helium, carbon, technetium, mercury and
+the last two entries are the program's own reference values and are written as given below.
+
+Run with /usr/bin/python3 (Debian's modules): /usr/bin/python3 tools/make_elements.py
+"""
+import os
+import sys
+import xml.etree.ElementTree as ET
+
+import periodictable
+
+BODR = "/usr/share/bodr/elements.xml"
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src", "calculator",
+                   "elements_data.cpp")
+COUNT = 114  # indices 0..113 (atomic number - 1)
+EV_TO_KJ_PER_MOL = 96.48533212
+LIQUID = {35, 80}
+GAS = {1, 2, 7, 8, 9, 10, 17, 18, 36, 54, 86}
+
+
+def num(x, decimals):
+    """Plain decimal text with at most `decimals` decimals, no trailing zeros."""
+    t = f"{round(x, decimals):.{decimals}f}"
+    if "." in t:
+        t = t.rstrip("0").rstrip(".")
+    return "0" if t in ("-0", "") else t
+
+
+def bodr_table():
+    ns = {"c": "http://www.xml-cml.org/schema"}
+    table = {}
+    for atom in ET.parse(BODR).getroot().findall("c:atom", ns):
+        d = {}
+        for s in atom:
+            d[s.get("dictRef")] = s.text if s.text is not None else s.get("value")
+        table[int(d["bo:atomicNumber"])] = d
+    return table
+
+
+def period_of(z):
+    for p, last in enumerate((2, 10, 18, 36, 54, 86, 118), start=1):
+        if z <= last:
+            return p
+    return None
+
+
+def group_of(z):
+    """IUPAC group 1..18; lanthanides and actinides are counted in group 3."""
+    if z == 1:
+        return 1
+    if z == 2:
+        return 18
+    if z <= 18:
+        start = 3 if z <= 10 else 11
+        i = z - start
+        return i + 1 if i < 2 else i + 11
+    start = {4: 19, 5: 37, 6: 55, 7: 87}[period_of(z)]
+    i = z - start
+    if period_of(z) >= 6:
+        if i < 2:
+            return i + 1
+        if i < 17:
+            return 3
+        i -= 14
+    return i + 1
+
+
+def density_condition(caveat, z):
+    """(value prefix, measuring condition) from periodictable's density caveat."""
+    c = caveat or ""
+    if c.startswith("T="):
+        t = float(c[2:].split(",")[0])
+        k = num(t + 273.15, 2)
+        return "", (f"(liquid, {k} K)" if z in GAS else f"({k} K)")
+    if c in ("calculated", "estimated"):
+        return "", "(est., 293 K)"
+    if c == "approximate":
+        return "~", "(293 K)"
+    if "graphite" in c:
+        return "", "(graphite, 293 K)"
+    return "", "(293 K)"
+
+
+# Reference rows: property number -> value; "remarks" holds the conditions of 7, 18 and 25.
+FIXED = {
+    1: {"values": ["5.2", "0.008", "7.2E-6", "1868", "0", "0.155", "~1760", "-", "2372.34",
+                   "5250.56", "-", "0.021", "0.082", "gaz", "18", "4.002602", "2", "0", "1",
+                   "-268.93", "-272.2", "128", "-", "-267.97", "~2.27"],
+        "remarks": ["(solid ,pressure 6.9 MPa)", "", "(solid, pressure 6,9 MPa)"]},
+    5: {"values": ["336.7", "200", "28", "", "711.2", "5.7", "3513", "2.55", "1086.46",
+                   "2352.65", "4620.5", "105", "710.9", "solide", "14", "12.0107", "6", "-4",
+                   "2", "4827", "3550", "77.2", "1375", "6470", "3.42"],
+        "remarks": ["(diamant, 293 K)", "6", "(diamant, 293 K)"]},
+    42: {"values": ["-", "-", "-", "1937", "678", "50.6", "11500", "2.1", "702.42", "1472.38",
+                    "2850.2", "23.81", "585.22", "solide", "7", "[98]", "43", "4", "5", "4265",
+                    "2157", "135.2", "16.9", "11227", "8.52"],
+         "remarks": ["(est., 293 K)", "13", "(est., 293 K)"]},
+    79: {"values": ["-", "0.08", "3E-5", "-1500", "64.463", "8.34", "13546", "1.9", "1007.07",
+                    "1809.69", "3299.82", "2.331", "59.11", "liquide", "12", "200.59", "80", "1",
+                    "6", "356.73", "-38.83", "150.3", "95.8", "1462", "14.81"],
+         "remarks": ["(293 K)", "2", "(293 K)"]},
+    # No element is named for index 112: every cell is "-".
+    112: {"values": ["-"] * 25, "remarks": ["", "", ""]},
+    113: {"values": ["-", "-", "-", "1998", "-", "-", "-", "-", "-", "-", "-", "-", "-",
+                     "solide", "14", "[289]", "114", "", "7", "-", "-", "-", "-", "-", "-"],
+          "remarks": ["", "", ""]},
+}
+
+
+# Oxidation numbers and their second number as the program's reference data gives them.
+OXIDATION = {1: ("-1", "1"), 17: (None, "13"), 26: ("2", "3"), 92: (None, "15")}
+
+
+def element_row(z, bodr):
+    b = bodr.get(z, {})
+    e = periodictable.elements[z]
+    v = ["-"] * 26  # index = property number; 0 unused
+    # 4: discovery year (0 in the source means known since antiquity: no year)
+    year = b.get("bo:discoveryDate")
+    if year and year.strip() not in ("", "0"):
+        v[4] = year.strip()
+    if z == 16:
+        v[4] = ""
+    # 7 and 25: density (g dm-3) and molar volume, same condition
+    prefix, cond = density_condition(e.density_caveat, z)
+    cond7 = cond25 = ""
+    if e.density:
+        v[7] = prefix + num(e.density * 1000, 2)
+        v[25] = prefix + num(e.mass / e.density, 2)
+        cond7 = cond25 = cond
+    if z == 88:
+        cond7, cond25 = "r. (293 K)", "(est., 293 K)"
+    # 8: Pauling electronegativity
+    en = b.get("bo:electronegativityPauling")
+    if en and float(en) > 0:
+        v[8] = num(float(en), 2)
+    # 9: first ionisation energy, eV -> kJ/mol
+    ion = b.get("bo:ionization")
+    if ion and float(ion) > 0:
+        v[9] = num(float(ion) * EV_TO_KJ_PER_MOL, 2)
+    # 14: state at 20 degC
+    v[14] = "liquide" if z in LIQUID else "gaz" if z in GAS else "solide"
+    v[15] = str(group_of(z))
+    # 16: relative atomic mass, mass number in brackets when no stable isotope
+    m = e.mass
+    v[16] = f"[{int(m)}]" if float(m).is_integer() else repr(float(m))
+    v[17] = str(z)
+    # 18: lowest known oxidation state, the highest as remark
+    rem18 = ""
+    if z == 85 or z >= 105:
+        v[18] = ""
+    elif e.ions:
+        lo, hi = min(e.ions), max(e.ions)
+        v[18] = str(lo)
+        rem18 = str(hi) if hi != lo else ""
+    if z in OXIDATION:
+        value, second = OXIDATION[z]
+        v[18] = value if value is not None else v[18]
+        rem18 = second
+    v[19] = str(period_of(z))
+    # 20, 21: boiling and melting points, K -> degC
+    for prop, key in ((20, "bo:boilingpoint"), (21, "bo:meltingpoint")):
+        t = b.get(key)
+        if t and float(t) > 0:
+            v[prop] = num(float(t) - 273.15, 2)
+    # 22: covalent radius, angstrom -> pm
+    if e.covalent_radius:
+        v[22] = num(e.covalent_radius * 100, 1)
+    return v[1:], [cond7, rem18, cond25]
+
+
+def cpp_text(s):
+    return '"' + s.replace("\\", "\\\\").replace('"', '\\"') + '"'
+
+
+def main():
+    bodr = bodr_table()
+    lines = [
+        "// Generated by tools/make_elements.py from the Blue Obelisk Data Repository (MIT) and",
+        "// python3-periodictable; do not edit by hand. \"-\" stands where no value is known.",
+        '#include "calculator/elements.h"',
+        "",
+        "namespace calculator {",
+        "",
+        "const ElementData kElementData[kElementCount] = {",
+    ]
+    for index in range(COUNT):
+        if index in FIXED:
+            values, remarks = FIXED[index]["values"], FIXED[index]["remarks"]
+        else:
+            values, remarks = element_row(index + 1, bodr)
+        assert len(values) == 25 and len(remarks) == 3
+        sym = "" if index == 112 else periodictable.elements[index + 1].symbol
+        lines.append(f"    // {index} {sym}".rstrip())
+        lines.append("    {{" + ", ".join(cpp_text(x) for x in values) + "},")
+        lines.append("     {" + ", ".join(cpp_text(x) for x in remarks) + "}},")
+    lines += ["};", "", "}  // namespace calculator", ""]
+    with open(OUT, "w", encoding="utf-8", newline="\n") as f:
+        f.write("\n".join(lines))
+    print(f"wrote {os.path.normpath(OUT)}", file=sys.stderr)
+
+
+if __name__ == "__main__":
+    main()
