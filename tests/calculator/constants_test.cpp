@@ -1,0 +1,309 @@
+// Constants and unit tables, and the unit page's conversion (checked against GNU units).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include <unistd.h>
+#include <string>
+#include <vector>
+
+#include "calculator/constants.h"
+#include "platform/numtext.h"
+
+namespace {
+
+using calculator::ConstantTables;
+
+std::string same(const std::string& s) { return s; }
+
+ConstantTables charged(char sep = ',')
+{
+    ConstantTables t;
+    calculator::charge_constantes(t, same, sep);
+    return t;
+}
+
+TEST(Constants, RowsAsStored)
+{
+    struct Row {
+        int row;
+        const char* name;
+        double value;
+        const char* unit;
+    };
+    const Row rows[] = {
+        {1, "Accélération gravitationnelle", 9.80665, "m/s2"},
+        {4, "Charge spécifique de l'électron", -1.75881962E+11, "C/kg-1"},
+        {7, "Constante de Faraday", 96485.309, "C\u00a0mol-1"},
+        {11, "Constante de Planck", 6.6260755E-34, "J/s"},
+        {18, "Constante molaire de Planck (fois c)", 0.11962658, "J/m\u00a0mol-1"},
+        {19, "Constante molaire des gaz (Gaz parfaits)", 8.31451, "J\u00a0mol-1\u00a0K-1"},
+        {45, "Quantized Hall resistance", 25812.8056, "\u03a9"},
+        {47, "Ratio de masse deuteron-électron", 3670.483014, ""},
+        {56, "Ratio de masse proton-muon", 8.8802444, ""},
+        {57, "Temps de Planck", 5.39056E-44, "s"},
+        {60, "Vitesse du son (0 \u00baC)", 331.5, "m/s"},
+    };
+    const auto t = charged();
+    for (const auto& r : rows) {
+        SCOPED_TRACE("row " + std::to_string(r.row));
+        EXPECT_EQ(t.const_noms[r.row], r.name);
+        EXPECT_EQ(t.const_valeurs[r.row], r.value);
+        EXPECT_EQ(t.const_unites[r.row], r.unit);
+    }
+    for (int i = 47; i <= 56; ++i)
+        EXPECT_EQ(t.const_unites[i], "") << i;
+    EXPECT_EQ(t.const_noms[0], "");
+    EXPECT_EQ(t.const_noms[61], "");
+}
+
+TEST(Constants, ListEntries)
+{
+    const auto t = charged();
+    const auto entries = calculator::constant_entries(t);
+    ASSERT_EQ(entries.size(), 60u);
+    EXPECT_EQ(entries[0], "Accélération gravitationnelle");
+    EXPECT_EQ(entries[9], "Constante de Planck");
+    EXPECT_EQ(entries[10], "Constante de Planck (J/s)");
+    EXPECT_EQ(entries[23], "Magneton de Bohr");
+    EXPECT_EQ(entries[24], "Magneton de Bohr (Hz/T-1)");
+    // Exactly rows 11, 13, 25..28 and 30..33 carry their unit; the others are the bare name.
+    const std::vector<int> suffixed = {11, 13, 25, 26, 27, 28, 30, 31, 32, 33};
+    for (int row = 1; row <= 60; ++row) {
+        SCOPED_TRACE("row " + std::to_string(row));
+        const bool hasUnit = std::find(suffixed.begin(), suffixed.end(), row) != suffixed.end();
+        EXPECT_EQ(entries[row - 1],
+                  hasUnit ? t.const_noms[row] + " (" + t.const_unites[row] + ")" : t.const_noms[row]);
+    }
+}
+
+TEST(Constants, UnitTablesAndTranslation)
+{
+    ConstantTables t;
+    calculator::charge_constantes(t, [](const std::string& s) { return "[" + s + "]"; }, ',');
+    EXPECT_EQ(t.types_unites[1][0], "1");
+    EXPECT_EQ(t.types_unites[8][1], "[Température]");
+    EXPECT_EQ(t.types_unites[9][1], "[Mesures de capacité]");
+    EXPECT_EQ(t.types_unites[10][1], "");
+    EXPECT_EQ(t.unites[9][1], "[Mètre]");
+    EXPECT_EQ(t.unites[9][0], "2");
+    EXPECT_EQ(t.unites[9][2], "m");  // abbreviations stay as they are
+    EXPECT_EQ(t.unites[44][1], "[Pinte R.U.]");
+    EXPECT_EQ(t.unites[45][1], "");
+    EXPECT_EQ(t.const_noms[1], "Accélération gravitationnelle");  // constants stay French
+    // Units per type: contiguous, in row order, and the counts the page lists.
+    const int counts[10] = {0, 5, 8, 3, 3, 9, 2, 2, 3, 9};
+    int row = 1;
+    for (int type = 1; type <= 9; ++type)
+        for (int k = 0; k < counts[type]; ++k, ++row)
+            EXPECT_EQ(t.unites[row][0], std::to_string(type)) << row;
+    EXPECT_EQ(row, 45);
+}
+
+TEST(Constants, FactorTextsReadBackExactly)
+{
+    for (const char sep : {',', '.'}) {
+        const auto t = charged(sep);
+        for (int row = 1; row <= calculator::kUnitCount; ++row) {
+            SCOPED_TRACE(std::string("separator ") + sep + ", row " + std::to_string(row));
+            const auto read = platform::readNumber(t.unites[row][3]);
+            ASSERT_TRUE(read.has_value()) << t.unites[row][3];
+            EXPECT_EQ(*read, *calculator::unit_factor(row));
+        }
+        EXPECT_EQ(t.unites[11][3], "1852");
+        EXPECT_EQ(t.unites[6][3], "1E-10");
+        EXPECT_EQ(t.unites[35][3], std::string("-272") + sep + "15");
+        EXPECT_EQ(t.unites[34][3], std::string("-17") + sep + "2222222222222");
+    }
+    EXPECT_FALSE(calculator::unit_factor(0).has_value());
+    EXPECT_FALSE(calculator::unit_factor(45).has_value());
+}
+
+// The conversion as the page runs it: positions within the type, factor texts of the table.
+std::optional<float> convert(const ConstantTables& t, int typePos, double x, int from, int to)
+{
+    std::vector<int> rows;
+    for (int r = 1; r <= calculator::kUnitCount; ++r)
+        if (t.unites[r][0] == std::to_string(typePos + 1))
+            rows.push_back(r);
+    const std::string f1 = from >= 0 && from < int(rows.size()) ? t.unites[rows[from]][3] : "";
+    const std::string f2 = to >= 0 && to < int(rows.size()) ? t.unites[rows[to]][3] : "";
+    return calculator::convert_units(typePos, x, from, to, f1, f2);
+}
+
+TEST(Constants, WorkedConversions)
+{
+    const auto t = charged(',');
+    struct Case {
+        const char* what;
+        int type;
+        double x;
+        int from, to;
+        const char* shown;  // general number format of a single, comma separator
+    };
+    const Case cases[] = {
+        {"mile to metre", 1, 1, 4, 3, "1609,344"},
+        {"metre to angstrom", 1, 1, 3, 0, "1E+10"},
+        {"pascal to pascal", 2, 7.5, 2, 2, "7,5"},
+        {"100 C to F", 7, 100, 0, 1, "212"},
+        {"0 C to K", 7, 0, 0, 2, "273,15"},
+        {"300 K to C", 7, 300, 2, 0, "26,85"},
+        {"32 F to K", 7, 32, 1, 2, "273,15"},
+        {"20 C to C", 7, 20, 0, 0, "20"},
+        {"0 (junk) C to F", 7, 0, 0, 1, "32"},
+        {"212 F to C", 7, 212, 1, 0, "100"},
+        {"0 K to F", 7, 0, 2, 1, "-459,67"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto r = convert(t, c.type, c.x, c.from, c.to);
+        ASSERT_TRUE(r.has_value());
+        EXPECT_EQ(platform::formatSingle(*r, ','), c.shown);
+    }
+}
+
+TEST(Constants, FailedConversionsGiveNothing)
+{
+    const auto t = charged(',');
+    struct Case {
+        const char* what;
+        int type;
+        double x;
+        int from, to;
+        const char* f1;
+        const char* f2;
+    };
+    const Case cases[] = {
+        {"no type", -1, 1, 0, 0, "1", "1"},
+        {"type beyond the table", 9, 1, 0, 0, "1", "1"},
+        {"no source unit", 1, 1, -1, 0, "", "1"},
+        {"no target unit", 1, 1, 0, -1, "1", ""},
+        {"unreadable factor", 1, 1, 0, 0, "abc", "1"},
+        {"zero target factor", 1, 1, 0, 0, "1", "0"},
+        {"beyond single precision", 1, 1e30, 0, 0, "1", "1E-10"},
+        {"temperature without source", 7, 1, -1, 0, "", ""},
+        {"temperature position beyond Kelvin", 7, 1, 0, 3, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(calculator::convert_units(c.type, c.x, c.from, c.to, c.f1, c.f2).has_value());
+    }
+    EXPECT_FALSE(calculator::convert_temperature(1e39, 0, 0).has_value());
+}
+
+// GNU units in its terse mode, 15 digits, for a batch of (have, want) queries in one run;
+// empty when it cannot run. A query it refuses gives an empty answer.
+std::vector<std::optional<double>> gnuUnits(const std::vector<std::pair<std::string, std::string>>& queries)
+{
+    char path[] = "/tmp/units_queries_XXXXXX";
+    const int fd = mkstemp(path);
+    if (fd < 0)
+        return {};
+    std::string input;
+    for (const auto& [have, want] : queries)
+        input += have + "\n" + want + "\n";
+    const bool written = write(fd, input.data(), input.size()) == ssize_t(input.size());
+    close(fd);
+    std::vector<std::optional<double>> answers;
+    if (written) {
+        const std::string command = std::string("units -d 15 -t < ") + path + " 2>&1";
+        std::unique_ptr<std::FILE, int (*)(std::FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+        char line[512];
+        // An answer is one number line; a refusal is several lines of text, which the
+        // next number line ends.
+        while (pipe && std::fgets(line, sizeof line, pipe.get())) {
+            std::string text(line);
+            text = text.substr(0, text.find('\n'));
+            const auto number = platform::readNumber(text);
+            if (number)
+                answers.push_back(number);
+            else if (!text.empty() && text.find_first_not_of(' ') != std::string::npos
+                     && text[text.find_first_not_of(' ')] == '^')
+                answers.push_back(std::nullopt);  // the caret line opens a refusal
+        }
+    }
+    std::remove(path);
+    return answers;
+}
+
+bool gnuUnitsInstalled()
+{
+    const auto answers = gnuUnits({{"1 m", "cm"}});
+    return answers.size() == 1 && answers[0].value_or(0) == 100;
+}
+
+TEST(Constants, EveryUnitPairAgreesWithGnuUnits)
+{
+    if (!gnuUnitsInstalled())
+        GTEST_SKIP() << "GNU units is not installed (Debian package units)";
+    const auto t = charged(',');
+    // GNU units name of each unit row, per type; the tolerance is the largest relative
+    // difference between the program's factors and today's definitions (older litre,
+    // electronvolt and calorie values; the single-precision result itself is 6E-8).
+    struct Type {
+        int position;
+        std::vector<const char*> names;
+        double tolerance;
+    };
+    const Type types[] = {
+        {0, {"g", "lb", "oz", "slug", "u"}, 1e-5},
+        {1, {"angstrom", "ft", "inch", "m", "mile", "nmi", "point", "yd"}, 1e-6},
+        {2, {"atm", "mmHg", "Pa"}, 1e-6},
+        {3, {"dyn", "lbf", "N"}, 1e-6},
+        {4, {"btu", "thermcalorie", "calorie_IT", "erg", "eV", "ft poundal", "hp hour", "J", "Wh"}, 2e-5},
+        {5, {"hp", "W"}, 1e-5},
+        {6, {"gauss", "T"}, 1e-6},
+        {8, {"uscup", "usgallon", "l", "usfloz", "uspint", "usquart", "ustablespoon",
+             "usteaspoon", "brpint"}, 5e-4},
+    };
+    std::vector<std::pair<std::string, std::string>> queries;
+    for (const auto& type : types)
+        for (const char* a : type.names)
+            for (const char* b : type.names)
+                queries.emplace_back(std::string("1 ") + a, b);
+    const auto answers = gnuUnits(queries);
+    ASSERT_EQ(answers.size(), queries.size());
+    std::size_t q = 0;
+    for (const auto& type : types)
+        for (int a = 0; a < int(type.names.size()); ++a)
+            for (int b = 0; b < int(type.names.size()); ++b, ++q) {
+                SCOPED_TRACE(std::string(type.names[a]) + " -> " + type.names[b]);
+                ASSERT_TRUE(answers[q].has_value());
+                const auto r = convert(t, type.position, 1, a, b);
+                ASSERT_TRUE(r.has_value());
+                EXPECT_NEAR(*r / *answers[q], 1.0, type.tolerance);
+            }
+}
+
+TEST(Constants, TemperaturesAgreeWithGnuUnits)
+{
+    if (!gnuUnitsInstalled())
+        GTEST_SKIP() << "GNU units is not installed (Debian package units)";
+    // Values above absolute zero on all three scales (GNU units refuses the others).
+    const char* scale[3] = {"tempC", "tempF", "tempK"};
+    const double values[] = {0.0, 36.6, 100.0, 300.0, 1000.0};
+    std::vector<std::pair<std::string, std::string>> queries;
+    for (const double x : values)
+        for (int a = 0; a < 3; ++a)
+            for (int b = 0; b < 3; ++b)
+                queries.emplace_back(std::string(scale[a]) + "(" + std::to_string(x) + ")", scale[b]);
+    const auto answers = gnuUnits(queries);
+    ASSERT_EQ(answers.size(), queries.size());
+    std::size_t q = 0;
+    for (const double x : values)
+        for (int a = 0; a < 3; ++a)
+            for (int b = 0; b < 3; ++b, ++q) {
+                SCOPED_TRACE(queries[q].first + " -> " + queries[q].second);
+                ASSERT_TRUE(answers[q].has_value());
+                const auto r = calculator::convert_temperature(x, a, b);
+                ASSERT_TRUE(r.has_value());
+                EXPECT_NEAR(*r, *answers[q], 1e-4 + 1e-6 * std::fabs(*answers[q]));
+            }
+}
+
+}  // namespace

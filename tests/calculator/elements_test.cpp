@@ -1,0 +1,308 @@
+// Element table: layout of the arrays, the reference rows, rebuilding, and the values
+// checked against python3-periodictable.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "calculator/elements.h"
+#include "platform/numtext.h"
+
+namespace {
+
+using calculator::ElementTables;
+
+std::string same(const std::string& s) { return s; }
+
+ElementTables charged()
+{
+    ElementTables t;
+    calculator::charge_elements(t, same);
+    return t;
+}
+
+constexpr int kHe = 1, kC = 5, kTc = 42, kHg = 79, kUuq = 113;
+
+TEST(Elements, ReferenceRowsAsStored)
+{
+    // Columns: helium, carbon, technetium, mercury; row = property number - 1.
+    const std::array<std::array<const char*, 4>, 25> rows = {{
+        {"5.2", "336.7", "-", "-"},
+        {"0.008", "200", "-", "0.08"},
+        {"7.2E-6", "28", "-", "3E-5"},
+        {"1868", "", "1937", "-1500"},
+        {"0", "711.2", "678", "64.463"},
+        {"0.155", "5.7", "50.6", "8.34"},
+        {"~1760", "3513", "11500", "13546"},
+        {"-", "2.55", "2.1", "1.9"},
+        {"2372.34", "1086.46", "702.42", "1007.07"},
+        {"5250.56", "2352.65", "1472.38", "1809.69"},
+        {"-", "4620.5", "2850.2", "3299.82"},
+        {"0.021", "105", "23.81", "2.331"},
+        {"0.082", "710.9", "585.22", "59.11"},
+        {"gaz", "solide", "solide", "liquide"},
+        {"18", "14", "7", "12"},
+        {"4.002602", "12.0107", "[98]", "200.59"},
+        {"2", "6", "43", "80"},
+        {"0", "-4", "4", "1"},
+        {"1", "2", "5", "6"},
+        {"-268.93", "4827", "4265", "356.73"},
+        {"-272.2", "3550", "2157", "-38.83"},
+        {"128", "77.2", "135.2", "150.3"},
+        {"-", "1375", "16.9", "95.8"},
+        {"-267.97", "6470", "11227", "1462"},
+        {"~2.27", "3.42", "8.52", "14.81"},
+    }};
+    const int elements[4] = {kHe, kC, kTc, kHg};
+    const auto t = charged();
+    for (int p = 1; p <= 25; ++p)
+        for (int k = 0; k < 4; ++k) {
+            SCOPED_TRACE("property " + std::to_string(p) + ", element " + std::to_string(elements[k]));
+            EXPECT_EQ(t.prop_valeurs[p][elements[k]], rows[p - 1][k]);
+        }
+
+    struct Remark {
+        int element, property;
+        const char* text;
+    };
+    const Remark remarks[] = {
+        {kHe, 7, "(solid ,pressure 6.9 MPa)"}, {kHe, 25, "(solid, pressure 6,9 MPa)"},
+        {kC, 7, "(diamant, 293 K)"},           {kC, 25, "(diamant, 293 K)"},
+        {kTc, 7, "(est., 293 K)"},             {kTc, 25, "(est., 293 K)"},
+        {kHg, 7, "(293 K)"},                   {kHg, 25, "(293 K)"},
+        {kC, 18, "6"},   {kTc, 18, "13"},   {kHg, 18, "2"},   {kHe, 18, ""},
+        {0, 18, "1"},    {25, 18, "3"},     {16, 18, "13"},   {91, 18, "15"},
+        {87, 7, "r. (293 K)"}, {87, 25, "(est., 293 K)"},
+        {kHg, 20, "°C"}, {kHe, 23, "µOhm cm"}, {kC, 6, "W m-1 K-1"}, {kTc, 1, "ppm"},
+        {kHg, 16, ""},   {kHg, 8, ""},
+    };
+    for (const auto& r : remarks) {
+        SCOPED_TRACE("property " + std::to_string(r.property) + ", element " + std::to_string(r.element));
+        EXPECT_EQ(t.prop_remarques[r.property][r.element], r.text);
+    }
+    // Oxidation numbers named for hydrogen and iron.
+    EXPECT_EQ(t.prop_valeurs[18][0], "-1");
+    EXPECT_EQ(t.prop_valeurs[18][25], "2");
+}
+
+TEST(Elements, ArrayLayout)
+{
+    const auto t = charged();
+    EXPECT_EQ(t.elem_noms[0], "Hydrogène");
+    EXPECT_EQ(t.elem_noms[111], "Ununbium");
+    EXPECT_EQ(t.elem_noms[kUuq], "Ununquadium");
+    EXPECT_EQ(t.elem_noms[calculator::kUnnamedElement], "");
+    EXPECT_EQ(t.prop_noms[20], "Point d' ébullition");
+    EXPECT_EQ(t.prop_noms[1], "Abondance de l'élément (air)");
+    EXPECT_EQ(t.prop_noms[25], "Volume molaire (cm3 mol-1)");
+    EXPECT_EQ(t.prop_noms[0], "");
+    EXPECT_EQ(t.prop_noms[26], "");
+    for (int e = 0; e < calculator::kElementSlots; ++e) {
+        SCOPED_TRACE("element " + std::to_string(e));
+        if (e < calculator::kElementCount) {
+            EXPECT_EQ(t.prop_valeurs[0][e], "-");
+            if (e != calculator::kUnnamedElement) {
+                EXPECT_FALSE(t.elem_noms[e].empty());
+                EXPECT_EQ(t.prop_valeurs[17][e], std::to_string(e + 1));
+            }
+            for (int p = 26; p < calculator::kPropertySlots; ++p)
+                EXPECT_EQ(t.prop_valeurs[p][e], "");
+        } else {
+            EXPECT_EQ(t.elem_noms[e], "");
+            EXPECT_EQ(t.elem_etat[e], 0);
+            for (int p = 0; p < calculator::kPropertySlots; ++p) {
+                EXPECT_EQ(t.prop_valeurs[p][e], "");
+                EXPECT_EQ(t.prop_remarques[p][e], "");
+            }
+        }
+    }
+}
+
+TEST(Elements, UnnamedEntryAndLastElement)
+{
+    const auto t = charged();
+    for (int p = 0; p <= 25; ++p) {
+        SCOPED_TRACE("property " + std::to_string(p));
+        EXPECT_EQ(t.prop_valeurs[p][calculator::kUnnamedElement], "-");
+    }
+    const std::map<int, std::string> known = {{4, "1998"}, {14, "solide"}, {15, "14"},
+                                              {16, "[289]"}, {17, "114"}, {18, ""}, {19, "7"}};
+    for (int p = 1; p <= 25; ++p) {
+        SCOPED_TRACE("property " + std::to_string(p));
+        const auto it = known.find(p);
+        EXPECT_EQ(t.prop_valeurs[p][kUuq], it == known.end() ? "-" : it->second);
+    }
+    // No oxidation number for astatine and from index 104 on.
+    EXPECT_EQ(t.prop_valeurs[18][84], "");
+    for (int e = 104; e < calculator::kElementCount; ++e)
+        if (e != calculator::kUnnamedElement) {
+            EXPECT_EQ(t.prop_valeurs[18][e], "") << e;
+        }
+}
+
+TEST(Elements, StatesAgreeWithPhysicalState)
+{
+    const auto t = charged();
+    const std::map<int, int> special = {
+        {34, calculator::kLiquid}, {79, calculator::kLiquid},
+        {0, calculator::kGas},  {1, calculator::kGas},  {6, calculator::kGas},
+        {7, calculator::kGas},  {8, calculator::kGas},  {9, calculator::kGas},
+        {16, calculator::kGas}, {17, calculator::kGas}, {35, calculator::kGas},
+        {53, calculator::kGas}, {85, calculator::kGas},
+        {42, calculator::kSynthetic}, {60, calculator::kSynthetic}};
+    for (int e = 0; e < calculator::kElementCount; ++e) {
+        SCOPED_TRACE("element " + std::to_string(e));
+        if (e == calculator::kUnnamedElement) {
+            EXPECT_EQ(t.elem_etat[e], 0);
+            continue;
+        }
+        int expected = calculator::kSolid;
+        if (const auto it = special.find(e); it != special.end())
+            expected = it->second;
+        else if (e >= 92)
+            expected = calculator::kSynthetic;
+        EXPECT_EQ(t.elem_etat[e], expected);
+        const char* word = expected == calculator::kLiquid ? "liquide"
+                           : expected == calculator::kGas  ? "gaz"
+                                                           : "solide";
+        EXPECT_EQ(t.prop_valeurs[14][e], word);
+    }
+}
+
+TEST(Elements, UnitRemarksOnEveryElement)
+{
+    const auto t = charged();
+    const std::map<int, std::string> units = {
+        {1, "ppm"}, {2, "ppm"}, {3, "ppm"}, {5, "kJ mol-1"}, {6, "W m-1 K-1"},
+        {9, "kJ mol-1"}, {10, "kJ mol-1"}, {11, "kJ mol-1"}, {12, "kJ mol-1"},
+        {13, "kJ mol-1"}, {20, "°C"}, {21, "°C"}, {22, "pm"}, {23, "µOhm cm"}, {24, "°C"}};
+    for (const auto& [p, unit] : units)
+        for (int e = 0; e < calculator::kElementCount; ++e)
+            ASSERT_EQ(t.prop_remarques[p][e], unit) << "property " << p << " element " << e;
+    // Density and molar volume share their condition except for helium and radium.
+    for (int e = 0; e < calculator::kElementCount; ++e) {
+        if (e != kHe && e != 87) {
+            EXPECT_EQ(t.prop_remarques[7][e], t.prop_remarques[25][e]) << e;
+        }
+    }
+}
+
+TEST(Elements, RebuildRestoresAndTranslatesFromFrench)
+{
+    int calls = 0;
+    auto star = [&calls](const std::string& s) {
+        ++calls;
+        return s + "*";
+    };
+    ElementTables t;
+    calculator::charge_elements(t, star);
+    EXPECT_EQ(t.elem_noms[0], "Hydrogène*");
+    EXPECT_EQ(t.prop_noms[16], "Masse atomique relative*");
+    EXPECT_EQ(t.elem_noms[calculator::kUnnamedElement], "");
+    EXPECT_EQ(calls, 113 + 25);
+    // Values and the state words are never translated.
+    EXPECT_EQ(t.prop_valeurs[14][0], "gaz");
+
+    // A reader changed states, values and cells beyond the table.
+    t.elem_etat[0] = 0;
+    t.elem_etat[120] = 2;
+    t.prop_valeurs[16][0] = "x";
+    t.elem_noms[115] = "y";
+    calculator::charge_elements(t, star);
+    EXPECT_EQ(t.elem_noms[0], "Hydrogène*");  // from the French literal, not "Hydrogène**"
+    EXPECT_EQ(t.elem_etat[0], calculator::kGas);
+    EXPECT_EQ(t.elem_etat[120], 0);
+    EXPECT_EQ(t.prop_valeurs[16][0], "1.00794");
+    EXPECT_EQ(t.elem_noms[115], "");
+}
+
+TEST(Elements, ValuesAreNumbersInTheirEncoding)
+{
+    // Every value is "-", empty, a state word, "[n]", "(H2O)", or a "." number with an
+    // optional "~"; never a comma.
+    const auto t = charged();
+    for (int e = 0; e < calculator::kElementCount; ++e)
+        for (int p = 1; p <= 25; ++p) {
+            const std::string& v = t.prop_valeurs[p][e];
+            if (v.empty() || v == "-" || v == "solide" || v == "liquide" || v == "gaz" || v == "(H2O)")
+                continue;
+            std::string n = v[0] == '~' ? v.substr(1) : v;
+            if (n.front() == '[' && n.back() == ']')
+                n = n.substr(1, n.size() - 2);
+            EXPECT_EQ(n.find(','), std::string::npos) << p << "/" << e << ": " << v;
+            EXPECT_TRUE(platform::readNumber(n).has_value()) << p << "/" << e << ": " << v;
+        }
+}
+
+// Runs Debian's python3 (not a pyenv one first on PATH); empty when it cannot run.
+std::string runDebianPython(const std::string& script)
+{
+    if (std::FILE* probe = std::fopen("/usr/bin/python3", "r"))
+        std::fclose(probe);
+    else
+        return {};
+    const std::string command = "/usr/bin/python3 -c '" + script + "' 2>/dev/null";
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    if (!pipe)
+        return {};
+    std::string out;
+    char buffer[4096];
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe.get()))
+        out.append(buffer, n);
+    return out;
+}
+
+double numberOf(std::string v)
+{
+    if (!v.empty() && v[0] == '~')
+        v = v.substr(1);
+    if (v.size() > 2 && v.front() == '[')
+        v = v.substr(1, v.size() - 2);
+    return platform::readNumber(v).value_or(NAN);
+}
+
+TEST(Elements, AgreesWithPeriodictable)
+{
+    const std::string out = runDebianPython(
+        "import periodictable as pt\n"
+        "for e in pt.elements:\n"
+        "    if 1 <= e.number <= 112:\n"
+        "        print(e.number, repr(float(e.mass)), e.density or 0, e.covalent_radius or 0)\n");
+    if (out.empty())
+        GTEST_SKIP() << "python3-periodictable is not installed (/usr/bin/python3 -c 'import periodictable')";
+    const auto t = charged();
+    // The program's own reference rows are not taken from this source.
+    const std::map<int, bool> own = {{kHe, true}, {kC, true}, {kTc, true}, {kHg, true}};
+    std::istringstream lines(out);
+    int checked = 0, z = 0;
+    double mass = 0, density = 0, radius = 0;
+    while (lines >> z >> mass >> density >> radius) {
+        const int e = z - 1;
+        if (own.count(e) || e == calculator::kUnnamedElement)
+            continue;
+        SCOPED_TRACE("atomic number " + std::to_string(z));
+        const std::string& m = t.prop_valeurs[16][e];
+        if (mass == std::floor(mass))
+            EXPECT_EQ(m, "[" + std::to_string(static_cast<int>(mass)) + "]");
+        else
+            EXPECT_DOUBLE_EQ(numberOf(m), mass);
+        if (density > 0) {
+            EXPECT_NEAR(numberOf(t.prop_valeurs[7][e]), density * 1000, 0.006);
+            EXPECT_NEAR(numberOf(t.prop_valeurs[25][e]), mass / density, 0.006);
+        } else {
+            EXPECT_EQ(t.prop_valeurs[7][e], "-");
+        }
+        if (radius > 0) {
+            EXPECT_NEAR(numberOf(t.prop_valeurs[22][e]), radius * 100, 0.06);
+        }
+        ++checked;
+    }
+    EXPECT_EQ(checked, 112 - 4);  // every line of the source was read
+}
+
+}  // namespace
