@@ -1,0 +1,73 @@
+#include "shell/ui/start_loader.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QListWidget>
+
+#include "platform/textfile.h"
+#include "shell/ui/app_state.h"
+
+namespace shell {
+
+namespace {
+
+struct Tables {
+    VsopTable vsop;
+    std::vector<NameDay> nameDays;
+};
+
+Tables& tables()
+{
+    static Tables t;
+    return t;
+}
+
+std::filesystem::path programFile(const char* name)
+{
+    return std::filesystem::path((app_path() + QString::fromUtf8(name)).toStdString());
+}
+
+// The name-day list of the main window, rebuilt (never appended to) at every load.
+void fillNameList()
+{
+    QStringList names;
+    for (const NameDay& d : tables().nameDays)
+        names << QString::fromStdString(d.names);
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->objectName() != QLatin1String("Calculator"))
+            continue;
+        if (auto* list = top->findChild<QListWidget*>(QStringLiteral("pr1"))) {
+            list->clear();
+            list->addItems(names);
+        } else if (auto* combo = top->findChild<QComboBox*>(QStringLiteral("pr1"))) {
+            combo->clear();
+            combo->addItems(names);
+        }
+    }
+}
+
+}  // namespace
+
+void load_start_data()
+{
+    set_langue(get_param_int(QStringLiteral("init"), QStringLiteral("des_trad"), 0));
+    read_translations();
+    set_program_title(traduit(kProgramTitle));
+
+    const auto nameLines = platform::readTextLines(programFile("prenoms.txt"));
+    tables().nameDays = nameLines ? parseNameDays(*nameLines) : std::vector<NameDay>();
+    fillNameList();
+
+    const auto planLines = platform::readTextLines(programFile("plan.txt"));
+    tables().vsop = planLines ? parseVsopTable(*planLines) : VsopTable();
+}
+
+const VsopTable& vsop_table() { return tables().vsop; }
+
+const std::vector<NameDay>& prenoms() { return tables().nameDays; }
+
+const std::array<Departement, kDepartementRows>& departements() { return departementTable(); }
+
+const std::array<UnicodeName, 256>& noms_unicode() { return unicodeNames(); }
+
+}  // namespace shell

@@ -1,0 +1,9 @@
+// Plugs the start-up data loader, the sound-file builder, the language chooser "Prem" and the
+// translation editor "ztrad" into the start-up and the window registry.
+#pragma once
+
+namespace shell {
+
+void install_start_services();
+
+}  // namespace shell
