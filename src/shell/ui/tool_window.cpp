@@ -43,6 +43,7 @@ void ToolWindow::closeEvent(QCloseEvent* event)
     onUnload();
     save_form(this);
     QWidget::closeEvent(event);
+    m_unloaded = event->isAccepted();
 }
 
 }  // namespace shell

@@ -30,6 +30,8 @@ public:
 
     // Closes the window the way "OFF" does (its unloading runs, then it is deleted).
     void unload() { close(); }
+    // True once the window has been closed (it is deleted at the next turn of the event loop).
+    bool isUnloaded() const { return m_unloaded; }
 
 protected:
     // Every activation from another window (not a return from its own message box),
@@ -44,6 +46,7 @@ protected:
 
 private:
     FormFlags m_flags;
+    bool m_unloaded = false;
 };
 
 }  // namespace shell

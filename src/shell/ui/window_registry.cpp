@@ -31,14 +31,16 @@ bool is_registered(const QString& name) { return factories().contains(name); }
 ToolWindow* open_window(const QString& name)
 {
     const auto it = instances().constFind(name);
-    return it == instances().constEnd() ? nullptr : it->data();
+    if (it == instances().constEnd() || !*it || (*it)->isUnloaded())
+        return nullptr;
+    return it->data();
 }
 
 QList<ToolWindow*> open_windows()
 {
     QList<ToolWindow*> out;
     for (const auto& p : std::as_const(instances()))
-        if (p)
+        if (p && !p->isUnloaded())
             out.append(p.data());
     return out;
 }
