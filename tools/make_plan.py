@@ -17,17 +17,24 @@ VARIABLES = {"1": "l", "2": "b", "3": "r"}
 
 def terms(path):
     variable = power = None
+    expected = found = 0
     for line in path.read_text(encoding="ascii").splitlines():
         if line.startswith(" VSOP87"):
             # " VSOP87 VERSION D4    EARTH     VARIABLE 1 (LBR)       *T**0    559 TERMS ..."
+            if found != expected:
+                sys.exit(f"{path}: {found} terms where the header says {expected}")
             variable = VARIABLES[line.split("VARIABLE")[1].split()[0]]
-            power = line.split("*T**")[1].split()[0]
+            power, count = line.split("*T**")[1].split()[:2]
+            expected, found = int(count), 0
             continue
         fields = line.split()
         if len(fields) < 3:
             continue
+        found += 1
         a, b, c = fields[-3:]
         yield variable, power, a, b, c
+    if found != expected:
+        sys.exit(f"{path}: {found} terms where the header says {expected}")
 
 
 def main():

@@ -95,7 +95,7 @@ std::vector<double> synthesise(std::size_t index, std::size_t n, double rate)
             y = 0.9 * noise.next() * envelope(x, 0.002, 8);
             break;
         case 10:  // TAC: click
-            y = 0.9 * (0.6 * noise.next() + 0.4 * v.tone(1800, rate)) * envelope(x, 0.0, 25);
+            y = 0.9 * (0.6 * noise.next() + 0.4 * v.tone(1800, rate)) * envelope(x, 0.0, 12);
             break;
         case 11:  // TON: bell-like tone
             y = 0.6 * (v.tone(660, rate) + 0.4 * w.tone(1650, rate)) / 1.4 * envelope(x, 0.005, 4);
