@@ -2,14 +2,20 @@
 #include <QApplication>
 
 #include "shell/ui/calculator.h"
+#include "shell/ui/placeholder_window.h"
+#include "shell/ui/start_services.h"
 #include "shell/ui/startup.h"
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("toolbox"));
-    shell::Calculator* main = shell::Main();
+    // Placeholders first: a tool's own registration replaces its placeholder.
+    shell::register_placeholders();
+    shell::register_shell_windows();
+    shell::install_start_services();
+    shell::Main();
     const int rc = QApplication::exec();
-    delete main;
+    delete shell::Calculator::instance();  // a language switch replaces the first one
     return rc;
 }

@@ -4,63 +4,520 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QColorDialog>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QScreen>
 #include <QVariant>
 
+#include "platform/ui/qt_helpers.h"
+#include "platform/ui/services.h"
 #include "shell/ui/app_state.h"
+#include "shell/ui/flags.h"
 #include "shell/ui/forms.h"
+#include "shell/ui/skins.h"
+#include "shell/ui/startup.h"
 #include "shell/ui/window_registry.h"
 
 namespace shell {
 
 namespace {
+
 std::vector<MainWindowPart>& parts()
 {
     static std::vector<MainWindowPart> p;
     return p;
 }
+
+Calculator*& current()
+{
+    static Calculator* c = nullptr;
+    return c;
+}
+
+Calculator::ColourDialog& colourDialog()
+{
+    static Calculator::ColourDialog d;
+    return d;
+}
+
+// Window sizes in twips (client area).
+constexpr int kCompactW = 3200, kCompactH = 5800;
+constexpr int kExpandedW = 12050, kExpandedH = 8200;
+// Layout in pixels.
+constexpr int kStripH = 26;  // frame buttons above the keypad
+const int kCompactWpx = platform::twipsToPixels(kCompactW);
+const int kCompactHpx = platform::twipsToPixels(kCompactH);
+const int kExpandedWpx = platform::twipsToPixels(kExpandedW);
+const int kExpandedHpx = platform::twipsToPixels(kExpandedH);
+constexpr int kTopBarH = 30;
+
+constexpr platform::VbColour kOrange = 33023;
+
+// A page: transparent over the skin, with a faint glass panel once it holds controls.
+class PagePanel : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const auto kids = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        if (kids.isEmpty())
+            return;
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(255, 255, 255, 70), 1));
+        p.setBrush(QColor(255, 255, 255, 34));
+        p.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 7, 7);
+    }
+};
+
+// The panel `fp`: the program's name over the skin; a click shows the links window.
+class TitlePanel : public QWidget {
+public:
+    using QWidget::QWidget;
+    std::function<void()> clicked;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF r = QRectF(rect()).adjusted(6, 6, -6, -6);
+        QLinearGradient g(r.topLeft(), r.bottomLeft());
+        g.setColorAt(0, QColor(255, 255, 255, 70));
+        g.setColorAt(1, QColor(255, 255, 255, 18));
+        p.setPen(QPen(QColor(255, 255, 255, 110), 1));
+        p.setBrush(g);
+        p.drawRoundedRect(r, 10, 10);
+        const QColor ink = palette().color(QPalette::WindowText);
+        QFont f = font();
+        f.setBold(true);
+        f.setPixelSize(22);
+        p.setFont(f);
+        p.setPen(ink);
+        p.drawText(r.adjusted(8, 14, -8, 0), Qt::AlignHCenter | Qt::AlignTop, program_title());
+        f.setBold(false);
+        f.setPixelSize(13);
+        p.setFont(f);
+        p.drawText(r.adjusted(8, 48, -8, 0), Qt::AlignHCenter | Qt::AlignTop,
+                   QStringLiteral("Version ") + kProgramVersion);
+        f.setItalic(true);
+        f.setPixelSize(12);
+        p.setFont(f);
+        p.drawText(r.adjusted(8, 0, -8, -12), Qt::AlignHCenter | Qt::AlignBottom, traduit("Liens amis") + " ›");
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && clicked)
+            clicked();
+    }
+};
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, int index = -1)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    if (index >= 0)
+        b->setProperty("index", index);
+    return b;
+}
+
+void setButtonColour(QPushButton* b, const QColor& c)
+{
+    QPalette p = b->palette();
+    p.setColor(QPalette::Button, c);
+    b->setPalette(p);
+}
+
+void setSample(QLabel* sample, const QColor& c)
+{
+    sample->setAutoFillBackground(true);
+    QPalette p = sample->palette();
+    p.setColor(QPalette::Window, c);
+    sample->setPalette(p);
+}
+
+// The top page holding a tool page, -1 for none.
+int topPageOf(int n)
+{
+    if (n >= 18 && n <= 24)
+        return 0;
+    switch (n) {
+    case 9: case 10: case 11: case 12: case 25: case 27: return 1;
+    case 5: case 6: case 7: case 8: case 29: case 28: case 31: return 2;
+    case 13: case 14: case 15: case 16: case 17: case 30: return 3;
+    default: return -1;
+    }
+}
+
 }  // namespace
 
 void Calculator::add_part(MainWindowPart part) { parts().push_back(std::move(part)); }
+
+Calculator* Calculator::instance() { return current(); }
+
+void Calculator::set_colour_dialog(ColourDialog dialog) { colourDialog() = std::move(dialog); }
 
 Calculator::Calculator(QWidget* parent)
     : ToolWindow(QStringLiteral("Calculator"), program_title() + " - " + kProgramVersion,
                  FormFlag::MainWindow, parent)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
-    m_keypadArea = new QWidget(this);
-    m_keypadArea->setObjectName("keypadArea");
-    for (int i = 0; i < 32; ++i) {
-        m_pages[i] = new QWidget(this);
-        m_pages[i]->setObjectName("page");
-        m_pages[i]->setProperty("index", i);
-        m_pages[i]->hide();
-    }
-    resize(800, 600);
+    current() = this;
+    buildFrame();
+    buildColourPage();
+    buildLauncher();
     for (auto& p : parts())
         if (p.build)
             p.build(*this);
-    for (auto& p : parts())
-        if (p.load)
-            p.load(*this);
+    load();
+}
+
+Calculator::~Calculator()
+{
+    if (current() == this)
+        current() = nullptr;
 }
 
 QWidget* Calculator::page(int n) const { return n >= 0 && n < 32 ? m_pages[n] : nullptr; }
 
 QWidget* Calculator::keypadArea() const { return m_keypadArea; }
 
-void Calculator::onActivated()
+void Calculator::buildFrame()
 {
+    // Frame buttons above the keypad: language, sound, help ... size switch, OFF.
+    ln = makeButton(this, "ln", QString());
+    ln->setGeometry(4, 2, 40, 22);
+    ln->setIconSize(QSize(30, 20));
+    os = makeButton(this, "os", QString());
+    os->setGeometry(48, 2, 28, 22);
+    os->setIconSize(QSize(18, 18));
+    hclc = makeButton(this, "hclc", QString());
+    hclc->setGeometry(80, 2, 28, 22);
+    hclc->setIconSize(QSize(18, 18));
+    hclc->setIcon(frame_icon(FrameIcon::Help));
+    Command5 = makeButton(this, "Command5", QString());
+    Command5->setGeometry(kCompactWpx - 82, 2, 32, 22);
+    Command5->setIconSize(QSize(20, 20));
+    off = makeButton(this, "off", QStringLiteral("OFF"));
+    off->setGeometry(kCompactWpx - 46, 2, 42, 22);
+    QFont bold = off->font();
+    bold.setBold(true);
+    off->setFont(bold);
+
+    m_keypadArea = new QWidget(this);
+    m_keypadArea->setObjectName("keypadArea");
+    m_keypadArea->setGeometry(0, kStripH, kCompactWpx, kCompactHpx - kStripH);
+
+    // The panel of the page and skin buttons, beside the keypad.
+    Picture1 = new QWidget(this);
+    Picture1->setObjectName("Picture1");
+    Picture1->setGeometry(kCompactWpx, 0, kExpandedWpx - kCompactWpx, kTopBarH);
+    const int order[4] = {0, 1, 3, 2};  // left to right: "Page 1", "Page 2", "Page 3", "Page 4"
+    const char* captions[4] = {"Page 1", "Page 2", "Page 4", "Page 3"};
+    for (int pos = 0; pos < 4; ++pos) {
+        const int i = order[pos];
+        bpage[i] = makeButton(Picture1, "bpage", QString::fromUtf8(captions[i]), i);
+        bpage[i]->setGeometry(4 + pos * 66, 4, 62, 23);
+        connect(bpage[i], &QPushButton::clicked, this, [this, i] { show_top_page(i); });
+    }
+    for (int k = 0; k < 4; ++k) {
+        look[k] = makeButton(Picture1, "look", QString(), k);
+        look[k]->setGeometry(276 + k * 28, 4, 25, 23);
+        look[k]->setIconSize(QSize(19, 17));
+        look[k]->setIcon(QIcon(skin_picture(k, QSize(120, 80)).scaled(19, 17)));
+        connect(look[k], &QPushButton::clicked, this, [this, k] { apply_skin(k); });
+    }
+    Command59 = makeButton(Picture1, "Command59", QStringLiteral("Traduction"));
+    Command59->setGeometry(398, 4, 90, 23);
+    Command29 = makeButton(Picture1, "Command29", QStringLiteral("Liens amis"));
+    Command29->setGeometry(492, 4, 92, 23);
+
+    // Pages: top pages beside the keypad, the education page below them, tool pages inside.
+    for (int i = 0; i < 32; ++i) {
+        m_pages[i] = new PagePanel(this);
+        m_pages[i]->setObjectName("page");
+        m_pages[i]->setProperty("index", i);
+    }
+    const QRect topArea(kCompactWpx, kTopBarH, kExpandedWpx - kCompactWpx, kCompactHpx - kTopBarH);
+    for (int i = 0; i < 4; ++i) {
+        m_pages[i]->setGeometry(topArea);
+        m_pages[i]->hide();
+    }
+    m_pages[4]->setGeometry(kCompactWpx, kCompactHpx, kExpandedWpx - kCompactWpx, kExpandedHpx - kCompactHpx);
+    m_pages[26]->hide();
+    // Tool pages tile their top page, two to a row (page 2 keeps its right part for the launcher).
+    const int launcherW = 300;
+    for (int top = 0; top < 4; ++top) {
+        std::vector<int> tools;
+        for (int n = 5; n < 32; ++n)
+            if (topPageOf(n) == top && n != 28 && n != 31)
+                tools.push_back(n);
+        const int areaW = topArea.width() - (top == 2 ? launcherW : 0);
+        const int cols = top == 2 ? 1 : 2;
+        const int rows = static_cast<int>((tools.size() + cols - 1) / cols);
+        for (std::size_t k = 0; k < tools.size(); ++k) {
+            QWidget* pg = m_pages[tools[k]];
+            pg->setParent(m_pages[top]);
+            const int c = static_cast<int>(k) % cols, r = static_cast<int>(k) / cols;
+            pg->setGeometry(c * areaW / cols, r * topArea.height() / rows, areaW / cols, topArea.height() / rows);
+        }
+    }
+    for (int n : {28, 31}) {
+        m_pages[n]->setParent(m_pages[2]);
+        m_pages[n]->setGeometry(topArea.width() - launcherW, 0, launcherW, topArea.height());
+    }
+
+    auto* title = new TitlePanel(this);
+    title->setObjectName("fp");
+    title->setGeometry(0, kCompactHpx, kCompactWpx, kExpandedHpx - kCompactHpx);
+    title->setCursor(Qt::PointingHandCursor);
+    title->clicked = [] { show_window(QStringLiteral("zliens1")); };
+    fp = title;
+
+    connect(Command5, &QPushButton::clicked, this, &Calculator::switch_size);
+    connect(os, &QPushButton::clicked, this, &Calculator::toggle_sound);
+    connect(hclc, &QPushButton::clicked, this, &Calculator::open_help);
+    connect(off, &QPushButton::clicked, this, &Calculator::off_click);
+    connect(ln, &QPushButton::clicked, this, &Calculator::switch_language);
+    connect(Command59, &QPushButton::clicked, this, [] { show_window(QStringLiteral("ztrad")); });
+    connect(Command29, &QPushButton::clicked, this, [] { show_window(QStringLiteral("zliens1")); });
+
+    ln->setToolTip(QStringLiteral("Langue / Language"));
+    os->setToolTip(QStringLiteral("Son"));
+    hclc->setToolTip(QStringLiteral("Aide"));
+}
+
+void Calculator::buildColourPage()
+{
+    QWidget* pg = m_pages[14];
+    auto* heading = new QLabel(QStringLiteral("Couleurs"), pg);
+    heading->setObjectName("lclr");
+    QFont f = heading->font();
+    f.setBold(true);
+    heading->setFont(f);
+    heading->setGeometry(8, 4, 120, 18);
+    auto* texte = new QLabel(QStringLiteral("Texte"), pg);
+    texte->setObjectName("lclrt");
+    texte->setGeometry(8, 28, 50, 20);
+    auto* liste = new QLabel(QStringLiteral("Liste"), pg);
+    liste->setObjectName("lclrl");
+    liste->setGeometry(8, 54, 50, 20);
+
+    eclrt = new QLabel(pg);
+    eclrt->setObjectName("eclrt");
+    eclrt->setFrameShape(QFrame::Box);
+    eclrt->setGeometry(60, 28, 60, 20);
+    eclrt->setProperty("tag", "Non");
+    eclrt->setCursor(Qt::PointingHandCursor);
+    eclrt->installEventFilter(this);
+    Command19 = makeButton(pg, "Command19", QStringLiteral("..."));
+    Command19->setGeometry(124, 27, 28, 22);
+    eclrl = new QLabel(pg);
+    eclrl->setObjectName("eclrl");
+    eclrl->setFrameShape(QFrame::Box);
+    eclrl->setGeometry(60, 54, 60, 20);
+    eclrl->setProperty("tag", "Non");
+    eclrl->setCursor(Qt::PointingHandCursor);
+    eclrl->installEventFilter(this);
+    Command28 = makeButton(pg, "Command28", QStringLiteral("..."));
+    Command28->setGeometry(124, 53, 28, 22);
+    Command23 = makeButton(pg, "Command23", QStringLiteral("Ok"));
+    Command23->setGeometry(164, 27, 50, 22);
+    Command25 = makeButton(pg, "Command25", QStringLiteral("CL"));
+    Command25->setGeometry(164, 53, 50, 22);
+
+    connect(Command19, &QPushButton::clicked, this, [this] { pick_colour(false); });
+    connect(Command28, &QPushButton::clicked, this, [this] { pick_colour(true); });
+    connect(Command23, &QPushButton::clicked, this, &Calculator::store_colours);
+    connect(Command25, &QPushButton::clicked, this, &Calculator::default_colours);
+}
+
+void Calculator::load()
+{
+    m_couleurTextes = platform::toQColor(static_cast<platform::VbColour>(get_param_int("init", "sclrt", kDefaultTextColour)));
+    m_couleurListes = platform::toQColor(static_cast<platform::VbColour>(get_param_int("init", "sclrl", kDefaultListColour)));
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int screenW = screen ? screen->availableGeometry().width() : kExpandedWpx;
+    m_calcLeft = (screenW - kExpandedWpx) / 2;
+    run_load_hooks();
+    for (auto& p : parts())
+        if (p.load)
+            p.load(*this);
+    setCompact(true);
+    set_langue(get_param_int("init", "des_trad", langue()));
+    ln->setIcon(QIcon(flag_picture(langue(), QSize(30, 20))));
+    setWindowTitle(program_title() + " - " + kProgramVersion);
+    show_top_page(get_param_int("init", "bpage", 2));
+}
+
+void Calculator::setCompact(bool compact)
+{
+    m_calcExpanded = !compact;
+    const QSize size = compact ? QSize(kCompactWpx, kCompactHpx) : QSize(kExpandedWpx, kExpandedHpx);
+    setFixedSize(size);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int top = screen ? screen->availableGeometry().y() + (screen->availableGeometry().height() - kExpandedHpx) / 2 : 0;
+    move(m_calcLeft, compact && isVisible() ? y() : std::max(0, top));
+    Command5->setIcon(frame_icon(compact ? FrameIcon::Expand : FrameIcon::Collapse));
+    Command5->setToolTip(compact ? QStringLiteral("Plus d'outils") : QStringLiteral("Calculatrice seule"));
+}
+
+void Calculator::switch_size()
+{
+    setCompact(m_calcExpanded);
+    colour_launcher(-1);
+    setFocus();
+}
+
+void Calculator::show_top_page(int p)
+{
+    if (p < 0 || p > 3)
+        p = 2;
+    m_topPage = p;
+    const QColor face = QApplication::palette().color(QPalette::Button);
+    for (int i = 0; i < 4; ++i) {
+        m_pages[i]->setVisible(i == p);
+        setButtonColour(bpage[i], face);
+    }
+    setButtonColour(bpage[p], platform::toQColor(kOrange));
+    set_param("init", "bpage", p);
+}
+
+void Calculator::apply_skin(int k)
+{
+    if (k < 0 || k >= kSkinCount)
+        k = kDefaultSkin;
+    m_skin = k;
+    set_param("init", "kk", k);
+    const QColor ink = skin_label_colour(k);
+    QPalette pal = fp->palette();
+    pal.setColor(QPalette::WindowText, ink);
+    fp->setPalette(pal);
+    colour_labels(this, ink);
+    for (int i = 4; i < 32; ++i)
+        m_pages[i]->setVisible(i != 26);
+    // Only the chosen launcher page shows, not both.
+    applyLauncherPage();
+    show_top_page(m_topPage);
+    update();
+}
+
+void Calculator::showSamples()
+{
+    setSample(eclrt, m_couleurTextes);
+    setSample(eclrl, m_couleurListes);
+}
+
+void Calculator::pick_colour(bool listColour)
+{
+    QColor& edited = listColour ? m_couleurListes : m_couleurTextes;
+    std::optional<QColor> chosen;
+    platform::markOwnDialog(this, [&] {
+        if (colourDialog()) {
+            chosen = colourDialog()(this, edited);
+        } else {
+            const QColor c = QColorDialog::getColor(edited, this);
+            if (c.isValid())
+                chosen = c;
+        }
+    });
+    // A cancelled dialog changes nothing.
+    if (chosen && chosen->isValid()) {
+        edited = *chosen;
+        setSample(listColour ? eclrl : eclrt, edited);
+    }
+}
+
+void Calculator::store_colours()
+{
+    set_param("init", "sclrt", static_cast<double>(platform::fromQColor(m_couleurTextes)));
+    set_param("init", "sclrl", static_cast<double>(platform::fromQColor(m_couleurListes)));
+    showSamples();
+}
+
+void Calculator::default_colours()
+{
+    m_couleurTextes = platform::toQColor(kDefaultTextColour);
+    m_couleurListes = platform::toQColor(kDefaultListColour);
+    store_colours();
+}
+
+void Calculator::toggle_sound()
+{
+    set_son_actif(!son_actif());
+    os->setIcon(frame_icon(son_actif() ? FrameIcon::SoundOn : FrameIcon::SoundOff));
+    set_param("init", "os", son_actif() ? 1 : 0);
+}
+
+void Calculator::open_help()
+{
+    platform::shellOpen(app_path() + "help/help_" + QString::number(langue()) + ".htm");
+}
+
+void Calculator::onActivated() { activation(); }
+
+void Calculator::showEvent(QShowEvent* event)
+{
+    ToolWindow::showEvent(event);
+    // The first showing is an activation too, whether or not the desktop gives the focus.
+    activation();
+}
+
+void Calculator::activation()
+{
+    for (auto& p : parts())
+        if (p.activate)
+            p.activate(*this);
     if (!m_calcPrepared) {
         prepare_form(this);
         m_calcPrepared = true;
     }
-    for (auto& p : parts())
-        if (p.activate)
-            p.activate(*this);
+    showSamples();
+    apply_skin(stored_skin());
+    set_son_actif(get_param_int("init", "os", 0) != 0);
+    os->setIcon(frame_icon(son_actif() ? FrameIcon::SoundOn : FrameIcon::SoundOff));
+    setWindowTitle(program_title() + " - " + kProgramVersion);
+    applyLauncherPage();
 }
 
-void Calculator::off()
+void Calculator::paintEvent(QPaintEvent*)
 {
+    QPainter p(this);
+    p.drawPixmap(0, 0, skin_picture(m_skin, QSize(kExpandedWpx, kExpandedHpx)));
+    // A soft band behind the frame buttons and the keypad.
+    p.fillRect(QRect(0, 0, kCompactWpx, kStripH), QColor(255, 255, 255, 40));
+    p.setPen(QColor(255, 255, 255, 60));
+    p.drawLine(kCompactWpx - 1, 0, kCompactWpx - 1, kCompactHpx);
+    p.drawLine(0, kCompactHpx - 1, kExpandedWpx, kCompactHpx - 1);
+}
+
+bool Calculator::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease && (watched == eclrt || watched == eclrl)) {
+        pick_colour(watched == eclrl);
+        return true;
+    }
+    if (auto* b = qobject_cast<QPushButton*>(watched); b && b->objectName() == QLatin1String("cjeux")) {
+        if (event->type() == QEvent::Enter)
+            colour_launcher(b->property("index").toInt());
+        else if (event->type() == QEvent::Leave)
+            colour_launcher(-1);
+    } else if (event->type() == QEvent::Enter && (watched == page(4) || watched == page(28) || watched == page(31))) {
+        colour_launcher(-1);
+    }
+    return ToolWindow::eventFilter(watched, event);
+}
+
+void Calculator::off_click()
+{
+    save_form(this);
+    write_params();
     close();
 }
 
@@ -75,6 +532,21 @@ void Calculator::closeEvent(QCloseEvent* event)
     write_params();
     event->accept();
     QApplication::quit();
+}
+
+void Calculator::switch_language()
+{
+    for (auto& p : parts())
+        if (p.unload)
+            p.unload(*this);
+    // The window's boxes are stored before the file is written; tool windows stay open.
+    save_form(this);
+    write_params();
+    hide();
+    show_language_chooser(nullptr);
+    auto* next = new Calculator;
+    next->show();
+    deleteLater();
 }
 
 }  // namespace shell

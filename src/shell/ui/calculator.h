@@ -1,9 +1,19 @@
-// The main window: the calculator keypad, its tool pages and the launcher.
+// The main window: the calculator keypad, its tool pages and the launcher. This class is its
+// frame: compact and expanded sizes, top pages, skins, colours, sound, help, launcher,
+// load, activation, "OFF" and the language button.
 #pragma once
 
+#include <array>
 #include <functional>
+#include <optional>
+#include <vector>
+
+#include <QColor>
 
 #include "shell/ui/tool_window.h"
+
+class QLabel;
+class QPushButton;
 
 namespace shell {
 
@@ -22,24 +32,94 @@ class Calculator : public ToolWindow {
     Q_OBJECT
 public:
     explicit Calculator(QWidget* parent = nullptr);
+    ~Calculator() override;
 
     static void add_part(MainWindowPart part);
+    // The main window now shown (a language switch replaces it), or null.
+    static Calculator* instance();
 
-    // The page containers page(0) .. page(31) (picture boxes of their own, objectName
-    // "page", property "index").
+    // The colour dialog: initial colour in, chosen colour out, empty when cancelled.
+    using ColourDialog = std::function<std::optional<QColor>(QWidget* parent, const QColor& initial)>;
+    static void set_colour_dialog(ColourDialog dialog);
+
+    // The page containers page(0) .. page(31) (objectName "page", property "index").
+    // 0..3 are the top pages, 4 the launcher's education page, 28 and 31 its games and
+    // professional pages (inside 2); the others are tool pages inside their top page.
     QWidget* page(int n) const;
     // The area of the compact window that holds the keypad, readout and tape.
     QWidget* keypadArea() const;
 
-    // "OFF": stores the text boxes, writes the settings and ends the program.
-    void off();
+    // Frame operations (the click handlers of the buttons of the same names).
+    void switch_size();                 // Command5
+    void show_top_page(int p);          // bpage(p)
+    void apply_skin(int k);             // look(k)
+    void store_colours();               // Command23 "Ok"
+    void default_colours();             // Command25 "CL"
+    void pick_colour(bool listColour);  // eclrt/Command19, eclrl/Command28
+    void toggle_sound();                // os
+    void open_help();                   // hclc
+    void off_click();                   // off: stores, writes the settings, ends the program
+    void switch_language();             // ln: reloads the window in the chosen language
+
+    // Launcher.
+    void cjeux_click(int index);
+    void choose_launcher_page(int launcherPage);  // 28 "Jeux" or 31 "Pro"
+    // Group colours on every button, `hovered` (or none when -1) orange.
+    void colour_launcher(int hovered);
+
+    bool expanded() const { return m_calcExpanded; }
+    int top_page() const { return m_topPage; }
+    int skin() const { return m_skin; }
+    QColor couleur_textes() const { return m_couleurTextes; }
+    QColor couleur_listes() const { return m_couleurListes; }
+    int calc_left() const { return m_calcLeft; }
+
+    // Controls of the frame, named as the program names them.
+    QPushButton* Command5 = nullptr;
+    std::array<QPushButton*, 4> bpage{};
+    std::array<QPushButton*, 4> look{};
+    QLabel* eclrt = nullptr;
+    QPushButton* Command19 = nullptr;
+    QLabel* eclrl = nullptr;
+    QPushButton* Command28 = nullptr;
+    QPushButton* Command23 = nullptr;
+    QPushButton* Command25 = nullptr;
+    QPushButton* os = nullptr;
+    QPushButton* hclc = nullptr;
+    QPushButton* Command59 = nullptr;
+    QPushButton* Command29 = nullptr;
+    QWidget* fp = nullptr;
+    QWidget* Picture1 = nullptr;
+    QPushButton* off = nullptr;
+    QPushButton* ln = nullptr;
+    std::vector<QPushButton*> cjeux;  // index 0..71, null at 37
+    QPushButton* Command56 = nullptr;
+    QPushButton* Command57 = nullptr;
 
 protected:
     void onActivated() override;
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void buildFrame();
+    void buildColourPage();
+    void buildLauncher();
+    void load();
+    void activation();
+    void setCompact(bool compact);
+    void showSamples();
+    void applyLauncherPage();
+
     bool m_calcPrepared = false;
+    bool m_calcExpanded = false;
+    int m_calcLeft = 0;  // pixels
+    int m_topPage = 2;
+    int m_skin = 2;
+    QColor m_couleurTextes;
+    QColor m_couleurListes;
     QWidget* m_keypadArea = nullptr;
     QWidget* m_pages[32] = {};
 };

@@ -1,5 +1,8 @@
 #include "shell/ui/startup.h"
 
+#include <exception>
+#include <vector>
+
 #include <QCoreApplication>
 
 #include "platform/ui/services.h"
@@ -8,11 +11,62 @@
 
 namespace shell {
 
-Calculator* Main()
+namespace {
+
+struct Hooks {
+    std::vector<std::function<void()>> builders;
+    std::function<void(QWidget*)> chooser;
+    std::vector<std::function<void()>> loaders;
+};
+
+Hooks& hooks()
 {
-    set_app_path(QCoreApplication::applicationDirPath());
+    static Hooks h;
+    return h;
+}
+
+// A failing step ends only itself.
+void runGuarded(const std::function<void()>& step)
+{
+    try {
+        if (step)
+            step();
+    } catch (const std::exception&) {
+    } catch (...) {
+    }
+}
+
+}  // namespace
+
+void add_start_builder(std::function<void()> builder) { hooks().builders.push_back(std::move(builder)); }
+
+void set_language_chooser(std::function<void(QWidget*)> chooser) { hooks().chooser = std::move(chooser); }
+
+void show_language_chooser(QWidget* parent)
+{
+    if (hooks().chooser)
+        hooks().chooser(parent);
+}
+
+void add_load_hook(std::function<void()> hook) { hooks().loaders.push_back(std::move(hook)); }
+
+void run_load_hooks()
+{
+    for (const auto& h : hooks().loaders)
+        runGuarded(h);
+}
+
+void reset_startup_hooks() { hooks() = Hooks(); }
+
+Calculator* Main(const QString& programFolder)
+{
+    set_app_path(programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder);
     read_params();
     platform::setMessageTitle(program_title());
+    for (const auto& b : hooks().builders)
+        runGuarded(b);
+    if (get_param_int("init", "fpk3", 0) == 0)
+        show_language_chooser(nullptr);
     set_param("init", "fpk3", 1);
     auto* main = new Calculator;
     main->show();

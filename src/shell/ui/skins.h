@@ -1,0 +1,31 @@
+// The main window's four skins and the frame's button pictures, all drawn at run time.
+#pragma once
+
+#include <QColor>
+#include <QIcon>
+#include <QPixmap>
+#include <QSize>
+
+class QWidget;
+
+namespace shell {
+
+inline constexpr int kSkinCount = 4;
+inline constexpr int kDefaultSkin = 2;
+
+// The background picture of skin 0..3 (number 1..4 of the window's picture list) at `size`.
+QPixmap skin_picture(int skin, QSize size);
+
+// Label colour of a skin: dark blue (&HC00000) for 0 and 1, pale yellow (&HC0FFFF) for 2 and 3.
+QColor skin_label_colour(int skin);
+
+// "init"/"kk", default 2; a value outside 0..3 gives 2.
+int stored_skin();
+
+// Every label of `root` whose tag is not "Non" takes `colour`.
+void colour_labels(QWidget* root, const QColor& colour);
+
+enum class FrameIcon { SoundOn, SoundOff, Help, Expand, Collapse };
+QIcon frame_icon(FrameIcon which);
+
+}  // namespace shell
