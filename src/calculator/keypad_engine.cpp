@@ -1,0 +1,403 @@
+#include "calculator/keypad_engine.h"
+
+#include <cmath>
+
+#include "mathlib/eval_formules.h"
+#include "mathlib/number_helpers.h"
+#include "platform/numtext.h"
+
+namespace calculator {
+
+KeypadEngine::KeypadEngine(char decimalSep)
+{
+    load(decimalSep, 0);
+}
+
+void KeypadEngine::load(char decimalSep, int angleUnit)
+{
+    decimal_separator = decimalSep;
+    readout = zeroText();
+    has_decimal = false;
+    operand_count = 0;
+    last_input = LastInput::None;
+    pending_op = ' ';
+    entry_text.clear();
+    display_mode = DisplayMode::Stand;
+    angle_unit = angleUnit >= 0 && angleUnit <= 2 ? angleUnit : 0;
+    last_ce_time.reset();
+    memory_list.clear();
+    last_tape_text.clear();
+    m_history.clear();
+}
+
+std::optional<double> KeypadEngine::readoutValue() const
+{
+    return platform::readNumber(readout);
+}
+
+std::string KeypadEngine::fmt(double x) const
+{
+    return platform::formatNumber(x, decimal_separator);
+}
+
+std::string KeypadEngine::piText() const
+{
+    return std::string("3") + decimal_separator + "1415926535897932";
+}
+
+std::string KeypadEngine::zeroText() const
+{
+    return std::string("0") + decimal_separator;
+}
+
+void KeypadEngine::digitKey(int d)
+{
+    if (d < 0 || d > 9)
+        return;
+    const char digit = static_cast<char>('0' + d);
+    if (last_input != LastInput::Nums) {
+        readout = std::string(1, decimal_separator);
+        has_decimal = false;
+    }
+    if (has_decimal) {
+        readout += digit;
+    } else {
+        // The readout ends with the separator while none was typed: 1, then 12,
+        // A readout without separator (rewritten by the focus-lost step) takes the digit too.
+        const auto sep = readout.find(decimal_separator);
+        readout = readout.substr(0, sep) + digit + decimal_separator;
+    }
+    if (last_input == LastInput::Neg)
+        readout.insert(0, "-");
+    last_input = LastInput::Nums;
+}
+
+void KeypadEngine::separatorKey()
+{
+    if (last_input == LastInput::Neg)
+        readout = std::string("-0") + decimal_separator;
+    else if (last_input != LastInput::Nums)
+        readout = zeroText();
+    has_decimal = true;
+    last_input = LastInput::Nums;
+}
+
+void KeypadEngine::operatorKey(int index)
+{
+    if (index < 0 || index > 5)
+        return;
+    const char c = kOperatorCodes[index];
+    if (c == '=')
+        mem_op();
+    entry_text = readout;
+    if (last_input == LastInput::Nums)
+        ++operand_count;
+    switch (operand_count) {
+    case 0:
+        if (c == '-' && last_input != LastInput::Neg) {
+            readout.insert(0, "-");
+            last_input = LastInput::Neg;
+        }
+        break;
+    case 1:
+        if (const auto v = readoutValue())
+            operand1 = *v;
+        // A minus right after an operator starts a negative number.
+        if (c == '-' && last_input != LastInput::Nums && pending_op != '=') {
+            readout = "-";
+            last_input = LastInput::Neg;
+        }
+        break;
+    case 2:
+        // Recorded as a state from which "=" completes the same operation again.
+        snapshot(1, LastInput::Nums);
+        if (const auto v = platform::readNumber(entry_text)) {
+            operand2 = *v;
+            applyPending();
+        }
+        // An unreadable second operand completes nothing: the running result shows again.
+        readout = formatInMode(operand1, display_mode, decimal_separator);
+        operand_count = 1;
+        break;
+    default:
+        break;
+    }
+    if (last_input != LastInput::Neg) {
+        last_input = LastInput::Ops;
+        pending_op = c;
+    }
+    mem_op();
+}
+
+void KeypadEngine::applyPending()
+{
+    const double a = operand1;
+    const double b = operand2;
+    std::optional<double> r;
+    int decimals = std::max(mathlib::nb_decimales(a), mathlib::nb_decimales(b));
+    switch (pending_op) {
+    case '+':
+        r = a + b;
+        break;
+    case '-':
+        r = a - b;
+        break;
+    case 'x':
+        r = a * b;
+        decimals = mathlib::nb_decimales(a) + mathlib::nb_decimales(b);
+        break;
+    case '/':
+        if (b == 0.0) {
+            if (m_events.divisionByZero)
+                m_events.divisionByZero();
+        } else {
+            r = a / b;
+        }
+        break;
+    case '=':
+        r = b;
+        break;
+    case '^':
+        r = std::pow(a, b);
+        break;
+    default:
+        break;
+    }
+    if (!r || !std::isfinite(*r))
+        return;  // impossible operation: the running result stays
+    if ((pending_op == '+' || pending_op == '-' || pending_op == 'x') && decimals < 15)
+        r = platform::roundHalfAway(*r, decimals);
+    operand1 = *r;
+}
+
+void KeypadEngine::cancelEntry(std::int64_t nowSecond)
+{
+    readout = zeroText();
+    has_decimal = false;
+    last_input = LastInput::Ce;
+    if (last_ce_time && *last_ce_time == nowSecond) {
+        operand1 = 0.0;
+        operand2 = 0.0;
+        operand_count = 0;
+        last_input = LastInput::None;
+        pending_op = ' ';
+    }
+    last_ce_time = nowSecond;
+}
+
+void KeypadEngine::changeSign()
+{
+    if (const auto v = readoutValue())
+        readout = fmt(-*v);
+    valid_entry();
+}
+
+void KeypadEngine::eKey()
+{
+    readout = fmt(std::exp(1.0));
+    valid_entry();
+}
+
+void KeypadEngine::piKey()
+{
+    readout = piText();
+    valid_entry();
+}
+
+void KeypadEngine::alea(std::mt19937& rng)
+{
+    float u = static_cast<float>(std::uniform_real_distribution<double>(0.0, 1.0)(rng));
+    // Seven digits must not round up to 1.
+    if (u > 0.9999999f)
+        u = 0.9999999f;
+    readout = platform::formatSingle(u, decimal_separator);
+    valid_entry();
+}
+
+void KeypadEngine::stepKey(int delta)
+{
+    if (const auto v = readoutValue()) {
+        const double r = *v + delta;
+        if (std::isfinite(r))
+            readout = fmt(r);
+    }
+    last_input = LastInput::Nums;
+}
+
+void KeypadEngine::cycleDisplayMode()
+{
+    display_mode = static_cast<DisplayMode>((static_cast<int>(display_mode) + 1) % 3);
+    if (const auto v = readoutValue())
+        readout = formatInMode(*v, display_mode, decimal_separator);
+}
+
+void KeypadEngine::cycleAngleUnit()
+{
+    angle_unit = (angle_unit + 1) % 3;
+}
+
+char KeypadEngine::readoutCharTyped(char c)
+{
+    if (c == '.' || c == ',') {
+        has_decimal = true;
+        last_input = LastInput::Nums;
+        return decimal_separator;
+    }
+    if (c >= '0' && c <= '9')
+        last_input = LastInput::Nums;
+    return c;
+}
+
+// A text that already reads as a number stays as it is (1E+20, "8," in "Fixe", the π text);
+// an expression that fails keeps its text.
+void KeypadEngine::evaluateReadout()
+{
+    if (readoutValue())
+        return;
+    const auto r = mathlib::evalue(readout, decimal_separator);
+    if (r.ok && std::isfinite(r.value))
+        readout = fmt(r.value);
+}
+
+void KeypadEngine::readoutEnter()
+{
+    mem_op();
+    evaluateReadout();
+    operatorKey(kEqualsKey);
+}
+
+void KeypadEngine::readoutFocusLost()
+{
+    mem_op();
+    const std::string before = readout;
+    evaluateReadout();
+    if (readout != before)
+        mem_op();
+}
+
+void KeypadEngine::paste(const std::string& text)
+{
+    readout = text;
+    set_result_from_readout();
+}
+
+void KeypadEngine::sto()
+{
+    if (const auto v = readoutValue()) {
+        memory_list.push_back(fmt(*v));
+        memory_register = *v;
+    }
+    valid_entry();
+}
+
+void KeypadEngine::rcl()
+{
+    readout = fmt(memory_register);
+    valid_entry();
+}
+
+void KeypadEngine::sPlus()
+{
+    const auto v = readoutValue();
+    if (v && std::isfinite(memory_register + *v)) {
+        memory_list.push_back(fmt(*v));
+        memory_register += *v;
+    }
+    valid_entry();
+}
+
+void KeypadEngine::sMinus()
+{
+    const auto v = readoutValue();
+    if (v && std::isfinite(memory_register - *v)) {
+        memory_list.push_back(fmt(-*v));
+        memory_register -= *v;
+    }
+    valid_entry();
+}
+
+void KeypadEngine::cm()
+{
+    memory_list.clear();
+    memory_register = 0.0;
+}
+
+void KeypadEngine::chooseMemoryEntry(int i)
+{
+    const int n = static_cast<int>(memory_list.size());
+    if (i == 0)
+        readout = fmt(memory_register);
+    else if (i >= 1 && i <= n)
+        readout = memory_list[static_cast<std::size_t>(i - 1)];
+    else
+        return;
+    set_result_from_readout();
+}
+
+void KeypadEngine::undo()
+{
+    if (const Snapshot* s = m_history.undo())
+        restore(*s);
+}
+
+void KeypadEngine::redo()
+{
+    if (const Snapshot* s = m_history.redo())
+        restore(*s);
+}
+
+void KeypadEngine::restore(const Snapshot& s)
+{
+    operand1 = s.operand1;
+    operand2 = s.operand2;
+    has_decimal = s.has_decimal;
+    // Only one operand can be waiting: a larger count would make every operator key ignored.
+    operand_count = s.operand_count > 1 ? 1 : s.operand_count;
+    last_input = s.last_input;
+    pending_op = s.pending_op;
+    readout = s.readout;
+}
+
+void KeypadEngine::valid_entry()
+{
+    last_input = LastInput::Nums;
+    operatorKey(kEqualsKey);
+}
+
+void KeypadEngine::set_result_from_readout()
+{
+    last_input = LastInput::Ops;
+    operand_count = 1;
+    if (const auto v = readoutValue())
+        operand1 = *v;
+}
+
+void KeypadEngine::mem_op()
+{
+    snapshot(operand_count, last_input);
+}
+
+void KeypadEngine::snapshot(int count, LastInput input)
+{
+    m_history.push({operand1, operand2, has_decimal, count, input, pending_op, readout});
+    const bool zero = readout == "0" || readout == "0." || readout == "0,";
+    if (!zero && readout != last_tape_text) {
+        if (m_events.tapeLine)
+            m_events.tapeLine(readout);
+        last_tape_text = readout;
+    }
+}
+
+double fround(double& x)
+{
+    if (std::fabs(x) < 0.0001)
+        x = 0.0;
+    return platform::roundHalfEven(x, 3);
+}
+
+std::string fsgn(double x)
+{
+    return x < 0 ? "-" : "+";
+}
+
+}  // namespace calculator
