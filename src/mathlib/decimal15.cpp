@@ -1,0 +1,193 @@
+#include "mathlib/decimal15.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+namespace mathlib {
+
+namespace {
+
+using u128 = unsigned __int128;
+
+constexpr std::uint64_t kLow = 100000000000000ULL;    // 1E14
+constexpr std::uint64_t kHigh = 1000000000000000ULL;  // 1E15
+
+constexpr std::array<u128, 33> makePow5()
+{
+    std::array<u128, 33> p{};
+    p[0] = 1;
+    for (std::size_t i = 1; i < p.size(); ++i)
+        p[i] = p[i - 1] * 5;
+    return p;
+}
+constexpr auto kPow5 = makePow5();
+
+constexpr std::array<std::uint64_t, 16> makePow10()
+{
+    std::array<std::uint64_t, 16> p{};
+    p[0] = 1;
+    for (std::size_t i = 1; i < p.size(); ++i)
+        p[i] = p[i - 1] * 10;
+    return p;
+}
+constexpr auto kPow10 = makePow10();
+
+// Powers of ten that are exact doubles (10^22 is the last one).
+constexpr std::array<double, 23> kExact10 = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The reference route: the shortest-digits printer rounds to 15 digits, halves to even.
+Decimal15 decomposeSlow(double ax, bool negative)
+{
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, ax, std::chars_format::scientific, 14);
+    Decimal15 d;
+    d.negative = negative;
+    std::uint64_t m = 0;
+    const char* p = buf;
+    for (; p < res.ptr && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9')
+            m = m * 10 + static_cast<std::uint64_t>(*p - '0');
+    d.mant = m;
+    if (p < res.ptr && *++p == '+')
+        ++p;
+    std::from_chars(p, res.ptr, d.exp);
+    return d;
+}
+
+}  // namespace
+
+Decimal15 decompose15(double x)
+{
+    const bool negative = std::signbit(x) && x != 0.0;
+    const double ax = std::fabs(x);
+    if (ax == 0.0)
+        return {0, 0, false};
+    int bexp = 0;
+    const double f = std::frexp(ax, &bexp);
+    const auto m = static_cast<std::uint64_t>(std::ldexp(f, 53));  // ax = m * 2^q exactly
+    const int q = bexp - 53;
+    int e = static_cast<int>(std::floor((bexp - 1) * 0.30102999566398120));
+    // ax * 10^k = m * 5^k * 2^(q+k) in 128-bit integers: exact, so the tie rule is exact too.
+    for (int tries = 0; tries < 4; ++tries) {
+        const int k = 14 - e;
+        if (k < 0 || k > 32)
+            break;
+        const int s = q + k;
+        if (s >= 0) {  // the scaled value would reach 2^52 > 1E15
+            ++e;
+            continue;
+        }
+        const int sh = -s;
+        if (sh >= 127)
+            break;
+        const u128 prod = static_cast<u128>(m) * kPow5[static_cast<std::size_t>(k)];
+        const u128 whole = prod >> sh;
+        if (whole < kLow) {
+            --e;
+            continue;
+        }
+        if (whole >= kHigh) {
+            ++e;
+            continue;
+        }
+        const u128 rem = prod & ((static_cast<u128>(1) << sh) - 1);
+        const u128 half = static_cast<u128>(1) << (sh - 1);
+        auto mant = static_cast<std::uint64_t>(whole);
+        if (rem > half || (rem == half && (mant & 1)))
+            ++mant;
+        if (mant == kHigh) {
+            mant = kLow;
+            ++e;
+        }
+        return {mant, e, negative};
+    }
+    return decomposeSlow(ax, negative);
+}
+
+double value15(const Decimal15& d)
+{
+    if (d.mant == 0)
+        return 0.0;
+    std::uint64_t mant = d.mant;
+    int p = d.exp - 14;
+    while (p < -22 && mant % 10 == 0) {
+        mant /= 10;
+        ++p;
+    }
+    double v = 0;
+    // Both factors are exact doubles, so one operation rounds correctly, as reading the text does.
+    if (p >= 0 && p <= 22) {
+        v = static_cast<double>(mant) * kExact10[static_cast<std::size_t>(p)];
+    } else if (p < 0 && p >= -22) {
+        v = static_cast<double>(mant) / kExact10[static_cast<std::size_t>(-p)];
+    } else {
+        const std::string text = std::to_string(mant) + "e" + std::to_string(p);
+        std::from_chars(text.data(), text.data() + text.size(), v);
+    }
+    return d.negative ? -v : v;
+}
+
+int decimals15(const Decimal15& d, double x)
+{
+    if (d.mant == 0)
+        return 1;  // "0"
+    std::uint64_t mant = d.mant;
+    int n = 15;  // significant digits shown
+    while (mant % 10 == 0) {
+        mant /= 10;
+        --n;
+    }
+    const int e = d.exp;
+    const bool fixed = e >= -4 && e < 15;
+    int len = 0;
+    if (fixed && e >= 0) {
+        const int intLen = e + 1;
+        len = n <= intLen ? intLen : n + 1;
+    } else if (fixed) {
+        len = 2 + (-e - 1) + n;
+    } else {
+        const int ae = std::abs(e);
+        const int expDigits = ae >= 100 ? 3 : 2;
+        len = (n > 1 ? n + 1 : 1) + 2 + expDigits;
+    }
+    if (d.negative)
+        ++len;
+    int nb = 0;
+    if (x >= 1.0)
+        nb = len - e;
+    else if (!fixed)
+        nb = (n - 1) - e;  // exponent form below 1: the decimals it stands for
+    else
+        nb = len;
+    return nb < 0 ? 0 : nb;
+}
+
+double roundAway15(const Decimal15& d, int decimals)
+{
+    if (d.mant == 0)
+        return 0.0;
+    const int shown = 14 - d.exp;  // decimals of mant * 10^(exp - 14)
+    if (shown <= decimals)
+        return value15(d);
+    const int cut = shown - decimals;
+    std::uint64_t kept = 0;
+    if (cut == 15) {
+        kept = d.mant >= 5 * kLow ? 1 : 0;
+    } else if (cut < 15) {
+        const std::uint64_t p = kPow10[static_cast<std::size_t>(cut)];
+        kept = d.mant / p;
+        if (d.mant % p >= 5 * kPow10[static_cast<std::size_t>(cut - 1)])
+            ++kept;
+    }
+    if (kept == 0)
+        return 0.0;
+    const double v = static_cast<double>(kept) / kExact10[static_cast<std::size_t>(decimals)];
+    return d.negative ? -v : v;
+}
+
+}  // namespace mathlib

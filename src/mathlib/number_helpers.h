@@ -1,0 +1,31 @@
+// Number bases, factorial and the decimal-length estimate that rounds sums.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace mathlib {
+
+// Value of a digit text in `base`: digits 0-9 then A-Z (a-z read as A-Z), one optional leading
+// "-". A digit not below the base counts its own value ("12" in base 2 is 4). The empty text is 0.
+// Empty result when the base is not a whole number from 2 to 36, on any other character, or
+// when the value overflows.
+std::optional<double> base_vers_dec(std::string_view digits, double base);
+
+// Digits of `number` in `base`, most significant first ("FF" for 255 in base 16); a negative
+// number gets "-" and the digits of its magnitude; a fraction stays in the lowest digit, written
+// with `decimalSep` (5.5 in base 2 is "101,5" with a comma). "" when the base is not a whole
+// number from 2 to 36 or the number is not finite.
+std::string dec_vers_base(double number, double base, char decimalSep = '.');
+
+// n! of the whole part of n; 1 below 2; 1.7976931348623E+308 above 170.
+double fact(double n);
+
+// Decimal-length estimate of x from its general-number-format text T (length L):
+// x >= 1: L minus the exponent of T's first digit; exponent forms below 1: the decimals the
+// form stands for (1E-08 gives 8, 1,5E-07 gives 8); other values below 1: L. Never negative.
+// So 2 gives 1, 2,5 gives 3, 0 gives 1, 0,25 gives 4, -2,5 gives 4, 1E+20 gives 0.
+int nb_decimales(double x);
+
+}  // namespace mathlib

@@ -1,0 +1,246 @@
+#include "mathlib/trigo.h"
+
+#include <cmath>
+
+namespace mathlib {
+
+namespace {
+
+// A step whose value is not finite has failed.
+std::optional<double> finite(double v)
+{
+    if (!std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+double sgn(double x)
+{
+    return x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0);
+}
+
+struct Exps {
+    double plus;   // e^x
+    double minus;  // e^-x
+};
+
+std::optional<Exps> exps(double x)
+{
+    const double a = std::exp(x);
+    const double b = std::exp(-x);
+    if (!std::isfinite(a) || !std::isfinite(b))
+        return std::nullopt;
+    return Exps{a, b};
+}
+
+std::optional<double> logOf(double v)
+{
+    if (!(v > 0) || !std::isfinite(v))
+        return std::nullopt;
+    return finite(std::log(v));
+}
+
+std::optional<double> sqrtOf(double v)
+{
+    if (!(v >= 0) || !std::isfinite(v))
+        return std::nullopt;
+    return std::sqrt(v);
+}
+
+}  // namespace
+
+std::optional<double> sec(double x)
+{
+    const double c = std::cos(x);
+    if (c == 0 || !std::isfinite(c))
+        return std::nullopt;
+    return finite(1 / c);
+}
+
+std::optional<double> cosec(double x)
+{
+    const double s = std::sin(x);
+    if (s == 0 || !std::isfinite(s))
+        return std::nullopt;
+    return finite(1 / s);
+}
+
+std::optional<double> cotan(double x)
+{
+    const double t = std::tan(x);
+    if (t == 0 || !std::isfinite(t))
+        return std::nullopt;
+    return finite(1 / t);
+}
+
+std::optional<double> arcsin(double x)
+{
+    if (!std::isfinite(x) || std::fabs(x) > 1)
+        return std::nullopt;
+    if (x == 1)
+        return kPi * 0.5;
+    if (x == -1)
+        return -kPi * 0.5;
+    return std::atan(x / std::sqrt(1 - x * x));
+}
+
+std::optional<double> arccos(double x)
+{
+    if (!std::isfinite(x) || std::fabs(x) > 1)
+        return std::nullopt;
+    if (x == 1)
+        return 0.0;
+    if (x == -1)
+        return kPi;
+    return std::atan(-x / std::sqrt(1 - x * x)) + kPi / 2;
+}
+
+std::optional<double> arcsec(double x)
+{
+    if (!std::isfinite(x) || std::fabs(x) < 1)
+        return std::nullopt;  // no angle has a secant below 1 in magnitude
+    if (x == 1)
+        return 0.0;
+    if (x == -1)
+        return kPi;
+    const auto root = sqrtOf(x * x - 1);
+    if (!root || *root == 0)
+        return std::nullopt;
+    return kPi / 2 - std::atan(sgn(x) / *root);
+}
+
+std::optional<double> arccosec(double x)
+{
+    if (!std::isfinite(x) || std::fabs(x) < 1)
+        return std::nullopt;
+    if (x == 1 || x == -1)
+        return sgn(x) * kPi / 2;
+    const auto root = sqrtOf(x * x - 1);
+    if (!root || *root == 0)
+        return std::nullopt;
+    return std::atan(sgn(x) / *root);
+}
+
+std::optional<double> arccotan(double x)
+{
+    if (!std::isfinite(x))
+        return std::nullopt;
+    return x >= 0 ? kPi / 2 - std::atan(x) : -kPi / 2 - std::atan(x);
+}
+
+std::optional<double> hsin(double x)
+{
+    const auto e = exps(x);
+    return e ? finite((e->plus - e->minus) / 2) : std::nullopt;
+}
+
+std::optional<double> hcos(double x)
+{
+    const auto e = exps(x);
+    return e ? finite((e->plus + e->minus) / 2) : std::nullopt;
+}
+
+std::optional<double> htan(double x)
+{
+    const auto e = exps(x);
+    return e ? finite((e->plus - e->minus) / (e->plus + e->minus)) : std::nullopt;
+}
+
+std::optional<double> hsec(double x)
+{
+    const auto e = exps(x);
+    return e ? finite(2 / (e->plus + e->minus)) : std::nullopt;
+}
+
+std::optional<double> hcosec(double x)
+{
+    const auto e = exps(x);
+    if (!e || e->plus - e->minus == 0)
+        return std::nullopt;
+    return finite(2 / (e->plus - e->minus));
+}
+
+std::optional<double> hcotan(double x)
+{
+    const auto e = exps(x);
+    if (!e || e->plus - e->minus == 0)
+        return std::nullopt;
+    return finite((e->plus + e->minus) / (e->plus - e->minus));
+}
+
+std::optional<double> harcsin(double x)
+{
+    const auto root = sqrtOf(x * x + 1);
+    return root ? logOf(x + *root) : std::nullopt;
+}
+
+std::optional<double> harccos(double x)
+{
+    if (!(x >= 1))
+        return std::nullopt;
+    const auto root = sqrtOf(x * x - 1);
+    return root ? logOf(x + *root) : std::nullopt;
+}
+
+std::optional<double> harctan(double x)
+{
+    if (!(std::fabs(x) < 1))
+        return std::nullopt;
+    const auto l = logOf((1 + x) / (1 - x));
+    return l ? std::optional<double>(*l / 2) : std::nullopt;
+}
+
+std::optional<double> harcsec(double x)
+{
+    if (!(x > 0 && x <= 1))
+        return std::nullopt;
+    return logOf((std::sqrt(1 - x * x) + 1) / x);
+}
+
+std::optional<double> harccosec(double x)
+{
+    if (x == 0 || !std::isfinite(x))
+        return std::nullopt;
+    const auto root = sqrtOf(x * x + 1);
+    return root ? logOf((sgn(x) * *root + 1) / x) : std::nullopt;
+}
+
+std::optional<double> harccotan(double x)
+{
+    if (!(std::fabs(x) > 1) || !std::isfinite(x))
+        return std::nullopt;
+    const auto l = logOf((x + 1) / (x - 1));
+    return l ? std::optional<double>(*l / 2) : std::nullopt;
+}
+
+std::optional<double> angle_xy(double y, double x)
+{
+    if (!std::isfinite(x) || !std::isfinite(y))
+        return std::nullopt;
+    if (x == 0) {
+        if (y == 0)
+            return std::nullopt;  // the origin has no angle
+        return sgn(y) * kPi / 2;
+    }
+    const double a = std::atan(std::fabs(y) / std::fabs(x));
+    if (x > 0)
+        return y == 0 ? 0.0 : a * sgn(y);
+    return y == 0 ? kPi : kPi - a * sgn(y);
+}
+
+std::optional<double> angle_droite(double db, double da)
+{
+    return angle_xy(db, da);
+}
+
+double deg_vers_rad(double x)
+{
+    return x / 180 * kPi;
+}
+
+double rad_vers_deg(double x)
+{
+    return x / kPi * 180;
+}
+
+}  // namespace mathlib

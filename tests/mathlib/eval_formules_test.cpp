@@ -1,0 +1,292 @@
+#include "mathlib/eval_formules.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+#include <random>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using mathlib::EvalResult;
+using mathlib::evalue;
+using mathlib::evalue_fx;
+
+constexpr double kPi = std::numbers::pi;
+
+std::string withPoints(std::string s)
+{
+    for (char& c : s)
+        if (c == ',')
+            c = '.';
+    return s;
+}
+
+bool sameBits(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+struct ValueCase {
+    const char* text;  // written with the French decimal comma
+    double value;
+    bool exact;  // compared bit for bit, else to 1E-12 relative
+};
+
+// Worked examples and edge cases of the evaluator, with the mended rules: a sign after an
+// operator belongs to the operand, signed exponents, no loss of small numbers in sums,
+// a missing ")" closes at the end.
+constexpr ValueCase kValues[] = {
+    {"", 0, true},
+    {"   ", 0, true},
+    {"0,1+0,2", 0.3, true},
+    {"1,1+2,2", 3.3, true},
+    {"0,1*3", 0.3, true},
+    {"7\\2", 3, true},
+    {"2,5\\1", 2, true},
+    {"3,5\\1", 4, true},
+    {"-7\\2", -3, true},
+    {"1E5", 100000, true},
+    {"1E-5", 1e-5, true},
+    {"1,5E+8", 1.5e8, true},
+    {"2e3+1", 2001, true},
+    {"0,00000001", 1e-8, true},
+    {"0,00000001+1", 1.00000001, true},
+    {"sin(cos(0))", 0.8414709848078965, false},
+    {"(((2)))", 2, true},
+    {"sin(30", -0.9880316240928618, false},
+    {"(1+2", 3, true},
+    {"2*3^2", 36, true},
+    {"2^3^2", 64, true},
+    {"-2^2", 4, true},
+    {"2*-3", -6, true},
+    {"2^-1", 0.5, true},
+    {"2^(-1)", 0.5, true},
+    {"5--1,5", 6.5, true},
+    {"2+-3", -1, true},
+    {"--3", 3, true},
+    {"2*-3^2", 36, true},
+    {"(2+3)", 5, true},
+    {"SQRT(16)", 4, true},
+    {"sqr(2)^2", 2, true},  // 2.0000000000000004 loses its noise in the sum
+    {"f!(5)", 120, true},
+    {"F!(0)", 1, true},
+    {"1+2*3", 7, true},
+    {"10-2-3", 5, true},
+    {"8/2/2", 2, true},
+    {" 1 + 2 ", 3, true},
+    {"abs(-3)", 3, true},
+    {"sgn(-2)", -1, true},
+    {"int(-2,5)", -3, true},
+    {"exp(0)", 1, true},
+    {"log(exp(2))", 2, false},
+    {"atn(1)*4", kPi, true},
+    {"1/3", 1.0 / 3, true},
+    {"1/3+1/3", 2.0 / 3, true},
+    {"arcsec(2)", kPi / 3, false},
+    {"harcsin(0)", 0, true},
+    {"hcos(0)", 1, true},
+    {"cotan(1)", 0.6420926159343306, false},
+    {"()", 0, true},
+    {"2+", 2, true},
+};
+
+TEST(Evaluator, WorkedExamplesInBothLocales)
+{
+    for (const ValueCase& c : kValues) {
+        for (const char sep : {',', '.'}) {
+            const std::string text = sep == ',' ? std::string(c.text) : withPoints(c.text);
+            SCOPED_TRACE(text + " with separator " + sep);
+            const EvalResult r = evalue(text, sep);
+            ASSERT_TRUE(r.ok);
+            if (c.exact)
+                EXPECT_TRUE(sameBits(r.value, c.value)) << r.value << " vs " << c.value;
+            else
+                EXPECT_NEAR(r.value, c.value, 1e-12 * std::max(1.0, std::fabs(c.value)));
+        }
+    }
+}
+
+// Everything the evaluator refuses: junk tokens, unknown names, a number before "(", operands
+// without an operator, division by zero, domain errors, overflow, too deep nesting.
+constexpr const char* kFailures[] = {
+    "abc", "abc+2", "2+abc", "pi", "2)", "1E", "1E+", "1,2,3", "foo(2)", "sin (1)",
+    "2(3)", "2 3", "1+2 3", "(1)(2)", "(3)2", "5/0", "1\\0", "3000000000\\1",
+    "log(0)+1", "log(-1)", "sqr(-1)", "f!(171)", "exp(1000)", "(-8)^(1/3)", "0^-1",
+    "1E308*10", "1E308+1E308", "htan(1000)", "harctan(1)", "hcosec(0)", "arccosec(0,5)",
+    "arcsec(0,5)", "arcsin(2)", "cosec(0)", "£",
+};
+
+TEST(Evaluator, FailuresAreReported)
+{
+    for (const char* text : kFailures) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(evalue(text, ',').ok);
+        EXPECT_FALSE(evalue(withPoints(text), '.').ok);
+    }
+}
+
+TEST(Evaluator, NestingIsBounded)
+{
+    const int limit = mathlib::kMaxNesting;
+    const std::string ok = std::string(static_cast<std::size_t>(limit), '(') + "7" +
+                           std::string(static_cast<std::size_t>(limit), ')');
+    const EvalResult deepest = evalue(ok);
+    ASSERT_TRUE(deepest.ok);
+    EXPECT_EQ(deepest.value, 7);
+    EXPECT_FALSE(evalue("(" + ok + ")").ok);
+    EXPECT_FALSE(evalue(std::string(200000, '(')).ok);  // unclosed, far too deep
+    EXPECT_FALSE(evalue(std::string(200000, ')')).ok);
+}
+
+struct FxCase {
+    const char* formula;
+    double x;
+    double value;
+};
+
+// Formulas in X: free X and "£" stand for x; the X of EXP does not; exponent forms of x
+// keep their whole exponent, and small values survive (1E-12 gives 1E-12).
+constexpr FxCase kFx[] = {
+    {"x^2", 3, 9},
+    {"X*X", -0.5, 0.25},
+    {"EXP(X)", 0, 1},
+    {"£+1", 2, 3},
+    {"X", 2e20, 2e20},
+    {"X", 1e-12, 1e-12},
+    {"X", -1.5e-7, -1.5e-7},
+    {"2*X+EXP(X)", 1, 2 + std::numbers::e},
+    {"x--1,5", 3, 4.5},
+    {"sin(x)", kPi / 2, 1},
+    {"x/3", 0.1, 0.1 / 3},
+    {"f!(x)", 5.5, 120},
+};
+
+TEST(Evaluator, FormulasInX)
+{
+    for (const FxCase& c : kFx) {
+        for (const char sep : {',', '.'}) {
+            const std::string formula = sep == ',' ? std::string(c.formula) : withPoints(c.formula);
+            SCOPED_TRACE(formula + " at " + std::to_string(c.x) + " separator " + sep);
+            const EvalResult r = evalue_fx(formula, c.x, sep);
+            ASSERT_TRUE(r.ok);
+            EXPECT_NEAR(r.value, c.value, 1e-14 * std::max(1.0, std::fabs(c.value)));
+        }
+    }
+}
+
+TEST(Evaluator, FormulasInXFailWhereThereIsNoValue)
+{
+    const FxCase cases[] = {{"1/X", 0, 0},  {"LOG(X)", 0, 0}, {"XX", 1, 0}, {"2X", 1, 0},
+                            {"MAX(X)", 1, 0}, {"X!", 3, 0},   {"sqr(x)", -1, 0}};
+    for (const FxCase& c : cases) {
+        SCOPED_TRACE(c.formula);
+        EXPECT_FALSE(evalue_fx(c.formula, c.x).ok);
+    }
+    EXPECT_FALSE(evalue_fx("X", std::numeric_limits<double>::infinity()).ok);
+    EXPECT_FALSE(evalue_fx("X", std::nan("")).ok);
+}
+
+TEST(Evaluator, SubstitutionWritesXAsTheEvaluatorReadsIt)
+{
+    EXPECT_EQ(mathlib::substitue_x("2*x+exp(x)", 1.5, ','), "2*(1,5)+EXP((1,5))");
+    EXPECT_EQ(mathlib::substitue_x("X", 1.5e-7, ','), "(1,5/(10^7))");
+    EXPECT_EQ(mathlib::substitue_x("X", 2e20, '.'), "(2*(10^20))");
+    EXPECT_EQ(mathlib::substitue_x("XX+£", -1, '.'), "XX+(-1)");
+}
+
+// Formulas and points for the parse-once evaluator; it must give the text route's values bit
+// for bit, failures included.
+const char* const kFormulas[] = {
+    "x^2", "sin(x)*exp(-x/5)", "sqr(abs(x))+3*x-1", "log(1+x^2)/(1+abs(x))-x\\3",
+    "x+0,1", "X-x*2+£", "f!(abs(x))", "hsin(x)+harcsin(x)", "1/x", "(x+1", "sin(x",
+    "2*-x", "x^-1", "int(x)+x", "arcsin(x/100)", "x 1", "exp(x)+1E-5", "0,00000001+x",
+};
+
+TEST(Evaluator, ParsedOnceMatchesTextSubstitutionBitForBit)
+{
+    std::mt19937 gen(7);
+    std::uniform_real_distribution<double> unit(-1, 1);
+    std::uniform_int_distribution<int> magnitude(-20, 20);
+    std::vector<double> xs = {0, -0.0, 1, -1, 0.1, 1e-4, 9.99999999999999e-5, 1e15, 999999999999999.9,
+                              -2.5e-7, 123456.789, 1e-12, 3e300};
+    for (int i = 0; i < 400; ++i)
+        xs.push_back(unit(gen) * std::pow(10.0, magnitude(gen)));
+    for (int i = 0; i < 200; ++i)
+        xs.push_back(std::round(unit(gen) * 1000) / 100);  // short decimals
+    for (const char* f : kFormulas) {
+        for (const char sep : {',', '.'}) {
+            const mathlib::FormulaFx compiled(f, sep);
+            for (double x : xs) {
+                mathlib::RandomSource a(3), b(3);
+                const EvalResult fast = compiled.evaluate(x, a);
+                const EvalResult text = evalue(mathlib::substitue_x(f, x, sep), sep, b);
+                SCOPED_TRACE(std::string(f) + " at " + mathlib::substitue_x("x", x, sep));
+                ASSERT_EQ(fast.ok, text.ok);
+                if (fast.ok) {
+                    ASSERT_TRUE(sameBits(fast.value, text.value))
+                        << fast.value << " vs " << text.value;
+                }
+            }
+        }
+    }
+}
+
+TEST(Evaluator, RndIsSeedableAndFollowsItsArgument)
+{
+    mathlib::RandomSource a(42), b(42);
+    const EvalResult first = evalue("rnd(1)", '.', a);
+    const EvalResult second = evalue("rnd(1)", '.', a);
+    const EvalResult again = evalue("rnd(0)", '.', a);
+    ASSERT_TRUE(first.ok && second.ok && again.ok);
+    EXPECT_GE(first.value, 0);
+    EXPECT_LT(first.value, 1);
+    EXPECT_NE(first.value, second.value);
+    EXPECT_EQ(again.value, second.value);  // rnd(0) repeats the last number
+    EXPECT_EQ(evalue("rnd(1)", '.', b).value, first.value);  // same seed, same sequence
+    // A negative argument fixes the number, whatever came before.
+    mathlib::RandomSource c(1), d(99);
+    evalue("rnd(1)+rnd(1)", '.', d);
+    EXPECT_EQ(evalue("rnd(-3)", '.', c).value, evalue("rnd(-3)", '.', d).value);
+    EXPECT_NE(evalue("rnd(-3)", '.', c).value, evalue("rnd(-4)", '.', d).value);
+}
+
+// Random texts of digits, separators, operators, parentheses and names: every evaluation ends,
+// a success is a finite number, and the parse-once route agrees with the text route.
+TEST(Evaluator, FuzzedTextsEndWithoutCrash)
+{
+    const char* const pieces[] = {"0", "1", "2", "7", "9", ",", ".", "E", "e", "+", "-", "*",
+                                  "/", "\\", "^", "(", ")", " ", "x", "X", "£", "sin", "log",
+                                  "f!", "rnd", "sqr", "abc", "htan", "(", ")", "1E-", "harccos"};
+    std::mt19937 gen(2024);
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1);
+    std::uniform_int_distribution<int> length(0, 40);
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 20000; ++i) {
+        std::string text;
+        const int n = length(gen);
+        for (int k = 0; k < n; ++k)
+            text += pieces[pick(gen)];
+        mathlib::RandomSource a(5), b(5);
+        const EvalResult plain = evalue(text, ',', a);
+        if (plain.ok) {
+            ASSERT_TRUE(std::isfinite(plain.value)) << text;
+        }
+        a.reseed(5);
+        const mathlib::FormulaFx f(text, ',');
+        const EvalResult fast = f.evaluate(0.75, a);
+        const EvalResult slow = evalue(mathlib::substitue_x(text, 0.75, ','), ',', b);
+        ASSERT_EQ(fast.ok, slow.ok) << text;
+        if (fast.ok) {
+            ASSERT_TRUE(sameBits(fast.value, slow.value)) << text;
+        }
+    }
+    // Long texts stay linear: a megabyte of nested parentheses is refused at once.
+    EXPECT_FALSE(evalue(std::string(500000, '(') + std::string(500000, ')')).ok);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+}
+
+}  // namespace
