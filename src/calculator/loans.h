@@ -1,0 +1,31 @@
+// Constant-instalment loans (capital c, n instalments, rate t per instalment period as a
+// fraction, instalment m, with m = c t (1+t)^n / ((1+t)^n - 1)) and nominal / effective rates.
+// Each solver gives the value as the loan page shows it, or nothing when it cannot be
+// computed (then the page leaves the box as it was).
+#pragma once
+
+#include <optional>
+
+namespace calculator {
+
+// Instalment, rounded to cents halves up. Nothing for t = 0 or a non-finite result.
+std::optional<double> loanInstalment(double capital, double ratePerPeriod, double count);
+
+// Capital, rounded to cents halves up. Nothing for t = 0 or a non-finite result.
+std::optional<double> loanCapital(double instalment, double ratePerPeriod, double count);
+
+// Number of instalments, rounded to the nearest whole number (halves up). Nothing when the
+// instalment does not exceed the interest t c, or for t = 0.
+std::optional<double> loanCount(double capital, double ratePerPeriod, double instalment);
+
+// Rate per period (fraction) solved by bisection on the instalment equation to |dt| < 1E-12,
+// then rounded to 8 decimals halves to even. Needs c > 0, m > 0, n > 0; a total m n below
+// the capital gives the negative rate that repays it, m n = c gives 0.
+std::optional<double> loanRate(double capital, double count, double instalment);
+
+// (1 + j/p)^p - 1 and p ((1+e)^(1/p) - 1), rounded to 8 decimals halves to even; 0 when the
+// formula cannot be evaluated (p = 0, e <= -1, a non-finite result).
+double effectiveRate(double nominal, double periods);
+double nominalRate(double effective, double periods);
+
+}  // namespace calculator

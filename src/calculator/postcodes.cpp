@@ -1,0 +1,137 @@
+#include "calculator/postcodes.h"
+
+namespace calculator {
+
+namespace {
+
+std::string_view trimmed(std::string_view s)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!s.empty() && blank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && blank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+// The digits at the start of the text as a number (VB Val of a short digit field).
+int leadingDigits(std::string_view s)
+{
+    int v = 0;
+    for (char c : s) {
+        if (c < '0' || c > '9')
+            break;
+        v = v * 10 + (c - '0');
+    }
+    return v;
+}
+
+// Base letters of U+00C0 .. U+00FF ('*' marks the ligature and the signs without one).
+constexpr const char* kLatin1Base = "AAAAAA*CEEEEIIIIDNOOOOO*OUUUUYTSAAAAAA*CEEEEIIIIDNOOOOO*OUUUUYTY";
+
+}  // namespace
+
+std::string foldForSearch(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        if (b < 0x80) {
+            out += (b >= 'a' && b <= 'z') ? static_cast<char>(b - 'a' + 'A') : static_cast<char>(b);
+            continue;
+        }
+        if ((b == 0xC3 || b == 0xC5) && i + 1 < text.size()) {
+            const auto c = static_cast<unsigned char>(text[i + 1]);
+            const unsigned cp = ((b & 0x1Fu) << 6) | (c & 0x3Fu);
+            if (cp >= 0xC0 && cp <= 0xFF) {
+                const char base = kLatin1Base[cp - 0xC0];
+                if (cp == 0xC6 || cp == 0xE6)
+                    out += "AE";
+                else if (base != '*')
+                    out += base;
+                else
+                    out.append(text.substr(i, 2));
+                ++i;
+                continue;
+            }
+            if (cp == 0x152 || cp == 0x153) {
+                out += "OE";
+                ++i;
+                continue;
+            }
+            if (cp == 0x178) {
+                out += 'Y';
+                ++i;
+                continue;
+            }
+        }
+        out += static_cast<char>(b);
+    }
+    return out;
+}
+
+std::string utf8Left(std::string_view text, int count)
+{
+    std::size_t end = 0;
+    int seen = 0;
+    while (end < text.size()) {
+        if ((static_cast<unsigned char>(text[end]) & 0xC0) != 0x80) {
+            if (seen == count)
+                break;
+            ++seen;
+        }
+        ++end;
+    }
+    return std::string(text.substr(0, end));
+}
+
+int departementRow(std::string_view code)
+{
+    const int d = leadingDigits(code.substr(0, 2));
+    if (d == 98)
+        return 102;
+    if (d == 97)
+        return leadingDigits(code.substr(0, 3)) - 875;
+    return d;
+}
+
+std::string departementText(std::string_view code)
+{
+    return std::string(code.substr(0, leadingDigits(code.substr(0, 2)) < 97 ? 2 : 3));
+}
+
+std::vector<PostcodeHit> searchPostcodes(const std::vector<std::string>& lines, std::string_view code,
+                                         std::string_view town, const DepartementTable& departements)
+{
+    std::vector<PostcodeHit> hits;
+    code = trimmed(code);
+    town = trimmed(town);
+    const bool byCode = !code.empty();
+    if (!byCode && town.empty())
+        return hits;
+    const std::string wanted = foldForSearch(byCode ? code : town);
+
+    for (const std::string& line : lines) {
+        const std::string lineCode = utf8Left(line, 5);
+        const std::string lineTown = utf8Left(std::string_view(line).substr(lineCode.size()), kTownWidth);
+        if (!foldForSearch(byCode ? lineCode : lineTown).starts_with(wanted))
+            continue;
+        PostcodeHit hit;
+        hit.code = lineCode;
+        hit.town = std::string(trimmed(lineTown));
+        // Only rows 1..102 hold departments; any other number reads nothing.
+        const int row = departementRow(lineCode);
+        std::string name;
+        if (row >= 1 && row <= 102 && row < static_cast<int>(departements.size())) {
+            const shell::Departement& d = departements[static_cast<std::size_t>(row)];
+            name = std::string(trimmed(utf8Left(d.name, kDepartementWidth)));
+            hit.region = std::string(trimmed(utf8Left(d.region, kDepartementWidth)));
+        }
+        hit.departement = departementText(lineCode) + " " + name;
+        hits.push_back(std::move(hit));
+    }
+    return hits;
+}
+
+}  // namespace calculator
