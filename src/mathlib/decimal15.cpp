@@ -127,7 +127,9 @@ double value15(const Decimal15& d)
         v = static_cast<double>(mant) / kExact10[static_cast<std::size_t>(-p)];
     } else {
         const std::string text = std::to_string(mant) + "e" + std::to_string(p);
-        std::from_chars(text.data(), text.data() + text.size(), v);
+        const auto res = std::from_chars(text.data(), text.data() + text.size(), v);
+        if (res.ec == std::errc::result_out_of_range)
+            v = p > 0 ? HUGE_VAL : 0.0;  // the text of values next to the largest double overflows
     }
     return d.negative ? -v : v;
 }

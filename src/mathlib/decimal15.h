@@ -17,7 +17,8 @@ struct Decimal15 {
 // x must be finite.
 Decimal15 decompose15(double x);
 
-// The double nearest to the decimal (what reading the 15-digit text back gives).
+// The double nearest to the decimal (what reading the 15-digit text back gives); infinite
+// when the text of a value next to the largest double overflows.
 double value15(const Decimal15& d);
 
 // The decimal-length estimate of a value whose decomposition is `d` (see nb_decimales).

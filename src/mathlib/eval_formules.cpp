@@ -303,7 +303,7 @@ bool closeTerm(double& result, double term)
         // 0 + term: rounding to at least the decimals term shows gives its 15-digit value.
         const Decimal15 d = decompose15(term);
         result = decimals15(d, term) < 15 ? value15(d) : term;
-        return true;
+        return std::isfinite(result);
     }
     const double sum = result + term;
     if (!std::isfinite(sum))
@@ -311,7 +311,7 @@ bool closeTerm(double& result, double term)
     const int l = std::max(decimals15(decompose15(result), result),
                            decimals15(decompose15(term), term));
     result = l < 15 ? roundAway15(decompose15(sum), l) : sum;
-    return true;
+    return std::isfinite(result);
 }
 
 std::optional<double> applyFunc(Func f, double v, RandomSource& rnd)

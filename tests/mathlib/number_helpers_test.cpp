@@ -1,0 +1,217 @@
+#include "mathlib/number_helpers.h"
+
+#include <cmath>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "mathlib/decimal15.h"
+#include "platform/numtext.h"
+
+namespace {
+
+struct NbCase {
+    double x;
+    int decimals;
+};
+
+// From the worked examples; exponent forms below 1 count the decimals they stand for.
+constexpr NbCase kNb[] = {
+    {2, 1},    {123, 1},  {2.5, 3},   {0, 1},     {0.25, 4},    {-2.5, 4},     {1e20, 0},
+    {1e-8, 8}, {1.5e-7, 8}, {-1e-8, 8}, {123.456, 5}, {1e-4, 6}, {-1.5e20, 0}, {0.1 + 0.2, 3},
+};
+
+TEST(NumberHelpers, DecimalLengthEstimate)
+{
+    for (const NbCase& c : kNb) {
+        SCOPED_TRACE(c.x);
+        EXPECT_EQ(mathlib::nb_decimales(c.x), c.decimals);
+    }
+}
+
+// The estimate from the text itself, as the definition reads.
+int referenceNb(double x)
+{
+    const std::string t = platform::formatNumber(x, ',');
+    const int len = static_cast<int>(t.size());
+    const auto ePos = t.find('E');
+    int e = 0;
+    if (ePos != std::string::npos) {
+        e = std::stoi(t.substr(ePos + 1));
+    } else {
+        const std::string digits = t[0] == '-' ? t.substr(1) : t;
+        const auto comma = digits.find(',');
+        const std::string whole = digits.substr(0, comma);
+        if (whole != "0") {
+            e = static_cast<int>(whole.size()) - 1;
+        } else {
+            const auto first = digits.find_first_not_of('0', comma + 1);
+            e = -static_cast<int>(first - comma);
+        }
+    }
+    int nb = 0;
+    if (x >= 1) {
+        nb = len - e;
+    } else if (ePos != std::string::npos) {
+        const std::string mantissa = t.substr(t[0] == '-' ? 1 : 0, ePos - (t[0] == '-' ? 1 : 0));
+        const int decimals = mantissa.size() > 1 ? static_cast<int>(mantissa.size()) - 2 : 0;
+        nb = decimals - e;
+    } else {
+        nb = len;
+    }
+    return nb < 0 ? 0 : nb;
+}
+
+bool sameBits(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// Values that stress the 15-digit decomposition: ties at the 15th digit, neighbours of powers
+// of ten, short decimals and their noisy sums, every magnitude.
+std::vector<double> awkwardValues()
+{
+    std::vector<double> v = {0.5, 1, 0.1 + 0.2, 123456789012345.5, 123456789012344.5,
+                             1234567890123455.0, 1234567890123445.0, 9.999999999999995,
+                             0.30000000000000004, 1e15, 1e-5, 5e-324, 1.7976931348623157e308};
+    for (int p = -30; p <= 30; ++p) {
+        const double t = std::pow(10.0, p);
+        v.push_back(t);
+        v.push_back(std::nextafter(t, 0.0));
+        v.push_back(std::nextafter(t, 1e308));
+    }
+    std::mt19937_64 gen(11);
+    std::uniform_real_distribution<double> unit(0.1, 1);
+    std::uniform_int_distribution<int> power(-25, 25);
+    std::uniform_int_distribution<int> small(-99999, 99999);
+    for (int i = 0; i < 20000; ++i) {
+        v.push_back(unit(gen) * std::pow(10.0, power(gen)));
+        const double a = small(gen) / 1000.0;
+        const double b = small(gen) / 100.0;
+        v.push_back(a);
+        v.push_back(a + b);
+        v.push_back(a * b);
+        std::uint64_t bits = gen();
+        double any = 0;
+        std::memcpy(&any, &bits, sizeof any);
+        if (std::isfinite(any))
+            v.push_back(any);
+    }
+    const std::size_t n = v.size();
+    for (std::size_t i = 0; i < n; ++i)
+        v.push_back(-v[i]);
+    return v;
+}
+
+// The fast 15-digit arithmetic agrees with the text route (format, read back, round on text).
+TEST(NumberHelpers, FastDecimalsMatchTheTextRoute)
+{
+    for (double x : awkwardValues()) {
+        SCOPED_TRACE(platform::formatNumber(x));
+        const mathlib::Decimal15 d = mathlib::decompose15(x);
+        const auto back = platform::readNumber(platform::formatNumber(x));
+        if (!back) {  // 15 digits of the largest doubles overflow
+            ASSERT_GT(std::fabs(x), 1.797693134862315e308);
+            ASSERT_TRUE(std::isinf(mathlib::value15(d)));
+            continue;
+        }
+        ASSERT_TRUE(sameBits(mathlib::value15(d), *back + 0.0)) << mathlib::value15(d) << " vs " << *back;
+        ASSERT_EQ(mathlib::decimals15(d, x), referenceNb(x));
+        for (int l = 0; l < 15; ++l) {
+            const double expected = platform::roundHalfAway(x, l) + 0.0;  // the text gives +0
+            ASSERT_TRUE(sameBits(mathlib::roundAway15(d, l), expected))
+                << l << ": " << mathlib::roundAway15(d, l) << " vs " << expected;
+        }
+    }
+}
+
+TEST(NumberHelpers, BaseToDecimal)
+{
+    struct Case {
+        const char* digits;
+        double base;
+        double value;
+    };
+    const Case cases[] = {
+        {"FF", 16, 255}, {"ff", 16, 255}, {"", 16, 0},     {"12", 2, 4},  {"101", 2, 5},
+        {"Z", 36, 35},   {"10", 36, 36},  {"-101", 2, -5}, {"777", 8, 511}, {"9", 2, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.digits) + " base " + std::to_string(c.base));
+        const auto v = mathlib::base_vers_dec(c.digits, c.base);
+        ASSERT_TRUE(v.has_value());
+        EXPECT_EQ(*v, c.value);
+    }
+}
+
+TEST(NumberHelpers, BaseToDecimalRefusesBadDigitsAndBases)
+{
+    struct Case {
+        const char* digits;
+        double base;
+    };
+    const Case cases[] = {{"1,5", 2}, {"1-0", 2}, {"-", 2},  {"12", 1},  {"12", 0},
+                          {"12", 37}, {"12", 2.5}, {"é", 16}, {"+1", 10}, {"1 0", 10}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.digits);
+        EXPECT_FALSE(mathlib::base_vers_dec(c.digits, c.base).has_value());
+    }
+    EXPECT_FALSE(mathlib::base_vers_dec(std::string(400, 'Z'), 36).has_value());  // overflow
+}
+
+TEST(NumberHelpers, DecimalToBase)
+{
+    struct Case {
+        double number;
+        double base;
+        const char* digits;
+    };
+    const Case cases[] = {
+        {255, 16, "FF"}, {0, 2, "0"},     {5, 2, "101"},   {35, 36, "Z"},   {36, 36, "10"},
+        {-5, 2, "-101"}, {5.5, 2, "101,5"}, {12, 0, ""},   {12, 1, ""},     {12, 37, ""},
+        {12, 2.5, ""},   {1e300, 2, nullptr}, {4294967295.0, 16, "FFFFFFFF"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.number) + " base " + std::to_string(c.base));
+        const std::string s = mathlib::dec_vers_base(c.number, c.base, ',');
+        if (c.digits) {
+            EXPECT_EQ(s, c.digits);
+        } else {
+            // Huge numbers end too; their digits read back to the number.
+            const auto back = mathlib::base_vers_dec(s, c.base);
+            ASSERT_TRUE(back.has_value());
+            EXPECT_EQ(*back, c.number);
+        }
+    }
+    EXPECT_EQ(mathlib::dec_vers_base(5.5, 2, '.'), "101.5");
+}
+
+TEST(NumberHelpers, RoundTripsThroughEveryBase)
+{
+    std::mt19937 gen(5);
+    std::uniform_int_distribution<long long> pick(-(1LL << 52), 1LL << 52);
+    for (int base = 2; base <= 36; ++base) {
+        for (int i = 0; i < 50; ++i) {
+            const auto n = static_cast<double>(pick(gen));
+            const auto back = mathlib::base_vers_dec(mathlib::dec_vers_base(n, base), base);
+            ASSERT_TRUE(back.has_value());
+            ASSERT_EQ(*back, n) << "base " << base;
+        }
+    }
+}
+
+TEST(NumberHelpers, Factorial)
+{
+    EXPECT_EQ(mathlib::fact(0), 1);
+    EXPECT_EQ(mathlib::fact(1), 1);
+    EXPECT_EQ(mathlib::fact(-3), 1);
+    EXPECT_EQ(mathlib::fact(5), 120);
+    EXPECT_EQ(mathlib::fact(5.5), 120);
+    EXPECT_NEAR(mathlib::fact(170), 7.257415615307994e306, 1e293);
+    EXPECT_EQ(mathlib::fact(171), 1.7976931348623E+308);
+}
+
+}  // namespace
