@@ -1,0 +1,259 @@
+#include "calculator/calendars.h"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+namespace calculator {
+
+namespace {
+
+long long floorDiv(long long a, long long b)
+{
+    long long q = a / b;
+    if ((a % b != 0) && ((a < 0) != (b < 0)))
+        --q;
+    return q;
+}
+
+long long floorMod(long long a, long long b) { return a - b * floorDiv(a, b); }
+
+// Day count of the first day of a month, months counted from March so that the leap day
+// comes last (Fliegel-Van Flandern style arithmetic).
+long long jdnOfMonthStart(int year, int month, bool julian)
+{
+    const long long a = floorDiv(14 - month, 12);
+    const long long y = static_cast<long long>(year) + 4800 - a;
+    const long long m = month + 12 * a - 3;
+    long long jdn = 1 + floorDiv(153 * m + 2, 5) + 365 * y + floorDiv(y, 4);
+    if (julian)
+        return jdn - 32083;
+    return jdn - floorDiv(y, 100) + floorDiv(y, 400) - 32045;
+}
+
+// Months beyond 1..12 carry into the year, as a date serial does.
+void normaliseMonth(int& year, int& month)
+{
+    const long long m0 = static_cast<long long>(month) - 1;
+    year += static_cast<int>(floorDiv(m0, 12));
+    month = static_cast<int>(floorMod(m0, 12)) + 1;
+}
+
+Ymd fromJdn(long long jdn, bool julian)
+{
+    long long b, c;
+    if (julian) {
+        b = 0;
+        c = jdn + 32082;
+    } else {
+        const long long a = jdn + 32044;
+        b = floorDiv(4 * a + 3, 146097);
+        c = a - floorDiv(146097 * b, 4);
+    }
+    const long long d = floorDiv(4 * c + 3, 1461);
+    const long long e = c - floorDiv(1461 * d, 4);
+    const long long m = floorDiv(5 * e + 2, 153);
+    Ymd r;
+    r.day = static_cast<int>(e - floorDiv(153 * m + 2, 5) + 1);
+    r.month = static_cast<int>(m + 3 - 12 * floorDiv(m, 10));
+    r.year = static_cast<int>(100 * b + d - 4800 + floorDiv(m, 10));
+    return r;
+}
+
+bool leap(int year, bool julian)
+{
+    if (julian)
+        return floorMod(year, 4) == 0;
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+int monthLength(int year, int month, bool julian)
+{
+    static constexpr std::array<int, 12> kDays{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && leap(year, julian) ? 29 : kDays[static_cast<std::size_t>(month - 1)];
+}
+
+constexpr int kMinYear = 1;
+constexpr int kMaxYear = 9999;
+
+bool yearInRange(int year) { return year >= kMinYear && year <= kMaxYear; }
+
+}  // namespace
+
+long long jdnFromGregorian(int year, int month, int day)
+{
+    normaliseMonth(year, month);
+    return jdnOfMonthStart(year, month, false) + day - 1;
+}
+
+long long jdnFromJulian(int year, int month, int day)
+{
+    normaliseMonth(year, month);
+    return jdnOfMonthStart(year, month, true) + day - 1;
+}
+
+Ymd gregorianFromJdn(long long jdn) { return fromJdn(jdn, false); }
+
+Ymd julianFromJdn(long long jdn) { return fromJdn(jdn, true); }
+
+long long serialFromGregorian(const Ymd& date) { return jdnFromGregorian(date.year, date.month, date.day) - kDayZeroJdn; }
+
+Ymd gregorianFromSerial(long long serial) { return gregorianFromJdn(serial + kDayZeroJdn); }
+
+std::string formatDate(const Ymd& date)
+{
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", date.day, date.month, date.year);
+    return buf;
+}
+
+std::optional<Ymd> parseDate(std::string_view text, bool julian)
+{
+    std::array<int, 3> parts{};
+    std::array<int, 3> digits{};
+    std::size_t part = 0;
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ')
+        ++i;
+    std::size_t end = text.size();
+    while (end > i && text[end - 1] == ' ')
+        --end;
+    for (; i < end; ++i) {
+        const char ch = text[i];
+        if (ch >= '0' && ch <= '9') {
+            if (++digits[part] > 4)
+                return std::nullopt;
+            parts[part] = parts[part] * 10 + (ch - '0');
+        } else if ((ch == '/' || ch == '-' || ch == '.') && digits[part] > 0 && part < 2) {
+            ++part;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (part != 2 || digits[2] == 0 || digits[0] > 2 || digits[1] > 2 || digits[2] == 3)
+        return std::nullopt;
+    Ymd d{parts[2], parts[1], parts[0]};
+    if (digits[2] <= 2)
+        d.year += d.year < 30 ? 2000 : 1900;
+    if (!yearInRange(d.year) || d.month < 1 || d.month > 12 || d.day < 1 || d.day > monthLength(d.year, d.month, julian))
+        return std::nullopt;
+    return d;
+}
+
+int NoSem(long long serial)
+{
+    const Ymd g = gregorianFromSerial(serial);
+    const long long jan1 = serialFromGregorian({g.year, 1, 1});
+    const long long mondayBased = floorMod(jan1 + kDayZeroJdn, 7);  // JDN 0 was a Monday
+    return static_cast<int>((serial - jan1 + mondayBased) / 7 + 1);
+}
+
+std::optional<long long> lsaq(int semaine, int an)
+{
+    if (semaine < 1 || semaine > 53 || !yearInRange(an))
+        return std::nullopt;
+    const long long jan1 = serialFromGregorian({an, 1, 1});
+    for (long long day = jan1; day < jan1 + 366; ++day)
+        if (NoSem(day) == semaine)
+            return day;
+    return std::nullopt;
+}
+
+int moonPhase(long long serial)
+{
+    const double x = (static_cast<double>(serial) - 35852.0) / 29.530588;
+    const double p = x - std::floor(x);
+    int k = static_cast<int>(std::nearbyint(8 * p));  // the default rounding mode: halves to even
+    return k == 8 ? 0 : k;
+}
+
+std::string weekdayName(long long serial)
+{
+    static constexpr std::array<const char*, 7> kNames{"Lundi", "Mardi", "Mercredi", "Jeudi", "Vendredi", "Samedi", "Dimanche"};
+    return kNames[static_cast<std::size_t>(floorMod(serial + kDayZeroJdn, 7))];
+}
+
+std::optional<RepublicanDate> republicanFromSerial(long long serial, const EarthLongitude& longitude)
+{
+    // Walk back while the longitude grows from one midnight to the next; the day it falls is
+    // the equinox, 1 Vendémiaire.
+    long long e = serial;
+    auto next = longitude(e + 1);
+    for (int step = 0;; ++step) {
+        if (step > kEquinoxSearchDays)
+            return std::nullopt;
+        const auto here = longitude(e);
+        if (!here || !next)
+            return std::nullopt;
+        if (!(*here < *next))
+            break;
+        next = here;
+        --e;
+    }
+    const long long n = serial - e + 1;
+    RepublicanDate r;
+    r.month = static_cast<int>((n - 1) / 30 + 1);
+    r.day = static_cast<int>((n - 1) % 30 + 1);
+    r.year = gregorianFromSerial(e - 1).year - 1791;
+    return r;
+}
+
+std::optional<long long> serialFromRepublican(int year, int monthIndex, int dayIndex, const EarthLongitude& longitude)
+{
+    const long long gregorianYear = static_cast<long long>(year) + 1791;
+    if (gregorianYear < kMinYear || gregorianYear > kMaxYear)
+        return std::nullopt;
+    long long e = serialFromGregorian({static_cast<int>(gregorianYear), 9, 1});
+    auto previous = longitude(e - 1);
+    for (int step = 0;; ++step) {
+        if (step > kEquinoxSearchDays)
+            return std::nullopt;
+        const auto here = longitude(e);
+        if (!here || !previous)
+            return std::nullopt;
+        if (!(*here > *previous))
+            break;
+        previous = here;
+        ++e;
+    }
+    const long long equinox = e - 1;
+    return equinox + 30LL * (monthIndex - 12) + dayIndex;
+}
+
+std::optional<CivilConversion> convertCivil(const ConverterEntry& entry)
+{
+    const int month = entry.monthIndex + 1;
+    const int day = entry.dayIndex + 1;
+    CivilConversion c;
+    const long long julianJdn = jdnFromJulian(entry.year, month, day);
+    const long long jdn = julianJdn <= kLastJulianJdn ? julianJdn : jdnFromGregorian(entry.year, month, day);
+    c.entered = julianJdn <= kLastJulianJdn ? Calendar::Julian : Calendar::Gregorian;
+    const Ymd g = gregorianFromJdn(jdn);
+    const Ymd j = julianFromJdn(jdn);
+    if (!yearInRange(g.year) || !yearInRange(j.year))
+        return std::nullopt;
+    c.gregorian = formatDate(g);
+    c.julian = formatDate(j);
+    c.serial = jdn - kDayZeroJdn;
+    return c;
+}
+
+ConverterEntry entryFromYmd(const Ymd& date) { return {date.year, date.month - 1, date.day - 1}; }
+
+std::optional<ConverterEntry> stepEntry(std::string_view dateText, Calendar calendar, int days)
+{
+    const bool julian = calendar == Calendar::Julian;
+    const auto date = parseDate(dateText, julian);
+    if (!date)
+        return std::nullopt;
+    const long long jdn = (julian ? jdnFromJulian(date->year, date->month, date->day)
+                                  : jdnFromGregorian(date->year, date->month, date->day))
+        + days;
+    const Ymd moved = julian ? julianFromJdn(jdn) : gregorianFromJdn(jdn);
+    if (!yearInRange(moved.year))
+        return std::nullopt;
+    return entryFromYmd(moved);
+}
+
+}  // namespace calculator
