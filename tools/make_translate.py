@@ -1,0 +1,90 @@
+#!/usr/bin/python3
+"""Writes data/translate.txt: the header line ("Français" and the ten language names) and the
+French texts of the main window and its launcher with their English translations. The other
+language columns are left empty (the program then shows the French text); the translation
+editor fills them in.
+
+Usage: tools/make_translate.py [output file]
+"""
+import pathlib
+import sys
+
+LANGUAGES = ["English", "Deutsch", "Español", "Italiano", "Português", "Nederlands", "Polski",
+             "Svenska", "Dansk", "Norsk"]
+
+# French text -> English. Our own translations.
+ENGLISH = [
+    ("Boîte à outils", "Toolbox"),
+    ("Langue / Language", "Langue / Language"),
+    # frame
+    ("Page 1", "Page 1"), ("Page 2", "Page 2"), ("Page 3", "Page 3"), ("Page 4", "Page 4"),
+    ("Couleurs", "Colours"), ("Texte", "Text"), ("Liste", "List"), ("CL", "CL"),
+    ("Traduction", "Translation"), ("Liens amis", "Friendly links"), ("Aide", "Help"),
+    ("Son", "Sound"), ("Calculatrice seule", "Calculator only"), ("Plus d'outils", "More tools"),
+    # launcher headings and buttons
+    ("Astronomie", "Astronomy"), ("Géométrie", "Geometry"), ("Analyse", "Analysis"),
+    ("Phys. / Chimie", "Phys. / Chem."), ("Divers", "Misc."), ("Jeux", "Games"), ("Pro", "Pro"),
+    ("Syst Solaire", "Solar System"), ("Planètes", "Planets"), ("Equat", "Equat"),
+    ("Satellites", "Satellites"), ("Etoiles !", "Stars!"), ("Triangle", "Triangle"),
+    ("Courbes", "Curves"), ("C. Complexes", "Complex C."), ("Surfaces", "Surfaces"),
+    ("S. Complexes", "Complex S."), ("Series", "Series"), ("Stats Pi", "Pi Stats"),
+    ("Lyapunov", "Lyapunov"), ("Chimie", "Chemistry"), ("Electricité", "Electricity"),
+    ("Oscillo", "Scope"), ("Cristaux", "Crystals"), ("Optique", "Optics"), ("Divx", "Divx"),
+    ("Sphère", "Sphere"), ("Ballistic", "Ballistic"), ("Evolution 1", "Evolution 1"),
+    ("Evolution 2", "Evolution 2"), ("Gravitation", "Gravitation"), ("Calcul !", "Numbers!"),
+    ("Citations", "Quotations"), ("Géo (Monde)", "Geo (World)"), ("Géo (France)", "Geo (France)"),
+    ("Billard", "Billiards"), ("Retz", "Retz"), ("Biorythmes", "Biorhythms"), ("Yam", "Yam"),
+    ("Hex", "Hex"), ("Rubivel !", "Rubivel!"), ("Solitaire", "Solitaire"), ("Maths", "Maths"),
+    ("Bricks", "Bricks"), ("Aliens", "Aliens"), ("Blocs", "Blocks"), ("Balls ! (1)", "Balls! (1)"),
+    ("Balls ! (2)", "Balls! (2)"), ("Carrom", "Carrom"), ("Tic Tac Toe", "Tic Tac Toe"),
+    ("Pouss", "Push"), ("Roket", "Rocket"), ("SuDoKu", "SuDoKu"), ("Poutres", "Beams"),
+    ("Inertie", "Inertia"), ("Dynamique", "Dynamics"), ("Statique", "Statics"),
+    ("Hydraulique", "Hydraulics"), ("Chaleur", "Heat"), ("Excentrique", "Eccentric"),
+    ("Distribution", "Distribution"), ("Historiques", "History"), ("Fourier", "Fourier"),
+    ("Matrices", "Matrices"), ("Barycentres", "Barycentres"), ("Conv° Utm", "UTM conv."),
+    ("Bobines", "Reels"), ("Tables", "Tables"), ("Dessin Vect", "Vector Drawing"),
+    ("Son Wave", "Wave Sound"), ("Styles Build", "Styles Build"), ("Complexes", "Complex"),
+    # keypad and pages of the main window
+    ("Radians", "Radians"), ("Degrés", "Degrees"), ("Grades", "Grads"), ("Fixe", "Fix"),
+    ("Scient", "Sci"), ("Mémoire", "Memory"), ("Résultat", "Result"), ("Copier", "Copy"),
+    ("Coller", "Paste"), ("Constantes", "Constants"), ("Conversions d'Unités", "Unit Conversions"),
+    ("Montant en lettres", "Amount in words"), ("MàJ Web", "Web update"), ("Eléments", "Elements"),
+    ("Division par zéro", "Division by zero"), ("Type", "Type"), ("Origine", "Origin"),
+    ("Génération aléatoire entre 0 et 1", "Random number between 0 and 1"),
+    ("Le fichier du ruban ne peut pas être lu ou écrit :", "The tape file cannot be read or written:"),
+    ("Codes Postaux Français", "French Postcodes"), ("Code Postal", "Postcode"), ("Ville", "Town"),
+    ("Prénoms et Fêtes", "Name Days"),
+    ("Indiquer un code postal ou ses premiers chiffres", "Enter a postcode or its first digits"),
+    ("Indiquer une ville ou ses premières lettres", "Enter a town or its first letters"),
+    ("Janvier", "January"), ("Février", "February"), ("Mars", "March"), ("Avril", "April"),
+    ("Mai", "May"), ("Juin", "June"), ("Juillet", "July"), ("Août", "August"),
+    ("Septembre", "September"), ("Octobre", "October"), ("Novembre", "November"),
+    ("Décembre", "December"),
+    # window captions opened from the launcher
+    ("Calculs Astronomiques", "Astronomical Calculations"),
+    ("Simulation du Système Solaire", "Solar System Simulation"), ("Carte du Ciel", "Sky Map"),
+    ("Tableau Périodique des Eléments", "Periodic Table of the Elements"),
+    ("Tracé de Fonctions", "Function Plotter"), ("Géométrie du Triangle", "Triangle Geometry"),
+    ("Dessin Vectoriel", "Vector Drawing"), ("Courbes remarquables", "Remarkable curves"),
+    ("Surfaces remarquables", "Remarkable surfaces"),
+    ("Générateur de Distributions", "Distribution Generator"),
+    ("Calcul Statistique de Pi", "Statistical Computation of Pi"),
+    ("Inertie des Sections droites", "Inertia of Cross-sections"),
+]
+
+
+def main():
+    out = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else
+                       pathlib.Path(__file__).resolve().parent.parent / "data" / "translate.txt")
+    french = [f for f, _ in ENGLISH]
+    if len(set(french)) != len(french):
+        sys.exit("a French text is listed twice")
+    lines = ["\t".join(["Français"] + LANGUAGES)]
+    for f, e in ENGLISH:
+        lines.append("\t".join([f, e] + [""] * (len(LANGUAGES) - 1)))
+    out.write_bytes(("\r\n".join(lines) + "\r\n").encode("utf-8"))
+    print(f"{out}: {len(ENGLISH)} texts")
+
+
+if __name__ == "__main__":
+    main()
