@@ -218,6 +218,15 @@ complexe rootSquareMinusOne(const complexe& z, bool* failed)
     return cplx_pow_r(cplx_add_r(cplx_mul(z, z, failed), -1, failed), 0.5, failed);
 }
 
+// 1 / (z sqrt(1 - 1/z^2)): sgn(x) / sqrt(x^2 - 1) for a real x, continued analytically
+// (|z|/z in its place would not invert the secant off the real axis).
+complexe secantQuotient(const complexe& z, bool* failed)
+{
+    const complexe inv = cplx_inv(z, failed);
+    const complexe root = rootOneMinusSquare(inv, failed);
+    return cplx_inv(cplx_mul(z, root, failed), failed);
+}
+
 }  // namespace
 
 complexe cplx_arcsin(const complexe& z, bool* failed)
@@ -233,14 +242,13 @@ complexe cplx_arccos(const complexe& z, bool* failed)
 
 complexe cplx_arcsec(const complexe& z, bool* failed)
 {
-    const complexe q = cplx_div(cplx_sgn_inv(z, failed), rootSquareMinusOne(z, failed), failed);
-    return cplx_add_r(cplx_mul_r(cplx_arctan(q, failed), -1, failed), kPi / 2, failed);
+    return cplx_add_r(cplx_mul_r(cplx_arctan(secantQuotient(z, failed), failed), -1, failed),
+                      kPi / 2, failed);
 }
 
 complexe cplx_arccosec(const complexe& z, bool* failed)
 {
-    return cplx_arctan(cplx_div(cplx_sgn_inv(z, failed), rootSquareMinusOne(z, failed), failed),
-                       failed);
+    return cplx_arctan(secantQuotient(z, failed), failed);
 }
 
 complexe cplx_arccotan(const complexe& z, bool* failed)
