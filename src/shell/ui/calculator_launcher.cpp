@@ -10,6 +10,7 @@
 #include "shell/launcher_table.h"
 #include "shell/ui/app_state.h"
 #include "shell/ui/calculator.h"
+#include "shell/ui/tool_window.h"
 #include "shell/ui/window_registry.h"
 
 namespace shell {
@@ -105,7 +106,13 @@ void Calculator::cjeux_click(int index)
         platform::shellOpen(app_path() + q(kTablesPage));
         return;
     }
-    show_window(q(b->window), b->maximised);
+    ToolWindow* w = show_window(q(b->window));
+    if (w && b->maximised) {
+        // A fixed border would keep it from filling the screen.
+        w->setMinimumSize(0, 0);
+        w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        w->showMaximized();
+    }
 }
 
 void Calculator::choose_launcher_page(int launcherPage)

@@ -1,0 +1,94 @@
+// Start-up: builders in order, the language chooser on the first run only, the first-run flag.
+#include <stdexcept>
+
+#include <QFile>
+#include <QPushButton>
+#include <QStringList>
+#include <QTest>
+
+#include "shell/ui/app_state.h"
+#include "shell/ui/calculator.h"
+#include "shell/ui/startup.h"
+#include "support/test_support.h"
+
+namespace {
+
+class Startup : public testsupport::ProgramFolderTest {
+protected:
+    void SetUp() override
+    {
+        ProgramFolderTest::SetUp();
+        shell::reset_startup_hooks();
+        shell::set_language_chooser([this](QWidget*) { ++chooserCalls; });
+    }
+    void TearDown() override
+    {
+        shell::reset_startup_hooks();
+        ProgramFolderTest::TearDown();
+    }
+    void writeSettings(const QByteArray& content)
+    {
+        QFile f(file("param_calc.txt"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+    QString settingsText() const
+    {
+        QFile f(file("param_calc.txt"));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+
+    int chooserCalls = 0;
+};
+
+TEST_F(Startup, FirstRunAsksForTheLanguageAndOffWritesTheFlag)
+{
+    ASSERT_FALSE(QFile::exists(file("param_calc.txt")));
+    shell::Calculator* main = shell::Main(folder());
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(chooserCalls, 1);
+    EXPECT_TRUE(QFile::exists(file("param_calc.txt"))) << "created empty when missing";
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(main->windowTitle(), QString::fromUtf8("Boîte à outils - 1.0.0"));
+    QTest::mouseClick(main->off, Qt::LeftButton);
+    EXPECT_TRUE(settingsText().contains("init\tfpk3\t1\r\n")) << settingsText().toStdString();
+}
+
+TEST_F(Startup, LaterRunsDoNotAskWhateverTheLanguage)
+{
+    const QByteArray files[] = {"init\tfpk3\t1\r\n", "init\tfpk3\t1\r\ninit\tdes_trad\t4\r\n"};
+    for (const QByteArray& content : files) {
+        SCOPED_TRACE(content.toStdString());
+        chooserCalls = 0;
+        shell::params().clear();
+        writeSettings(content);
+        delete shell::Main(folder());
+        EXPECT_EQ(chooserCalls, 0);
+    }
+}
+
+TEST_F(Startup, BuildersRunInOrderAndAFailureEndsOnlyItself)
+{
+    QStringList ran;
+    shell::add_start_builder([&] { ran << "flags"; });
+    shell::add_start_builder([&] {
+        ran << "patterns";
+        throw std::runtime_error("disk full");
+    });
+    shell::add_start_builder([&] { ran << "sounds"; });
+    shell::add_start_builder([&] { ran << "quotations"; });
+    shell::set_language_chooser([&](QWidget*) { ran << "chooser"; });
+    shell::add_load_hook([&] { ran << "load"; });
+    delete shell::Main(folder());
+    EXPECT_EQ(ran, QStringList({"flags", "patterns", "sounds", "quotations", "chooser", "load"}));
+}
+
+TEST_F(Startup, ChooserClosedWithoutAChoiceStillSetsTheFlag)
+{
+    delete shell::Main(folder());
+    EXPECT_EQ(chooserCalls, 1);
+    EXPECT_EQ(shell::get_param("init", "fpk3"), "1");
+    EXPECT_EQ(shell::langue(), 0);
+}
+
+}  // namespace
