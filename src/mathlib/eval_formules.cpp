@@ -553,7 +553,9 @@ EvalResult evalue(std::string_view expression, char /*decimalSep*/, RandomSource
 std::string substitue_x(std::string_view formula, double x, char decimalSep)
 {
     const std::string marked = markFormula(formula);
-    const std::string inner = "(" + xText(x, decimalSep) + ")";
+    std::string inner(1, '(');
+    inner += xText(x, decimalSep);
+    inner += ')';
     std::string out;
     for (char c : marked) {
         if (c == kMarker)

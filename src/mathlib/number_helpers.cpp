@@ -65,8 +65,11 @@ std::string dec_vers_base(double number, double base, char decimalSep)
 {
     if (!validBase(base) || !std::isfinite(number))
         return {};
-    if (number < 0)
-        return "-" + dec_vers_base(-number, base, decimalSep);
+    if (number < 0) {
+        std::string text(1, '-');
+        text += dec_vers_base(-number, base, decimalSep);
+        return text;
+    }
     std::string text;
     // At most about 1075 rounds (1E308 in base 2): each one divides by at least 2.
     while (number >= base) {
