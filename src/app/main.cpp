@@ -1,6 +1,9 @@
 // The toolbox: a scientific calculator and its tools.
 #include <QApplication>
 
+#include "calculator/ui/keypad_panel.h"
+#include "calculator/ui/money_pages.h"
+#include "calculator/ui/register_divx_bio.h"
 #include "shell/ui/calculator.h"
 #include "shell/ui/placeholder_window.h"
 #include "shell/ui/start_services.h"
@@ -14,6 +17,9 @@ int main(int argc, char* argv[])
     shell::register_placeholders();
     shell::register_shell_windows();
     shell::install_start_services();
+    calculator::register_main_window_parts();
+    calculator::register_divx_bio();
+    calculator::register_money_pages();
     shell::Main();
     const int rc = QApplication::exec();
     delete shell::Calculator::instance();  // a language switch replaces the first one

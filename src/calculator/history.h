@@ -24,6 +24,8 @@ struct Snapshot {
     LastInput last_input = LastInput::None;
     char pending_op = ' ';
     std::string readout;
+
+    bool operator==(const Snapshot&) const = default;
 };
 
 // Rows in the order taken; `position()` rows are "done", the rest can be redone.
@@ -35,6 +37,9 @@ public:
     // The row to restore, or null when there is nothing to step to.
     const Snapshot* undo();
     const Snapshot* redo();
+
+    // The row last taken or restored, or null when the history is empty.
+    const Snapshot* current() const { return m_position ? &m_rows[m_position - 1] : nullptr; }
 
     void clear();
     std::size_t size() const { return m_rows.size(); }

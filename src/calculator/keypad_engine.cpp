@@ -268,7 +268,10 @@ void KeypadEngine::readoutEnter()
 
 void KeypadEngine::readoutFocusLost()
 {
-    mem_op();
+    // Leaving an untouched readout records nothing, so that the next undo steps back at once.
+    const Snapshot now{operand1, operand2, has_decimal, operand_count, last_input, pending_op, readout};
+    if (const Snapshot* last = m_history.current(); !last || !(*last == now))
+        mem_op();
     const std::string before = readout;
     evaluateReadout();
     if (readout != before)

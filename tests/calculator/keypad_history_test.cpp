@@ -214,3 +214,27 @@ TEST(KeypadTape, UndoWritesNothingToTheTape)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(KeypadHistory, LeavingAnUntouchedReadoutAddsNoUndoStep)
+{
+    Keypad k;
+    k.press("5 + 3 =");
+    const auto rows = k.engine.history().size();
+    k.engine.readoutFocusLost();
+    EXPECT_EQ(k.engine.history().size(), rows);
+    k.engine.undo();
+    EXPECT_EQ(k.engine.readout, "3,");
+
+    Keypad typed;
+    typed.press("5 + 3 =");
+    typed.engine.readout = "2*3";
+    typed.engine.readoutFocusLost();
+    EXPECT_EQ(typed.engine.readout, "6");
+    EXPECT_EQ(typed.engine.history().size(), rows + 2);  // the typed text, then its value
+    EXPECT_EQ(typed.tape.back(), "6");
+    EXPECT_EQ(typed.tape[typed.tape.size() - 2], "2*3");
+}
+
+}  // namespace

@@ -1,0 +1,259 @@
+// The keypad of the real main window, driven by mouse and keyboard.
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "calculator/ui/keypad_panel.h"
+#include "shell/ui/app_state.h"
+#include "shell/ui/calculator.h"
+#include "support/test_support.h"
+
+namespace {
+
+using calculator::KeypadPanel;
+
+class KeypadWindow : public testsupport::ProgramFolderTest {
+protected:
+    void SetUp() override
+    {
+        ProgramFolderTest::SetUp();
+        calculator::register_main_window_parts();
+        m_calc = new shell::Calculator;
+        m_calc->show();
+        m_calc->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_calc));
+        panel = calculator::keypad_panel();
+        ASSERT_NE(panel, nullptr);
+        panel->setClock([this] { return m_now; });
+        calculator::keypad().operand1 = 0.0;
+    }
+    void TearDown() override
+    {
+        delete m_calc;
+        ProgramFolderTest::TearDown();
+    }
+
+    QPushButton* button(const char* name, int index = -1)
+    {
+        for (auto* b : m_calc->findChildren<QPushButton*>(QString::fromLatin1(name)))
+            if (index < 0 || b->property("index").toInt() == index)
+                return b;
+        return nullptr;
+    }
+
+    // Clicks keys by caption-like names: digits, "sep", "/", "+", "x", "-", "=", "^".
+    void click(const QString& keys)
+    {
+        static const QString ops = QStringLiteral("/+x-=^");
+        for (const QString& k : keys.split(' ', Qt::SkipEmptyParts)) {
+            QPushButton* b = nullptr;
+            if (k == QLatin1String("sep"))
+                b = panel->Decimal;
+            else if (k.size() == 1 && k[0].isDigit())
+                b = panel->Number[k.toInt()];
+            else if (k.size() == 1 && ops.contains(k))
+                b = panel->Operator[ops.indexOf(k)];
+            ASSERT_NE(b, nullptr) << k.toStdString();
+            QTest::mouseClick(b, Qt::LeftButton);
+        }
+    }
+
+    shell::Calculator* m_calc = nullptr;
+    KeypadPanel* panel = nullptr;
+    std::int64_t m_now = 1000;
+};
+
+TEST_F(KeypadWindow, ControlsCarryTheirNames)
+{
+    for (const char* name : {"readout", "readout1", "rd1", "Decimal", "CancelEntry", "fsi", "dg", "sto",
+                             "rcl0", "Cancel", "Command17", "Command18", "Command13", "voir_s", "Command10"})
+        EXPECT_NE(m_calc->findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
+    for (int d = 0; d < 10; ++d)
+        EXPECT_EQ(button("Number", d)->text(), QString::number(d));
+    for (int i = 0; i < 6; ++i)
+        EXPECT_NE(button("Operator", i), nullptr);
+    EXPECT_EQ(panel->readout->text(), QStringLiteral("0."));
+    EXPECT_EQ(panel->Command13->text(), QStringLiteral("L"));
+    EXPECT_EQ(panel->Command13->toolTip(), QStringLiteral("Charger le ruban"));
+}
+
+TEST_F(KeypadWindow, ClickedKeysCompute)
+{
+    click("5 + 3 =");
+    EXPECT_EQ(panel->readout->text(), QStringLiteral("8"));
+    click("x 1 sep 5 =");
+    EXPECT_EQ(panel->readout->text(), QStringLiteral("12"));
+    EXPECT_TRUE(panel->rd1->toPlainText().endsWith(QStringLiteral("\n12")));
+    click("/ 0 =");
+    ASSERT_EQ(testsupport::recorded().messages.size(), 1);
+    EXPECT_EQ(testsupport::recorded().messages[0], QStringLiteral("Division par zéro"));
+    EXPECT_EQ(panel->readout->text(), QStringLiteral("12"));
+}
+
+TEST_F(KeypadWindow, AnExpressionTypedIntoTheReadoutIsEvaluatedOnEnter)
+{
+    click("5 +");
+    ASSERT_TRUE(panel->readout->hasFocus());  // the operator handed it the focus
+    QTest::keyClicks(panel->readout, QStringLiteral("2*3"));
+    QTest::keyClick(panel->readout, Qt::Key_Return);
+    EXPECT_EQ(panel->readout->text(), QStringLiteral("11"));
+    // The typed text, its value, then the result.
+    EXPECT_TRUE(panel->rd1->toPlainText().endsWith(QStringLiteral("\n2*3\n6\n11")))
+        << panel->rd1->toPlainText().toStdString();
+}
+
+TEST_F(KeypadWindow, AClickOnAKeyEvaluatesTheReadoutFirst)
+{
+    click("2 x");
+    QTest::keyClicks(panel->readout, QStringLiteral("1+2"));
+    click("=");  // the focus leaves the readout: 1+2 becomes 3 before "="
+    EXPECT_EQ(panel->readout->text(), QStringLiteral("6"));
+}
+
+TEST_F(KeypadWindow, TheNumericPadTypesDigitsAndEnterPressesEquals)
+{
+    panel->Command43->setFocus();  // a key, not a text box
+    QTest::keyClick(m_calc->focusWidget(), Qt::Key_4, Qt::KeypadModifier);
+    QTest::keyClick(m_calc->focusWidget(), Qt::Key_2, Qt::KeypadModifier);
+    EXPECT_TRUE(panel->Operator[4]->hasFocus());
+    QTest::keyClick(m_calc->focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(panel->readout->text(), QStringLiteral("42."));
+    EXPECT_EQ(calculator::keypad().operand1, 42.0);
+
+    // Now in the readout: "." and "," both give the separator.
+    ASSERT_TRUE(panel->readout->hasFocus());
+    QTest::keyClicks(panel->readout, QStringLiteral("1,5"));
+    EXPECT_EQ(panel->readout->text(), QStringLiteral("1.5"));
+}
+
+TEST_F(KeypadWindow, ThePowerKeyAndItsDeadKeyForm)
+{
+    panel->Command43->setFocus();
+    QTest::keyClick(m_calc->focusWidget(), Qt::Key_2, Qt::KeypadModifier);
+    QKeyEvent dead(QEvent::KeyPress, Qt::Key_Dead_Circumflex, Qt::NoModifier);
+    QApplication::sendEvent(m_calc->focusWidget(), &dead);
+    EXPECT_EQ(calculator::keypad().pending_op, '^');
+    QTest::keyClicks(panel->readout, QStringLiteral("10"));
+    QTest::keyClick(panel->readout, Qt::Key_Return);
+    EXPECT_EQ(panel->readout->text(), QStringLiteral("1024"));
+}
+
+TEST_F(KeypadWindow, ATextBoxKeepsItsNumericPadKeys)
+{
+    auto* box = new QLineEdit(m_calc->page(0));
+    box->setObjectName(QStringLiteral("somebox"));
+    m_calc->page(0)->show();
+    box->show();
+    box->setFocus();
+    ASSERT_TRUE(box->hasFocus());
+    QTest::keyClick(box, Qt::Key_7, Qt::KeypadModifier);
+    EXPECT_EQ(box->text(), QStringLiteral("7"));
+    EXPECT_EQ(panel->readout->text(), QStringLiteral("0."));
+}
+
+TEST_F(KeypadWindow, CeTwiceInOneSecondClearsAll)
+{
+    click("5 + 3");
+    QTest::mouseClick(panel->CancelEntry, Qt::LeftButton);
+    click("4 =");
+    EXPECT_EQ(panel->readout->text(), QStringLiteral("9"));
+    click("+ 3");
+    QTest::mouseClick(panel->CancelEntry, Qt::LeftButton);
+    ++m_now;
+    QTest::mouseClick(panel->CancelEntry, Qt::LeftButton);
+    QTest::mouseClick(panel->CancelEntry, Qt::LeftButton);
+    EXPECT_EQ(calculator::keypad().operand1, 0.0);
+    EXPECT_EQ(calculator::keypad().pending_op, ' ');
+}
+
+TEST_F(KeypadWindow, MemoryDropDownListsRegisterEntriesUnitAndMode)
+{
+    click("5");
+    QTest::mouseClick(panel->sto, Qt::LeftButton);
+    click("3");
+    QTest::mouseClick(panel->Command22, Qt::LeftButton);
+    click("1");
+    QTest::mouseClick(panel->Command21, Qt::LeftButton);
+    panel->rebuildMemoryList();
+    QStringList items;
+    for (int i = 0; i < panel->readout1->count(); ++i)
+        items << panel->readout1->itemText(i);
+    EXPECT_EQ(items, (QStringList{QStringLiteral("Mémoire 7"), "5", "3", "-1", "Radians", "Stand"}));
+    emit panel->readout1->activated(2);
+    EXPECT_EQ(panel->readout->text(), QStringLiteral("3"));
+    EXPECT_EQ(calculator::keypad().operand1, 3.0);
+}
+
+TEST_F(KeypadWindow, UndoAndRedoKeys)
+{
+    click("5 + 3 =");
+    QTest::mouseClick(panel->Command17, Qt::LeftButton);
+    EXPECT_EQ(panel->readout->text(), QStringLiteral("3."));
+    click("=");
+    EXPECT_EQ(panel->readout->text(), QStringLiteral("8"));
+}
+
+TEST_F(KeypadWindow, AngleKeyCyclesAndIsStored)
+{
+    QTest::mouseClick(panel->dg, Qt::LeftButton);
+    EXPECT_EQ(panel->dg->text(), QStringLiteral("Degrés"));
+    EXPECT_EQ(shell::get_param(QStringLiteral("init"), QStringLiteral("drg")), QStringLiteral("1"));
+    QTest::mouseClick(panel->dg, Qt::LeftButton);
+    QTest::mouseClick(panel->dg, Qt::LeftButton);
+    EXPECT_EQ(panel->dg->text(), QStringLiteral("Radians"));
+}
+
+TEST_F(KeypadWindow, CopyAndPaste)
+{
+    click("5 + 3 =");
+    QTest::mouseClick(panel->Command11, Qt::LeftButton);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("8"));
+    QApplication::clipboard()->setText(QStringLiteral("not a number"));
+    QTest::mouseClick(panel->Command12, Qt::LeftButton);
+    EXPECT_EQ(panel->readout->text(), QStringLiteral("not a number"));
+    EXPECT_EQ(calculator::keypad().operand1, 8.0);
+}
+
+TEST_F(KeypadWindow, TapeSaveLoadAndEdit)
+{
+    click("5 + 3 =");
+    const QString tape = panel->rd1->toPlainText();
+    QTest::mouseClick(panel->voir_s, Qt::LeftButton);  // L -> S
+    ASSERT_EQ(panel->Command13->text(), QStringLiteral("S"));
+    QTest::mouseClick(panel->Command13, Qt::LeftButton);
+    QFile f(file(QStringLiteral("ribon.txt")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(f.readAll()), QString(tape).replace('\n', QStringLiteral("\r\n")) + "\r\n");
+    f.close();
+
+    for (int i = 0; i < 3; ++i)
+        QTest::mouseClick(panel->voir_s, Qt::LeftButton);  // S -> E -> C -> L
+    QTest::mouseClick(panel->Command13, Qt::LeftButton);
+    EXPECT_EQ(panel->rd1->toPlainText(), tape + '\n' + tape);  // loading appends every line
+
+    QTest::mouseClick(panel->voir_s, Qt::LeftButton);
+    QTest::mouseClick(panel->voir_s, Qt::LeftButton);  // E
+    QTest::mouseClick(panel->Command13, Qt::LeftButton);
+    ASSERT_EQ(testsupport::recorded().opened.size(), 1);
+    EXPECT_TRUE(testsupport::recorded().opened[0].endsWith(QStringLiteral("ribon.txt")));
+
+    QTest::mouseClick(panel->voir_s, Qt::LeftButton);  // C
+    QTest::mouseClick(panel->Command13, Qt::LeftButton);
+    EXPECT_TRUE(panel->rd1->toPlainText().isEmpty());
+    EXPECT_EQ(QFile(file(QStringLiteral("ribon.txt"))).size(), 0);
+}
+
+TEST_F(KeypadWindow, AmountInWordsGoesToTheTape)
+{
+    panel->readout->setText(QStringLiteral("21.5"));
+    QTest::mouseClick(panel->Command10, Qt::LeftButton);
+    EXPECT_TRUE(panel->rd1->toPlainText().endsWith(QStringLiteral("Vingt et un Euros et cinquante cents")))
+        << panel->rd1->toPlainText().toStdString();
+}
+
+}  // namespace
