@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace mathlib {
@@ -40,6 +41,34 @@ constexpr std::array<double, 23> kExact10 = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5, 
                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
+// Doubles nearest to 10^-20 .. 10^22, for a first guess of the decimal exponent.
+constexpr std::array<double, 43> kNear10 = {
+    1e-20, 1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14, 1e-13, 1e-12, 1e-11, 1e-10,
+    1e-9,  1e-8,  1e-7,  1e-6,  1e-5,  1e-4,  1e-3,  1e-2,  1e-1,  1e0,   1e1,
+    1e2,   1e3,   1e4,   1e5,   1e6,   1e7,   1e8,   1e9,   1e10,  1e11,  1e12,
+    1e13,  1e14,  1e15,  1e16,  1e17,  1e18,  1e19,  1e20,  1e21,  1e22};
+
+// Number of trailing zero digits of a nonzero value below 1E15.
+int trailingZeros(std::uint64_t v)
+{
+    int n = 0;
+    if (v % 100000000 == 0) {
+        v /= 100000000;
+        n += 8;
+    }
+    if (v % 10000 == 0) {
+        v /= 10000;
+        n += 4;
+    }
+    if (v % 100 == 0) {
+        v /= 100;
+        n += 2;
+    }
+    if (v % 10 == 0)
+        n += 1;
+    return n;
+}
+
 // The reference route: the shortest-digits printer rounds to 15 digits, halves to even.
 Decimal15 decomposeSlow(double ax, bool negative)
 {
@@ -67,11 +96,17 @@ Decimal15 decompose15(double x)
     const double ax = std::fabs(x);
     if (ax == 0.0)
         return {0, 0, false};
-    int bexp = 0;
-    const double f = std::frexp(ax, &bexp);
-    const auto m = static_cast<std::uint64_t>(std::ldexp(f, 53));  // ax = m * 2^q exactly
-    const int q = bexp - 53;
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &ax, sizeof bits);
+    const int biased = static_cast<int>(bits >> 52);
+    if (biased == 0)
+        return decomposeSlow(ax, negative);  // subnormal
+    const std::uint64_t m = (bits & ((1ULL << 52) - 1)) | (1ULL << 52);  // ax = m * 2^q exactly
+    const int q = biased - 1075;
+    const int bexp = q + 53;  // ax in [2^(bexp-1), 2^bexp)
     int e = static_cast<int>(std::floor((bexp - 1) * 0.30102999566398120));
+    if (e >= -20 && e < 22 && ax >= kNear10[static_cast<std::size_t>(e + 21)])
+        ++e;  // first guess of floor(log10 ax); the integer test below settles it
     // ax * 10^k = m * 5^k * 2^(q+k) in 128-bit integers: exact, so the tie rule is exact too.
     for (int tries = 0; tries < 4; ++tries) {
         const int k = 14 - e;
@@ -138,12 +173,7 @@ int decimals15(const Decimal15& d, double x)
 {
     if (d.mant == 0)
         return 1;  // "0"
-    std::uint64_t mant = d.mant;
-    int n = 15;  // significant digits shown
-    while (mant % 10 == 0) {
-        mant /= 10;
-        --n;
-    }
+    const int n = 15 - trailingZeros(d.mant);  // significant digits shown
     const int e = d.exp;
     const bool fixed = e >= -4 && e < 15;
     int len = 0;

@@ -420,7 +420,7 @@ public:
                 term = *q;
                 break;
             }
-            case '^': term = std::pow(term, v); break;
+            case '^': term = v == 2 ? term * term : std::pow(term, v); break;
             default: return false;
             }
             if (!std::isfinite(term))
