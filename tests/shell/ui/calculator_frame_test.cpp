@@ -10,6 +10,7 @@
 #include "shell/ui/app_state.h"
 #include "shell/ui/calculator.h"
 #include "shell/ui/forms.h"
+#include "shell/ui/placeholder_window.h"
 #include "shell/ui/startup.h"
 #include "shell/ui/tool_window.h"
 #include "shell/ui/window_registry.h"
@@ -218,6 +219,25 @@ TEST_F(CalculatorFrame, CaptionIsTitleAndVersion)
     Calculator* c = shown();
     EXPECT_EQ(c->windowTitle(), QString::fromUtf8("Boîte à outils - 1.0.0"));
     EXPECT_EQ(c->objectName(), "Calculator");
+}
+
+TEST_F(CalculatorFrame, FrameButtonsOpenTheTranslationEditorAndTheLinksWindow)
+{
+    shell::register_placeholders();
+    shell::register_shell_windows();
+    Calculator* c = shown();
+    c->switch_size();
+    QTest::mouseClick(c->Command59, Qt::LeftButton);
+    ASSERT_NE(shell::open_window("ztrad"), nullptr);
+    EXPECT_EQ(shell::open_window("ztrad")->windowTitle(), "Traduction");
+    QTest::mouseClick(c->Command29, Qt::LeftButton);
+    shell::ToolWindow* links = shell::open_window("zliens1");
+    ASSERT_NE(links, nullptr);
+    links->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(shell::open_window("zliens1"), nullptr);
+    QTest::mouseClick(c->fp, Qt::LeftButton);
+    EXPECT_NE(shell::open_window("zliens1"), nullptr);
 }
 
 TEST_F(CalculatorFrame, OffStoresMainAndOpenWindowsBeforeWriting)
