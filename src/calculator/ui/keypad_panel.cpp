@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -49,6 +50,28 @@ void placeKey(QWidget* w, int row, int col, int cols = 1, int rows = 1)
 {
     platform::setGeometryTwips(w, kLeft + col * kColumn, kFirstRow + row * kRowPitch,
                                kKeyWidth + (cols - 1) * kColumn, kKeyHeight + (rows - 1) * kRowPitch);
+}
+
+// The pictures of the copy and paste keys: two sheets, and a sheet on a clipboard.
+QIcon clipboardIcon(bool paste)
+{
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setPen(QPen(Qt::black, 1));
+    if (paste) {
+        p.setBrush(QColor(190, 140, 80));
+        p.drawRect(2, 2, 11, 13);
+        p.setBrush(Qt::lightGray);
+        p.drawRect(5, 1, 5, 3);
+        p.setBrush(Qt::white);
+        p.drawRect(6, 6, 8, 9);
+    } else {
+        p.setBrush(Qt::white);
+        p.drawRect(1, 1, 8, 10);
+        p.drawRect(6, 5, 8, 10);
+    }
+    return QIcon(pm);
 }
 
 bool isEditable(const QWidget* w)
@@ -168,9 +191,11 @@ void KeypadPanel::build()
 
     fsi = key(QStringLiteral("fsi"), QStringLiteral("Stand"), 0, 0, 2);
     dg = key(QStringLiteral("dg"), QStringLiteral("Radians"), 0, 2, 2);
-    Command11 = key(QStringLiteral("Command11"), QStringLiteral("⧉"), 0, 4);
+    Command11 = key(QStringLiteral("Command11"), QString(), 0, 4);
+    Command11->setIcon(clipboardIcon(false));
     Command11->setToolTip(QStringLiteral("Copier"));
-    Command12 = key(QStringLiteral("Command12"), QStringLiteral("⎀"), 0, 5);
+    Command12 = key(QStringLiteral("Command12"), QString(), 0, 5);
+    Command12->setIcon(clipboardIcon(true));
     Command12->setToolTip(QStringLiteral("Coller"));
 
     sto = key(QStringLiteral("sto"), QStringLiteral("STO"), 1, 0);

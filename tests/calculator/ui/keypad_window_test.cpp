@@ -257,3 +257,26 @@ TEST_F(KeypadWindow, AmountInWordsGoesToTheTape)
 }
 
 }  // namespace
+
+namespace {
+
+class KeypadRestart : public testsupport::ProgramFolderTest {};
+
+TEST_F(KeypadRestart, ReadoutTextAndAngleUnitComeBack)
+{
+    calculator::register_main_window_parts();
+    shell::set_param(QStringLiteral("Calculator"), QStringLiteral("readout"), QStringLiteral("1E+20"));
+    shell::set_param(QStringLiteral("init"), QStringLiteral("drg"), QStringLiteral("2"));
+    auto* calc = new shell::Calculator;
+    calc->show();
+    calc->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(calc));
+    KeypadPanel* panel = calculator::keypad_panel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->readout->text(), QStringLiteral("1E+20"));
+    EXPECT_EQ(panel->dg->text(), QStringLiteral("Grades"));
+    EXPECT_EQ(calculator::keypad().angle_unit, 2);
+    delete calc;
+}
+
+}  // namespace
