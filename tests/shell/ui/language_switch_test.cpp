@@ -1,0 +1,85 @@
+// Start-up with the shipped data: sound files on the first start, and the main window's
+// language button switching the program to English.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+
+#include "shell/ui/app_state.h"
+#include "shell/ui/calculator.h"
+#include "shell/ui/prem.h"
+#include "shell/ui/start_loader.h"
+#include "shell/ui/start_services.h"
+#include "shell/ui/startup.h"
+#include "support/test_support.h"
+
+namespace {
+
+class LanguageSwitchTest : public testsupport::ProgramFolderTest {
+protected:
+    void SetUp() override
+    {
+        ProgramFolderTest::SetUp();
+        shell::reset_startup_hooks();
+        shell::install_start_services();
+        for (const char* name : {"translate.txt", "prenoms.txt", "plan.txt"})
+            ASSERT_TRUE(QFile::copy(QString(TOOLBOX_DATA_DIR "/") + name, file(name)));
+    }
+    void TearDown() override
+    {
+        shell::reset_startup_hooks();
+        ProgramFolderTest::TearDown();
+    }
+    // Clicks flag `language` of the chooser as soon as it shows.
+    static void pickWhenShown(int language)
+    {
+        QTimer::singleShot(0, [language] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* p = qobject_cast<shell::Prem*>(top); p && p->isVisible())
+                    p->ln1[static_cast<std::size_t>(language)]->click();
+        });
+    }
+};
+
+TEST_F(LanguageSwitchTest, FirstStartAsksTheLanguageAndWritesTheSounds)
+{
+    pickWhenShown(1);
+    shell::Calculator* main = shell::Main(folder());
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(shell::get_param("init", "des_trad"), "1");
+    EXPECT_EQ(QDir(folder() + "sounds").entryList(QDir::Files).size(), 15);
+    EXPECT_EQ(shell::vsop_table().first_term[0], 0);
+    EXPECT_EQ(shell::prenoms().size(), 366u);
+    EXPECT_TRUE(main->windowTitle().startsWith("Toolbox - ")) << main->windowTitle().toStdString();
+}
+
+TEST_F(LanguageSwitchTest, LanguageButtonShowsTheMainWindowInEnglish)
+{
+    QFile params(file("param_calc.txt"));
+    ASSERT_TRUE(params.open(QIODevice::WriteOnly));
+    params.write("init\tfpk3\t1\r\ninit\tdes_trad\t0\r\n");
+    params.close();
+    shell::Calculator* main = shell::Main(folder());
+    ASSERT_NE(main, nullptr);
+    auto* traduction = main->findChild<QPushButton*>("Command59");
+    ASSERT_NE(traduction, nullptr);
+    EXPECT_EQ(traduction->text(), "Traduction");
+    EXPECT_TRUE(main->windowTitle().startsWith(shell::kProgramTitle));
+
+    auto* ln = main->findChild<QAbstractButton*>("ln");
+    ASSERT_NE(ln, nullptr);
+    pickWhenShown(1);
+    ln->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    shell::Calculator* english = shell::Calculator::instance();
+    ASSERT_NE(english, nullptr);
+    EXPECT_EQ(shell::langue(), 1);
+    EXPECT_TRUE(english->windowTitle().startsWith("Toolbox - ")) << english->windowTitle().toStdString();
+    auto* translation = english->findChild<QPushButton*>("Command59");
+    ASSERT_NE(translation, nullptr);
+    EXPECT_EQ(translation->text(), "Translation");
+}
+
+}  // namespace
