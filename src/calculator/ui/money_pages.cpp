@@ -1,0 +1,577 @@
+#include "calculator/ui/money_pages.h"
+
+#include <filesystem>
+#include <optional>
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QVariant>
+
+#include "calculator/check_digits.h"
+#include "calculator/loans.h"
+#include "calculator/name_days.h"
+#include "calculator/postcodes.h"
+#include "calculator/ui/rate_feed.h"
+#include "platform/textfile.h"
+#include "platform/ui/qt_helpers.h"
+#include "platform/ui/services.h"
+#include "shell/ui/app_state.h"
+#include "shell/ui/calculator.h"
+#include "shell/ui/start_loader.h"
+
+namespace calculator {
+
+namespace {
+
+struct Current {
+    QPointer<CurrencyPage> currency;
+    QPointer<CheckDigitPage> checkDigits;
+    QPointer<FinancePage> finance;
+    QPointer<PostcodePage> postcodes;
+    QPointer<NameDayPage> nameDays;
+};
+
+Current& current()
+{
+    static Current c;
+    return c;
+}
+
+std::filesystem::path programFile(const char* name)
+{
+    return std::filesystem::path((shell::app_path() + QString::fromLatin1(name)).toStdString());
+}
+
+template <class Control>
+Control* named(Control* c, const char* name, int index = -1)
+{
+    c->setObjectName(QString::fromLatin1(name));
+    if (index >= 0)
+        c->setProperty("index", index);
+    return c;
+}
+
+QLabel* caption(const QString& text, QWidget* parent, bool heading = false)
+{
+    auto* l = new QLabel(text, parent);
+    if (heading) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
+    return l;
+}
+
+QPushButton* button(const QString& text, QWidget* parent, const char* name, int index = -1)
+{
+    auto* b = named(new QPushButton(text, parent), name, index);
+    b->setMinimumWidth(0);
+    b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    const int w = b->fontMetrics().horizontalAdvance(text) + 14;
+    b->setMaximumWidth(std::max(w, 26));
+    return b;
+}
+
+QGridLayout* pageGrid(QWidget* page)
+{
+    auto* grid = new QGridLayout(page);
+    grid->setContentsMargins(4, 2, 4, 2);
+    grid->setHorizontalSpacing(3);
+    grid->setVerticalSpacing(1);
+    return grid;
+}
+
+// A page's controls in a slightly smaller font, so that each page fits its place.
+void compactFont(QWidget* page)
+{
+    QFont f = page->font();
+    f.setPointSizeF(std::max(7.0, f.pointSizeF() - 1));
+    page->setFont(f);
+}
+
+std::string utf8(const QString& s) { return s.toStdString(); }
+
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+}  // namespace
+
+void RateCombo::showPopup()
+{
+    emit droppingDown();
+    QComboBox::showPopup();
+}
+
+// --- Currencies ---------------------------------------------------------------------------
+
+CurrencyPage::CurrencyPage(QWidget* page) : QObject(page), m_page(page)
+{
+    compactFont(page);
+    auto* g = pageGrid(page);
+    curr1 = named(new RateCombo(page), "curr1");
+    curr1->setEditable(true);
+    curr1->setProperty("tag", QStringLiteral("non"));
+    curr1->setInsertPolicy(QComboBox::NoInsert);
+    curr1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    curr1->setMinimumContentsLength(4);
+    curr2 = named(new QLineEdit(page), "curr2");
+    curr3 = button(QStringLiteral("MàJ Web"), page, "curr3");
+    curr4 = button(QStringLiteral("Def"), page, "curr4");
+    curr5 = named(new QLineEdit(page), "curr5");
+    curr7 = named(new QLineEdit(page), "curr7");
+    curr8 = named(new QLabel(default_currency_code, page), "curr8");
+    curr9 = button(QStringLiteral("€"), page, "curr9");
+    curr81 = button(default_currency_code, page, "curr81");
+    curr81->setMaximumWidth(40);
+
+    g->addWidget(caption(QStringLiteral("Devises"), page, true), 0, 0, 1, 2);
+    g->addWidget(curr1, 0, 2);
+    g->addWidget(curr2, 0, 3);
+    g->addWidget(caption(QStringLiteral("/€"), page), 0, 4);
+    g->addWidget(curr4, 0, 5);
+    g->addWidget(curr3, 0, 6);
+    g->addWidget(caption(QStringLiteral("€"), page), 1, 0);
+    g->addWidget(curr5, 1, 1, 1, 2);
+    g->addWidget(curr9, 1, 3, Qt::AlignRight);
+    g->addWidget(curr81, 1, 4, 1, 2);
+    g->addWidget(curr7, 1, 6);
+    g->addWidget(curr8, 1, 7);
+    g->setColumnStretch(2, 2);
+    g->setColumnStretch(3, 2);
+    g->setColumnStretch(6, 2);
+    g->setRowStretch(2, 1);
+
+    connect(curr1, &RateCombo::droppingDown, this, &CurrencyPage::list_drop_down);
+    connect(curr1, &QComboBox::activated, this, &CurrencyPage::currency_chosen);
+    connect(curr3, &QPushButton::clicked, this, &CurrencyPage::update_click);
+    connect(curr4, &QPushButton::clicked, this, &CurrencyPage::def_click);
+    connect(curr9, &QPushButton::clicked, this, &CurrencyPage::to_euros);
+    connect(curr81, &QPushButton::clicked, this, &CurrencyPage::from_euros);
+}
+
+CurrencyPage::~CurrencyPage()
+{
+    if (m_updating)
+        QApplication::restoreOverrideCursor();
+}
+
+void CurrencyPage::load()
+{
+    default_currency_code = shell::get_param(QStringLiteral("init"), QStringLiteral("txd_l"),
+                                             QString::fromLatin1(kDefaultCurrencyCode));
+    default_currency_rate = shell::get_param_num(QStringLiteral("init"), QStringLiteral("txd_t"), kDefaultCurrencyRate);
+    if (default_currency_code.trimmed().isEmpty()) {
+        default_currency_code = QString::fromLatin1(kDefaultCurrencyCode);
+        default_currency_rate = kDefaultCurrencyRate;
+    }
+    showDefaultCode();
+}
+
+void CurrencyPage::showDefaultCode()
+{
+    curr8->setText(default_currency_code);
+    curr81->setText(default_currency_code);
+}
+
+void CurrencyPage::list_drop_down()
+{
+    const QString typed = curr1->currentText();
+    const CurrencyList list = buildCurrencyList(platform::readTextLines(programFile("devises.dat")));
+    currency_rates = list.rates;
+    curr1->clear();
+    for (const std::string& code : list.codes)
+        curr1->addItem(QString::fromStdString(code));
+    curr1->setCurrentIndex(-1);
+    curr1->setEditText(typed);
+}
+
+void CurrencyPage::currency_chosen()
+{
+    if (const auto rate = currency_rates.rate(utf8(curr1->currentText().trimmed())))
+        curr2->setText(platform::fmt(*rate));
+}
+
+void CurrencyPage::def_click()
+{
+    const QString code = curr1->currentText().trimmed();
+    if (code.isEmpty())
+        return;
+    default_currency_code = code;
+    if (const auto rate = platform::readLocale(curr2->text()))
+        default_currency_rate = *rate;
+    shell::set_param(QStringLiteral("init"), QStringLiteral("txd_l"), default_currency_code);
+    shell::set_param(QStringLiteral("init"), QStringLiteral("txd_t"), default_currency_rate);
+    showDefaultCode();
+}
+
+void CurrencyPage::from_euros()
+{
+    const auto euros = platform::readLocale(curr5->text());
+    if (const auto v = euros ? fromEuros(*euros, default_currency_rate) : std::nullopt)
+        curr7->setText(platform::fmt(*v));
+}
+
+void CurrencyPage::to_euros()
+{
+    const auto units = platform::readLocale(curr7->text());
+    if (const auto v = units ? toEuros(*units, default_currency_rate) : std::nullopt)
+        curr5->setText(platform::fmt(*v));
+}
+
+void CurrencyPage::update_click()
+{
+    if (m_updating)
+        return;
+    m_updating = true;
+    curr3->setEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    fetch_rate_feed(this, [this](const FeedDownload& download) {
+        if (!download.ok) {
+            finishUpdate(false, download.error);
+            return;
+        }
+        // Parse the whole document first: "devises.dat" is replaced only by a good one.
+        const FeedResult feed = parseRateFeed(std::string_view(download.body.constData(),
+                                                               static_cast<std::size_t>(download.body.size())));
+        if (feed.error != FeedError::None) {
+            finishUpdate(false, QString::fromStdString(feed.detail));
+            return;
+        }
+        if (!platform::writeTextLines(programFile("devises.dat"), devisesLines(feed.rates))) {
+            finishUpdate(false, QStringLiteral("écriture de devises.dat impossible"));
+            return;
+        }
+        list_drop_down();
+        finishUpdate(true, QString());
+    });
+}
+
+void CurrencyPage::finishUpdate(bool ok, const QString& problem)
+{
+    QApplication::restoreOverrideCursor();
+    m_updating = false;
+    curr3->setEnabled(true);
+    if (!ok)
+        platform::messageBox(m_page->window(),
+                             shell::traduit(QStringLiteral("Chargement impossible - Vérifier la connexion Internet - ")) +
+                                 problem);
+    emit update_finished(ok);
+}
+
+// --- Check digits -------------------------------------------------------------------------
+
+CheckDigitPage::CheckDigitPage(QWidget* page) : QObject(page)
+{
+    compactFont(page);
+    auto* g = pageGrid(page);
+    cean1 = named(new QLineEdit(page), "cean1");
+    cean2 = named(new QLineEdit(page), "cean2");
+    cean2->setMaximumWidth(30);
+    Command16 = button(QStringLiteral("Ok"), page, "Command16");
+    g->addWidget(caption(QStringLiteral("Check EAN / GLN / SSCC"), page, true), 0, 0, 1, 4);
+    g->addWidget(cean1, 1, 0);
+    g->addWidget(Command16, 1, 1);
+    g->addWidget(caption(QStringLiteral("Check"), page), 1, 2);
+    g->addWidget(cean2, 1, 3);
+    g->setColumnStretch(0, 1);
+    g->setRowStretch(2, 1);
+    connect(Command16, &QPushButton::clicked, this, &CheckDigitPage::ok_click);
+    connect(cean1, &QLineEdit::returnPressed, this, &CheckDigitPage::ok_click);
+}
+
+void CheckDigitPage::ok_click()
+{
+    const auto digit = gs1CheckDigit(utf8(cean1->text()));
+    cean2->setText(digit ? QString::number(*digit) : QString());
+}
+
+// --- Loans and rates ----------------------------------------------------------------------
+
+FinancePage::FinancePage(QWidget* page) : QObject(page)
+{
+    compactFont(page);
+    auto* g = pageGrid(page);
+    for (int k = 0; k < 7; ++k)
+        tfin[static_cast<std::size_t>(k)] = named(new QLineEdit(page), "tfin", k);
+    for (int k = 0; k < 4; ++k)
+        fin[static_cast<std::size_t>(k)] = button(QStringLiteral("Calc"), page, "fin", k);
+    Command31 = button(QStringLiteral("Calc"), page, "Command31");
+    Command32 = button(QStringLiteral("Calc"), page, "Command32");
+
+    auto* title = caption(QStringLiteral("Finances"), page, true);
+    title->setToolTip(QStringLiteral("Calculez un champ à partir des 3 autres"));
+    g->addWidget(title, 0, 0);
+    g->addWidget(caption(QStringLiteral("Calculez un champ à partir des 3 autres"), page), 0, 1, 1, 4);
+    g->addWidget(caption(QStringLiteral("(*) Période d'une échéance"), page), 0, 5, 1, 4);
+    // Loan: two boxes a row, each with its label and "Calc".
+    const struct {
+        int box;
+        const char* label;
+        bool percent;
+        int row, col;
+    } loan[] = {{3, "Capital", false, 1, 0}, {0, "Nb Echéances", false, 1, 4},
+                {1, "TEG période (*)", true, 2, 0}, {2, "Mt Echéance", false, 2, 4}};
+    for (const auto& l : loan) {
+        g->addWidget(caption(QString::fromUtf8(l.label), page), l.row, l.col);
+        g->addWidget(tfin[static_cast<std::size_t>(l.box)], l.row, l.col + 1);
+        if (l.percent)
+            g->addWidget(caption(QStringLiteral("%"), page), l.row, l.col + 2);
+        g->addWidget(fin[static_cast<std::size_t>(l.box)], l.row, l.col + 3);
+    }
+    g->addWidget(caption(QStringLiteral("Taux Nominal"), page), 3, 0);
+    g->addWidget(tfin[6], 3, 1);
+    g->addWidget(caption(QStringLiteral("%"), page), 3, 2);
+    g->addWidget(Command32, 3, 3);
+    g->addWidget(caption(QStringLiteral("Taux Effectif"), page), 3, 4);
+    g->addWidget(tfin[5], 3, 5);
+    g->addWidget(caption(QStringLiteral("%"), page), 3, 6);
+    g->addWidget(Command31, 3, 7);
+    g->addWidget(caption(QStringLiteral("Nb Périodes"), page), 4, 0);
+    g->addWidget(tfin[4], 4, 1);
+    g->setColumnStretch(1, 1);
+    g->setColumnStretch(5, 1);
+    g->setRowStretch(5, 1);
+
+    for (int k = 0; k < 4; ++k)
+        connect(fin[static_cast<std::size_t>(k)], &QPushButton::clicked, this, [this, k] { calc_loan(k); });
+    connect(Command31, &QPushButton::clicked, this, &FinancePage::calc_effective);
+    connect(Command32, &QPushButton::clicked, this, &FinancePage::calc_nominal);
+}
+
+void FinancePage::calc_loan(int k)
+{
+    if (k < 0 || k > 3)
+        return;
+    std::array<std::optional<double>, 4> v;
+    for (int i = 0; i < 4; ++i)
+        if (i != k)
+            v[static_cast<std::size_t>(i)] = platform::readLocale(tfin[static_cast<std::size_t>(i)]->text());
+    for (int i = 0; i < 4; ++i)
+        if (i != k && !v[static_cast<std::size_t>(i)])
+            return;  // a box that does not read: nothing changes
+    auto& [n, ratePercent, m, c] = v;
+    const double t = k == 1 ? 0 : *ratePercent / 100;
+    switch (k) {
+    case 0: n = loanCount(*c, t, *m); break;
+    case 1:
+        if (const auto r = loanRate(*c, *n, *m))
+            ratePercent = 100 * *r;
+        break;
+    case 2: m = loanInstalment(*c, t, *n); break;
+    case 3: c = loanCapital(*m, t, *n); break;
+    }
+    if (!v[static_cast<std::size_t>(k)])
+        return;  // cannot be computed: the box keeps its text
+    for (int i = 0; i < 4; ++i)
+        tfin[static_cast<std::size_t>(i)]->setText(platform::fmt(*v[static_cast<std::size_t>(i)]));
+}
+
+void FinancePage::calc_effective()
+{
+    const auto j = platform::readLocale(tfin[6]->text());
+    const auto p = platform::readLocale(tfin[4]->text());
+    const double e = (j && p) ? effectiveRate(*j / 100, *p) : 0;
+    tfin[5]->setText(platform::fmt(100 * e));
+}
+
+void FinancePage::calc_nominal()
+{
+    const auto e = platform::readLocale(tfin[5]->text());
+    const auto p = platform::readLocale(tfin[4]->text());
+    const double j = (e && p) ? nominalRate(*e / 100, *p) : 0;
+    tfin[6]->setText(platform::fmt(100 * j));
+}
+
+// --- Postcodes ----------------------------------------------------------------------------
+
+PostcodePage::PostcodePage(QWidget* page) : QObject(page)
+{
+    compactFont(page);
+    auto* g = pageGrid(page);
+    cp = named(new QLineEdit(page), "cp");
+    cp->setToolTip(QStringLiteral("Indiquer un code postal ou ses premiers chiffres"));
+    cp->setMaximumWidth(60);
+    cpv1 = named(new QLineEdit(page), "cpv1");
+    cpv1->setToolTip(QStringLiteral("Indiquer une ville ou ses premières lettres"));
+    Command64 = button(QStringLiteral("Ok"), page, "Command64");
+    Command65 = button(QStringLiteral("Ok"), page, "Command65");
+    for (int i = 0; i < 4; ++i) {
+        cpv[static_cast<std::size_t>(i)] = named(new QListWidget(page), "cpv", i);
+        cpv[static_cast<std::size_t>(i)]->setProperty("tag", QStringLiteral("non"));
+    }
+    // The parallel lists of codes, departments and regions stay out of sight.
+    for (int i = 1; i < 4; ++i)
+        cpv[static_cast<std::size_t>(i)]->hide();
+    cpd = named(new QLineEdit(page), "cpd");
+    cpr = named(new QLineEdit(page), "cpr");
+    cpd->setReadOnly(true);
+    cpr->setReadOnly(true);
+
+    g->addWidget(caption(QStringLiteral("Codes Postaux Français"), page, true), 0, 0, 1, 3);
+    g->addWidget(caption(QStringLiteral("Code Postal"), page), 1, 0);
+    g->addWidget(cp, 1, 1);
+    g->addWidget(Command64, 1, 2);
+    g->addWidget(caption(QStringLiteral("Ville"), page), 2, 0);
+    g->addWidget(cpv1, 2, 1);
+    g->addWidget(Command65, 2, 2);
+    g->addWidget(cpv[0], 0, 3, 3, 2);
+    g->addWidget(cpd, 3, 0, 1, 3);
+    g->addWidget(cpr, 3, 3, 1, 2);
+    g->setColumnStretch(1, 1);
+    g->setColumnStretch(3, 3);
+
+    connect(Command64, &QPushButton::clicked, this, &PostcodePage::search);
+    connect(Command65, &QPushButton::clicked, this, &PostcodePage::search_town);
+    connect(cp, &QLineEdit::returnPressed, this, &PostcodePage::search);
+    connect(cpv1, &QLineEdit::returnPressed, this, &PostcodePage::search_town);
+    for (int i = 0; i < 4; ++i)
+        connect(cpv[static_cast<std::size_t>(i)], &QListWidget::currentRowChanged, this, [this, i] { result_chosen(i); });
+}
+
+void PostcodePage::search()
+{
+    for (QListWidget* l : cpv)
+        l->clear();
+    cpd->clear();
+    cpr->clear();
+    cp->setText(cp->text().trimmed());
+    cpv1->setText(cpv1->text().trimmed());
+    if (!cp->text().isEmpty())
+        cpv1->clear();
+    if (cp->text().isEmpty() && cpv1->text().isEmpty())
+        return;
+
+    WaitCursor wait;
+    const auto lines = platform::readTextLines(programFile("codes_postaux.dat"));
+    const std::vector<PostcodeHit> hits =
+        lines ? searchPostcodes(*lines, utf8(cp->text()), utf8(cpv1->text()), shell::departements())
+              : std::vector<PostcodeHit>();
+    QStringList labels, codes, departements, regions;
+    for (const PostcodeHit& h : hits) {
+        labels << QString::fromStdString(h.label());
+        codes << QString::fromStdString(h.code);
+        departements << QString::fromStdString(h.departement);
+        regions << QString::fromStdString(h.region);
+    }
+    for (QListWidget* l : cpv)
+        l->blockSignals(true);
+    cpv[0]->addItems(labels);
+    cpv[1]->addItems(codes);
+    cpv[2]->addItems(departements);
+    cpv[3]->addItems(regions);
+    for (QListWidget* l : cpv)
+        l->blockSignals(false);
+    if (hits.empty())
+        cp->clear();
+    else
+        showRow(0);
+}
+
+void PostcodePage::search_town()
+{
+    cp->clear();
+    search();
+}
+
+void PostcodePage::result_chosen(int list)
+{
+    if (list < 0 || list > 3)
+        return;
+    showRow(cpv[static_cast<std::size_t>(list)]->currentRow());
+}
+
+void PostcodePage::showRow(int row)
+{
+    if (row < 0 || row >= cpv[0]->count())
+        return;
+    for (QListWidget* l : cpv) {
+        l->blockSignals(true);
+        l->setCurrentRow(row);
+        l->blockSignals(false);
+    }
+    cpv[0]->scrollToItem(cpv[0]->item(row));
+    cp->setText(cpv[1]->item(row)->text());
+    cpd->setText(cpv[2]->item(row)->text());
+    cpr->setText(cpv[3]->item(row)->text());
+}
+
+// --- Name days ----------------------------------------------------------------------------
+
+NameDayPage::NameDayPage(QWidget* page) : QObject(page)
+{
+    compactFont(page);
+    auto* g = pageGrid(page);
+    pr1 = named(new QListWidget(page), "pr1");
+    pr1->setProperty("tag", QStringLiteral("non"));
+    pr2 = named(new QLineEdit(page), "pr2");
+    pr2->setReadOnly(true);
+    pr2->setMaximumWidth(60);
+    g->addWidget(caption(QStringLiteral("Prénoms et Fêtes"), page, true), 0, 0);
+    g->addWidget(pr2, 1, 0, Qt::AlignTop);
+    g->addWidget(pr1, 0, 1, 3, 1);
+    g->setColumnStretch(1, 1);
+    g->setRowStretch(2, 1);
+    connect(pr1, &QListWidget::currentRowChanged, this, &NameDayPage::name_chosen);
+}
+
+void NameDayPage::load()
+{
+    QStringList names;
+    for (const shell::NameDay& d : shell::prenoms())
+        names << QString::fromStdString(d.names);
+    pr1->blockSignals(true);
+    pr1->clear();
+    pr1->addItems(names);
+    pr1->blockSignals(false);
+}
+
+void NameDayPage::name_chosen()
+{
+    if (const auto day = feastDay(shell::prenoms(), pr1->currentRow()))
+        pr2->setText(QString::fromStdString(*day));
+}
+
+// --- Registration -------------------------------------------------------------------------
+
+MoneyPages money_pages()
+{
+    const Current& c = current();
+    return {c.currency.data(), c.checkDigits.data(), c.finance.data(), c.postcodes.data(), c.nameDays.data()};
+}
+
+void register_money_pages()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    shell::Calculator::add_part(shell::MainWindowPart{
+        [](shell::Calculator& calc) {
+            Current& c = current();
+            c.currency = new CurrencyPage(calc.page(kCurrencyPage));
+            c.checkDigits = new CheckDigitPage(calc.page(kCheckDigitPage));
+            c.finance = new FinancePage(calc.page(kFinancePage));
+            c.postcodes = new PostcodePage(calc.page(kPostcodePage));
+            c.nameDays = new NameDayPage(calc.page(kNameDayPage));
+        },
+        [](shell::Calculator&) {
+            Current& c = current();
+            if (c.currency)
+                c.currency->load();
+            if (c.nameDays)
+                c.nameDays->load();
+        },
+        {},
+        {},
+    });
+}
+
+}  // namespace calculator
