@@ -225,6 +225,7 @@ void Chart::rebuild()
     const int step = std::max(1, m_rows / kAxisLabels);
     auto* labelled = new QCategoryAxis();
     labelled->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    labelled->setTruncateLabels(false);
     for (int r = 1; r <= m_rows; r += step)
         if (!m_rowLabels.at(r - 1).isEmpty())
             labelled->append(m_rowLabels.at(r - 1), r);

@@ -1,0 +1,234 @@
+#include "calculator/ui/bio.h"
+
+#include <filesystem>
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "calculator/biorhythm.h"
+#include "platform/dates.h"
+#include "platform/ui/chart.h"
+#include "shell/ui/app_state.h"
+
+namespace calculator {
+
+namespace {
+
+const QString kTip = QStringLiteral("Si vous superposez des courbes, ne changez pas les intervalles!");
+
+std::filesystem::path personsFile()
+{
+    return std::filesystem::path((shell::app_path() + QStringLiteral("bio.txt")).toStdString());
+}
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+bio::bio(std::function<QDate()> today, QWidget* parent)
+    : shell::ToolWindow(QStringLiteral("bio"), QStringLiteral("Biorythmes"), shell::FormFlag::None, parent),
+      m_today(today ? std::move(today) : [] { return QDate::currentDate(); })
+{
+    const auto box = [this](const char* name) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(name);
+        return e;
+    };
+    x1 = box("x1");
+    x2 = box("x2");
+    x3 = box("x3");
+    va = box("va");
+    for (QLineEdit* e : {x1, x2, x3})
+        e->setToolTip(kTip);
+    x2->installEventFilter(this);
+    x3->installEventFilter(this);
+    ha = new QScrollBar(Qt::Horizontal, this);
+    ha->setObjectName("ha");
+    ha->setRange(-50, 50);
+    ha->setValue(0);
+    for (int i = 0; i < 3; ++i) {
+        auto* list = new QComboBox(this);
+        list->setObjectName("ex");
+        list->setProperty("index", i);
+        list->setVisible(i == 0);
+        ex[static_cast<std::size_t>(i)] = list;
+    }
+    ch1 = new platform::Chart(this);
+    ch1->setObjectName("ch1");
+    ch1->setMinimumSize(640, 360);
+    const auto pictureButton = [this](const char* name, QStyle::StandardPixmap icon) {
+        auto* b = new QPushButton(this);
+        b->setObjectName(name);
+        b->setIcon(style()->standardIcon(icon));
+        return b;
+    };
+    Command1 = pictureButton("Command1", QStyle::SP_MediaPlay);
+    Command5 = pictureButton("Command5", QStyle::SP_DialogSaveButton);
+    Command3 = pictureButton("Command3", QStyle::SP_TrashIcon);
+    Command2 = new QPushButton(QStringLiteral("OFF"), this);
+    Command2->setObjectName("Command2");
+
+    auto* person = new QGridLayout();
+    person->addWidget(new QLabel(QStringLiteral("Nom"), this), 0, 0);
+    person->addWidget(x1, 0, 1);
+    person->addWidget(ex[0], 0, 2, 1, 3);
+    person->addWidget(new QLabel(QStringLiteral("Date de naissance :"), this), 1, 0, 1, 2);
+    person->addWidget(new QLabel(QStringLiteral("Date"), this), 2, 0);
+    person->addWidget(x2, 2, 1);
+    person->addWidget(new QLabel(QStringLiteral("hh:mm"), this), 2, 2);
+    person->addWidget(x3, 2, 3);
+    auto* buttons = new QHBoxLayout();
+    buttons->addWidget(Command1);
+    buttons->addWidget(Command5);
+    buttons->addWidget(Command3);
+    buttons->addStretch();
+    buttons->addWidget(Command2);
+    person->addLayout(buttons, 3, 0, 1, 5);
+    auto* centre = new QHBoxLayout();
+    centre->addWidget(ha, 1);
+    centre->addWidget(va);
+    auto* main = new QVBoxLayout(this);
+    main->addLayout(person);
+    main->addWidget(ch1, 1);
+    main->addLayout(centre);
+
+    connect(Command1, &QPushButton::clicked, this, &bio::draw);
+    connect(Command5, &QPushButton::clicked, this, &bio::savePerson);
+    connect(Command3, &QPushButton::clicked, this, &bio::deletePerson);
+    connect(Command2, &QPushButton::clicked, this, &bio::unload);
+    connect(ha, &QScrollBar::valueChanged, this, &bio::centreChanged);
+    for (QComboBox* list : ex)
+        connect(list, &QComboBox::activated, this, &bio::pick);
+
+    ch1->setColumnCount(0);
+    loadPersons();
+}
+
+long long bio::todaySerial() const
+{
+    const QDate d = m_today();
+    return platform::dateSerial(d.year(), d.month(), d.day());
+}
+
+void bio::loadPersons()
+{
+    for (QComboBox* list : ex)
+        list->clear();
+    const auto file = personsFile();
+    const auto persons = readPersons(file);
+    if (!persons) {
+        // Only a missing file is created: an unreadable one is left as it is.
+        if (!QFileInfo::exists(QString::fromStdString(file.string())))
+            writePersons(file, {});
+    } else {
+        for (const Person& p : *persons) {
+            ex[0]->addItem(qs(p.name));
+            ex[1]->addItem(qs(p.birthDate));
+            ex[2]->addItem(qs(p.birthTime));
+        }
+    }
+    ex[0]->setCurrentIndex(-1);
+    va->setText(qs(formatDate(todaySerial())));
+}
+
+bool bio::savePersons() const
+{
+    std::vector<Person> persons;
+    for (int i = 0; i < ex[0]->count(); ++i)
+        persons.push_back({ex[0]->itemText(i).toStdString(), ex[1]->itemText(i).toStdString(),
+                           ex[2]->itemText(i).toStdString()});
+    return writePersons(personsFile(), persons);
+}
+
+void bio::draw()
+{
+    shell::play_sound(QStringLiteral("BOING.WAV"));
+    // Without a centre date there is nothing to draw: the chart stays as it is.
+    const auto centre = parseDate(va->text().toStdString());
+    if (!centre)
+        return;
+    const double birthDay = static_cast<double>(parseDate(x2->text().toStdString()).value_or(0));
+    const double birthTime = roundedDayFraction(parseTime(x3->text().toStdString()).value_or(0));
+    const BioChart chart = biorhythmChart(birthDay + birthTime, static_cast<double>(*centre));
+
+    ch1->setRepaint(false);
+    ch1->setColumnCount(0);
+    ch1->setColumnCount(4);
+    ch1->setShowLegend(true);
+    ch1->setRowCount(kBioPoints);
+    for (int i = 1; i <= kBioPoints; ++i) {
+        const auto& v = chart.values[static_cast<std::size_t>(i - 1)];
+        for (int k = 0; k < 4; ++k)
+            ch1->setCell(i, k + 1, v[static_cast<std::size_t>(k)]);
+        ch1->setRowLabel(i, qs(chart.labels[static_cast<std::size_t>(i - 1)]));
+    }
+    const char* const names[] = {"Physique", "Emotion", "Intellect", "Moyenne"};
+    for (int k = 0; k < 4; ++k)
+        ch1->setColumnLabel(k + 1, shell::traduit(QString::fromUtf8(names[k])));
+    ch1->setRepaint(true);
+}
+
+void bio::centreChanged(int days)
+{
+    va->setText(qs(formatDate(todaySerial() + days)));
+    draw();
+}
+
+void bio::pick(int index)
+{
+    if (index < 0 || index >= ex[0]->count())
+        return;
+    x1->setText(ex[0]->itemText(index));
+    x2->setText(ex[1]->itemText(index));
+    x3->setText(ex[2]->itemText(index));
+    for (QComboBox* list : ex)
+        list->setCurrentIndex(index);
+    draw();
+}
+
+void bio::savePerson()
+{
+    if (x1->text().trimmed().isEmpty())
+        return;
+    ex[0]->addItem(x1->text());
+    ex[1]->addItem(x2->text());
+    ex[2]->addItem(x3->text());
+    savePersons();
+}
+
+void bio::deletePerson()
+{
+    const int index = ex[0]->currentIndex();
+    if (index >= 0 && index < ex[0]->count())
+        for (QComboBox* list : ex)
+            list->removeItem(index);
+    for (QComboBox* list : ex)
+        list->setCurrentIndex(-1);
+    savePersons();
+}
+
+bool bio::eventFilter(QObject* watched, QEvent* event)
+{
+    // Leaving the birth date or time tidies it; a text that does not read stays as typed.
+    if (event->type() == QEvent::FocusOut) {
+        if (watched == x2) {
+            if (const auto d = parseDate(x2->text().toStdString()))
+                x2->setText(qs(formatDate(*d)));
+        } else if (watched == x3) {
+            if (const auto t = parseTime(x3->text().toStdString()))
+                x3->setText(qs(formatTime(*t)));
+        }
+    }
+    return shell::ToolWindow::eventFilter(watched, event);
+}
+
+}  // namespace calculator

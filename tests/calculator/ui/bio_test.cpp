@@ -1,0 +1,221 @@
+// The biorhythm window: persons saved to "bio.txt", reloaded, picked and deleted; the chart
+// for a fixed birth and day; the centre date from the scroll bar; tidy date and time boxes.
+#include "calculator/ui/bio.h"
+
+#include <cmath>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include "platform/textfile.h"
+#include "platform/ui/chart.h"
+#include "shell/ui/app_state.h"
+#include "support/test_support.h"
+
+namespace {
+
+using calculator::bio;
+
+class BioWindowTest : public testsupport::ProgramFolderTest {
+protected:
+    // Combo boxes own top-level popups: close through guarded pointers, so that a popup
+    // deleted with its window is not deleted twice.
+    void TearDown() override
+    {
+        QList<QPointer<QWidget>> windows;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            windows << w;
+        for (const QPointer<QWidget>& w : windows)
+            delete w.data();
+        testsupport::ProgramFolderTest::TearDown();
+    }
+
+    bio* open()
+    {
+        auto* w = new bio([] { return QDate(2024, 6, 15); });
+        w->show();
+        return w;
+    }
+
+    std::vector<std::string> fileLines() const
+    {
+        return platform::readTextLines(file("bio.txt").toStdString()).value_or(std::vector<std::string>{"unreadable"});
+    }
+
+    static void enterPerson(bio* w, const QString& name, const QString& date, const QString& time)
+    {
+        w->x1->setText(name);
+        w->x2->setText(date);
+        w->x3->setText(time);
+        QTest::mouseClick(w->Command5, Qt::LeftButton);
+    }
+};
+
+TEST_F(BioWindowTest, MissingFileIsCreatedEmptyAndCentreIsToday)
+{
+    bio* w = open();
+    EXPECT_TRUE(QFile::exists(file("bio.txt")));
+    EXPECT_TRUE(fileLines().empty());
+    EXPECT_EQ(w->ex[0]->count(), 0);
+    EXPECT_EQ(w->va->text(), "15/06/2024");
+}
+
+TEST_F(BioWindowTest, PersonAddedSavedAndReloaded)
+{
+    bio* w = open();
+    enterPerson(w, "Élodie", "12/03/1980", "08:15");
+    enterPerson(w, "   ", "01/01/2000", "");  // a blank name is not saved
+    EXPECT_EQ(fileLines(), (std::vector<std::string>{"Élodie", "12/03/1980", "08:15"}));
+    QTest::mouseClick(w->Command2, Qt::LeftButton);
+
+    bio* again = open();
+    ASSERT_EQ(again->ex[0]->count(), 1);
+    EXPECT_EQ(again->ex[0]->itemText(0), "Élodie");
+    again->x1->clear();
+    again->x2->clear();
+    emit again->ex[0]->activated(0);
+    EXPECT_EQ(again->x1->text(), "Élodie");
+    EXPECT_EQ(again->x2->text(), "12/03/1980");
+    EXPECT_EQ(again->x3->text(), "08:15");
+    // Picking draws.
+    again->ch1->refresh();
+    EXPECT_EQ(again->ch1->columnCount(), 4);
+}
+
+TEST_F(BioWindowTest, DeletingTheFirstKeepsTheSecondWhole)
+{
+    bio* w = open();
+    enterPerson(w, "Anne", "12/03/1980", "08:15");
+    enterPerson(w, "Bruno", "30/11/1975", "23:05");
+    w->ex[0]->setCurrentIndex(0);
+    QTest::mouseClick(w->Command3, Qt::LeftButton);
+    ASSERT_EQ(w->ex[0]->count(), 1);
+    EXPECT_EQ(w->ex[0]->itemText(0), "Bruno");
+    EXPECT_EQ(w->ex[1]->itemText(0), "30/11/1975");
+    EXPECT_EQ(w->ex[2]->itemText(0), "23:05");
+    EXPECT_EQ(fileLines(), (std::vector<std::string>{"Bruno", "30/11/1975", "23:05"}));
+    // Nothing chosen: nothing removed.
+    QTest::mouseClick(w->Command3, Qt::LeftButton);
+    EXPECT_EQ(w->ex[0]->count(), 1);
+    EXPECT_EQ(fileLines().size(), 3u);
+}
+
+TEST_F(BioWindowTest, FileEndingInsideAPersonStaysAligned)
+{
+    ASSERT_TRUE(platform::writeTextLines(file("bio.txt").toStdString(), {"Anne", "12/03/1980", "08:15", "Bruno"}));
+    bio* w = open();
+    ASSERT_EQ(w->ex[0]->count(), 2);
+    ASSERT_EQ(w->ex[1]->count(), 2);
+    ASSERT_EQ(w->ex[2]->count(), 2);
+    EXPECT_EQ(w->ex[1]->itemText(1), "");
+    enterPerson(w, "Chloé", "01/01/2001", "10:00");
+    EXPECT_EQ(fileLines(), (std::vector<std::string>{"Anne", "12/03/1980", "08:15", "Bruno", "", "", "Chloé",
+                                                     "01/01/2001", "10:00"}));
+}
+
+// Birth 1 January 2000 at 12:00, centre 15 June 2024: values from Python's datetime and math.
+TEST_F(BioWindowTest, ChartHoldsTheSeriesOfTheBirthAndDay)
+{
+    shell::set_son_actif(true);
+    ASSERT_TRUE(QDir().mkpath(file("sounds")));
+    QFile boing(file("sounds/BOING.WAV"));
+    ASSERT_TRUE(boing.open(QIODevice::WriteOnly));
+    boing.close();
+    bio* w = open();
+    w->x2->setText("01/01/2000");
+    w->x3->setText("12:00");
+    w->va->setText("15/06/2024");
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    platform::Chart* c = w->ch1;
+    c->refresh();
+    ASSERT_EQ(c->columnCount(), 4);
+    ASSERT_EQ(c->rowCount(), 300);
+    EXPECT_TRUE(c->showLegend());
+    const char* const names[] = {"Physique", "Emotion", "Intellect", "Moyenne"};
+    const double atCentre[] = {0.8878852184024318, -0.11196447610347288, -0.814575952050286, -0.012885069917109027};
+    const double atEnd[] = {-0.13616664909625512, -0.11196447610323627, 0.6181589862205951, 0.1233426203403679};
+    for (int k = 1; k <= 4; ++k) {
+        SCOPED_TRACE(names[k - 1]);
+        EXPECT_EQ(c->columnLabel(k), names[k - 1]);
+        ASSERT_TRUE(c->cell(150, k).has_value());
+        EXPECT_NEAR(*c->cell(150, k), atCentre[k - 1], 1e-9);
+        EXPECT_NEAR(*c->cell(300, k), atEnd[k - 1], 1e-9);
+        EXPECT_EQ(c->drawnSeries()[static_cast<std::size_t>(k - 1)].size(), 300u);
+    }
+    EXPECT_EQ(c->rowLabel(1), "31/05");
+    EXPECT_EQ(c->rowLabel(150), "15/06");
+    EXPECT_EQ(c->rowLabel(300), "30/06");
+    ASSERT_FALSE(testsupport::recorded().played.isEmpty());
+    EXPECT_TRUE(testsupport::recorded().played.last().endsWith("BOING.WAV", Qt::CaseInsensitive));
+}
+
+TEST_F(BioWindowTest, ScrollBarMovesTheCentreFromToday)
+{
+    bio* w = open();
+    w->x2->setText("01/01/2000");
+    w->ha->setValue(-50);
+    EXPECT_EQ(w->va->text(), "26/04/2024");
+    w->ch1->refresh();
+    EXPECT_EQ(w->ch1->rowLabel(150), "26/04");
+    w->ha->setValue(50);
+    EXPECT_EQ(w->va->text(), "04/08/2024");
+}
+
+TEST_F(BioWindowTest, UnreadableCentreLeavesTheChart)
+{
+    bio* w = open();
+    w->x2->setText("01/01/2000");
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    w->va->setText("not a date");
+    w->x2->setText("01/01/1990");
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    w->ch1->refresh();
+    EXPECT_EQ(w->ch1->rowLabel(150), "15/06");
+    // Born on 1 January 2000 at 00:00: 8932 days lived at the centre.
+    EXPECT_NEAR(*w->ch1->cell(150, 1), std::sin(2 * shell::pi * 8932 / 23), 1e-9);
+}
+
+TEST_F(BioWindowTest, LeavingDateAndTimeTidiesThem)
+{
+    bio* w = open();
+    const struct {
+        QLineEdit* box;
+        const char* typed;
+        const char* tidy;
+    } cases[] = {
+        {w->x2, "1/2/99", "01/02/1999"},
+        {w->x2, "2000-07-14", "14/07/2000"},
+        {w->x2, "someday", "someday"},
+        {w->x3, "7h5", "07:05"},
+        {w->x3, "25:00", "25:00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        c.box->setText(c.typed);
+        QFocusEvent out(QEvent::FocusOut);
+        QApplication::sendEvent(c.box, &out);
+        EXPECT_EQ(c.box->text(), c.tidy);
+    }
+}
+
+TEST_F(BioWindowTest, StoredBoxesReplaceTodayOnActivation)
+{
+    shell::set_param("bio", "va", "01/01/2020");
+    shell::set_param("bio", "x1", "Anne");
+    bio* w = open();
+    EXPECT_EQ(w->va->text(), "01/01/2020");
+    EXPECT_EQ(w->x1->text(), "Anne");
+    w->x2->setText("05/05/1995");
+    QTest::mouseClick(w->Command2, Qt::LeftButton);
+    EXPECT_EQ(shell::get_param("bio", "x2"), "05/05/1995");
+}
+
+}  // namespace

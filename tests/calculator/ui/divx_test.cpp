@@ -1,0 +1,186 @@
+// The bitrate window: the worked example through its boxes, boxes that rewrite each other
+// and come to rest, the unit and height boxes, and the saving without restoring.
+#include "calculator/ui/divx.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "shell/ui/app_state.h"
+#include "support/test_support.h"
+
+namespace {
+
+using calculator::divx;
+
+class DivxWindowTest : public testsupport::ProgramFolderTest {
+protected:
+    // Combo boxes own top-level popups: close through guarded pointers, so that a popup
+    // deleted with its window is not deleted twice.
+    void TearDown() override
+    {
+        QList<QPointer<QWidget>> windows;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            windows << w;
+        for (const QPointer<QWidget>& w : windows)
+            delete w.data();
+        testsupport::ProgramFolderTest::TearDown();
+    }
+
+    // 90 minutes, one 700 Mo CD, one "128 Kbit/s Stereo" track, as the user would enter them.
+    divx* openWithExample()
+    {
+        auto* w = new divx();
+        w->show();
+        w->dvx_pa[0]->setCurrentIndex(w->dvx_pa[0]->findText("128 Kbit/s Stereo"));
+        w->dvx_cd[1]->setCurrentIndex(w->dvx_cd[1]->findText("700"));
+        QTest::keyClicks(w->dvx_dt, "90");
+        return w;
+    }
+
+    static void retype(QLineEdit* box, const QString& text)
+    {
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    }
+};
+
+TEST_F(DivxWindowTest, WorkedExampleThroughTheBoxes)
+{
+    divx* w = openWithExample();
+    EXPECT_EQ(w->dvx_cd[0]->currentText(), "1");  // empty count defaults to one medium
+    EXPECT_EQ(w->dvx_fps->currentText(), "25.000 F/s (PAL/SECAM)");
+    EXPECT_EQ(w->dvx_dh->text(), "1");
+    EXPECT_EQ(w->dvx_dm->text(), "30");
+    EXPECT_EQ(w->dvx_ds->text(), "0");
+    struct Expect {
+        int box;
+        const char* text;
+    };
+    const Expect divx3[] = {{0, "84.38"}, {1, "615.01"}, {2, "699.39"}, {3, "135000"},
+                            {4, "933"},   {5, "933"},    {6, "615.01"}};
+    for (const Expect& e : divx3) {
+        SCOPED_TRACE(e.box);
+        EXPECT_EQ(w->dvx_r[static_cast<std::size_t>(e.box)]->text(), e.text);
+    }
+    EXPECT_EQ(w->dvx_hs->value(), 933);
+    ASSERT_EQ(w->dvx_sf->count(), 1);
+    EXPECT_EQ(w->dvx_sf->item(0)->text(), "0 - 135000");
+
+    QTest::mouseClick(w->dvx[1], Qt::LeftButton);
+    ASSERT_TRUE(w->dvx[1]->isChecked());
+    const Expect divx45[] = {{1, "614.76"}, {2, "699.14"}, {4, "955"}, {5, "955"}, {6, "614.76"}};
+    for (const Expect& e : divx45) {
+        SCOPED_TRACE(e.box);
+        EXPECT_EQ(w->dvx_r[static_cast<std::size_t>(e.box)]->text(), e.text);
+    }
+
+    // Two 650 Mo CDs share the frames.
+    w->dvx[0]->setChecked(true);
+    w->dvx_cd[1]->setCurrentIndex(w->dvx_cd[1]->findText("650"));
+    w->dvx_cd[0]->setCurrentIndex(w->dvx_cd[0]->findText("2"));
+    EXPECT_EQ(w->dvx_r[4]->text(), "1844");
+    ASSERT_EQ(w->dvx_sf->count(), 2);
+    EXPECT_EQ(w->dvx_sf->item(0)->text(), "0 - 67505");
+    EXPECT_EQ(w->dvx_sf->item(1)->text(), "67506 - 135000");
+}
+
+TEST_F(DivxWindowTest, FrenchLocaleShowsCommas)
+{
+    testsupport::ScopedLocale french{QLocale(QLocale::French, QLocale::France)};
+    divx* w = openWithExample();
+    EXPECT_EQ(w->dvx_r[0]->text(), "84,38");
+    EXPECT_EQ(w->dvx_r[1]->text(), "615,01");
+    retype(w->dvx_dt, "90,5");
+    EXPECT_EQ(w->dvx_ds->text(), "30");
+}
+
+TEST_F(DivxWindowTest, DurationBoxesComeToRest)
+{
+    divx* w = openWithExample();
+    QSignalSpy durationWrites(w->dvx_dt, &QLineEdit::textChanged);
+
+    // A whole second survives the round trip through the minutes.
+    retype(w->dvx_ds, "7");
+    EXPECT_EQ(w->dvx_dt->text(), "90.1166666666667");
+    EXPECT_EQ(w->dvx_ds->text(), "7");
+    EXPECT_EQ(w->dvx_dm->text(), "30");
+
+    // Seconds past a minute carry into the minutes, and the duration stays put.
+    retype(w->dvx_ds, "75");
+    EXPECT_EQ(w->dvx_dt->text(), "91.25");
+    EXPECT_EQ(w->dvx_dm->text(), "31");
+    EXPECT_EQ(w->dvx_ds->text(), "15");
+    EXPECT_EQ(w->dvx_r[3]->text(), "136875");
+
+    // Each keystroke wrote the duration once at most: "7", then "7" again (the selected text
+    // replaced), "75".
+    EXPECT_LE(durationWrites.count(), 3);
+
+    // Unreadable hours change nothing.
+    retype(w->dvx_dh, "x");
+    EXPECT_EQ(w->dvx_dt->text(), "91.25");
+}
+
+TEST_F(DivxWindowTest, ZeroDurationKeepsTheDividedResults)
+{
+    divx* w = openWithExample();
+    retype(w->dvx_dt, "0");
+    EXPECT_EQ(w->dvx_dh->text(), "0");
+    EXPECT_EQ(w->dvx_dm->text(), "0");
+    EXPECT_EQ(w->dvx_r[3]->text(), "0");
+    EXPECT_EQ(w->dvx_r[0]->text(), "0");
+    EXPECT_EQ(w->dvx_r[4]->text(), "933");
+    EXPECT_EQ(w->dvx_r[1]->text(), "615.01");
+    EXPECT_EQ(w->dvx_sf->count(), 1);
+    // Junk in the duration writes nothing at all.
+    retype(w->dvx_dt, "abc");
+    EXPECT_EQ(w->dvx_dh->text(), "0");
+}
+
+TEST_F(DivxWindowTest, UnitAndHeightBoxes)
+{
+    auto* w = new divx();
+    w->show();
+    QTest::keyClicks(w->dvx_tc[0], "1");
+    EXPECT_EQ(w->dvx_tc[1]->text(), "1024");
+    EXPECT_EQ(w->dvx_tc[2]->text(), "1048576");
+    EXPECT_EQ(w->dvx_tc[3]->text(), "1073741824");
+    retype(w->dvx_tc[3], "1536");
+    EXPECT_EQ(w->dvx_tc[2]->text(), "1.5");
+    EXPECT_EQ(w->dvx_tc[1]->text(), "0.00146484375");
+    EXPECT_EQ(w->dvx_tc[0]->text(), "1.43051147460938E-06");
+    retype(w->dvx_tc[1], "junk");
+    EXPECT_EQ(w->dvx_tc[2]->text(), "1.5");
+
+    w->dvx_as->setCurrentIndex(w->dvx_as->findText("1.78 (16/9)"));
+    w->dvx_w->setCurrentIndex(w->dvx_w->findText("720"));
+    EXPECT_EQ(w->dvx_h1->text(), "404");
+    EXPECT_EQ(w->dvx_h2->text(), "400");
+    w->dvx_as->setEditText("1.25");
+    EXPECT_EQ(w->dvx_h1->text(), "576");
+    EXPECT_EQ(w->dvx_h2->text(), "576");
+    EXPECT_EQ(w->dvx_w->count(), 44);
+    EXPECT_EQ(w->dvx_w->itemText(43), "32");
+}
+
+TEST_F(DivxWindowTest, SavedOnCloseButNeverRestored)
+{
+    divx* w = openWithExample();
+    QTest::mouseClick(w->off, Qt::LeftButton);
+    EXPECT_EQ(shell::get_param("divx", "dvx_dt"), "90");
+    EXPECT_EQ(shell::get_param("divx", "dvx_r(4)"), "933");
+
+    auto* again = new divx();
+    again->show();
+    EXPECT_EQ(again->dvx_dt->text(), "");
+}
+
+}  // namespace
