@@ -1,5 +1,6 @@
 #include "platform/ui/services.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -27,15 +28,19 @@ class EffectSoundOutput : public SoundOutput {
 public:
     void play(const QString& wavPath) override
     {
+        // Owned by the application: an effect still alive after the application object
+        // is gone aborts the program at exit.
+        if (!m_effect && QCoreApplication::instance())
+            m_effect = new QSoundEffect(QCoreApplication::instance());
         if (!m_effect)
-            m_effect = std::make_unique<QSoundEffect>();
+            return;
         m_effect->stop();
         m_effect->setSource(QUrl::fromLocalFile(wavPath));
         m_effect->play();
     }
 
 private:
-    std::unique_ptr<QSoundEffect> m_effect;
+    QPointer<QSoundEffect> m_effect;
 };
 
 class DialogMessageSink : public MessageSink {
