@@ -12,7 +12,7 @@ packages=(
     python3 python3-mpmath python3-convertdate python3-stdnum python3-periodictable
     sox libsox-fmt-all qalc units bodr libnova-dev libmuparser-dev
     # data tools
-    calendar
+    calendar locales
 )
 
 missing=()
