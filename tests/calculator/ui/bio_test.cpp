@@ -15,9 +15,13 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "calculator/ui/divx.h"
+#include "calculator/ui/register_divx_bio.h"
 #include "platform/textfile.h"
 #include "platform/ui/chart.h"
 #include "shell/ui/app_state.h"
+#include "shell/ui/placeholder_window.h"
+#include "shell/ui/window_registry.h"
 #include "support/test_support.h"
 
 namespace {
@@ -216,6 +220,20 @@ TEST_F(BioWindowTest, StoredBoxesReplaceTodayOnActivation)
     w->x2->setText("05/05/1995");
     QTest::mouseClick(w->Command2, Qt::LeftButton);
     EXPECT_EQ(shell::get_param("bio", "x2"), "05/05/1995");
+}
+
+TEST_F(BioWindowTest, LauncherOpensTheRealWindowsInPlaceOfPlaceholders)
+{
+    shell::register_placeholders();
+    calculator::register_divx_bio();
+    shell::ToolWindow* d = shell::show_window("divx");
+    ASSERT_NE(d, nullptr);
+    EXPECT_NE(qobject_cast<calculator::divx*>(d), nullptr);
+    EXPECT_EQ(d->windowTitle(), "Divx Bitrate Calculator");
+    shell::ToolWindow* b = shell::show_window("bio");
+    ASSERT_NE(b, nullptr);
+    EXPECT_NE(qobject_cast<calculator::bio*>(b), nullptr);
+    EXPECT_EQ(b->windowTitle(), "Biorythmes");
 }
 
 }  // namespace

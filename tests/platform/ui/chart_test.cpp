@@ -1,0 +1,91 @@
+// The chart control: grid of series (columns) and points (rows), empty cells, labels and
+// the repaint switch.
+#include "platform/ui/chart.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::Chart;
+
+TEST(Chart, CellsTakeNumbersAndEmptyTextsBreakTheSeries)
+{
+    Chart c;
+    c.setColumnCount(2);
+    c.setRowCount(5);
+    c.setColumn(2);
+    const struct {
+        int row;
+        const char* text;
+        bool number;
+        double value;
+    } cells[] = {
+        {1, "1.5", true, 1.5}, {2, "2,5", true, 2.5}, {3, "", false, 0},
+        {4, "abc", false, 0},  {5, "-1E+03", true, -1000},
+    };
+    for (const auto& cell : cells) {
+        SCOPED_TRACE(cell.text);
+        c.setRow(cell.row);
+        c.setData(cell.text);
+        const auto v = c.cell(cell.row, 2);
+        ASSERT_EQ(v.has_value(), cell.number);
+        if (cell.number) {
+            EXPECT_EQ(*v, cell.value);
+        }
+    }
+    c.refresh();
+    const auto drawn = c.drawnSeries();
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_TRUE(drawn[0].empty());
+    EXPECT_EQ(drawn[1], (std::vector<std::pair<int, double>>{{1, 1.5}, {2, 2.5}, {5, -1000}}));
+    // Outside the grid nothing happens.
+    c.setCell(6, 1, 3);
+    c.setCell(1, 3, 3);
+    EXPECT_FALSE(c.cell(6, 1).has_value());
+    EXPECT_FALSE(c.cell(0, 1).has_value());
+}
+
+TEST(Chart, CountsKeepWhatRemainsAndLabelsFollow)
+{
+    Chart c;
+    c.setRowCount(3);
+    c.setColumnCount(3);
+    c.setCell(2, 3, 7);
+    c.setRowLabel(2, "0.5");
+    c.setColumnLabel(3, "sin(x)");
+    c.setRowCount(10);
+    EXPECT_EQ(*c.cell(2, 3), 7);
+    EXPECT_EQ(c.rowLabel(2), "0.5");
+    EXPECT_EQ(c.columnLabel(3), "sin(x)");
+    c.setColumnCount(2);
+    EXPECT_EQ(c.columnLabel(3), "");
+    c.setColumnCount(3);  // a column taken away comes back empty
+    EXPECT_FALSE(c.cell(2, 3).has_value());
+    EXPECT_EQ(c.columnLabel(3), "");
+    c.setColumnCount(0);
+    EXPECT_EQ(c.column(), 0);
+}
+
+TEST(Chart, NothingIsDrawnWhileRepaintIsOff)
+{
+    Chart c;
+    c.setRepaint(false);
+    c.setColumnCount(1);
+    c.setRowCount(2);
+    c.setCell(1, 1, 4);
+    c.setCell(2, 1, 5);
+    c.refresh();
+    EXPECT_TRUE(c.drawnSeries().empty());
+    c.setRepaint(true);
+    c.refresh();
+    ASSERT_EQ(c.drawnSeries().size(), 1u);
+    EXPECT_EQ(c.drawnSeries()[0].size(), 2u);
+    // The pending drawing also happens by itself once events run.
+    c.setCell(1, 1, 6);
+    QApplication::processEvents();
+    EXPECT_EQ(c.drawnSeries()[0][0].second, 6);
+}
+
+}  // namespace
