@@ -3,6 +3,7 @@
 
 #include "calculator/ui/keypad_panel.h"
 #include "calculator/ui/money_pages.h"
+#include "calculator/ui/reference_pages.h"
 #include "calculator/ui/register_divx_bio.h"
 #include "shell/ui/calculator.h"
 #include "shell/ui/placeholder_window.h"
@@ -20,6 +21,7 @@ int main(int argc, char* argv[])
     calculator::register_main_window_parts();
     calculator::register_divx_bio();
     calculator::register_money_pages();
+    calculator::register_reference_pages();
     shell::Main();
     const int rc = QApplication::exec();
     delete shell::Calculator::instance();  // a language switch replaces the first one

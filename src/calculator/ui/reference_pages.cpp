@@ -1,0 +1,362 @@
+#include "calculator/ui/reference_pages.h"
+
+#include <QAbstractItemView>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVariant>
+
+#include "calculator/ui/keypad_panel.h"
+#include "calculator/ui/reference_tables.h"
+#include "platform/ui/qt_helpers.h"
+#include "shell/ui/calculator.h"
+#include "shell/ui/start_loader.h"
+
+namespace calculator {
+
+namespace {
+
+ReferencePages*& current()
+{
+    static ReferencePages* pages = nullptr;
+    return pages;
+}
+
+// --- Hand-off to the keypad -------------------------------------------------------------
+
+// The calculator's decimal separator.
+QChar keypadSeparator()
+{
+    if (KeypadPanel* k = keypad_panel())
+        return QLatin1Char(k->engine().decimal_separator);
+    return QLatin1Char(platform::decimalSeparator());
+}
+
+// Appends each line to the tape (each on a new line) and records the readout text as the
+// tape's last written text.
+void recordOnTape(const QStringList& lines)
+{
+    KeypadPanel* k = keypad_panel();
+    if (!k)
+        return;
+    for (const QString& line : lines)
+        k->appendTape(line);
+    k->engine().last_tape_text = k->readout->text().toStdString();
+}
+
+// Writes a value text ("." read as the calculator's separator) into the readout and
+// validates it as a typed number.
+void sendToReadout(QString text)
+{
+    KeypadPanel* k = keypad_panel();
+    if (!k)
+        return;
+    text.replace(QLatin1Char('.'), keypadSeparator());
+    k->readout->setText(text);
+    k->valid_entry();
+}
+
+// -----------------------------------------------------------------------------------------
+
+QLabel* caption(const QString& text, QWidget* parent, bool heading = false)
+{
+    auto* l = new QLabel(text, parent);
+    if (heading) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
+    return l;
+}
+
+template <class Control>
+Control* named(Control* c, const char* name, int index = -1)
+{
+    c->setObjectName(QString::fromLatin1(name));
+    if (index >= 0)
+        c->setProperty("index", index);
+    return c;
+}
+
+QGridLayout* pageGrid(QWidget* page)
+{
+    auto* grid = new QGridLayout(page);
+    grid->setContentsMargins(6, 4, 6, 4);
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(2);
+    return grid;
+}
+
+}  // namespace
+
+void DropDownCombo::showPopup()
+{
+    emit droppingDown();
+    QComboBox::showPopup();
+}
+
+void ClickableEdit::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLineEdit::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton)
+        emit clicked();
+}
+
+void ClickableEdit::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QLineEdit::mouseDoubleClickEvent(event);
+    emit doubleClicked();
+}
+
+ReferencePages* reference_pages() { return current(); }
+
+ReferencePages::ReferencePages(shell::Calculator& calc) : QObject(&calc), m_calc(calc)
+{
+    build();
+    current() = this;
+}
+
+ReferencePages::~ReferencePages()
+{
+    if (current() == this)
+        current() = nullptr;
+}
+
+void ReferencePages::build()
+{
+    // Unit conversion.
+    QWidget* units = m_calc.page(15);
+    auto* g = pageGrid(units);
+    g->addWidget(caption(QStringLiteral("Conversions d'Unités"), units, true), 0, 0, 1, 3);
+    for (int i = 0; i < 5; ++i)
+        uc[i] = named(new QComboBox(i < 3 ? units : static_cast<QWidget*>(&m_calc)), "uc", i);
+    uc[3]->hide();
+    uc[4]->hide();
+    ouc = named(new QLineEdit(units), "ouc");
+    Command15 = named(new QPushButton(QStringLiteral("Ok"), units), "Command15");
+    ruc = named(new ClickableEdit(units), "ruc");
+    ruc->setToolTip(QString());
+    g->addWidget(caption(QStringLiteral("Type"), units), 1, 0);
+    g->addWidget(uc[0], 1, 1, 1, 2);
+    g->addWidget(caption(QStringLiteral("Origine"), units), 2, 0);
+    g->addWidget(uc[1], 2, 1);
+    g->addWidget(ouc, 2, 2);
+    g->addWidget(caption(QStringLiteral("Résultat"), units), 3, 0);
+    g->addWidget(uc[2], 3, 1);
+    g->addWidget(Command15, 3, 2);
+    g->addWidget(ruc, 4, 1, 1, 2);
+    g->setColumnStretch(1, 3);
+    g->setColumnStretch(2, 2);
+    g->setRowStretch(5, 1);
+
+    // Elements and constants.
+    QWidget* ref = m_calc.page(25);
+    g = pageGrid(ref);
+    chl1 = named(new QComboBox(ref), "chl1");
+    ele1 = named(new DropDownCombo(ref), "ele1");
+    ele2 = named(new DropDownCombo(ref), "ele2");
+    ele3 = named(new ClickableEdit(ref), "ele3");
+    ele4 = named(new QLabel(ref), "ele4");
+    chl1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    chl1->setMinimumContentsLength(8);
+    for (QComboBox* c : {static_cast<QComboBox*>(ele1), static_cast<QComboBox*>(ele2)}) {
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        c->setMinimumContentsLength(8);
+    }
+    g->addWidget(caption(QStringLiteral("Constantes"), ref, true), 0, 0);
+    g->addWidget(chl1, 1, 0);
+    g->addWidget(caption(QStringLiteral("Eléments"), ref, true), 0, 1, 1, 2);
+    g->addWidget(ele1, 1, 1, 1, 2);
+    g->addWidget(ele2, 2, 1, 1, 2);
+    g->addWidget(ele3, 3, 1);
+    g->addWidget(ele4, 3, 2);
+    g->setColumnStretch(0, 1);
+    g->setColumnStretch(1, 1);
+    g->setRowStretch(4, 1);
+
+    // Character codes.
+    QWidget* chars = m_calc.page(12);
+    g = pageGrid(chars);
+    g->addWidget(caption(QStringLiteral("ASCII <--> UNICODE"), chars, true), 0, 0, 1, 3);
+    for (int i = 0; i < 4; ++i) {
+        cvasc[i] = named(new QComboBox(chars), "cvasc", i);
+        cvasc[i]->setProperty("tag", QStringLiteral("non"));
+        cvasc[i]->setMaxVisibleItems(16);
+        cvasc[i]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        cvasc[i]->setMinimumContentsLength(4);
+    }
+    g->addWidget(cvasc[0], 1, 0);
+    g->addWidget(cvasc[2], 1, 1);
+    g->addWidget(cvasc[1], 1, 2);
+    g->addWidget(cvasc[3], 2, 0, 1, 3);
+    g->setRowStretch(3, 1);
+
+    connect(uc[0], &QComboBox::activated, this, &ReferencePages::typeChosen);
+    connect(Command15, &QPushButton::clicked, this, &ReferencePages::convert);
+    connect(ruc, &ClickableEdit::doubleClicked, this, &ReferencePages::resultDoubleClicked);
+    connect(chl1, &QComboBox::activated, this, &ReferencePages::constantChosen);
+    connect(ele1, &DropDownCombo::droppingDown, this, &ReferencePages::elementListDropDown);
+    connect(ele1, &QComboBox::activated, this, &ReferencePages::elementChosen);
+    connect(ele2, &DropDownCombo::droppingDown, this, &ReferencePages::propertyListDropDown);
+    connect(ele2, &QComboBox::activated, this, &ReferencePages::propertyChosen);
+    connect(ele3, &ClickableEdit::clicked, this, &ReferencePages::valueClicked);
+    for (int i = 0; i < 4; ++i)
+        connect(cvasc[i], &QComboBox::activated, this, [this, i](int pos) { characterChosen(i, pos); });
+}
+
+void ReferencePages::load()
+{
+    fillCharacterLists();
+    calculator::charge_constantes();
+    const ConstantTables& t = constant_tables();
+    chl1->clear();
+    for (const std::string& entry : constant_entries(t))
+        chl1->addItem(QString::fromStdString(entry));
+    chl1->setCurrentIndex(-1);
+    // The entries are long: the open list is as wide as its longest one.
+    chl1->view()->setMinimumWidth(chl1->view()->sizeHintForColumn(0) + 24);
+    uc[0]->clear();
+    for (int row = 1; row <= kUnitTypeCount; ++row)
+        uc[0]->addItem(QString::fromStdString(t.types_unites[row][1]));
+    uc[0]->setCurrentIndex(-1);
+}
+
+void ReferencePages::activate() { calculator::charge_elements(); }
+
+void ReferencePages::fillCharacterLists()
+{
+    for (QComboBox* c : cvasc)
+        c->clear();
+    const auto& names = shell::noms_unicode();
+    for (int code = 0; code < 256; ++code) {
+        const QString point = QString::fromLatin1(names[code].codePoint);
+        bool ok = false;
+        const uint cp = point.toUInt(&ok, 16);
+        cvasc[3]->addItem(QString::fromUtf8(names[code].name));
+        cvasc[0]->addItem(QString::number(code));
+        cvasc[1]->addItem(point);
+        cvasc[2]->addItem(ok ? QString(QChar(static_cast<char16_t>(cp))) : QString());
+    }
+    for (QComboBox* c : cvasc)
+        c->setCurrentIndex(-1);
+}
+
+void ReferencePages::typeChosen(int position)
+{
+    for (int i = 1; i <= 4; ++i)
+        uc[i]->clear();
+    const ConstantTables& t = constant_tables();
+    const std::string type = std::to_string(position + 1);
+    for (int row = 1; row <= kUnitCount; ++row) {
+        if (t.unites[row][0] != type)
+            continue;
+        const QString name = QString::fromStdString(t.unites[row][1]);
+        const QString factor = QString::fromStdString(t.unites[row][3]);
+        uc[1]->addItem(name);
+        uc[3]->addItem(factor);
+        uc[2]->addItem(name);
+        uc[4]->addItem(factor);
+    }
+    for (int i = 1; i <= 4; ++i)
+        uc[i]->setCurrentIndex(-1);
+}
+
+void ReferencePages::convert()
+{
+    const double x = platform::readLocale(ouc->text()).value_or(0);
+    const int from = uc[1]->currentIndex();
+    const int to = uc[2]->currentIndex();
+    const QString f1 = from >= 0 ? uc[3]->itemText(from) : QString();
+    const QString f2 = to >= 0 ? uc[4]->itemText(to) : QString();
+    const auto r = convert_units(uc[0]->currentIndex(), x, from, to, f1.toStdString(), f2.toStdString());
+    ruc->setText(r ? platform::fmt(*r, true) : QString());
+}
+
+void ReferencePages::resultDoubleClicked() { sendToReadout(ruc->text()); }
+
+void ReferencePages::constantChosen(int position)
+{
+    const int row = position + 1;
+    if (row < 1 || row > kConstantCount)
+        return;
+    const ConstantTables& t = constant_tables();
+    const QString value = platform::fmt(t.const_valeurs[row]);
+    recordOnTape({chl1->itemText(position), value + QLatin1Char(' ') + QString::fromStdString(t.const_unites[row])});
+    sendToReadout(value);
+}
+
+void ReferencePages::elementListDropDown()
+{
+    ele1->clear();
+    const ElementTables& t = element_tables();
+    for (int e = 0; e < kElementCount; ++e)
+        ele1->addItem(QString::fromStdString(t.elem_noms[e]));
+    ele1->setCurrentIndex(-1);
+}
+
+void ReferencePages::elementChosen()
+{
+    ele2->setCurrentIndex(-1);
+    ele3->clear();
+    ele4->clear();
+}
+
+void ReferencePages::propertyListDropDown()
+{
+    ele2->clear();
+    const ElementTables& t = element_tables();
+    for (int p = 1; p <= kPropertyCount; ++p)
+        ele2->addItem(QString::fromStdString(t.prop_noms[p]));
+    ele2->setCurrentIndex(-1);
+}
+
+void ReferencePages::propertyChosen()
+{
+    const int p = ele2->currentIndex() + 1;
+    const int e = ele1->currentIndex();
+    // Without an element (or a property) chosen there is nothing to show.
+    if (p < 1 || p > kPropertyCount || e < 0 || e >= kElementCount) {
+        ele3->clear();
+        ele4->clear();
+        return;
+    }
+    const ElementTables& t = element_tables();
+    ele3->setText(QString::fromStdString(t.prop_valeurs[p][e]));
+    ele4->setText(QString::fromStdString(t.prop_remarques[p][e]));
+}
+
+void ReferencePages::valueClicked()
+{
+    recordOnTape({ele1->currentText(), ele2->currentText(), ele3->text() + QLatin1Char(' ') + ele4->text()});
+    sendToReadout(ele3->text());
+}
+
+void ReferencePages::characterChosen(int, int position)
+{
+    for (QComboBox* c : cvasc)
+        c->setCurrentIndex(position);
+}
+
+void register_reference_pages()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    shell::Calculator::add_part(shell::MainWindowPart{
+        [](shell::Calculator& calc) { new ReferencePages(calc); },
+        [](shell::Calculator&) {
+            if (ReferencePages* p = current())
+                p->load();
+        },
+        [](shell::Calculator&) {
+            if (ReferencePages* p = current())
+                p->activate();
+        },
+        {},
+    });
+}
+
+}  // namespace calculator
