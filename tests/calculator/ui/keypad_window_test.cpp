@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -277,6 +278,28 @@ TEST_F(KeypadRestart, ReadoutTextAndAngleUnitComeBack)
     EXPECT_EQ(panel->dg->text(), QStringLiteral("Grades"));
     EXPECT_EQ(calculator::keypad().angle_unit, 2);
     delete calc;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(KeypadWindow, ATapeFileThatCannotBeReadIsReportedAndKept)
+{
+    // A folder in the place of the file: it exists and cannot be read or replaced.
+    ASSERT_TRUE(QDir(folder()).mkpath(QStringLiteral("ribon.txt/inside")));
+    click("5 + 3 =");
+    const QString tape = panel->rd1->toPlainText();
+    ASSERT_EQ(panel->Command13->text(), QStringLiteral("L"));
+    QTest::mouseClick(panel->Command13, Qt::LeftButton);
+    EXPECT_EQ(panel->rd1->toPlainText(), tape);
+    QTest::mouseClick(panel->voir_s, Qt::LeftButton);
+    QTest::mouseClick(panel->Command13, Qt::LeftButton);  // "S"
+    QTest::mouseClick(panel->voir_s, Qt::LeftButton);
+    QTest::mouseClick(panel->Command13, Qt::LeftButton);  // "E"
+    EXPECT_EQ(testsupport::recorded().messages.size(), 3);
+    EXPECT_TRUE(testsupport::recorded().opened.isEmpty());
+    EXPECT_TRUE(QDir(folder()).exists(QStringLiteral("ribon.txt/inside")));
 }
 
 }  // namespace
