@@ -13,7 +13,7 @@ void install_start_services()
 {
     register_window(QStringLiteral("Prem"), [] { return new Prem; });
     register_window(QStringLiteral("ztrad"), [] { return new ztrad; });
-    add_start_builder(build_sound_files);
+    add_start_builder(StartBuilder::Sounds, build_sound_files);
     set_language_chooser([](QWidget* parent) { Prem::showModal(parent); });
     add_load_hook(load_start_data);
 }

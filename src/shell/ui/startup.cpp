@@ -1,6 +1,7 @@
 #include "shell/ui/startup.h"
 
 #include <exception>
+#include <map>
 #include <vector>
 
 #include <QCoreApplication>
@@ -14,7 +15,7 @@ namespace shell {
 namespace {
 
 struct Hooks {
-    std::vector<std::function<void()>> builders;
+    std::map<StartBuilder, std::vector<std::function<void()>>> builders;
     std::function<void(QWidget*)> chooser;
     std::vector<std::function<void()>> loaders;
 };
@@ -38,7 +39,10 @@ void runGuarded(const std::function<void()>& step)
 
 }  // namespace
 
-void add_start_builder(std::function<void()> builder) { hooks().builders.push_back(std::move(builder)); }
+void add_start_builder(StartBuilder which, std::function<void()> builder)
+{
+    hooks().builders[which].push_back(std::move(builder));
+}
 
 void set_language_chooser(std::function<void(QWidget*)> chooser) { hooks().chooser = std::move(chooser); }
 
@@ -63,8 +67,9 @@ Calculator* Main(const QString& programFolder)
     set_app_path(programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder);
     read_params();
     platform::setMessageTitle(program_title());
-    for (const auto& b : hooks().builders)
-        runGuarded(b);
+    for (const auto& [which, builders] : hooks().builders)
+        for (const auto& b : builders)
+            runGuarded(b);
     if (get_param_int("init", "fpk3", 0) == 0)
         show_language_chooser(nullptr);
     set_param("init", "fpk3", 1);

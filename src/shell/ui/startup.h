@@ -12,9 +12,10 @@ namespace shell {
 
 class Calculator;
 
-// Data-file builders (flag pictures, pattern library, sounds, quotations), run by Main() in
-// the order they were added; a builder that throws ends only itself.
-void add_start_builder(std::function<void()> builder);
+// Data-file builders, run by Main() in this order whatever the order they were added in;
+// a builder that throws ends only itself.
+enum class StartBuilder { Flags, Patterns, Sounds, Quotations };
+void add_start_builder(StartBuilder which, std::function<void()> builder);
 
 // The language chooser, shown modally on the first run and by the language button; it sets
 // langue and "init"/"des_trad". Without one, nothing is shown.

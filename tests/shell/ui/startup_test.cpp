@@ -70,13 +70,14 @@ TEST_F(Startup, LaterRunsDoNotAskWhateverTheLanguage)
 TEST_F(Startup, BuildersRunInOrderAndAFailureEndsOnlyItself)
 {
     QStringList ran;
-    shell::add_start_builder([&] { ran << "flags"; });
-    shell::add_start_builder([&] {
+    // Added out of order, as the subsystems register them.
+    shell::add_start_builder(shell::StartBuilder::Sounds, [&] { ran << "sounds"; });
+    shell::add_start_builder(shell::StartBuilder::Quotations, [&] { ran << "quotations"; });
+    shell::add_start_builder(shell::StartBuilder::Flags, [&] { ran << "flags"; });
+    shell::add_start_builder(shell::StartBuilder::Patterns, [&] {
         ran << "patterns";
         throw std::runtime_error("disk full");
     });
-    shell::add_start_builder([&] { ran << "sounds"; });
-    shell::add_start_builder([&] { ran << "quotations"; });
     shell::set_language_chooser([&](QWidget*) { ran << "chooser"; });
     shell::add_load_hook([&] { ran << "load"; });
     delete shell::Main(folder());
