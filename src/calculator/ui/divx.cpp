@@ -82,13 +82,16 @@ void putNumber(QLineEdit* box, double x)
         put(box, platform::fmt(x));
 }
 
-// A list entry's leading number; an empty entry is absent.
+// A list entry's leading number; an entry that does not start with a number is absent.
 std::optional<double> entryNumber(const QComboBox* c)
 {
-    const QString t = c->currentText().trimmed();
-    if (t.isEmpty())
+    QString t = c->currentText().trimmed();
+    if (t.startsWith('-') || t.startsWith('+'))
+        t = t.mid(1).trimmed();
+    const bool number = !t.isEmpty() && (t.at(0).isDigit() || ((t.at(0) == '.' || t.at(0) == ',') && t.size() > 1 && t.at(1).isDigit()));
+    if (!number)
         return std::nullopt;
-    return platform::val(t, true);
+    return platform::val(c->currentText(), true);
 }
 
 // Sets the flag for the scope of a write.
@@ -342,7 +345,10 @@ void divx::framesStep()
     if (!minutes || *minutes < 0)
         return;
     const Writing writing(m_writing);
-    put(dvx_r[3], QString::number(frameCount(entryNumber(dvx_fps).value_or(0), *minutes)));
+    const auto fps = entryNumber(dvx_fps);
+    if (!fps)
+        return;
+    put(dvx_r[3], QString::number(frameCount(*fps, *minutes)));
 }
 
 void divx::scrollStep()

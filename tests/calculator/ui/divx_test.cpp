@@ -167,6 +167,11 @@ TEST_F(DivxWindowTest, UnitAndHeightBoxes)
     w->dvx_as->setEditText("1.25");
     EXPECT_EQ(w->dvx_h1->text(), "576");
     EXPECT_EQ(w->dvx_h2->text(), "576");
+    // An entry that is not a number leaves the heights.
+    w->dvx_w->setEditText("wide");
+    EXPECT_EQ(w->dvx_h1->text(), "576");
+    w->dvx_w->setEditText("360,5");
+    EXPECT_EQ(w->dvx_h1->text(), "288");
     EXPECT_EQ(w->dvx_w->count(), 44);
     EXPECT_EQ(w->dvx_w->itemText(43), "32");
 }
