@@ -1,6 +1,7 @@
 // The toolbox: a scientific calculator and its tools.
 #include <QApplication>
 
+#include "calculator/ui/calendar_pages.h"
 #include "calculator/ui/keypad_panel.h"
 #include "calculator/ui/money_pages.h"
 #include "calculator/ui/reference_pages.h"
@@ -19,6 +20,7 @@ int main(int argc, char* argv[])
     shell::register_shell_windows();
     shell::install_start_services();
     calculator::register_main_window_parts();
+    calculator::register_calendar_pages();
     calculator::register_divx_bio();
     calculator::register_money_pages();
     calculator::register_reference_pages();

@@ -1,0 +1,453 @@
+#include "calculator/ui/calendar_pages.h"
+
+#include <cmath>
+
+#include <QComboBox>
+#include <QDate>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+
+#include "astronomy/julian_day.h"
+#include "astronomy/ui/ephemeris_state.h"
+#include "calculator/time_arith.h"
+#include "platform/numtext.h"
+#include "platform/ui/qt_helpers.h"
+#include "shell/ui/app_state.h"
+#include "shell/ui/calculator.h"
+
+namespace calculator {
+
+namespace {
+
+const QColor kNeutral(254, 255, 227);  // &HE3FFFE
+const QColor kMarked(255, 192, 192);   // &HC0C0FF
+
+const char* const kMonths[] = {
+    "Janvier",     "Février",  "Mars",     "Avril",     "Mai",       "Juin",      "Juillet",
+    "Août",        "Septembre", "Octobre", "Novembre",  "Décembre",  "Vendémiaire", "Brumaire",
+    "Frimaire",    "Nivôse",   "Pluviôse", "Ventôse",   "Germinal",  "Floréal",   "Prairial",
+    "Messidor",    "Thermidor", "Fructidor", "Sans-Culottides",
+};
+
+QString text(const QLineEdit* e) { return e->text(); }
+std::string utf8(const QLineEdit* e) { return e->text().toStdString(); }
+QString fromUtf8(const std::string& s) { return QString::fromStdString(s); }
+
+template <typename W>
+W* make(QWidget* parent, const char* name, int x, int y, int w, int h)
+{
+    auto* widget = new W(parent);
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(x, y, w, h);
+    return widget;
+}
+
+QLabel* caption(QWidget* parent, const QString& text, int x, int y, int w, int h = 20)
+{
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(x, y, w, h);
+    return label;
+}
+
+// The Moon in eighths of its cycle: 0 new, 4 full, the lit side on the right while waxing.
+QPixmap moonPicture(int eighth)
+{
+    constexpr int kSize = 26;
+    QPixmap pix(kSize, kSize);
+    pix.fill(Qt::transparent);
+    QPainter p(&pix);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF disc(1, 1, kSize - 2, kSize - 2);
+    p.setPen(QPen(QColor(90, 90, 90), 1));
+    p.setBrush(QColor(40, 40, 60));
+    p.drawEllipse(disc);
+    if (eighth != 0) {
+        const double angle = eighth * M_PI / 4;  // 0 new, pi full
+        const double r = disc.width() / 2;
+        const QPointF c = disc.center();
+        const bool waxing = eighth < 4;
+        QPainterPath half;
+        half.moveTo(c.x(), c.y() - r);
+        half.arcTo(disc, 90, waxing ? -180 : 180);
+        half.closeSubpath();
+        const double w = std::abs(std::cos(angle)) * r;
+        QPainterPath ellipse;
+        ellipse.addEllipse(c, w, r);
+        const QPainterPath lit = std::cos(angle) > 0 ? half.subtracted(ellipse) : half.united(ellipse);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(250, 240, 190));
+        p.drawPath(lit);
+    }
+    return pix;
+}
+
+}  // namespace
+
+CalendarPages::CalendarPages(shell::Calculator& calc) : QObject(&calc), m_calc(calc)
+{
+    setObjectName(QStringLiteral("calendarPages"));
+    buildDatesPage(calc.page(13));
+    buildTimePage(calc.page(30));
+}
+
+void CalendarPages::buildDatesPage(QWidget* page)
+{
+    caption(page, QStringLiteral("Date"), 4, 6, 36);
+    d = make<QLineEdit>(page, "d", 40, 4, 84, 22);
+    d->setToolTip(QStringLiteral("Indiquer une date postérieure au 15/10/1582 !"));
+    d->installEventFilter(this);
+    Command1 = make<QPushButton>(page, "Command1", 128, 4, 34, 22);
+    Command1->setText(QStringLiteral("Ok"));
+    jr = make<QLineEdit>(page, "jr", 166, 4, 80, 22);
+    for (int k = 0; k < 8; ++k) {
+        lu[k] = make<QLabel>(page, "lu", 252, 2, 26, 26);
+        lu[k]->setProperty("index", k);
+        lu[k]->setPixmap(moonPicture(k));
+        lu[k]->hide();
+    }
+    Image5 = make<QToolButton>(page, "Image5", 284, 4, 42, 22);
+    Image5->setText(QStringLiteral("+267"));
+    Image5->setToolTip(QStringLiteral("Date + 267 jours (9 mois)"));
+
+    caption(page, QStringLiteral("Semaine"), 4, 34, 56);
+    wn = make<QLineEdit>(page, "wn", 60, 32, 36, 22);
+    caption(page, QStringLiteral("An"), 102, 34, 20);
+    wa = make<QLineEdit>(page, "wa", 124, 32, 50, 22);
+    for (QLineEdit* e : {wn, wa})
+        e->setToolTip(QStringLiteral("Indiquer une semaine et une année pour trouver la date"));
+    Command46 = make<QPushButton>(page, "Command46", 178, 32, 34, 22);
+    Command46->setText(QStringLiteral("Ok"));
+
+    caption(page, QStringLiteral("Conversions de Calendriers"), 4, 62, 220);
+    ccj = make<QComboBox>(page, "ccj", 4, 84, 48, 22);
+    ccj->setToolTip(QStringLiteral("Jour"));
+    ccm = make<QComboBox>(page, "ccm", 56, 84, 118, 22);
+    ccm->setToolTip(QStringLiteral("Mois"));
+    cca = make<QLineEdit>(page, "cca", 178, 84, 50, 22);
+    cca->setToolTip(QStringLiteral("Année"));
+    ccok = make<QPushButton>(page, "ccok", 232, 84, 34, 22);
+    ccok->setText(QStringLiteral("Ok"));
+    ccplus = make<QToolButton>(page, "ccplus", 272, 84, 24, 22);
+    ccplus->setArrowType(Qt::LeftArrow);
+    ccmoins = make<QToolButton>(page, "ccmoins", 300, 84, 24, 22);
+    ccmoins->setArrowType(Qt::RightArrow);
+
+    caption(page, QStringLiteral("Grégorien"), 4, 114, 76);
+    ccdg = make<QLineEdit>(page, "ccdg", 84, 112, 110, 22);
+    caption(page, QStringLiteral("Julien"), 4, 138, 76);
+    ccdj = make<QLineEdit>(page, "ccdj", 84, 136, 110, 22);
+    caption(page, QStringLiteral("Républicain"), 4, 162, 76);
+    ccdr = make<QLineEdit>(page, "ccdr", 84, 160, 200, 22);
+    paintMark(std::nullopt);
+
+    cd1 = make<QLineEdit>(page, "cd1", 4, 196, 140, 22);
+    cdo = make<QLabel>(page, "cdo", 148, 196, 16, 22);
+    cdo->setText(QStringLiteral("+"));
+    cdo->setAlignment(Qt::AlignCenter);
+    cdo->setToolTip(QStringLiteral("click + / -"));
+    cdo->installEventFilter(this);
+    cd2 = make<QLineEdit>(page, "cd2", 168, 196, 140, 22);
+    for (QLineEdit* e : {cd1, cd2})
+        e->setToolTip(QStringLiteral("dd/mm/yyyy hh:mm:ss"));
+    caption(page, QStringLiteral("="), 152, 224, 12);
+    cdr = make<QLineEdit>(page, "cdr", 168, 222, 140, 22);
+
+    page->setMinimumSize(330, 250);
+    page->resize(page->size().expandedTo(QSize(330, 250)));
+
+    connect(Command1, &QPushButton::clicked, this, &CalendarPages::Command1_Click);
+    connect(Command46, &QPushButton::clicked, this, &CalendarPages::Command46_Click);
+    connect(Image5, &QToolButton::clicked, this, &CalendarPages::Image5_Click);
+    connect(ccok, &QPushButton::clicked, this, &CalendarPages::ccok_Click);
+    connect(ccmoins, &QToolButton::clicked, this, &CalendarPages::ccmoins_Click);
+    connect(ccplus, &QToolButton::clicked, this, &CalendarPages::ccplus_Click);
+    connect(cd1, &QLineEdit::textChanged, this, &CalendarPages::dateTimeResult);
+    connect(cd2, &QLineEdit::textChanged, this, &CalendarPages::dateTimeResult);
+}
+
+void CalendarPages::buildTimePage(QWidget* page)
+{
+    static const char* const kUnits[] = {"h", "m", "s"};
+    for (int row = 0; row < 3; ++row) {
+        const int y = 4 + row * 28;
+        for (int col = 0; col < 3; ++col) {
+            const int i = row * 3 + col;
+            const int x = 20 + col * 58;
+            zch[i] = make<QLineEdit>(page, "zch", x, y, 38, 22);
+            zch[i]->setProperty("index", i);
+            zch[i]->installEventFilter(this);
+            caption(page, QString::fromLatin1(kUnits[col]), x + 40, y + 2, 14);
+            connect(zch[i], &QLineEdit::textChanged, this, &CalendarPages::durationResult);
+        }
+    }
+    caption(page, QStringLiteral("="), 6, 62, 12);
+    zchc = make<QPushButton>(page, "zchc", 196, 18, 30, 22);
+    zchc->setText(QStringLiteral("+"));
+    connect(zchc, &QPushButton::clicked, this, &CalendarPages::zchc_Click);
+    page->setMinimumSize(232, 90);
+    page->resize(page->size().expandedTo(QSize(232, 90)));
+}
+
+void CalendarPages::load()
+{
+    ccj->clear();
+    for (int day = 1; day <= 31; ++day)
+        ccj->addItem(QString::number(day));
+    ccm->clear();
+    for (const char* month : kMonths)
+        ccm->addItem(QString::fromUtf8(month));
+    ccj->setCurrentIndex(-1);
+    ccm->setCurrentIndex(-1);
+}
+
+int CalendarPages::NoSem(long long& une_date) const
+{
+    if (une_date == 0)
+        une_date = serialFromGregorian({QDate::currentDate().year(), QDate::currentDate().month(), QDate::currentDate().day()});
+    return calculator::NoSem(une_date);
+}
+
+std::optional<long long> CalendarPages::lsaq(int semaine, int& an) const
+{
+    if (an == 0)
+        an = QDate::currentDate().year();
+    return calculator::lsaq(semaine, an);
+}
+
+void CalendarPages::Command1_Click()
+{
+    const auto date = parseDate(utf8(d));
+    if (!date) {
+        wn->clear();
+        return;
+    }
+    long long serial = serialFromGregorian(*date);
+    d->setText(fromUtf8(formatDate(*date)));
+    jr->setText(shell::traduit(fromUtf8(weekdayName(serial))));
+    wn->setText(QString::number(NoSem(serial)));
+    wa->setText(QString::number(date->year));
+    const int phase = moonPhase(serial);
+    for (int k = 0; k < 8; ++k)
+        lu[k]->setVisible(k == phase);
+    setEntry(entryFromYmd(*date));
+    convert(0);
+}
+
+void CalendarPages::Command46_Click()
+{
+    const auto semaine = platform::readLocale(text(wn));
+    const auto year = platform::readLocale(text(wa));
+    if (!semaine || *semaine != std::floor(*semaine) || std::abs(*semaine) > 1000)
+        return;
+    int an = 0;
+    if (year) {
+        if (*year != std::floor(*year) || std::abs(*year) > 1e6)
+            return;
+        an = static_cast<int>(*year);
+    }
+    // No such week: the boxes keep what was typed.
+    const auto first = lsaq(static_cast<int>(*semaine), an);
+    if (!first)
+        return;
+    const Ymd date = gregorianFromSerial(*first);
+    d->setText(fromUtf8(formatDate(date)));
+    wa->setText(QString::number(date.year));
+    Command1_Click();
+}
+
+void CalendarPages::Image5_Click()
+{
+    if (text(d).trimmed().isEmpty())
+        return;
+    const auto date = parseDate(utf8(d));
+    if (!date)
+        return;
+    d->setText(fromUtf8(formatDate(gregorianFromSerial(serialFromGregorian(*date) + 267))));
+    Command1_Click();
+}
+
+void CalendarPages::d_DblClick()
+{
+    const QDate today = QDate::currentDate();
+    d->setText(fromUtf8(formatDate({today.year(), today.month(), today.day()})));
+}
+
+void CalendarPages::paintMark(std::optional<Calendar> mark)
+{
+    m_mark = mark;
+    const auto paint = [](QLineEdit* box, const QColor& c) {
+        box->setStyleSheet(QStringLiteral("QLineEdit { background-color: %1; }").arg(c.name()));
+    };
+    paint(ccdg, mark == Calendar::Gregorian ? kMarked : kNeutral);
+    paint(ccdj, mark == Calendar::Julian ? kMarked : kNeutral);
+    paint(ccdr, mark == Calendar::Republican ? kMarked : kNeutral);
+}
+
+void CalendarPages::setEntry(const ConverterEntry& entry)
+{
+    cca->setText(QString::number(entry.year));
+    ccj->setCurrentIndex(entry.dayIndex);
+    ccm->setCurrentIndex(entry.monthIndex);
+}
+
+void CalendarPages::ccok_Click() { convert(0); }
+
+void CalendarPages::convert(int depth)
+{
+    paintMark(std::nullopt);
+    const auto yearValue = platform::readLocale(text(cca));
+    if (!yearValue || std::abs(*yearValue) > 1e6)
+        return;
+    const int year = static_cast<int>(platform::roundHalfEven(*yearValue, 0));
+    const int monthIndex = ccm->currentIndex();
+    const int dayIndex = ccj->currentIndex();
+
+    // Earth's longitude at 0 h of a day, through the position text as every caller reads it.
+    const EarthLongitude longitude = [](long long serial) -> std::optional<double> {
+        const Ymd g = gregorianFromSerial(serial);
+        astronomy::current_jd() = astronomy::julian_day_0h(g.year, g.month, g.day);
+        const auto lbr = astronomy::planet_lbr(astronomy::loaded_series(), "Earth", astronomy::current_jd());
+        if (!lbr)
+            return std::nullopt;
+        std::string key = "L";
+        return astronomy::lbr_field(key, *lbr);
+    };
+
+    if (monthIndex >= 12) {
+        paintMark(Calendar::Republican);
+        const auto day = serialFromRepublican(year, monthIndex, dayIndex, longitude);
+        if (!day || depth > 0) {
+            ccdr->clear();  // no series or no equinox: no made-up date
+            return;
+        }
+        setEntry(entryFromYmd(gregorianFromSerial(*day)));
+        convert(depth + 1);
+        return;
+    }
+
+    const auto civil = convertCivil({year, monthIndex, dayIndex});
+    if (!civil)
+        return;
+    if (civil->entered == Calendar::Julian) {
+        ccdj->setText(fromUtf8(civil->julian));
+        paintMark(Calendar::Julian);
+        ccdg->setText(fromUtf8(civil->gregorian));
+    } else {
+        ccdg->setText(fromUtf8(civil->gregorian));
+        paintMark(Calendar::Gregorian);
+        ccdj->setText(fromUtf8(civil->julian));
+    }
+    const auto rep = republicanFromSerial(civil->serial, longitude);
+    if (!rep) {
+        ccdr->clear();
+        return;
+    }
+    ccdr->setText(QStringLiteral("%1 %2 %3").arg(rep->day).arg(ccm->itemText(11 + rep->month)).arg(rep->year));
+}
+
+void CalendarPages::ccmoins_Click()
+{
+    const bool julian = m_mark == Calendar::Julian;
+    if (const auto entry = stepEntry(utf8(julian ? ccdj : ccdg), julian ? Calendar::Julian : Calendar::Gregorian, 1)) {
+        setEntry(*entry);
+        convert(0);
+    }
+}
+
+void CalendarPages::ccplus_Click()
+{
+    const bool julian = m_mark == Calendar::Julian;
+    if (const auto entry = stepEntry(utf8(julian ? ccdj : ccdg), julian ? Calendar::Julian : Calendar::Gregorian, -1)) {
+        setEntry(*entry);
+        convert(0);
+    }
+}
+
+void CalendarPages::cdo_Click()
+{
+    cdo->setText(cdo->text() == QLatin1String("+") ? QStringLiteral("-") : QStringLiteral("+"));
+    dateTimeResult();
+}
+
+void CalendarPages::dateTimeResult()
+{
+    const std::string unit = shell::traduit(QStringLiteral("j")).toStdString();
+    cdr->setText(fromUtf8(calculator::dateTimeResult(utf8(cd1), utf8(cd2), cdo->text() == QLatin1String("+"), unit)));
+}
+
+void CalendarPages::zchc_Click()
+{
+    zchc->setText(zchc->text() == QLatin1String("+") ? QStringLiteral("-") : QStringLiteral("+"));
+    durationResult();
+}
+
+void CalendarPages::durationResult()
+{
+    if (m_writingDurations)
+        return;
+    m_writingDurations = true;
+    const double first = readDuration(utf8(zch[0]), utf8(zch[1]), utf8(zch[2]));
+    const double second = readDuration(utf8(zch[3]), utf8(zch[4]), utf8(zch[5]));
+    const Hms r = durationHms(zchc->text() == QLatin1String("+") ? first + second : first - second);
+    zch[6]->setText(fromUtf8(r.hours));
+    zch[7]->setText(fromUtf8(r.minutes));
+    zch[8]->setText(fromUtf8(r.seconds));
+    m_writingDurations = false;
+}
+
+void CalendarPages::normalForm()
+{
+    m_writingDurations = true;
+    for (int first : {0, 3}) {
+        const Hms v = durationHms(readDuration(utf8(zch[first]), utf8(zch[first + 1]), utf8(zch[first + 2])));
+        zch[first]->setText(fromUtf8(v.hours));
+        zch[first + 1]->setText(fromUtf8(v.minutes));
+        zch[first + 2]->setText(fromUtf8(v.seconds));
+    }
+    m_writingDurations = false;
+    durationResult();
+}
+
+bool CalendarPages::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == d && event->type() == QEvent::MouseButtonDblClick) {
+        d_DblClick();
+        return true;
+    }
+    if (watched == cdo && event->type() == QEvent::MouseButtonRelease) {
+        cdo_Click();
+        return true;
+    }
+    for (QLineEdit* box : zch) {
+        if (watched != box)
+            continue;
+        if (event->type() == QEvent::FocusIn)
+            QTimer::singleShot(0, box, [box] { box->setSelection(0, 100); });
+        else if (event->type() == QEvent::FocusOut)
+            normalForm();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void register_calendar_pages()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    shell::MainWindowPart part;
+    part.build = [](shell::Calculator& calc) { new CalendarPages(calc); };
+    part.load = [](shell::Calculator& calc) {
+        if (auto* pages = calc.findChild<CalendarPages*>(QStringLiteral("calendarPages"), Qt::FindDirectChildrenOnly))
+            pages->load();
+    };
+    shell::Calculator::add_part(std::move(part));
+}
+
+}  // namespace calculator

@@ -1,0 +1,95 @@
+// The main window's dates page (page 13: date analysis, week numbers, calendar converter,
+// date-time arithmetic) and time page (page 30: sums and differences of durations).
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include <QObject>
+
+#include "calculator/calendars.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+class QWidget;
+
+namespace shell {
+class Calculator;
+}
+
+namespace calculator {
+
+class CalendarPages : public QObject {
+    Q_OBJECT
+public:
+    explicit CalendarPages(shell::Calculator& calc);
+
+    // The main window's load: the day and month lists, nothing selected.
+    void load();
+
+    // Week number of a day number; 0 stands for today and is replaced by it.
+    int NoSem(long long& une_date) const;
+    // First day of a week; a year 0 is replaced by the current year.
+    std::optional<long long> lsaq(int semaine, int& an) const;
+
+    // Handlers, named after the controls they answer.
+    void Command1_Click();   // date analysis
+    void Command46_Click();  // week number to date
+    void Image5_Click();     // + 267 days
+    void d_DblClick();       // today's date
+    void ccok_Click();       // conversion
+    void ccmoins_Click();    // one day forward
+    void ccplus_Click();     // one day back
+    void cdo_Click();        // switch + / -
+    void zchc_Click();
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // Controls (member name = objectName).
+    QLineEdit* d = nullptr;
+    QPushButton* Command1 = nullptr;
+    QLineEdit* jr = nullptr;
+    QLineEdit* wn = nullptr;
+    QLineEdit* wa = nullptr;
+    QPushButton* Command46 = nullptr;
+    std::array<QLabel*, 8> lu{};
+    QToolButton* Image5 = nullptr;
+    QComboBox* ccj = nullptr;
+    QComboBox* ccm = nullptr;
+    QLineEdit* cca = nullptr;
+    QLineEdit* ccdg = nullptr;
+    QLineEdit* ccdj = nullptr;
+    QLineEdit* ccdr = nullptr;
+    QPushButton* ccok = nullptr;
+    QToolButton* ccmoins = nullptr;
+    QToolButton* ccplus = nullptr;
+    QLineEdit* cd1 = nullptr;
+    QLineEdit* cd2 = nullptr;
+    QLabel* cdo = nullptr;
+    QLineEdit* cdr = nullptr;
+    std::array<QLineEdit*, 9> zch{};
+    QPushButton* zchc = nullptr;
+
+private:
+    void buildDatesPage(QWidget* page);
+    void buildTimePage(QWidget* page);
+    // Paints the three result boxes neutral and marks the box of `mark`, if any.
+    void paintMark(std::optional<Calendar> mark);
+    void convert(int depth);
+    void setEntry(const ConverterEntry& entry);
+    void dateTimeResult();
+    void durationResult();
+    void normalForm();
+
+    shell::Calculator& m_calc;
+    std::optional<Calendar> m_mark;  // the calendar the last entry was read in
+    bool m_writingDurations = false;
+};
+
+// Adds the two pages to the main window (once).
+void register_calendar_pages();
+
+}  // namespace calculator

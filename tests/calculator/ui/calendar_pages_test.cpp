@@ -1,0 +1,269 @@
+// The dates page (analysis, week lookup, calendar converter, date-time arithmetic) and the
+// time page (durations) of the main window.
+#include "calculator/ui/calendar_pages.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include "astronomy/ui/ephemeris_state.h"
+#include "shell/ui/app_state.h"
+#include "shell/ui/calculator.h"
+#include "shell/ui/start_loader.h"
+#include "support/test_support.h"
+
+namespace {
+
+using calculator::CalendarPages;
+
+class CalendarPagesTest : public testsupport::ProgramFolderTest {
+protected:
+    void SetUp() override
+    {
+        ProgramFolderTest::SetUp();
+        calculator::register_calendar_pages();
+        shell::load_start_data();  // no plan.txt: no series
+    }
+    void TearDown() override
+    {
+        delete m_calc;
+        ProgramFolderTest::TearDown();
+    }
+    CalendarPages& open()
+    {
+        m_calc = new shell::Calculator;
+        auto* pages = m_calc->findChild<CalendarPages*>(QStringLiteral("calendarPages"));
+        EXPECT_NE(pages, nullptr);
+        return *pages;
+    }
+    // The shipped series terms, read by the start-up loader.
+    bool loadSeries()
+    {
+        if (!QFile::copy(QStringLiteral(TOOLBOX_DATA_DIR "/plan.txt"), file(QStringLiteral("plan.txt"))))
+            return false;
+        shell::load_start_data();
+        return astronomy::loaded_series().has(astronomy::Body::Earth);
+    }
+    static void enter(CalendarPages& p, const QString& year, int monthIndex, int dayIndex)
+    {
+        p.cca->setText(year);
+        p.ccm->setCurrentIndex(monthIndex);
+        p.ccj->setCurrentIndex(dayIndex);
+    }
+    static QString background(QLineEdit* box) { return box->styleSheet(); }
+    static bool marked(QLineEdit* box) { return box->styleSheet().contains(QLatin1String("#ffc0c0")); }
+
+    shell::Calculator* m_calc = nullptr;
+};
+
+TEST_F(CalendarPagesTest, ControlsCarryTheirNames)
+{
+    CalendarPages& p = open();
+    for (const char* name : {"d", "jr", "wn", "wa", "cca", "ccdg", "ccdj", "ccdr", "cd1", "cd2", "cdr"})
+        EXPECT_NE(m_calc->page(13)->findChild<QLineEdit*>(QString::fromLatin1(name)), nullptr) << name;
+    EXPECT_EQ(m_calc->page(13)->findChildren<QLabel*>(QStringLiteral("lu")).size(), 8);
+    EXPECT_EQ(m_calc->page(30)->findChildren<QLineEdit*>(QStringLiteral("zch")).size(), 9);
+    EXPECT_EQ(p.zch[7]->property("index").toInt(), 7);
+    ASSERT_EQ(p.ccm->count(), 25);
+    EXPECT_EQ(p.ccm->itemText(12), QStringLiteral("Vendémiaire"));
+    EXPECT_EQ(p.ccm->itemText(24), QStringLiteral("Sans-Culottides"));
+    EXPECT_EQ(p.ccj->count(), 31);
+    EXPECT_EQ(p.ccm->currentIndex(), -1);
+    EXPECT_EQ(p.ccj->currentIndex(), -1);
+}
+
+TEST_F(CalendarPagesTest, AnalysesADate)
+{
+    CalendarPages& p = open();
+    p.d->setText(QStringLiteral("26/2/1998"));
+    QTest::mouseClick(p.Command1, Qt::LeftButton);
+    EXPECT_EQ(p.d->text(), QStringLiteral("26/02/1998"));
+    EXPECT_EQ(p.jr->text(), QStringLiteral("Jeudi"));
+    EXPECT_EQ(p.wn->text(), QStringLiteral("9"));
+    EXPECT_EQ(p.wa->text(), QStringLiteral("1998"));
+    for (int k = 0; k < 8; ++k)
+        EXPECT_EQ(p.lu[k]->isVisibleTo(m_calc->page(13)), k == 0) << k;  // new moon
+    EXPECT_EQ(p.cca->text(), QStringLiteral("1998"));
+    EXPECT_EQ(p.ccm->currentIndex(), 1);
+    EXPECT_EQ(p.ccj->currentIndex(), 25);
+    EXPECT_EQ(p.ccdg->text(), QStringLiteral("26/02/1998"));
+    EXPECT_EQ(p.ccdj->text(), QStringLiteral("13/02/1998"));
+    EXPECT_TRUE(marked(p.ccdg));
+    EXPECT_TRUE(p.ccdr->text().isEmpty());  // no series loaded: no Republican date
+}
+
+TEST_F(CalendarPagesTest, AnUnreadableDateOnlyEmptiesTheWeek)
+{
+    CalendarPages& p = open();
+    p.d->setText(QStringLiteral("13/03/1998"));
+    QTest::mouseClick(p.Command1, Qt::LeftButton);
+    EXPECT_TRUE(p.lu[4]->isVisibleTo(m_calc->page(13)));  // full moon
+    p.d->setText(QStringLiteral("31/02/1998"));
+    QTest::mouseClick(p.Command1, Qt::LeftButton);
+    EXPECT_EQ(p.d->text(), QStringLiteral("31/02/1998"));
+    EXPECT_TRUE(p.wn->text().isEmpty());
+    EXPECT_EQ(p.wa->text(), QStringLiteral("1998"));
+    EXPECT_EQ(p.cca->text(), QStringLiteral("1998"));
+}
+
+TEST_F(CalendarPagesTest, FindsTheFirstDayOfAWeekAndAddsNineMonths)
+{
+    CalendarPages& p = open();
+    p.wn->setText(QStringLiteral("2"));
+    p.wa->setText(QStringLiteral("2012"));
+    QTest::mouseClick(p.Command46, Qt::LeftButton);
+    EXPECT_EQ(p.d->text(), QStringLiteral("02/01/2012"));
+    EXPECT_EQ(p.jr->text(), QStringLiteral("Lundi"));
+    EXPECT_EQ(p.wn->text(), QStringLiteral("2"));
+
+    p.wn->setText(QStringLiteral("54"));  // refused: everything stays
+    QTest::mouseClick(p.Command46, Qt::LeftButton);
+    EXPECT_EQ(p.d->text(), QStringLiteral("02/01/2012"));
+    EXPECT_EQ(p.wn->text(), QStringLiteral("54"));
+
+    p.d->setText(QStringLiteral("01/01/2024"));
+    QTest::mouseClick(p.Image5, Qt::LeftButton);
+    EXPECT_EQ(p.d->text(), QStringLiteral("24/09/2024"));
+    EXPECT_EQ(p.jr->text(), QStringLiteral("Mardi"));
+}
+
+TEST_F(CalendarPagesTest, ConvertsJulianEntriesAndStepsAcrossTheReform)
+{
+    CalendarPages& p = open();
+    enter(p, QStringLiteral("1582"), 9, 3);  // 4 October 1582
+    QTest::mouseClick(p.ccok, Qt::LeftButton);
+    EXPECT_EQ(p.ccdj->text(), QStringLiteral("04/10/1582"));
+    EXPECT_EQ(p.ccdg->text(), QStringLiteral("14/10/1582"));
+    EXPECT_TRUE(marked(p.ccdj));
+    EXPECT_FALSE(marked(p.ccdg));
+
+    QTest::mouseClick(p.ccmoins, Qt::LeftButton);  // one day forward: Julian 5 October, read as Gregorian
+    EXPECT_EQ(p.cca->text(), QStringLiteral("1582"));
+    EXPECT_EQ(p.ccj->currentIndex(), 4);
+    EXPECT_EQ(p.ccdg->text(), QStringLiteral("05/10/1582"));
+    EXPECT_EQ(p.ccdj->text(), QStringLiteral("25/09/1582"));
+    EXPECT_TRUE(marked(p.ccdg));
+
+    enter(p, QStringLiteral("1500"), 1, 28);  // Julian 29 February 1500
+    QTest::mouseClick(p.ccok, Qt::LeftButton);
+    EXPECT_EQ(p.ccdj->text(), QStringLiteral("29/02/1500"));
+    EXPECT_EQ(p.ccdg->text(), QStringLiteral("10/03/1500"));
+    QTest::mouseClick(p.ccplus, Qt::LeftButton);  // one day back, in the Julian calendar
+    EXPECT_EQ(p.ccdj->text(), QStringLiteral("28/02/1500"));
+
+    enter(p, QStringLiteral("1700"), 2, 10);  // Gregorian 11 March 1700
+    QTest::mouseClick(p.ccok, Qt::LeftButton);
+    EXPECT_EQ(p.ccdj->text(), QStringLiteral("29/02/1700"));
+
+    p.cca->setText(QStringLiteral("abc"));  // unreadable year: the boxes keep their texts
+    QTest::mouseClick(p.ccok, Qt::LeftButton);
+    EXPECT_EQ(p.ccdj->text(), QStringLiteral("29/02/1700"));
+    EXPECT_EQ(p.ccdg->text(), QStringLiteral("11/03/1700"));
+}
+
+TEST_F(CalendarPagesTest, RepublicanDatesBothWays)
+{
+    CalendarPages& p = open();
+    if (!loadSeries())
+        GTEST_SKIP() << "data/plan.txt not found";
+    enter(p, QStringLiteral("1792"), 8, 21);  // 22 September 1792
+    QTest::mouseClick(p.ccok, Qt::LeftButton);
+    EXPECT_EQ(p.ccdr->text(), QStringLiteral("1 Vendémiaire 1"));
+    EXPECT_DOUBLE_EQ(astronomy::current_jd(), 2375839.5);  // the 0 h Julian Day of the last day tried
+
+    enter(p, QStringLiteral("1794"), 6, 26);  // 27 July 1794, 9 Thermidor II
+    QTest::mouseClick(p.ccok, Qt::LeftButton);
+    EXPECT_EQ(p.ccdr->text(), QStringLiteral("9 Thermidor 2"));
+
+    enter(p, QStringLiteral("8"), 13, 17);  // 18 Brumaire VIII
+    QTest::mouseClick(p.ccok, Qt::LeftButton);
+    EXPECT_EQ(p.cca->text(), QStringLiteral("1799"));
+    EXPECT_EQ(p.ccm->currentIndex(), 10);
+    EXPECT_EQ(p.ccj->currentIndex(), 8);
+    EXPECT_EQ(p.ccdg->text(), QStringLiteral("09/11/1799"));
+    EXPECT_EQ(p.ccdr->text(), QStringLiteral("18 Brumaire 8"));
+    EXPECT_TRUE(marked(p.ccdg));
+}
+
+TEST_F(CalendarPagesTest, WithoutSeriesTheRepublicanBoxStaysEmpty)
+{
+    CalendarPages& p = open();
+    p.ccdr->setText(QStringLiteral("old"));
+    enter(p, QStringLiteral("1"), 12, 0);  // 1 Vendémiaire I
+    QTest::mouseClick(p.ccok, Qt::LeftButton);
+    EXPECT_TRUE(p.ccdr->text().isEmpty());
+    EXPECT_TRUE(marked(p.ccdr));
+    EXPECT_TRUE(p.ccdg->text().isEmpty());
+}
+
+TEST_F(CalendarPagesTest, DateTimeArithmeticFollowsEveryKeystroke)
+{
+    CalendarPages& p = open();
+    p.cd1->setText(QStringLiteral("25/12/2024 10:00:00"));
+    QTest::keyClicks(p.cd2, QStringLiteral("24/12/2024 12:30:00"));
+    EXPECT_EQ(p.cdr->text(), QStringLiteral("91301j 22:30:0"));  // "+" adds the day numbers
+    QTest::mouseClick(p.cdo, Qt::LeftButton);
+    EXPECT_EQ(p.cdo->text(), QStringLiteral("-"));
+    EXPECT_EQ(p.cdr->text(), QStringLiteral("0j 21:30:0"));
+}
+
+TEST_F(CalendarPagesTest, DurationsAndTheirNormalForm)
+{
+    CalendarPages& p = open();
+    m_calc->page(30)->show();
+    m_calc->show();
+    const char* first[] = {"1", "45", "30"};
+    const char* second[] = {"2", "30", "45"};
+    for (int i = 0; i < 3; ++i) {
+        p.zch[i]->setText(QString::fromLatin1(first[i]));
+        p.zch[3 + i]->setText(QString::fromLatin1(second[i]));
+    }
+    EXPECT_EQ(p.zch[6]->text(), QStringLiteral("4"));
+    EXPECT_EQ(p.zch[7]->text(), QStringLiteral("16"));
+    EXPECT_EQ(p.zch[8]->text(), QStringLiteral("15"));
+
+    QTest::mouseClick(p.zchc, Qt::LeftButton);
+    EXPECT_EQ(p.zchc->text(), QStringLiteral("-"));
+    EXPECT_EQ(p.zch[6]->text(), QStringLiteral("-1"));
+    EXPECT_EQ(p.zch[7]->text(), QStringLiteral("14"));
+    EXPECT_EQ(p.zch[8]->text(), QStringLiteral("45"));
+
+    // 0 h 90 min 59,6 s left: rewritten 1, "31", "00" (never "60").
+    p.zch[0]->setText(QStringLiteral("0"));
+    p.zch[1]->setText(QStringLiteral("90"));
+    p.zch[2]->setText(QStringLiteral("59,6"));
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(p.zch[2], &out);
+    EXPECT_EQ(p.zch[0]->text(), QStringLiteral("1"));
+    EXPECT_EQ(p.zch[1]->text(), QStringLiteral("31"));
+    EXPECT_EQ(p.zch[2]->text(), QStringLiteral("00"));
+    EXPECT_EQ(p.zch[3]->text(), QStringLiteral("2"));
+    EXPECT_EQ(p.zch[4]->text(), QStringLiteral("30"));
+    EXPECT_EQ(p.zch[5]->text(), QStringLiteral("45"));
+    EXPECT_EQ(p.zch[6]->text(), QStringLiteral("-1"));  // 1:31:00 - 2:30:45
+    EXPECT_EQ(p.zch[7]->text(), QStringLiteral("00"));
+    EXPECT_EQ(p.zch[8]->text(), QStringLiteral("15"));
+
+    p.zch[4]->clear();  // an empty box makes its whole duration 0
+    QApplication::sendEvent(p.zch[4], &out);
+    EXPECT_EQ(p.zch[3]->text(), QStringLiteral("0"));
+    EXPECT_EQ(p.zch[4]->text(), QStringLiteral("00"));
+    EXPECT_EQ(p.zch[5]->text(), QStringLiteral("00"));
+}
+
+TEST_F(CalendarPagesTest, BoxesAreRememberedWithTheMainWindow)
+{
+    CalendarPages& p = open();
+    p.cd1->setText(QStringLiteral("10:30:00"));
+    p.zch[4]->setText(QStringLiteral("15"));
+    m_calc->close();
+    EXPECT_EQ(shell::get_param(QStringLiteral("Calculator"), QStringLiteral("cd1")), QStringLiteral("10:30:00"));
+    EXPECT_EQ(shell::get_param(QStringLiteral("Calculator"), QStringLiteral("zch(4)")), QStringLiteral("15"));
+}
+
+}  // namespace
