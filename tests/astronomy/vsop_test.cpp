@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/textfile.h"
+#include "shell/start_data.h"
 #include "vsop87_files.h"
 
 #ifdef HAVE_LIBNOVA
@@ -243,10 +245,33 @@ TEST(VsopCheckFile, SinglePrecisionTableStaysWithinItsRoundingBound)
     }
 }
 
+// The shipped "plan.txt", read by the start-up loader's parser, holds every term of the theory
+// files: its series gives the same positions as the files rounded to single precision.
+TEST(VsopCheckFile, ShippedPlanFileHoldsTheWholeTheory)
+{
+    if (!vsoptest::haveTheoryFiles())
+        GTEST_SKIP() << "VSOP87 theory files not found in " << vsoptest::theoryFolder();
+    const auto lines = platform::readTextLines(std::filesystem::path(TOOLBOX_DATA_DIR) / "plan.txt");
+    if (!lines)
+        GTEST_SKIP() << "data/plan.txt not found";
+    const VsopSeries shipped(shell::parseVsopTable(*lines));
+    const VsopSeries files(vsoptest::singlePrecisionTable());
+    for (int k = 0; k < astronomy::kBodyCount; ++k) {
+        const auto body = static_cast<Body>(k);
+        SCOPED_TRACE(std::string(astronomy::bodyCode(body)));
+        EXPECT_EQ(shipped.termCount(body), files.termCount(body));
+        for (double jd : {2451545.0, 2375839.5, 2460000.5}) {
+            const auto a = shipped.sumsRad(body, jd);
+            const auto b = files.sumsRad(body, jd);
+            ASSERT_TRUE(a && b);
+            EXPECT_NEAR(a->lDeg, b->lDeg, 1e-12);
+            EXPECT_NEAR(a->bDeg, b->bDeg, 1e-12);
+            EXPECT_NEAR(a->rAu, b->rAu, 1e-12);
+        }
+    }
+}
+
 #ifdef HAVE_LIBNOVA
-// libnova's heliocentric coordinates on 400 random dates from 1600 to 2400. It evaluates the
-// J2000 version of the theory (VSOP87B) and moves it to the FK5 frame: its L, B are carried
-// to the equinox of date before comparing; R comes from the same theory.
 // Ecliptic longitude and latitude (degrees) of the J2000 ecliptic and equinox carried to the
 // ecliptic and equinox of `jd` (Meeus, Astronomical Algorithms, 21.5 to 21.7, starting epoch J2000).
 void precessFromJ2000(double jd, double& lDeg, double& bDeg)
@@ -268,6 +293,9 @@ void precessFromJ2000(double jd, double& lDeg, double& bDeg)
 // libnova's FK5 shift (0.09") and the precession formula's error over +-4 centuries.
 constexpr double kLibnovaToleranceDeg = 5e-5;  // 0.18"
 
+// libnova's heliocentric coordinates on 400 random dates from 1600 to 2400. It evaluates the
+// J2000 version of the theory (VSOP87B) and moves it to the FK5 frame: its L, B are carried
+// to the equinox of date before comparing; R comes from the same theory.
 TEST(VsopLibnova, AgreesOnRandomDates)
 {
     if (!vsoptest::haveTheoryFiles())
