@@ -1,5 +1,6 @@
 #include "calculator/ui/money_pages.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 
@@ -90,8 +91,39 @@ QGridLayout* pageGrid(QWidget* page)
 void compactFont(QWidget* page)
 {
     QFont f = page->font();
-    f.setPointSizeF(std::max(7.0, f.pointSizeF() - 1));
+    f.setPointSizeF(std::max(7.0, f.pointSizeF() - 1.5));
     page->setFont(f);
+}
+
+// Boxes and buttons one text line high, after the controls are made.
+void compactControls(QWidget* page)
+{
+    const int h = page->fontMetrics().height() + 6;
+    for (QWidget* w : page->findChildren<QWidget*>())
+        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPushButton*>(w) || qobject_cast<QComboBox*>(w))
+            w->setFixedHeight(h);
+}
+
+// The five pages share the left part of their top page, one under the other; each gets a
+// height suited to its rows.
+void shareColumn(shell::Calculator& calc)
+{
+    constexpr std::array<std::pair<int, int>, 5> kWeights{{
+        {kCurrencyPage, 15}, {kCheckDigitPage, 12}, {kFinancePage, 31}, {kPostcodePage, 25}, {kNameDayPage, 17}}};
+    QRect column;
+    QWidget* parent = calc.page(kCurrencyPage)->parentWidget();
+    for (const auto& [n, weight] : kWeights) {
+        QWidget* pg = calc.page(n);
+        if (pg->parentWidget() != parent || (column.isValid() && pg->x() != column.x()))
+            return;  // not a single column: keep the frame's placement
+        column = column.isValid() ? column.united(pg->geometry()) : pg->geometry();
+    }
+    int top = column.top();
+    for (const auto& [n, weight] : kWeights) {
+        const int h = column.height() * weight / 100;
+        calc.page(n)->setGeometry(column.x(), top, column.width(), h);
+        top += h;
+    }
 }
 
 std::string utf8(const QString& s) { return s.toStdString(); }
@@ -123,6 +155,7 @@ CurrencyPage::CurrencyPage(QWidget* page) : QObject(page), m_page(page)
     curr1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     curr1->setMinimumContentsLength(4);
     curr2 = named(new QLineEdit(page), "curr2");
+    curr2->setMinimumWidth(56);
     curr3 = button(QStringLiteral("MàJ Web"), page, "curr3");
     curr4 = button(QStringLiteral("Def"), page, "curr4");
     curr5 = named(new QLineEdit(page), "curr5");
@@ -144,7 +177,7 @@ CurrencyPage::CurrencyPage(QWidget* page) : QObject(page), m_page(page)
     g->addWidget(curr81, 1, 4, 1, 2);
     g->addWidget(curr7, 1, 6);
     g->addWidget(curr8, 1, 7);
-    g->setColumnStretch(2, 2);
+    g->setColumnStretch(2, 1);
     g->setColumnStretch(3, 2);
     g->setColumnStretch(6, 2);
     g->setRowStretch(2, 1);
@@ -306,39 +339,38 @@ FinancePage::FinancePage(QWidget* page) : QObject(page)
     Command31 = button(QStringLiteral("Calc"), page, "Command31");
     Command32 = button(QStringLiteral("Calc"), page, "Command32");
 
+    // Loan quantities side by side, label above box above "Calc"; the rates below them.
     auto* title = caption(QStringLiteral("Finances"), page, true);
     title->setToolTip(QStringLiteral("Calculez un champ à partir des 3 autres"));
-    g->addWidget(title, 0, 0);
-    g->addWidget(caption(QStringLiteral("Calculez un champ à partir des 3 autres"), page), 0, 1, 1, 4);
-    g->addWidget(caption(QStringLiteral("(*) Période d'une échéance"), page), 0, 5, 1, 4);
-    // Loan: two boxes a row, each with its label and "Calc".
+    g->addWidget(title, 0, 0, 1, 2);
+    g->addWidget(caption(QStringLiteral("Calculez un champ à partir des 3 autres"), page), 0, 2, 1, 6);
     const struct {
         int box;
         const char* label;
         bool percent;
-        int row, col;
-    } loan[] = {{3, "Capital", false, 1, 0}, {0, "Nb Echéances", false, 1, 4},
-                {1, "TEG période (*)", true, 2, 0}, {2, "Mt Echéance", false, 2, 4}};
-    for (const auto& l : loan) {
-        g->addWidget(caption(QString::fromUtf8(l.label), page), l.row, l.col);
-        g->addWidget(tfin[static_cast<std::size_t>(l.box)], l.row, l.col + 1);
+    } loan[] = {{3, "Capital", false}, {0, "Nb Echéances", false}, {1, "TEG période (*)", true}, {2, "Mt Echéance", false}};
+    for (int col = 0; col < 4; ++col) {
+        const auto& l = loan[col];
+        g->addWidget(caption(QString::fromUtf8(l.label), page), 1, 2 * col, 1, 2);
+        g->addWidget(tfin[static_cast<std::size_t>(l.box)], 2, 2 * col);
         if (l.percent)
-            g->addWidget(caption(QStringLiteral("%"), page), l.row, l.col + 2);
-        g->addWidget(fin[static_cast<std::size_t>(l.box)], l.row, l.col + 3);
+            g->addWidget(caption(QStringLiteral("%"), page), 2, 2 * col + 1);
+        g->addWidget(fin[static_cast<std::size_t>(l.box)], 3, 2 * col);
     }
-    g->addWidget(caption(QStringLiteral("Taux Nominal"), page), 3, 0);
-    g->addWidget(tfin[6], 3, 1);
-    g->addWidget(caption(QStringLiteral("%"), page), 3, 2);
-    g->addWidget(Command32, 3, 3);
-    g->addWidget(caption(QStringLiteral("Taux Effectif"), page), 3, 4);
-    g->addWidget(tfin[5], 3, 5);
-    g->addWidget(caption(QStringLiteral("%"), page), 3, 6);
-    g->addWidget(Command31, 3, 7);
-    g->addWidget(caption(QStringLiteral("Nb Périodes"), page), 4, 0);
-    g->addWidget(tfin[4], 4, 1);
-    g->setColumnStretch(1, 1);
-    g->setColumnStretch(5, 1);
-    g->setRowStretch(5, 1);
+    g->addWidget(caption(QStringLiteral("Taux Nominal"), page), 4, 0, 1, 2);
+    g->addWidget(caption(QStringLiteral("Taux Effectif"), page), 4, 2, 1, 2);
+    g->addWidget(caption(QStringLiteral("Nb Périodes"), page), 4, 4, 1, 2);
+    g->addWidget(caption(QStringLiteral("(*) Période d'une échéance"), page), 6, 4, 1, 4);
+    g->addWidget(tfin[6], 5, 0);
+    g->addWidget(caption(QStringLiteral("%"), page), 5, 1);
+    g->addWidget(tfin[5], 5, 2);
+    g->addWidget(caption(QStringLiteral("%"), page), 5, 3);
+    g->addWidget(tfin[4], 5, 4);
+    g->addWidget(Command32, 6, 0);
+    g->addWidget(Command31, 6, 2);
+    for (int col = 0; col < 8; col += 2)
+        g->setColumnStretch(col, 1);
+    g->setRowStretch(7, 1);
 
     for (int k = 0; k < 4; ++k)
         connect(fin[static_cast<std::size_t>(k)], &QPushButton::clicked, this, [this, k] { calc_loan(k); });
@@ -561,6 +593,9 @@ void register_money_pages()
             c.finance = new FinancePage(calc.page(kFinancePage));
             c.postcodes = new PostcodePage(calc.page(kPostcodePage));
             c.nameDays = new NameDayPage(calc.page(kNameDayPage));
+            for (int n : {kCurrencyPage, kCheckDigitPage, kFinancePage, kPostcodePage, kNameDayPage})
+                compactControls(calc.page(n));
+            shareColumn(calc);
         },
         [](shell::Calculator&) {
             Current& c = current();
