@@ -1,6 +1,7 @@
 #include "support/test_support.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QWidget>
 
 #include "shell/ui/app_state.h"
@@ -61,8 +62,13 @@ void ProgramFolderTest::SetUp()
 
 void ProgramFolderTest::TearDown()
 {
+    // Only windows without a parent: popups and dialogs go with the window that owns them.
+    QList<QPointer<QWidget>> windows;
     for (QWidget* w : QApplication::topLevelWidgets())
-        delete w;
+        if (!w->parentWidget())
+            windows << w;
+    for (const auto& w : windows)
+        delete w.data();
     shell::forms_open().clear();
     shell::reset_state();
 }
