@@ -4,6 +4,7 @@
 #include "calculator/ui/calendar_pages.h"
 #include "calculator/ui/keypad_panel.h"
 #include "calculator/ui/money_pages.h"
+#include "calculator/ui/number_pages.h"
 #include "calculator/ui/reference_pages.h"
 #include "calculator/ui/register_divx_bio.h"
 #include "shell/ui/calculator.h"
@@ -24,6 +25,7 @@ int main(int argc, char* argv[])
     calculator::register_divx_bio();
     calculator::register_money_pages();
     calculator::register_reference_pages();
+    calculator::register_solver_pages();
     shell::Main();
     const int rc = QApplication::exec();
     delete shell::Calculator::instance();  // a language switch replaces the first one

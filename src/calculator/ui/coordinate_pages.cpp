@@ -1,0 +1,195 @@
+#include "calculator/ui/coordinate_pages.h"
+
+#include <cmath>
+#include <numbers>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "calculator/coordinates.h"
+#include "calculator/ui/page_rows.h"
+#include "platform/ui/qt_helpers.h"
+#include "shell/ui/calculator.h"
+
+namespace calculator {
+
+namespace {
+
+bool setIfChanged(QLineEdit* box, const QString& text)
+{
+    if (box->text() == text)
+        return false;
+    box->setText(text);
+    return true;
+}
+
+double readOr0(const QLineEdit* box) { return platform::readLocale(box->text()).value_or(0.0); }
+
+bool minusTyped(const QLineEdit* box) { return box->text().trimmed().startsWith(QLatin1Char('-')); }
+
+}  // namespace
+
+CoordinatePages::CoordinatePages(shell::Calculator& calc) : QObject(&calc)
+{
+    setObjectName(QStringLiteral("coordinatePages"));
+    buildCoordinates(calc.page(kCoordinatesPage));
+    buildRoutes(calc.page(kRoutesPage));
+}
+
+void CoordinatePages::buildCoordinates(QWidget* page)
+{
+    usePageFont(page);
+    static const char* const kNames[2][5] = {{"ad", "am", "ase", "adc", "ar"}, {"bd", "bm", "bse", "bdc", "br"}};
+    PageRow head(page, 2, 56);
+    head.text(QStringLiteral("°"), 34);
+    head.text(QStringLiteral("'"), 28);
+    head.text(QStringLiteral("\""), 38);
+    head.text(QStringLiteral("° dec."), 100);
+    head.text(QStringLiteral("rd"), 60);
+    for (int c = 0; c < 2; ++c) {
+        PageRow row(page, 22 + c * 22);
+        row.text(c == 0 ? QStringLiteral("Latitude") : QStringLiteral("Longitude"), 50);
+        deg[c] = row.add<QLineEdit>(kNames[c][0], 34);
+        min[c] = row.add<QLineEdit>(kNames[c][1], 28);
+        sec[c] = row.add<QLineEdit>(kNames[c][2], 38);
+        dec[c] = row.add<QLineEdit>(kNames[c][3], 100);
+        rad[c] = row.add<QLineEdit>(kNames[c][4], 72);
+        // Only typing converts, so the boxes a conversion writes do not convert again.
+        for (QLineEdit* e : {deg[c], min[c], sec[c]})
+            connect(e, &QLineEdit::textEdited, this, [this, c] { ll_convert(c, 0); });
+        connect(dec[c], &QLineEdit::textEdited, this, [this, c] { ll_convert(c, 1); });
+        connect(rad[c], &QLineEdit::textEdited, this, [this, c] { ll_convert(c, 2); });
+    }
+    PageRow buttons(page, 68, 56);
+    Command9 = buttons.add<QPushButton>("Command9", 40);
+    Command9->setText(QStringLiteral("C1"));
+    Command14 = buttons.add<QPushButton>("Command14", 40);
+    Command14->setText(QStringLiteral("C2"));
+    connect(Command9, &QPushButton::clicked, this, &CoordinatePages::Command9_Click);
+    connect(Command14, &QPushButton::clicked, this, &CoordinatePages::Command14_Click);
+}
+
+void CoordinatePages::buildRoutes(QWidget* page)
+{
+    usePageFont(page);
+    static const char* const kNames[2][2][3] = {{{"ad1", "am1", "as1"}, {"bd1", "bm1", "bs1"}},
+                                                {{"ad2", "am2", "as2"}, {"bd2", "bm2", "bs2"}}};
+    PageRow head(page, 2, 16);
+    head.text(QStringLiteral("Latitude  °   '   \""), 132);
+    head.text(QStringLiteral("Longitude  °   '   \""), 132);
+    for (int p = 0; p < 2; ++p) {
+        PageRow row(page, 22 + p * 22);
+        row.text(QString::number(p + 1), 10);
+        for (int c = 0; c < 2; ++c) {
+            rdeg[p][c] = row.add<QLineEdit>(kNames[p][c][0], 44);
+            rmin[p][c] = row.add<QLineEdit>(kNames[p][c][1], 38);
+            rsec[p][c] = row.add<QLineEdit>(kNames[p][c][2], 44);
+            row.skip(4);
+            for (QLineEdit* e : {rdeg[p][c], rmin[p][c], rsec[p][c]})
+                connect(e, &QLineEdit::textChanged, this, &CoordinatePages::route);
+        }
+    }
+    PageRow lists(page, 68);
+    lists.text(QStringLiteral("Orthodromie"), 58);
+    orth = lists.add<QComboBox>("orth", 82);
+    lists.text(QStringLiteral("Loxodromie"), 54);
+    loxo = lists.add<QComboBox>("loxo", 82);
+    for (QComboBox* list : {orth, loxo})
+        list->setProperty("tag", QStringLiteral("non"));
+}
+
+void CoordinatePages::ll_convert(int s0, int s1)
+{
+    if (s0 < 0 || s0 > 1)
+        return;
+    auto fromDecimal = [this, s0](double x) {
+        const DmsParts p = degreesToDms(x);
+        // -0.5° shows "-0" so that its sign survives a reading back.
+        const QString d = (p.negative && p.deg == 0) ? QStringLiteral("-0") : platform::fmt(p.deg);
+        setIfChanged(deg[s0], d);
+        setIfChanged(min[s0], platform::fmt(p.min));
+        setIfChanged(sec[s0], platform::fmt(p.sec));
+    };
+    switch (s1) {
+    case 0: {
+        const double v = dmsToDegrees(readOr0(deg[s0]), readOr0(min[s0]), readOr0(sec[s0]), minusTyped(deg[s0]));
+        setIfChanged(dec[s0], platform::fmt(v));
+        setIfChanged(rad[s0], platform::fmt(degreesToRadians(v)));
+        break;
+    }
+    case 1: {
+        const auto x = platform::readLocale(dec[s0]->text());
+        if (!x)
+            return;
+        fromDecimal(*x);
+        setIfChanged(rad[s0], platform::fmt(degreesToRadians(*x)));
+        break;
+    }
+    case 2: {
+        const auto r = platform::readLocale(rad[s0]->text());
+        if (!r)
+            return;
+        const double x = *r * 180 / std::numbers::pi;
+        setIfChanged(dec[s0], platform::fmt(x));
+        fromDecimal(x);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void CoordinatePages::copyTo(int point)
+{
+    for (int c = 0; c < 2; ++c) {
+        rdeg[point][c]->setText(deg[c]->text());
+        rmin[point][c]->setText(min[c]->text());
+        rsec[point][c]->setText(sec[c]->text());
+    }
+}
+
+void CoordinatePages::Command9_Click() { copyTo(0); }
+
+void CoordinatePages::Command14_Click() { copyTo(1); }
+
+void CoordinatePages::route()
+{
+    if (m_routing)
+        return;
+    m_routing = true;
+    // Degree boxes beyond one turn are brought back first.
+    for (int p = 0; p < 2; ++p)
+        for (int c = 0; c < 2; ++c) {
+            std::optional<double> d = platform::readLocale(rdeg[p][c]->text());
+            while (d && (d = unwindDegrees(*d)))
+                rdeg[p][c]->setText(platform::fmt(*d));
+        }
+    m_routing = false;
+
+    orth->clear();
+    loxo->clear();
+    double v[2][2];
+    for (int p = 0; p < 2; ++p)
+        for (int c = 0; c < 2; ++c) {
+            const auto d = platform::readLocale(rdeg[p][c]->text());
+            const auto m = platform::readLocale(rmin[p][c]->text());
+            const auto s = platform::readLocale(rsec[p][c]->text());
+            // An unreadable coordinate leaves the results empty.
+            if (!d || !m || !s)
+                return;
+            v[p][c] = dmsToDegrees(*d, *m, *s, minusTyped(rdeg[p][c]));
+        }
+    const auto r = routeLengths(v[0][0], v[0][1], v[1][0], v[1][1]);
+    if (!r)
+        return;
+    const char sep = platform::decimalSeparator();
+    orth->addItem(QString::fromStdString(routeKmItem(r->greatCircle, sep)));
+    orth->addItem(QString::fromStdString(routeNauticalItem(r->greatCircle, sep)));
+    loxo->addItem(QString::fromStdString(routeKmItem(r->rhumbLine, sep)));
+    loxo->addItem(QString::fromStdString(routeNauticalItem(r->rhumbLine, sep)));
+    orth->setCurrentIndex(0);
+    loxo->setCurrentIndex(0);
+}
+
+}  // namespace calculator

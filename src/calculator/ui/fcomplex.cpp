@@ -1,0 +1,127 @@
+#include "calculator/ui/fcomplex.h"
+
+#include <numbers>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "calculator/complex_keys.h"
+#include "calculator/ui/complex_io.h"
+#include "platform/ui/qt_helpers.h"
+
+namespace calculator {
+
+namespace {
+
+const char* const kCaptions[kComplexKeyCount] = {
+    "A+B",   "A-B",    "AxB",    "A/B",   "A^B",    "A+R",    "A-R",    "AxR",   "A/R",
+    "A^R",   "\u221AA", "1/A",   "ln(A)", "A\u00B2", "Exp",   "Sin",    "Cos",   "Tan",
+    "Asin",  "Acos",   "Atan",   "Sec",   "Cosec",  "Cotan",  "Asec",   "Acosec", "Acotan",
+    "Hsin",  "Hcos",   "Htan",   "HAsin", "HAcos",  "HAtan",  "Hsec",   "Hcosec", "Hcotan",
+    ">> A",  ">> B",   "Abs",    "Sgn",   "%",      "+/-",    "A<>B",   "OFF",
+};
+
+QLineEdit* box(QWidget* parent, const char* name, int x, int y, int w)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setGeometry(x, y, w, 22);
+    return e;
+}
+
+QLabel* label(QWidget* parent, const QString& text, int x, int y, int w)
+{
+    auto* l = new QLabel(text, parent);
+    l->setGeometry(x, y, w, 22);
+    return l;
+}
+
+}  // namespace
+
+fcomplex::fcomplex(QWidget* parent)
+    : ToolWindow(QStringLiteral("fcomplex"), QStringLiteral("Complex"), shell::FormFlag::None, parent)
+{
+    label(this, QStringLiteral("Complexes (a+ib)"), 8, 4, 200);
+    label(this, QStringLiteral("A"), 8, 30, 14);
+    a1 = box(this, "a1", 24, 30, 90);
+    label(this, QStringLiteral("+ i"), 118, 30, 20);
+    b1 = box(this, "b1", 140, 30, 90);
+    label(this, QStringLiteral("B"), 8, 56, 14);
+    a2 = box(this, "a2", 24, 56, 90);
+    label(this, QStringLiteral("+ i"), 118, 56, 20);
+    b2 = box(this, "b2", 140, 56, 90);
+    label(this, QStringLiteral("R"), 248, 30, 14);
+    r = box(this, "r", 264, 30, 90);
+    label(this, QStringLiteral("A, B, R"), 264, 56, 90);
+
+    // Keys: nine to a row, in index order.
+    constexpr int kKeyW = 52, kKeyH = 26, kTop = 88;
+    for (int i = 0; i < kComplexKeyCount; ++i) {
+        auto* b = new QPushButton(QString::fromUtf8(kCaptions[i]), this);
+        b->setObjectName(QStringLiteral("fcpl"));
+        b->setProperty("index", i);
+        b->setGeometry(8 + (i % 9) * (kKeyW + 2), kTop + (i / 9) * (kKeyH + 2), kKeyW, kKeyH);
+        connect(b, &QPushButton::clicked, this, [this, i] { fcpl_Click(i); });
+        fcpl[i] = b;
+    }
+
+    const int y = kTop + 5 * (kKeyH + 2) + 8;
+    label(this, QStringLiteral("Résultat"), 8, y, 80);
+    label(this, QStringLiteral("Complexe"), 8, y + 26, 70);
+    rac = box(this, "rac", 80, y + 26, 110);
+    label(this, QStringLiteral("+ i"), 194, y + 26, 20);
+    rbc = box(this, "rbc", 216, y + 26, 110);
+    label(this, QStringLiteral("Polaire"), 8, y + 52, 70);
+    label(this, QStringLiteral("r"), 80, y + 52, 10);
+    rap = box(this, "rap", 92, y + 52, 98);
+    label(this, QStringLiteral("Rd"), 8, y + 78, 20);
+    rbpr = box(this, "rbpr", 30, y + 78, 100);
+    label(this, QStringLiteral("°"), 136, y + 78, 10);
+    rbpd = box(this, "rbpd", 148, y + 78, 100);
+    label(this, QStringLiteral("Gr"), 254, y + 78, 20);
+    rbpg = box(this, "rbpg", 276, y + 78, 100);
+    setFixedSize(8 + 9 * (kKeyW + 2) + 6, y + 108);
+}
+
+void fcomplex::fcpl_Click(int index)
+{
+    switch (index) {
+    case kComplexToA:
+        a1->setText(rac->text());
+        b1->setText(rbc->text());
+        return;
+    case kComplexToB:
+        a2->setText(rac->text());
+        b2->setText(rbc->text());
+        return;
+    case kComplexSwap: {
+        const mathlib::complexe a = readComplex(a1, b1), b = readComplex(a2, b2);
+        a1->setText(platform::fmt(b.re));
+        b1->setText(platform::fmt(b.im));
+        a2->setText(platform::fmt(a.re));
+        b2->setText(platform::fmt(a.im));
+        return;
+    }
+    case kComplexOff:
+        unload();
+        return;
+    default:
+        break;
+    }
+    // R is a leading number; a decimal comma is read as well.
+    const double rv = platform::val(r->text(), true);
+    const auto c = complexWindowKey(index, readComplex(a1, b1), readComplex(a2, b2), rv);
+    showComplex(c, rac, rbc, rap);
+    if (!c) {
+        for (QLineEdit* e : {rbpr, rbpd, rbpg})
+            e->clear();
+        return;
+    }
+    const double arg = complexPolar(*c).angle;
+    rbpd->setText(platform::fmt(arg / (std::numbers::pi / 180), true));
+    rbpr->setText(platform::fmt(arg, true));
+    rbpg->setText(platform::fmt(arg / (std::numbers::pi / 200), true));
+}
+
+}  // namespace calculator

@@ -1,0 +1,488 @@
+#include "calculator/ui/number_pages.h"
+
+#include <cmath>
+#include <numbers>
+
+#include <QComboBox>
+#include <QEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "calculator/complex_keys.h"
+#include "calculator/conics.h"
+#include "calculator/equations.h"
+#include "calculator/statistics.h"
+#include "calculator/ui/complex_io.h"
+#include "calculator/ui/coordinate_pages.h"
+#include "calculator/ui/fcomplex.h"
+#include "calculator/ui/keypad_panel.h"
+#include "calculator/ui/page_rows.h"
+#include "mathlib/number_helpers.h"
+#include "platform/ui/qt_helpers.h"
+#include "shell/ui/app_state.h"
+#include "shell/ui/calculator.h"
+#include "shell/ui/window_registry.h"
+
+namespace calculator {
+
+namespace {
+
+// Writes a box only when its text changes, so boxes that rewrite each other come to rest.
+bool setIfChanged(QLineEdit* box, const QString& text)
+{
+    if (box->text() == text)
+        return false;
+    box->setText(text);
+    return true;
+}
+
+double readOr0(const QLineEdit* box) { return platform::readLocale(box->text()).value_or(0.0); }
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+NumberPages::NumberPages(shell::Calculator& calc) : QObject(&calc), m_calc(calc)
+{
+    setObjectName(QStringLiteral("numberPages"));
+    buildBases(calc.page(kBasesPage));
+    buildComplex(calc.page(kComplexPage));
+    buildEquations(calc.page(kEquationPage));
+    buildGeometry(calc.page(kGeometryPage));
+    buildStatistics(calc.page(kStatisticsPage));
+}
+
+// ---- number bases ----
+
+void NumberPages::buildBases(QWidget* page)
+{
+    usePageFont(page);
+    PageRow(page, 2).text(QStringLiteral("Bases"), 120);
+    PageRow r1(page, 24);
+    r1.text(QStringLiteral("Dec"), 24);
+    cvd = r1.add<QLineEdit>("cvd", 118);
+    r1.text(QStringLiteral("Hex"), 24);
+    cvh = r1.add<QLineEdit>("cvh", 118);
+    PageRow r2(page, 46);
+    r2.text(QStringLiteral("Oct"), 24);
+    cvo = r2.add<QLineEdit>("cvo", 118);
+    r2.text(QStringLiteral("Bin"), 24);
+    cvb = r2.add<QLineEdit>("cvb", 118);
+    PageRow r3(page, 68);
+    r3.text(QStringLiteral("Base"), 24);
+    cvm1 = r3.add<QComboBox>("cvm1", 44);
+    cvm2 = r3.add<QLineEdit>("cvm2", 72);
+    r3.skip(4);
+    cvm3 = r3.add<QComboBox>("cvm3", 44);
+    cvm4 = r3.add<QLineEdit>("cvm4", 72);
+    for (QComboBox* list : {cvm1, cvm3}) {
+        list->setEditable(true);
+        list->setProperty("tag", QStringLiteral("non"));
+        for (int base = 2; base <= 36; ++base)
+            list->addItem(QString::number(base));
+        list->setCurrentIndex(-1);
+    }
+
+    // Only typing converts: choosing a base from a list waits for the next edit.
+    connect(cvd, &QLineEdit::textEdited, this, &NumberPages::fromDecimal);
+    connect(cvh, &QLineEdit::textEdited, this, [this](const QString& t) { fromDigits(t, QStringLiteral("16")); });
+    connect(cvo, &QLineEdit::textEdited, this, [this](const QString& t) { fromDigits(t, QStringLiteral("8")); });
+    connect(cvb, &QLineEdit::textEdited, this, [this](const QString& t) { fromDigits(t, QStringLiteral("2")); });
+    connect(cvm2, &QLineEdit::textEdited, this, [this](const QString& t) { fromDigits(t, cvm1->currentText()); });
+    connect(cvm4, &QLineEdit::textEdited, this, [this](const QString& t) { fromDigits(t, cvm3->currentText()); });
+    connect(cvm1->lineEdit(), &QLineEdit::textEdited, this, [this] { fromDigits(cvm2->text(), cvm1->currentText()); });
+    connect(cvm3->lineEdit(), &QLineEdit::textEdited, this, [this] { fromDigits(cvm4->text(), cvm3->currentText()); });
+}
+
+void NumberPages::fromDecimal()
+{
+    const auto v = platform::readLocale(cvd->text());
+    if (!v)
+        return;
+    const char sep = platform::decimalSeparator();
+    auto write = [&](QLineEdit* box, std::optional<double> base) {
+        if (!base)
+            return;
+        const std::string digits = mathlib::dec_vers_base(*v, *base, sep);
+        if (!digits.empty())
+            setIfChanged(box, qs(digits));
+    };
+    write(cvh, 16);
+    write(cvo, 8);
+    write(cvb, 2);
+    write(cvm2, platform::readLocale(cvm1->currentText()));
+    write(cvm4, platform::readLocale(cvm3->currentText()));
+}
+
+void NumberPages::fromDigits(const QString& digits, const QString& baseText)
+{
+    const auto base = platform::readLocale(baseText);
+    if (!base)
+        return;
+    const auto v = mathlib::base_vers_dec(digits.toStdString(), *base);
+    if (!v || !std::isfinite(*v))
+        return;
+    // The decimal box is the hub: when its text changes, every digit box follows.
+    if (setIfChanged(cvd, platform::fmt(*v)))
+        fromDecimal();
+}
+
+// ---- complex page ----
+
+void NumberPages::buildComplex(QWidget* page)
+{
+    usePageFont(page);
+    PageRow(page, 2).text(QStringLiteral("Complexes (a+ib)"), 160);
+    PageRow r1(page, 22);
+    r1.text(QStringLiteral("A"), 10);
+    a1 = r1.add<QLineEdit>("a1", 52);
+    r1.text(QStringLiteral("+i"), 12);
+    b1 = r1.add<QLineEdit>("b1", 52);
+    r1.skip(6);
+    r1.text(QStringLiteral("B"), 10);
+    a2 = r1.add<QLineEdit>("a2", 52);
+    r1.text(QStringLiteral("+i"), 12);
+    b2 = r1.add<QLineEdit>("b2", 52);
+
+    static const char* const kKeys[8] = {"A+B", "A^B", "A/B", "AxB", "1/A", "\u221AA", "A-B", "Plus"};
+    for (int i = 0; i < 8; ++i) {
+        auto* b = new QPushButton(QString::fromUtf8(kKeys[i]), page);
+        b->setObjectName(QStringLiteral("fcpl"));
+        b->setProperty("index", i);
+        b->setGeometry(3 + i * 36, 45, 34, kPageRowH);
+        connect(b, &QPushButton::clicked, this, [this, i] { fcpl_Click(i); });
+        fcpl[i] = b;
+    }
+
+    PageRow(page, 68).text(QStringLiteral("Résultat"), 60);
+    PageRow r3(page, 68, 62);
+    r3.text(QStringLiteral("Complexe"), 46);
+    rac = r3.add<QLineEdit>("rac", 76);
+    r3.text(QStringLiteral("+i"), 12);
+    rbc = r3.add<QLineEdit>("rbc", 76);
+    PageRow r4(page, 92, 62);
+    r4.text(QStringLiteral("Polaire"), 38);
+    r4.text(QStringLiteral("r"), 6);
+    rap = r4.add<QLineEdit>("rap", 76);
+    r4.text(QStringLiteral("\u03B8"), 12);
+    rbp = r4.add<QLineEdit>("rbp", 76);
+}
+
+void NumberPages::fcpl_Click(int index)
+{
+    if (index == kComplexPagePlus)
+        shell::show_window(QStringLiteral("fcomplex"));
+    const auto c = complexPageKey(index, readComplex(a1, b1), readComplex(a2, b2));
+    showComplex(c, rac, rbc, rap);
+    if (!c) {
+        rbp->clear();
+        return;
+    }
+    static const double kUnit[3] = {1, std::numbers::pi / 180, std::numbers::pi / 200};
+    const int unit = keypad().angle_unit;
+    rbp->setText(platform::fmt(complexPolar(*c).angle / kUnit[unit >= 0 && unit < 3 ? unit : 0], true));
+}
+
+// ---- equations ----
+
+void NumberPages::buildEquations(QWidget* page)
+{
+    usePageFont(page);
+    PageRow(page, 2).text(QStringLiteral("Résolution d'équations"), 200);
+    PageRow r(page, 22);
+    ea = r.add<QLineEdit>("ea", 40);
+    r.text(QStringLiteral("x³ +"), 24);
+    eb = r.add<QLineEdit>("eb", 40);
+    r.text(QStringLiteral("x² +"), 24);
+    ec = r.add<QLineEdit>("ec", 40);
+    r.text(QStringLiteral("x +"), 18);
+    ed = r.add<QLineEdit>("ed", 40);
+    r.text(QStringLiteral("=0"), 16);
+    Command24 = r.add<QPushButton>("Command24", 28);
+    Command24->setText(QStringLiteral("Ok"));
+    erl = new QListWidget(page);
+    erl->setObjectName(QStringLiteral("erl"));
+    erl->setGeometry(3, 44, 286, 42);
+    connect(Command24, &QPushButton::clicked, this, &NumberPages::Command24_Click);
+    connect(erl, &QListWidget::itemClicked, this, &NumberPages::erl_Click);
+}
+
+void NumberPages::Command24_Click()
+{
+    erl->clear();
+    const char sep = platform::decimalSeparator();
+    for (const EquationRoot& root : solveEquation(readOr0(ea), readOr0(eb), readOr0(ec), readOr0(ed)))
+        erl->addItem(qs(rootText(root, sep)));
+}
+
+void NumberPages::erl_Click()
+{
+    const QListWidgetItem* item = erl->currentItem();
+    KeypadPanel* panel = keypad_panel();
+    if (!item || !panel || item->text().contains(QLatin1Char('i')))
+        return;
+    panel->readout->setText(item->text());
+    panel->valid_entry();
+}
+
+// ---- lines, conics and circle ----
+
+void NumberPages::buildGeometry(QWidget* page)
+{
+    usePageFont(page);
+    static const char* const kPoints[6] = {"x1", "y1", "x2", "y2", "x3", "y3"};
+    QLineEdit** points[6] = {&x1, &y1, &x2, &y2, &x3, &y3};
+    PageRow r1(page, 1);
+    for (int i = 0; i < 6; ++i) {
+        r1.text(QString::fromLatin1(kPoints[i]), 12);
+        *points[i] = r1.add<QLineEdit>(kPoints[i], 26);
+    }
+    Command33 = r1.add<QPushButton>("Command33", 26);
+    Command33->setText(QStringLiteral("Calc"));
+    Command40 = r1.add<QPushButton>("Command40", 14);
+    Command40->setText(QStringLiteral("C"));
+
+    PageRow r2(page, 23);
+    r2.text(QStringLiteral("y=ax+b  a"), 48);
+    da = r2.add<QLineEdit>("da", 46);
+    r2.text(QStringLiteral("b"), 6);
+    db = r2.add<QLineEdit>("db", 46);
+    r2.text(QStringLiteral("y=0 => x="), 48);
+    xx3 = r2.add<QLineEdit>("xx3", 46);
+    r2.text(QStringLiteral("\u03B8"), 6);
+    dt = r2.add<QLineEdit>("dt", 28);
+
+    PageRow r3(page, 45);
+    r3.text(QStringLiteral("Rd"), 12);
+    dtd = r3.add<QLineEdit>("dtd", 34);
+    r3.text(QStringLiteral("y=ax²+bx+c  a"), 66);
+    da2 = r3.add<QLineEdit>("da2", 44);
+    r3.text(QStringLiteral("b"), 6);
+    db2 = r3.add<QLineEdit>("db2", 44);
+    r3.text(QStringLiteral("c"), 6);
+    dc2 = r3.add<QLineEdit>("dc2", 44);
+
+    PageRow r4(page, 67);
+    r4.text(QStringLiteral("Cercle"), 30);
+    static const char* const kCircle[4] = {"Corde", "Flèche", "Rayon", "Tour"};
+    static const char* const kCircleNames[4] = {"fc1", "fc2", "fc3", "fc4"};
+    for (int i = 0; i < 4; ++i) {
+        r4.text(QString::fromUtf8(kCircle[i]), i == 3 ? 20 : 28);
+        fc[i] = r4.add<QLineEdit>(kCircleNames[i], 34);
+        fc[i]->installEventFilter(this);
+    }
+    Command58 = r4.add<QPushButton>("Command58", 14);
+    Command58->setText(QStringLiteral("C"));
+
+    const QString tip = QStringLiteral("Calcul d'une droite ou d'une conique avec 2 ou trois points");
+    for (QLineEdit* e : page->findChildren<QLineEdit*>())
+        e->setToolTip(tip);
+
+    connect(Command33, &QPushButton::clicked, this, &NumberPages::Command33_Click);
+    connect(Command40, &QPushButton::clicked, this, &NumberPages::Command40_Click);
+    connect(Command58, &QPushButton::clicked, this, &NumberPages::Command58_Click);
+}
+
+void NumberPages::Command33_Click()
+{
+    const double vx1 = readOr0(x1), vy1 = readOr0(y1), vx2 = readOr0(x2), vy2 = readOr0(y2);
+    const double vx3 = readOr0(x3), vy3 = readOr0(y3);
+    for (QLineEdit* e : {da, db, xx3, dt, dtd, da2, db2, dc2})
+        e->clear();
+    const LineThrough line = lineThrough(vx1, vy1, vx2, vy2);
+    if (line.kind == LineThrough::Kind::Vertical)
+        return;
+    if (line.kind == LineThrough::Kind::Horizontal) {
+        da->setText(QStringLiteral("0"));
+        db->setText(y1->text());
+        return;
+    }
+    da->setText(platform::fmt(line.a));
+    db->setText(platform::fmt(line.b));
+    xx3->setText(platform::fmt(line.zero));
+    dt->setText(platform::fmt(line.angleRad));
+    dtd->setText(QStringLiteral("(") + platform::fmt(line.angleWholeDeg) + QStringLiteral("°)"));
+    if (x3->text().isEmpty() && y3->text().isEmpty())
+        return;
+    const auto p = parabolaThrough(vx1, vy1, vx2, vy2, vx3, vy3);
+    if (!p)
+        return;
+    da2->setText(platform::fmt(p->a));
+    db2->setText(platform::fmt(p->b));
+    dc2->setText(platform::fmt(p->c));
+    // Its zeros on the equation page.
+    ea->setText(QStringLiteral("0"));
+    eb->setText(da2->text());
+    ec->setText(db2->text());
+    ed->setText(dc2->text());
+    Command24_Click();
+}
+
+void NumberPages::Command40_Click()
+{
+    for (QLineEdit* e : {x1, y1, x2, y2, x3, y3})
+        e->clear();
+}
+
+void NumberPages::calc_cercle(int k)
+{
+    CircleBoxes boxes;
+    for (int i = 0; i < 4; ++i)
+        if (!fc[i]->text().trimmed().isEmpty())
+            boxes[i] = platform::readLocale(fc[i]->text());
+    const CircleBoxes after = circleAfterEdit(k, boxes);
+    for (int i = 0; i < 4; ++i)
+        if (after[i] && after[i] != boxes[i])
+            fc[i]->setText(platform::fmt(*after[i], true));
+}
+
+void NumberPages::Command58_Click()
+{
+    for (QLineEdit* e : fc)
+        e->clear();
+}
+
+bool NumberPages::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut)
+        for (int i = 0; i < 4; ++i)
+            if (watched == fc[i])
+                calc_cercle(i + 1);
+    return QObject::eventFilter(watched, event);
+}
+
+// ---- statistics ----
+
+void NumberPages::buildStatistics(QWidget* page)
+{
+    usePageFont(page);
+    PageRow(page, 1).text(QStringLiteral("Statistiques (sur le contenu de la liste Mémoire)"), 280);
+    PageRow r1(page, 22);
+    r1.text(QStringLiteral("Mémoire"), 42);
+    Combo1_7 = r1.add<QComboBox>("Combo1", 100, 7);
+    Combo1_7->setProperty("tag", QStringLiteral("non"));
+    rcl1 = r1.add<QPushButton>("rcl1", 30);
+    rcl1->setText(QStringLiteral("RCL"));
+    Command7 = r1.add<QPushButton>("Command7", 26);
+    Command7->setText(QStringLiteral("CE"));
+    Command6 = r1.add<QPushButton>("Command6", 20);
+    Command6->setText(QStringLiteral("C"));
+    Command8 = r1.add<QPushButton>("Command8", 32);
+    Command8->setText(QStringLiteral("Calc"));
+    PageRow r2(page, 44);
+    r2.text(QStringLiteral("points"), 32);
+    mnb = r2.add<QLineEdit>("mnb", 36);
+    r2.text(QStringLiteral("Moyenne"), 42);
+    ma = r2.add<QLineEdit>("ma", 100);
+    PageRow r3(page, 66);
+    r3.text(QStringLiteral("Régression (ax+b)  a"), 98);
+    ra = r3.add<QLineEdit>("ra", 76);
+    r3.text(QStringLiteral("b"), 8);
+    rb = r3.add<QLineEdit>("rb", 76);
+
+    connect(Command8, &QPushButton::clicked, this, &NumberPages::Command8_Click);
+    connect(Command7, &QPushButton::clicked, this, &NumberPages::Command7_Click);
+    connect(Command6, &QPushButton::clicked, this, &NumberPages::Command6_Click);
+    connect(rcl1, &QPushButton::clicked, this, &NumberPages::rcl1_Click);
+    if (KeypadPanel* panel = keypad_panel())
+        connect(panel, &KeypadPanel::memoryChanged, this, &NumberPages::showMemoryList);
+    showMemoryList();
+}
+
+void NumberPages::showMemoryList()
+{
+    const int chosen = Combo1_7->currentIndex();
+    Combo1_7->clear();
+    for (const std::string& entry : keypad().memory_list)
+        Combo1_7->addItem(qs(entry));
+    Combo1_7->setCurrentIndex(std::min(chosen, Combo1_7->count() - 1));
+}
+
+void NumberPages::Command8_Click()
+{
+    std::vector<std::optional<double>> entries;
+    for (const std::string& entry : keypad().memory_list)
+        entries.push_back(platform::readLocale(qs(entry)));
+    const MemoryStats s = memoryStats(entries);
+    mnb->setText(QString::number(s.count));
+    if (s.mean)
+        ma->setText(platform::fmt(*s.mean));
+    if (s.slope && s.intercept) {
+        ra->setText(platform::fmt(*s.slope, true));
+        rb->setText(platform::fmt(*s.intercept, true));
+    }
+}
+
+void NumberPages::Command7_Click()
+{
+    const int i = Combo1_7->currentIndex();
+    auto& list = keypad().memory_list;
+    if (i < 0 || i >= static_cast<int>(list.size()))
+        return;
+    list.erase(list.begin() + i);
+    showMemoryList();
+}
+
+void NumberPages::Command6_Click()
+{
+    // The keypad's "CM": list and register emptied alike.
+    if (KeypadPanel* panel = keypad_panel())
+        panel->Cancel->click();
+    else
+        keypad().cm();
+    showMemoryList();
+}
+
+void NumberPages::rcl1_Click()
+{
+    KeypadPanel* panel = keypad_panel();
+    if (!panel || Combo1_7->currentIndex() < 0)
+        return;
+    panel->readout->setText(Combo1_7->currentText());
+    panel->valid_entry();
+}
+
+// ---- load, unload, registration ----
+
+void NumberPages::load()
+{
+    const QString section = m_calc.objectName();
+    cvm1->setEditText(shell::get_param(section, QStringLiteral("cvm1"), QStringLiteral("36")));
+    cvm3->setEditText(shell::get_param(section, QStringLiteral("cvm3"), QStringLiteral("3")));
+}
+
+void NumberPages::unload()
+{
+    const QString section = m_calc.objectName();
+    shell::set_param(section, QStringLiteral("cvm1"), cvm1->currentText());
+    shell::set_param(section, QStringLiteral("cvm3"), cvm3->currentText());
+}
+
+void register_solver_pages()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    auto pages = [](shell::Calculator& calc) {
+        return calc.findChild<NumberPages*>(QStringLiteral("numberPages"), Qt::FindDirectChildrenOnly);
+    };
+    shell::MainWindowPart part;
+    part.build = [](shell::Calculator& calc) {
+        new NumberPages(calc);
+        new CoordinatePages(calc);
+    };
+    part.load = [pages](shell::Calculator& calc) {
+        if (NumberPages* p = pages(calc))
+            p->load();
+    };
+    part.unload = [pages](shell::Calculator& calc) {
+        if (NumberPages* p = pages(calc))
+            p->unload();
+    };
+    shell::Calculator::add_part(std::move(part));
+    shell::register_window(QStringLiteral("fcomplex"), [] { return new fcomplex(); });
+}
+
+}  // namespace calculator

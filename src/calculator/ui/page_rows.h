@@ -1,0 +1,53 @@
+// Left-to-right placement of a tool page's controls, one row at a time.
+#pragma once
+
+#include <QLabel>
+#include <QString>
+#include <QWidget>
+
+namespace calculator {
+
+inline constexpr int kPageRowH = 20;
+
+class PageRow {
+public:
+    PageRow(QWidget* page, int y, int x = 3) : m_page(page), m_x(x), m_y(y) {}
+
+    QLabel* text(const QString& caption, int w)
+    {
+        auto* l = new QLabel(caption, m_page);
+        l->setGeometry(m_x, m_y, w, kPageRowH);
+        m_x += w + 2;
+        return l;
+    }
+
+    // A control named `name` (and array index when given), `w` pixels wide.
+    template <typename W>
+    W* add(const char* name, int w, int index = -1)
+    {
+        auto* c = new W(m_page);
+        c->setObjectName(QString::fromLatin1(name));
+        if (index >= 0)
+            c->setProperty("index", index);
+        c->setGeometry(m_x, m_y, w, kPageRowH);
+        m_x += w + 2;
+        return c;
+    }
+
+    void skip(int w) { m_x += w; }
+
+private:
+    QWidget* m_page;
+    int m_x;
+    int m_y;
+};
+
+// A small font for the crowded tool pages.
+inline void usePageFont(QWidget* page)
+{
+    QFont f = page->font();
+    f.setPointSizeF(8);
+    page->setFont(f);
+}
+
+}  // namespace calculator

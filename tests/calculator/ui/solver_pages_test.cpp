@@ -1,0 +1,415 @@
+// The number-base, complex, equation, geometry, statistics, coordinate and route pages of the
+// main window, and the complex calculator window.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "calculator/complex_keys.h"
+#include "calculator/ui/coordinate_pages.h"
+#include "calculator/ui/fcomplex.h"
+#include "calculator/ui/keypad_panel.h"
+#include "calculator/ui/number_pages.h"
+#include "shell/ui/app_state.h"
+#include "shell/ui/calculator.h"
+#include "shell/ui/window_registry.h"
+#include "support/test_support.h"
+
+namespace {
+
+using calculator::CoordinatePages;
+using calculator::NumberPages;
+
+class SolverPages : public testsupport::ProgramFolderTest {
+protected:
+    void SetUp() override
+    {
+        ProgramFolderTest::SetUp();
+        calculator::register_main_window_parts();
+        calculator::register_solver_pages();
+        open();
+    }
+    void TearDown() override
+    {
+        if (auto* w = shell::open_window("fcomplex"))
+            w->close();
+        delete m_calc;
+        ProgramFolderTest::TearDown();
+    }
+
+    void open()
+    {
+        m_calc = new shell::Calculator;
+        m_calc->show();
+        m_calc->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_calc));
+        pages = m_calc->findChild<NumberPages*>("numberPages");
+        coords = m_calc->findChild<CoordinatePages*>("coordinatePages");
+        ASSERT_NE(pages, nullptr);
+        ASSERT_NE(coords, nullptr);
+        calculator::keypad().memory_list.clear();
+        calculator::keypad().memory_register = 0;
+    }
+
+    // Replaces a box's text by typing, as the user does.
+    static void type(QLineEdit* box, const QString& text)
+    {
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, text);
+    }
+
+    shell::Calculator* m_calc = nullptr;
+    NumberPages* pages = nullptr;
+    CoordinatePages* coords = nullptr;
+};
+
+TEST_F(SolverPages, ControlsCarryTheirNames)
+{
+    for (const char* name : {"cvd", "cvh", "cvo", "cvb", "cvm1", "cvm2", "cvm3", "cvm4", "a1", "b1", "a2", "b2",
+                             "rac", "rbc", "rap", "rbp", "ea", "eb", "ec", "ed", "Command24", "erl", "x1", "y3",
+                             "da", "db", "xx3", "dt", "dtd", "da2", "db2", "dc2", "Command33", "Command40", "fc1",
+                             "fc4", "Command58", "mnb", "ma", "ra", "rb", "Command8", "Command7", "Command6", "rcl1",
+                             "ad", "am", "ase", "adc", "ar", "bd", "bm", "bse", "bdc", "br", "Command9", "Command14",
+                             "ad1", "bs2", "orth", "loxo"})
+        EXPECT_NE(m_calc->findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
+    EXPECT_EQ(pages->Combo1_7->objectName(), "Combo1");
+    EXPECT_EQ(pages->Combo1_7->property("index").toInt(), 7);
+    EXPECT_EQ(pages->fcpl[7]->property("index").toInt(), 7);
+}
+
+TEST_F(SolverPages, BasesConvertFromWhicheverBoxIsTyped)
+{
+    pages->cvm1->setEditText("36");
+    pages->cvm3->setEditText("3");
+    type(pages->cvd, "255");
+    EXPECT_EQ(pages->cvh->text(), "FF");
+    EXPECT_EQ(pages->cvo->text(), "377");
+    EXPECT_EQ(pages->cvb->text(), "11111111");
+    EXPECT_EQ(pages->cvm2->text(), "73");
+    EXPECT_EQ(pages->cvm4->text(), "100110");
+
+    type(pages->cvh, "ff");  // "f" then "ff": each keystroke goes round through the decimal box
+    EXPECT_EQ(pages->cvd->text(), "255");
+    EXPECT_EQ(pages->cvh->text(), "FF");
+    EXPECT_EQ(pages->cvb->text(), "11111111");
+
+    type(pages->cvb, "2");  // a digit beyond the base counts its value
+    EXPECT_EQ(pages->cvd->text(), "2");
+    EXPECT_EQ(pages->cvb->text(), "10");
+    EXPECT_EQ(pages->cvh->text(), "2");
+
+    // A new base reads the digits already there.
+    pages->cvm1->setEditText("16");
+    type(pages->cvm2, "FF");
+    EXPECT_EQ(pages->cvd->text(), "255");
+    pages->cvm1->lineEdit()->selectAll();
+    QTest::keyClicks(pages->cvm1->lineEdit(), "17");
+    EXPECT_EQ(pages->cvd->text(), "270");
+    EXPECT_EQ(pages->cvm2->text(), "FF");
+}
+
+TEST_F(SolverPages, BasesEditEndsAndJunkLeavesTheBoxes)
+{
+    pages->cvm1->setEditText("36");
+    pages->cvm3->setEditText("40");  // not a base: its digit box is left alone
+    pages->cvm4->setText("keep");
+    QSignalSpy decimalChanges(pages->cvd, &QLineEdit::textChanged);
+    QSignalSpy hexChanges(pages->cvh, &QLineEdit::textChanged);
+    type(pages->cvb, "1010");
+    EXPECT_EQ(pages->cvd->text(), "10");
+    EXPECT_EQ(pages->cvh->text(), "A");
+    EXPECT_EQ(pages->cvm4->text(), "keep");
+    // One write per keystroke at most: the chain comes to rest.
+    EXPECT_LE(decimalChanges.count(), 4);
+    EXPECT_LE(hexChanges.count(), 4);
+
+    type(pages->cvd, "");  // an empty decimal box clears nothing
+    EXPECT_EQ(pages->cvh->text(), "A");
+    pages->cvh->end(false);
+    QTest::keyClicks(pages->cvh, "!");  // junk digits convert nothing
+    EXPECT_EQ(pages->cvh->text(), "A!");
+    EXPECT_EQ(pages->cvd->text(), "");
+    EXPECT_EQ(pages->cvb->text(), "1010");
+}
+
+TEST_F(SolverPages, ComplexPageShowsResultsOrNothing)
+{
+    calculator::keypad().angle_unit = 1;
+    pages->a1->setText("1");
+    pages->b1->setText("0");
+    pages->a2->setText("0");
+    pages->b2->setText("1");
+    QTest::mouseClick(pages->fcpl[0], Qt::LeftButton);
+    EXPECT_EQ(pages->rac->text(), "1");
+    EXPECT_EQ(pages->rbc->text(), "1");
+    EXPECT_EQ(pages->rap->text(), "1.414214");
+    EXPECT_EQ(pages->rbp->text(), "45");
+
+    pages->a1->setText("0");
+    pages->b1->setText("");
+    QTest::mouseClick(pages->fcpl[4], Qt::LeftButton);  // 1/0
+    for (QLineEdit* e : {pages->rac, pages->rbc, pages->rap, pages->rbp})
+        EXPECT_EQ(e->text(), "");
+    QTest::mouseClick(pages->fcpl[5], Qt::LeftButton);  // square root of 0
+    EXPECT_EQ(pages->rac->text(), "0");
+    EXPECT_EQ(pages->rbc->text(), "0");
+    EXPECT_EQ(pages->rbp->text(), "0");
+
+    QTest::mouseClick(pages->fcpl[7], Qt::LeftButton);  // "Plus" opens the window
+    EXPECT_NE(shell::open_window("fcomplex"), nullptr);
+    EXPECT_EQ(pages->rap->text(), "0");
+}
+
+TEST_F(SolverPages, ComplexWindowKeys)
+{
+    auto* w = qobject_cast<calculator::fcomplex*>(shell::show_window("fcomplex"));
+    ASSERT_NE(w, nullptr);
+    w->a1->setText("0");
+    w->b1->setText("1");
+    QTest::mouseClick(w->fcpl[12], Qt::LeftButton);  // ln(A)
+    EXPECT_EQ(w->rac->text(), "0");
+    EXPECT_EQ(w->rbc->text(), "1.570796");
+    EXPECT_EQ(w->rbpd->text(), "90");
+    EXPECT_EQ(w->rbpg->text(), "100");
+
+    w->a1->setText("4");
+    w->b1->setText("0");
+    w->r->setText("0,5");  // a decimal comma is read too
+    QTest::mouseClick(w->fcpl[9], Qt::LeftButton);
+    EXPECT_EQ(w->rac->text(), "2");
+    QTest::mouseClick(w->fcpl[calculator::kComplexToB], Qt::LeftButton);
+    EXPECT_EQ(w->a2->text(), "2");
+    EXPECT_EQ(w->b2->text(), "0");
+    w->a2->setText("0,25");
+    QTest::mouseClick(w->fcpl[calculator::kComplexSwap], Qt::LeftButton);
+    EXPECT_EQ(w->a1->text(), "0.25");
+    EXPECT_EQ(w->a2->text(), "4");
+
+    w->a1->setText("0");
+    w->b1->setText("0");
+    QTest::mouseClick(w->fcpl[12], Qt::LeftButton);  // ln 0 fails: nothing shown
+    for (QLineEdit* e : {w->rac, w->rbc, w->rap, w->rbpr, w->rbpd, w->rbpg})
+        EXPECT_EQ(e->text(), "");
+    QTest::mouseClick(w->fcpl[calculator::kComplexOff], Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(shell::open_window("fcomplex"), nullptr);
+}
+
+TEST_F(SolverPages, EquationPageListsRootsAndSendsRealOnes)
+{
+    struct Case {
+        const char *a, *b, *c, *d;
+        QStringList roots;
+    };
+    const Case cases[] = {
+        {"0", "1", "-2", "5", {"1+2i", "1-2i"}},
+        {"0", "0", "2", "-4", {"2"}},
+        {"1", "0", "0", "-8", {"2"}},
+        {"0", "0", "0", "3", {}},
+        {"abc", "1", "-2", "1", {"1", "1"}},  // an unreadable box counts as 0
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.roots.join(' ').toStdString());
+        pages->ea->setText(c.a);
+        pages->eb->setText(c.b);
+        pages->ec->setText(c.c);
+        pages->ed->setText(c.d);
+        QTest::mouseClick(pages->Command24, Qt::LeftButton);
+        QStringList listed;
+        for (int i = 0; i < pages->erl->count(); ++i)
+            listed << pages->erl->item(i)->text();
+        EXPECT_EQ(listed, c.roots);
+    }
+
+    auto* panel = calculator::keypad_panel();
+    pages->eb->setText("1");
+    pages->ec->setText("-2");
+    pages->ed->setText("5");
+    pages->ea->setText("0");
+    QTest::mouseClick(pages->Command24, Qt::LeftButton);
+    panel->readout->setText("7");
+    pages->erl->setCurrentRow(0);
+    pages->erl_Click();
+    EXPECT_EQ(panel->readout->text(), "7");  // complex roots stay on the page
+    pages->ea->setText("1");
+    pages->eb->setText("0");
+    pages->ec->setText("-7");
+    pages->ed->setText("6");
+    QTest::mouseClick(pages->Command24, Qt::LeftButton);
+    ASSERT_EQ(pages->erl->count(), 3);
+    pages->erl->setCurrentRow(0);
+    pages->erl_Click();
+    EXPECT_EQ(panel->readout->text(), pages->erl->item(0)->text());
+    EXPECT_NEAR(calculator::keypad().readoutValue().value_or(0), 2, 1e-9);
+}
+
+TEST_F(SolverPages, LinesAndParabolaFillTheEquationPage)
+{
+    const char* points[6] = {"0", "2", "1", "0", "4", "6"};
+    QLineEdit* boxes[6] = {pages->x1, pages->y1, pages->x2, pages->y2, pages->x3, pages->y3};
+    for (int i = 0; i < 6; ++i)
+        boxes[i]->setText(points[i]);
+    QTest::mouseClick(pages->Command33, Qt::LeftButton);
+    EXPECT_EQ(pages->da->text(), "-2");
+    EXPECT_EQ(pages->db->text(), "2");
+    EXPECT_EQ(pages->xx3->text(), "1");
+    EXPECT_EQ(pages->dtd->text(), "(-63°)");
+    EXPECT_EQ(pages->da2->text(), "1");
+    EXPECT_EQ(pages->db2->text(), "-3");
+    EXPECT_EQ(pages->dc2->text(), "2");
+    ASSERT_EQ(pages->erl->count(), 2);
+    EXPECT_EQ(pages->erl->item(0)->text(), "2");
+    EXPECT_EQ(pages->erl->item(1)->text(), "1");
+
+    // Horizontal line: "0" and y1 as typed, nothing else.
+    pages->x1->setText("1");
+    pages->y1->setText("2.0");
+    pages->x2->setText("4");
+    pages->y2->setText("2");
+    QTest::mouseClick(pages->Command33, Qt::LeftButton);
+    EXPECT_EQ(pages->da->text(), "0");
+    EXPECT_EQ(pages->db->text(), "2.0");
+    EXPECT_EQ(pages->xx3->text(), "");
+    EXPECT_EQ(pages->da2->text(), "");
+
+    QTest::mouseClick(pages->Command40, Qt::LeftButton);
+    EXPECT_EQ(pages->x1->text(), "");
+    EXPECT_EQ(pages->y3->text(), "");
+}
+
+TEST_F(SolverPages, CircleBoxesFollowTheOneLeft)
+{
+    pages->fc[0]->setText("8");
+    pages->fc[1]->setText("2");
+    pages->calc_cercle(2);
+    EXPECT_EQ(pages->fc[2]->text(), "5");
+    EXPECT_EQ(pages->fc[3]->text(), "31.41593");
+
+    // Leaving the sagitta box by the focus runs the same step.
+    pages->fc[1]->setFocus();
+    pages->fc[1]->setText("0");  // a zero sagitta leaves radius and circumference
+    pages->fc[2]->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pages->fc[2]->text(), "5");
+    EXPECT_EQ(pages->fc[3]->text(), "31.41593");
+
+    pages->fc[2]->setText("10");
+    pages->calc_cercle(3);
+    EXPECT_EQ(pages->fc[1]->text(), "0.8348486");
+    EXPECT_EQ(pages->fc[3]->text(), "62.83185");
+    QTest::mouseClick(pages->Command58, Qt::LeftButton);
+    for (QLineEdit* e : pages->fc)
+        EXPECT_EQ(e->text(), "");
+}
+
+TEST_F(SolverPages, StatisticsOfTheMemoryList)
+{
+    auto* panel = calculator::keypad_panel();
+    for (const char* v : {"2", "4", "6"}) {
+        panel->readout->setText(v);
+        QTest::mouseClick(panel->sto, Qt::LeftButton);
+    }
+    ASSERT_EQ(pages->Combo1_7->count(), 3);
+    QTest::mouseClick(pages->Command8, Qt::LeftButton);
+    EXPECT_EQ(pages->mnb->text(), "3");
+    EXPECT_EQ(pages->ma->text(), "4");
+    EXPECT_EQ(pages->ra->text(), "2");
+    EXPECT_EQ(pages->rb->text(), "0");
+
+    pages->Combo1_7->setCurrentIndex(0);
+    QTest::mouseClick(pages->Command7, Qt::LeftButton);  // 4, 6 remain
+    ASSERT_EQ(pages->Combo1_7->count(), 2);
+    QTest::mouseClick(pages->Command8, Qt::LeftButton);
+    EXPECT_EQ(pages->mnb->text(), "2");
+    EXPECT_EQ(pages->ma->text(), "5");
+    EXPECT_EQ(pages->ra->text(), "2");
+    EXPECT_EQ(pages->rb->text(), "2");
+
+    pages->Combo1_7->setCurrentIndex(1);
+    QTest::mouseClick(pages->rcl1, Qt::LeftButton);
+    EXPECT_EQ(panel->readout->text(), "6");
+
+    QTest::mouseClick(pages->Command6, Qt::LeftButton);
+    EXPECT_EQ(pages->Combo1_7->count(), 0);
+    EXPECT_TRUE(calculator::keypad().memory_list.empty());
+    EXPECT_EQ(calculator::keypad().memory_register, 0);
+    // With no entries the results stay as they were.
+    QTest::mouseClick(pages->Command8, Qt::LeftButton);
+    EXPECT_EQ(pages->mnb->text(), "0");
+    EXPECT_EQ(pages->ma->text(), "5");
+}
+
+TEST_F(SolverPages, CoordinatesConvertWhileTyping)
+{
+    type(coords->deg[0], "48");
+    type(coords->min[0], "51");
+    type(coords->sec[0], "24");
+    EXPECT_EQ(coords->dec[0]->text(), "48.8566666666667");
+    EXPECT_EQ(coords->rad[0]->text(), "0.852709694882696");
+
+    type(coords->dec[1], "-0.5");
+    EXPECT_EQ(coords->deg[1]->text(), "-0");
+    EXPECT_EQ(coords->min[1]->text(), "30");
+    EXPECT_EQ(coords->sec[1]->text(), "0");
+    type(coords->sec[1], "0");  // read back from degrees-minutes-seconds: the sign holds
+    EXPECT_EQ(coords->dec[1]->text(), "-0.5");
+
+    type(coords->rad[1], "1");
+    EXPECT_EQ(coords->dec[1]->text(), "57.2957795130823");
+    EXPECT_EQ(coords->deg[1]->text(), "57");
+    EXPECT_EQ(coords->min[1]->text(), "17");
+    EXPECT_EQ(coords->sec[1]->text(), "44");
+    EXPECT_EQ(coords->rad[1]->text(), "1");
+}
+
+TEST_F(SolverPages, RoutesFromTheCopiedCoordinates)
+{
+    auto setDms = [this](int c, const char* d, const char* m, const char* s) {
+        coords->deg[c]->setText(d);
+        coords->min[c]->setText(m);
+        coords->sec[c]->setText(s);
+    };
+    setDms(0, "48", "51", "24");
+    setDms(1, "2", "21", "8");
+    QTest::mouseClick(coords->Command9, Qt::LeftButton);
+    setDms(0, "40", "42", "46");
+    setDms(1, "-74", "0", "22");
+    QTest::mouseClick(coords->Command14, Qt::LeftButton);
+    EXPECT_EQ(coords->rdeg[1][1]->text(), "-74");
+    EXPECT_EQ(coords->orth->currentText(), "5863.8 Km");
+    EXPECT_EQ(coords->orth->itemText(1), "3166.2 Naut.M");
+    EXPECT_EQ(coords->loxo->currentText(), "6106.7 Km");
+    EXPECT_EQ(coords->loxo->itemText(1), "3297.3 Naut.M");
+
+    coords->rdeg[0][1]->setText("722");  // two turns too many, brought back
+    EXPECT_EQ(coords->rdeg[0][1]->text(), "2");
+    EXPECT_EQ(coords->orth->currentText(), "5863.8 Km");
+
+    coords->rmin[1][0]->setText("x");  // unreadable: no made-up route
+    EXPECT_EQ(coords->orth->count(), 0);
+    EXPECT_EQ(coords->loxo->count(), 0);
+}
+
+TEST_F(SolverPages, InputsSurviveARestart)
+{
+    pages->cvm1->setEditText("12");
+    type(pages->cvd, "100");
+    coords->dec[0]->setText("12.5");
+    pages->ea->setText("3");
+    coords->rdeg[0][0]->setText("45");
+    m_calc->close();
+    delete m_calc;
+    m_calc = nullptr;
+    open();
+    EXPECT_EQ(pages->cvd->text(), "100");
+    EXPECT_EQ(pages->cvm2->text(), "84");
+    EXPECT_EQ(pages->cvm1->currentText(), "12");
+    EXPECT_EQ(coords->dec[0]->text(), "12.5");
+    EXPECT_EQ(pages->ea->text(), "3");
+    EXPECT_EQ(coords->rdeg[0][0]->text(), "45");
+}
+
+}  // namespace
