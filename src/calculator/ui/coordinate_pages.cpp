@@ -41,25 +41,31 @@ void CoordinatePages::buildCoordinates(QWidget* page)
 {
     usePageFont(page);
     static const char* const kNames[2][5] = {{"ad", "am", "ase", "adc", "ar"}, {"bd", "bm", "bse", "bdc", "br"}};
-    PageRow head(page, 2, 56);
-    head.text(QStringLiteral("°"), 34);
-    head.text(QStringLiteral("'"), 28);
-    head.text(QStringLiteral("\""), 38);
-    head.text(QStringLiteral("° dec."), 100);
-    head.text(QStringLiteral("rd"), 60);
+    static const int kWidths[5] = {30, 24, 30, 84, 60};
     for (int c = 0; c < 2; ++c) {
         PageRow row(page, 22 + c * 22);
-        row.text(c == 0 ? QStringLiteral("Latitude") : QStringLiteral("Longitude"), 50);
-        deg[c] = row.add<QLineEdit>(kNames[c][0], 34);
-        min[c] = row.add<QLineEdit>(kNames[c][1], 28);
-        sec[c] = row.add<QLineEdit>(kNames[c][2], 38);
-        dec[c] = row.add<QLineEdit>(kNames[c][3], 100);
-        rad[c] = row.add<QLineEdit>(kNames[c][4], 72);
+        row.text(c == 0 ? QStringLiteral("Latitude") : QStringLiteral("Longitude"), 52);
+        std::array<QLineEdit*, 5> boxes{};
+        for (int k = 0; k < 5; ++k)
+            boxes[k] = row.add<QLineEdit>(kNames[c][k], kWidths[k]);
+        deg[c] = boxes[0];
+        min[c] = boxes[1];
+        sec[c] = boxes[2];
+        dec[c] = boxes[3];
+        rad[c] = boxes[4];
         // Only typing converts, so the boxes a conversion writes do not convert again.
         for (QLineEdit* e : {deg[c], min[c], sec[c]})
             connect(e, &QLineEdit::textEdited, this, [this, c] { ll_convert(c, 0); });
         connect(dec[c], &QLineEdit::textEdited, this, [this, c] { ll_convert(c, 1); });
         connect(rad[c], &QLineEdit::textEdited, this, [this, c] { ll_convert(c, 2); });
+    }
+    // Column headings over the latitude boxes.
+    static const char* const kHeads[5] = {"°", "'", "\"", "° dec.", "rd"};
+    QLineEdit* const heads[5] = {deg[0], min[0], sec[0], dec[0], rad[0]};
+    for (int k = 0; k < 5; ++k) {
+        auto* l = new QLabel(QString::fromUtf8(kHeads[k]), page);
+        l->setGeometry(heads[k]->x(), 2, heads[k]->width(), kPageRowH);
+        l->setAlignment(Qt::AlignCenter);
     }
     PageRow buttons(page, 68, 56);
     Command9 = buttons.add<QPushButton>("Command9", 40);
@@ -75,26 +81,28 @@ void CoordinatePages::buildRoutes(QWidget* page)
     usePageFont(page);
     static const char* const kNames[2][2][3] = {{{"ad1", "am1", "as1"}, {"bd1", "bm1", "bs1"}},
                                                 {{"ad2", "am2", "as2"}, {"bd2", "bm2", "bs2"}}};
-    PageRow head(page, 2, 16);
-    head.text(QStringLiteral("Latitude  °   '   \""), 132);
-    head.text(QStringLiteral("Longitude  °   '   \""), 132);
     for (int p = 0; p < 2; ++p) {
         PageRow row(page, 22 + p * 22);
         row.text(QString::number(p + 1), 10);
         for (int c = 0; c < 2; ++c) {
-            rdeg[p][c] = row.add<QLineEdit>(kNames[p][c][0], 44);
-            rmin[p][c] = row.add<QLineEdit>(kNames[p][c][1], 38);
-            rsec[p][c] = row.add<QLineEdit>(kNames[p][c][2], 44);
-            row.skip(4);
+            rdeg[p][c] = row.add<QLineEdit>(kNames[p][c][0], 40);
+            rmin[p][c] = row.add<QLineEdit>(kNames[p][c][1], 36);
+            rsec[p][c] = row.add<QLineEdit>(kNames[p][c][2], 42);
+            row.skip(8);
             for (QLineEdit* e : {rdeg[p][c], rmin[p][c], rsec[p][c]})
                 connect(e, &QLineEdit::textChanged, this, &CoordinatePages::route);
         }
     }
+    for (int c = 0; c < 2; ++c) {
+        PageRow head(page, 2, rdeg[0][c]->x());
+        head.text(c == 0 ? QStringLiteral("Latitude") : QStringLiteral("Longitude"));
+        head.text(QStringLiteral("°  '  \""));
+    }
     PageRow lists(page, 68);
-    lists.text(QStringLiteral("Orthodromie"), 58);
-    orth = lists.add<QComboBox>("orth", 82);
-    lists.text(QStringLiteral("Loxodromie"), 54);
-    loxo = lists.add<QComboBox>("loxo", 82);
+    lists.text(QStringLiteral("Orthodromie"));
+    orth = lists.add<QComboBox>("orth", 72);
+    lists.text(QStringLiteral("Loxodromie"));
+    loxo = lists.add<QComboBox>("loxo", 72);
     for (QComboBox* list : {orth, loxo})
         list->setProperty("tag", QStringLiteral("non"));
 }

@@ -70,7 +70,7 @@ void NumberPages::buildBases(QWidget* page)
     r2.text(QStringLiteral("Bin"), 24);
     cvb = r2.add<QLineEdit>("cvb", 118);
     PageRow r3(page, 68);
-    r3.text(QStringLiteral("Base"), 24);
+    r3.text(QStringLiteral("Base"));
     cvm1 = r3.add<QComboBox>("cvm1", 44);
     cvm2 = r3.add<QLineEdit>("cvm2", 72);
     r3.skip(4);
@@ -157,12 +157,12 @@ void NumberPages::buildComplex(QWidget* page)
 
     PageRow(page, 68).text(QStringLiteral("Résultat"), 60);
     PageRow r3(page, 68, 62);
-    r3.text(QStringLiteral("Complexe"), 46);
+    r3.text(QStringLiteral("Complexe"));
     rac = r3.add<QLineEdit>("rac", 76);
     r3.text(QStringLiteral("+i"), 12);
     rbc = r3.add<QLineEdit>("rbc", 76);
     PageRow r4(page, 92, 62);
-    r4.text(QStringLiteral("Polaire"), 38);
+    r4.text(QStringLiteral("Polaire"));
     r4.text(QStringLiteral("r"), 6);
     rap = r4.add<QLineEdit>("rap", 76);
     r4.text(QStringLiteral("\u03B8"), 12);
@@ -230,13 +230,13 @@ void NumberPages::erl_Click()
 
 void NumberPages::buildGeometry(QWidget* page)
 {
-    usePageFont(page);
+    usePageFont(page, 7);
     static const char* const kPoints[6] = {"x1", "y1", "x2", "y2", "x3", "y3"};
     QLineEdit** points[6] = {&x1, &y1, &x2, &y2, &x3, &y3};
     PageRow r1(page, 1);
     for (int i = 0; i < 6; ++i) {
-        r1.text(QString::fromLatin1(kPoints[i]), 12);
-        *points[i] = r1.add<QLineEdit>(kPoints[i], 26);
+        r1.text(QString::fromLatin1(kPoints[i]));
+        *points[i] = r1.add<QLineEdit>(kPoints[i], 24);
     }
     Command33 = r1.add<QPushButton>("Command33", 26);
     Command33->setText(QStringLiteral("Calc"));
@@ -244,32 +244,32 @@ void NumberPages::buildGeometry(QWidget* page)
     Command40->setText(QStringLiteral("C"));
 
     PageRow r2(page, 23);
-    r2.text(QStringLiteral("y=ax+b  a"), 48);
-    da = r2.add<QLineEdit>("da", 46);
-    r2.text(QStringLiteral("b"), 6);
-    db = r2.add<QLineEdit>("db", 46);
-    r2.text(QStringLiteral("y=0 => x="), 48);
-    xx3 = r2.add<QLineEdit>("xx3", 46);
-    r2.text(QStringLiteral("\u03B8"), 6);
-    dt = r2.add<QLineEdit>("dt", 28);
+    r2.text(QStringLiteral("y=ax+b  a"));
+    da = r2.add<QLineEdit>("da", 42);
+    r2.text(QStringLiteral("b"));
+    db = r2.add<QLineEdit>("db", 42);
+    r2.text(QStringLiteral("\u03B8"));
+    dt = r2.add<QLineEdit>("dt", 54);
+    r2.text(QStringLiteral("Rd"));
+    dtd = r2.add<QLineEdit>("dtd", 38);
 
     PageRow r3(page, 45);
-    r3.text(QStringLiteral("Rd"), 12);
-    dtd = r3.add<QLineEdit>("dtd", 34);
-    r3.text(QStringLiteral("y=ax²+bx+c  a"), 66);
-    da2 = r3.add<QLineEdit>("da2", 44);
-    r3.text(QStringLiteral("b"), 6);
-    db2 = r3.add<QLineEdit>("db2", 44);
-    r3.text(QStringLiteral("c"), 6);
-    dc2 = r3.add<QLineEdit>("dc2", 44);
+    r3.text(QStringLiteral("y=0 => x="));
+    xx3 = r3.add<QLineEdit>("xx3", 38);
+    r3.text(QStringLiteral("y=ax\u00B2+bx+c  a"));
+    da2 = r3.add<QLineEdit>("da2", 30);
+    r3.text(QStringLiteral("b"));
+    db2 = r3.add<QLineEdit>("db2", 30);
+    r3.text(QStringLiteral("c"));
+    dc2 = r3.add<QLineEdit>("dc2", 30);
 
     PageRow r4(page, 67);
-    r4.text(QStringLiteral("Cercle"), 30);
+    r4.text(QStringLiteral("Cercle"));
     static const char* const kCircle[4] = {"Corde", "Flèche", "Rayon", "Tour"};
     static const char* const kCircleNames[4] = {"fc1", "fc2", "fc3", "fc4"};
     for (int i = 0; i < 4; ++i) {
-        r4.text(QString::fromUtf8(kCircle[i]), i == 3 ? 20 : 28);
-        fc[i] = r4.add<QLineEdit>(kCircleNames[i], 34);
+        r4.text(QString::fromUtf8(kCircle[i]));
+        fc[i] = r4.add<QLineEdit>(kCircleNames[i], 32);
         fc[i]->installEventFilter(this);
     }
     Command58 = r4.add<QPushButton>("Command58", 14);
@@ -357,9 +357,9 @@ bool NumberPages::eventFilter(QObject* watched, QEvent* event)
 void NumberPages::buildStatistics(QWidget* page)
 {
     usePageFont(page);
-    PageRow(page, 1).text(QStringLiteral("Statistiques (sur le contenu de la liste Mémoire)"), 280);
+    PageRow(page, 1).text(QStringLiteral("Statistiques (sur le contenu de la liste Mémoire)"));
     PageRow r1(page, 22);
-    r1.text(QStringLiteral("Mémoire"), 42);
+    r1.text(QStringLiteral("Mémoire"));
     Combo1_7 = r1.add<QComboBox>("Combo1", 100, 7);
     Combo1_7->setProperty("tag", QStringLiteral("non"));
     rcl1 = r1.add<QPushButton>("rcl1", 30);
@@ -371,14 +371,14 @@ void NumberPages::buildStatistics(QWidget* page)
     Command8 = r1.add<QPushButton>("Command8", 32);
     Command8->setText(QStringLiteral("Calc"));
     PageRow r2(page, 44);
-    r2.text(QStringLiteral("points"), 32);
+    r2.text(QStringLiteral("points"));
     mnb = r2.add<QLineEdit>("mnb", 36);
-    r2.text(QStringLiteral("Moyenne"), 42);
+    r2.text(QStringLiteral("Moyenne"));
     ma = r2.add<QLineEdit>("ma", 100);
     PageRow r3(page, 66);
-    r3.text(QStringLiteral("Régression (ax+b)  a"), 98);
+    r3.text(QStringLiteral("Régression (ax+b)  a"));
     ra = r3.add<QLineEdit>("ra", 76);
-    r3.text(QStringLiteral("b"), 8);
+    r3.text(QStringLiteral("b"));
     rb = r3.add<QLineEdit>("rb", 76);
 
     connect(Command8, &QPushButton::clicked, this, &NumberPages::Command8_Click);

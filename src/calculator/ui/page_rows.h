@@ -1,6 +1,8 @@
 // Left-to-right placement of a tool page's controls, one row at a time.
 #pragma once
 
+#include <algorithm>
+
 #include <QLabel>
 #include <QString>
 #include <QWidget>
@@ -13,9 +15,11 @@ class PageRow {
 public:
     PageRow(QWidget* page, int y, int x = 3) : m_page(page), m_x(x), m_y(y) {}
 
-    QLabel* text(const QString& caption, int w)
+    // A caption at least `w` pixels wide, wider when its text needs it.
+    QLabel* text(const QString& caption, int w = 0)
     {
         auto* l = new QLabel(caption, m_page);
+        w = std::max(w, l->fontMetrics().horizontalAdvance(caption) + 2);
         l->setGeometry(m_x, m_y, w, kPageRowH);
         m_x += w + 2;
         return l;
@@ -43,10 +47,10 @@ private:
 };
 
 // A small font for the crowded tool pages.
-inline void usePageFont(QWidget* page)
+inline void usePageFont(QWidget* page, double points = 8)
 {
     QFont f = page->font();
-    f.setPointSizeF(8);
+    f.setPointSizeF(points);
     page->setFont(f);
 }
 
