@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "calculator/ui/calendar_pages.h"
+#include "calculator/ui/function_pages.h"
 #include "calculator/ui/keypad_panel.h"
 #include "calculator/ui/money_pages.h"
 #include "calculator/ui/number_pages.h"
@@ -25,6 +26,7 @@ int main(int argc, char* argv[])
     calculator::register_divx_bio();
     calculator::register_money_pages();
     calculator::register_reference_pages();
+    calculator::register_function_pages();
     calculator::register_solver_pages();
     shell::Main();
     const int rc = QApplication::exec();
