@@ -13,8 +13,9 @@ namespace {
 
 using u128 = unsigned __int128;
 
-constexpr std::uint64_t kLow = 100000000000000ULL;    // 1E14
-constexpr std::uint64_t kHigh = 1000000000000000ULL;  // 1E15
+using detail::kExact10;
+using detail::kHigh;
+using detail::kLow;
 
 constexpr std::array<u128, 33> makePow5()
 {
@@ -36,38 +37,12 @@ constexpr std::array<std::uint64_t, 16> makePow10()
 }
 constexpr auto kPow10 = makePow10();
 
-// Powers of ten that are exact doubles (10^22 is the last one).
-constexpr std::array<double, 23> kExact10 = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
 // Doubles nearest to 10^-20 .. 10^22, for a first guess of the decimal exponent.
 constexpr std::array<double, 43> kNear10 = {
     1e-20, 1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14, 1e-13, 1e-12, 1e-11, 1e-10,
     1e-9,  1e-8,  1e-7,  1e-6,  1e-5,  1e-4,  1e-3,  1e-2,  1e-1,  1e0,   1e1,
     1e2,   1e3,   1e4,   1e5,   1e6,   1e7,   1e8,   1e9,   1e10,  1e11,  1e12,
     1e13,  1e14,  1e15,  1e16,  1e17,  1e18,  1e19,  1e20,  1e21,  1e22};
-
-// Number of trailing zero digits of a nonzero value below 1E15.
-int trailingZeros(std::uint64_t v)
-{
-    int n = 0;
-    if (v % 100000000 == 0) {
-        v /= 100000000;
-        n += 8;
-    }
-    if (v % 10000 == 0) {
-        v /= 10000;
-        n += 4;
-    }
-    if (v % 100 == 0) {
-        v /= 100;
-        n += 2;
-    }
-    if (v % 10 == 0)
-        n += 1;
-    return n;
-}
 
 // The reference route: the shortest-digits printer rounds to 15 digits, halves to even.
 Decimal15 decomposeSlow(double ax, bool negative)
@@ -88,14 +63,9 @@ Decimal15 decomposeSlow(double ax, bool negative)
     return d;
 }
 
-}  // namespace
-
-Decimal15 decompose15(double x)
+// The exact route: ax * 10^k = m * 5^k * 2^(q+k) in 128-bit integers, so the tie rule is exact.
+Decimal15 decomposeExact(double ax, bool negative)
 {
-    const bool negative = std::signbit(x) && x != 0.0;
-    const double ax = std::fabs(x);
-    if (ax == 0.0)
-        return {0, 0, false};
     std::uint64_t bits = 0;
     std::memcpy(&bits, &ax, sizeof bits);
     const int biased = static_cast<int>(bits >> 52);
@@ -104,10 +74,9 @@ Decimal15 decompose15(double x)
     const std::uint64_t m = (bits & ((1ULL << 52) - 1)) | (1ULL << 52);  // ax = m * 2^q exactly
     const int q = biased - 1075;
     const int bexp = q + 53;  // ax in [2^(bexp-1), 2^bexp)
-    int e = static_cast<int>(std::floor((bexp - 1) * 0.30102999566398120));
+    int e = ((bexp - 1) * 78913) >> 18;  // floor((bexp - 1) * log10(2))
     if (e >= -20 && e < 22 && ax >= kNear10[static_cast<std::size_t>(e + 21)])
         ++e;  // first guess of floor(log10 ax); the integer test below settles it
-    // ax * 10^k = m * 5^k * 2^(q+k) in 128-bit integers: exact, so the tie rule is exact too.
     for (int tries = 0; tries < 4; ++tries) {
         const int k = 14 - e;
         if (k < 0 || k > 32)
@@ -144,6 +113,34 @@ Decimal15 decompose15(double x)
     return decomposeSlow(ax, negative);
 }
 
+}  // namespace
+
+Decimal15 decompose15(double x)
+{
+    const bool negative = std::signbit(x) && x != 0.0;
+    const double ax = std::fabs(x);
+    if (ax == 0.0)
+        return {0, 0, false};
+    double scaled = 0;
+    int k = 0;
+    if (detail::splitFast(ax, scaled, k)) {
+        auto mant = static_cast<std::uint64_t>(static_cast<std::int64_t>(scaled));
+        int e = 14 - k;
+        if (mant == kHigh) {
+            mant = kLow;
+            ++e;
+        }
+        return {mant, e, negative};
+    }
+    return decomposeExact(ax, negative);
+}
+
+double detail::round15Exact(double x, Decimal15& d)
+{
+    d = decompose15(x);
+    return value15(d);
+}
+
 double value15(const Decimal15& d)
 {
     if (d.mant == 0)
@@ -167,36 +164,6 @@ double value15(const Decimal15& d)
             v = p > 0 ? HUGE_VAL : 0.0;  // the text of values next to the largest double overflows
     }
     return d.negative ? -v : v;
-}
-
-int decimals15(const Decimal15& d, double x)
-{
-    if (d.mant == 0)
-        return 1;  // "0"
-    const int n = 15 - trailingZeros(d.mant);  // significant digits shown
-    const int e = d.exp;
-    const bool fixed = e >= -4 && e < 15;
-    int len = 0;
-    if (fixed && e >= 0) {
-        const int intLen = e + 1;
-        len = n <= intLen ? intLen : n + 1;
-    } else if (fixed) {
-        len = 2 + (-e - 1) + n;
-    } else {
-        const int ae = std::abs(e);
-        const int expDigits = ae >= 100 ? 3 : 2;
-        len = (n > 1 ? n + 1 : 1) + 2 + expDigits;
-    }
-    if (d.negative)
-        ++len;
-    int nb = 0;
-    if (x >= 1.0)
-        nb = len - e;
-    else if (!fixed)
-        nb = (n - 1) - e;  // exponent form below 1: the decimals it stands for
-    else
-        nb = len;
-    return nb < 0 ? 0 : nb;
 }
 
 double roundAway15(const Decimal15& d, int decimals)

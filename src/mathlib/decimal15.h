@@ -1,8 +1,14 @@
-// Fast exact arithmetic on the 15-significant-digit decimal text of a double: the digits that
+// Fast exact arithmetic on the 15-digit decimal text of a double: the digits that
 // platform::formatNumber shows, the value read back from them, and the rounding of sums.
+//
+// The common cases run inline in floating point (the evaluator calls them for every sum); the
+// rare ones (halfway cases, extreme magnitudes) take an exact integer route.
 #pragma once
 
+#include <bit>
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace mathlib {
 
@@ -22,10 +28,165 @@ Decimal15 decompose15(double x);
 double value15(const Decimal15& d);
 
 // The decimal-length estimate of a value whose decomposition is `d` (see nb_decimales).
-int decimals15(const Decimal15& d, double x);
+inline int decimals15(const Decimal15& d, double x);
 
 // The value rounded to `decimals` (0..14) places, halves away from zero, on its 15-digit text,
 // and read back: the same as platform::roundHalfAway. Zero results are +0.
 double roundAway15(const Decimal15& d, int decimals);
+
+// value15(decompose15(x)), the decomposition left in `d`. x must be finite.
+inline double round15(double x, Decimal15& d);
+
+// roundAway15(decompose15(x), decimals). x must be finite.
+inline double roundAway15(double x, int decimals);
+
+namespace detail {
+
+// Powers of ten that are exact doubles (10^22 is the last one).
+inline constexpr double kExact10[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+inline constexpr std::uint64_t kLow = 100000000000000ULL;    // 1E14
+inline constexpr std::uint64_t kHigh = 1000000000000000ULL;  // 1E15
+
+double round15Exact(double x, Decimal15& d);
+
+inline double scale10(double ax, int k)
+{
+    return k >= 0 ? ax * kExact10[k] : ax / kExact10[-k];
+}
+
+// The floating-point route for 1E-7 <= ax < 1E36, where 10^k (|k| <= 22) is an exact double:
+// s = ax * 10^k is rounded once, so s - round(s) is a multiple of ulp(s) <= 1/8 and the error
+// of s is at most ulp(s) / 2. The rounding to a whole number is then right unless s lies exactly
+// halfway, which the exact route settles: false in that case and out of range.
+// On success `scaled` is the 15-digit mantissa (1E14..1E15, whole) and ax ~ scaled * 10^-k.
+inline bool splitFast(double ax, double& scaled, int& k)
+{
+    if (!(ax >= 1e-7 && ax < 1e36))
+        return false;
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &ax, sizeof bits);
+    const int bexp = static_cast<int>(bits >> 52) - 1022;  // ax in [2^(bexp-1), 2^bexp)
+    k = 14 - (((bexp - 1) * 78913) >> 18);  // floor(log10 ax) is 14 - k or 15 - k
+    double s = scale10(ax, k);
+    if (s > 1e15)
+        s = scale10(ax, --k);
+    const double r = (s + 0x1p52) - 0x1p52;  // to the nearest whole number, halves to even
+    const double diff = s - r;
+    if (diff == 0.5 || diff == -0.5)
+        return false;
+    scaled = r;
+    return true;
+}
+
+// Number of trailing zero digits of a nonzero value below 1E15: v is divisible by 10^n when
+// v * 5^-n (mod 2^64) rotated right by n stays below 2^64 / 10^n, which is then the quotient.
+inline int trailingZeros(std::uint64_t v)
+{
+    constexpr std::uint64_t inv5 = 0xCCCCCCCCCCCCCCCDULL;  // 5 * inv5 = 1 (mod 2^64)
+    constexpr std::uint64_t inv25 = inv5 * inv5;
+    constexpr std::uint64_t inv625 = inv25 * inv25;
+    constexpr std::uint64_t inv390625 = inv625 * inv625;
+    constexpr std::uint64_t all = ~0ULL;
+    int n = 0;
+    std::uint64_t q = std::rotr(v * inv390625, 8);
+    if (q <= all / 100000000) {
+        v = q;
+        n += 8;
+    }
+    q = std::rotr(v * inv625, 4);
+    if (q <= all / 10000) {
+        v = q;
+        n += 4;
+    }
+    q = std::rotr(v * inv25, 2);
+    if (q <= all / 100) {
+        v = q;
+        n += 2;
+    }
+    q = std::rotr(v * inv5, 1);
+    if (q <= all / 10)
+        n += 1;
+    return n;
+}
+
+// The decimal-length estimate from n significant digits and the decimal exponent e.
+inline int decimalLength(int n, int e, bool negative, bool atLeastOne)
+{
+    const bool fixed = e >= -4 && e < 15;
+    int len = 0;
+    if (fixed && e >= 0) {
+        const int intLen = e + 1;
+        len = n <= intLen ? intLen : n + 1;
+    } else if (fixed) {
+        len = 2 + (-e - 1) + n;
+    } else {
+        const int ae = e < 0 ? -e : e;
+        const int expDigits = ae >= 100 ? 3 : 2;
+        len = (n > 1 ? n + 1 : 1) + 2 + expDigits;
+    }
+    if (negative)
+        ++len;
+    int nb = 0;
+    if (atLeastOne)
+        nb = len - e;
+    else if (!fixed)
+        nb = (n - 1) - e;  // exponent form below 1: the decimals it stands for
+    else
+        nb = len;
+    return nb < 0 ? 0 : nb;
+}
+
+}  // namespace detail
+
+inline int decimals15(const Decimal15& d, double x)
+{
+    if (d.mant == 0)
+        return 1;  // "0"
+    const int n = d.mant % 10 != 0 ? 15 : 15 - detail::trailingZeros(d.mant);  // digits shown
+    return detail::decimalLength(n, d.exp, d.negative, x >= 1.0);
+}
+
+inline double round15(double x, Decimal15& d)
+{
+    const double ax = std::fabs(x);
+    double scaled = 0;
+    int k = 0;
+    if (!detail::splitFast(ax, scaled, k))
+        return detail::round15Exact(x, d);
+    d.mant = static_cast<std::uint64_t>(static_cast<std::int64_t>(scaled));
+    d.exp = 14 - k;
+    d.negative = x < 0;
+    if (d.mant == detail::kHigh) {
+        d.mant = detail::kLow;
+        ++d.exp;
+    }
+    // One correctly rounded operation on exact doubles, as value15 does.
+    const double v = k >= 0 ? scaled / detail::kExact10[k] : scaled * detail::kExact10[-k];
+    return x < 0 ? -v : v;
+}
+
+inline double roundAway15(double x, int decimals)
+{
+    const double ax = std::fabs(x);
+    const double s = ax * detail::kExact10[decimals];
+    if (s < 9e13) {
+        // The 15-digit text of x shows more than `decimals` decimals. Its rounding moves s by at
+        // most 0.05 and the product is off by at most 2^-7, so only a fraction near one half
+        // needs the exact route.
+        const double whole = static_cast<double>(static_cast<std::int64_t>(s));
+        const double frac = s - whole;
+        if (frac < 0.4375 || frac > 0.5625) {
+            const double kept = frac > 0.5 ? whole + 1 : whole;
+            if (kept == 0)
+                return 0.0;
+            const double v = kept / detail::kExact10[decimals];
+            return x < 0 ? -v : v;
+        }
+    }
+    return roundAway15(decompose15(x), decimals);
+}
 
 }  // namespace mathlib

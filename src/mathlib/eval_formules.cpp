@@ -97,6 +97,10 @@ struct Step {
     Func func = Func::None;
     int child = -1;  // Group: index of the inner sequence
     double number = 0;
+    // Number: its decimal-length estimate, and that of its opposite, counted once here.
+    std::int8_t decimals = 0;
+    std::int8_t decimalsNegated = 0;
+    bool clean = false;  // Number: already the value of its own 15-digit text
 };
 
 struct Sequence {
@@ -261,6 +265,10 @@ private:
                 if (!value)
                     return std::nullopt;  // a word, "2)", "1E" ...
                 step.number = *value;
+                step.decimals = static_cast<std::int8_t>(nb_decimales(*value));
+                step.decimalsNegated = static_cast<std::int8_t>(nb_decimales(-*value));
+                Decimal15 d;
+                step.clean = std::isfinite(*value) && round15(*value, d) == *value;
                 i = j;
             }
             steps.push_back(step);
@@ -291,27 +299,55 @@ Program parse(std::string_view text)
 // ---------------------------------------------------------------------------------------------
 // Evaluation
 
+// A value on its way through a sequence, with what is known of its 15-digit text.
+struct Operand {
+    double value = 0;
+    int decimals = -1;       // decimal-length estimate (nb_decimales), -1 when not yet counted
+    bool clean = false;      // the value is that of its own 15-digit text
+    bool hasDigits = false;  // `digits` hold its decomposition
+    Decimal15 digits;
+};
+
+int decimalsOf(const Operand& v)
+{
+    if (v.decimals >= 0)
+        return v.decimals;
+    return decimals15(v.hasDigits ? v.digits : decompose15(v.value), v.value);
+}
+
 // Closing the term: the sum is rounded to the larger decimal-length estimate of its operands
 // (when below 15), which removes the noise of binary fractions.
-bool closeTerm(double& result, double term)
+bool closeTerm(Operand& result, const Operand& term)
 {
-    if (result == 0) {
-        if (term == 0) {
-            result = 0.0;
+    if (result.value == 0) {
+        if (term.value == 0) {
+            result = {0.0, 1, true, false, {}};
             return true;
         }
-        // 0 + term: rounding to at least the decimals term shows gives its 15-digit value.
-        const Decimal15 d = decompose15(term);
-        result = decimals15(d, term) < 15 ? value15(d) : term;
-        return std::isfinite(result);
+        // 0 + term: rounding to at least the decimals term shows gives its 15-digit value,
+        // which a clean term already is.
+        if (term.clean) {
+            result = term;
+            return true;
+        }
+        Decimal15 d;
+        const double rounded = round15(term.value, d);
+        const int l = decimals15(d, term.value);
+        if (l < 15)
+            result = {rounded, -1, true, true, d};
+        else
+            result = {term.value, l, false, false, {}};
+        return std::isfinite(result.value);
     }
-    const double sum = result + term;
+    const double sum = result.value + term.value;
     if (!std::isfinite(sum))
         return false;
-    const int l = std::max(decimals15(decompose15(result), result),
-                           decimals15(decompose15(term), term));
-    result = l < 15 ? roundAway15(decompose15(sum), l) : sum;
-    return std::isfinite(result);
+    const int l = std::max(decimalsOf(result), decimalsOf(term));
+    if (l < 15)
+        result = {roundAway15(sum, l), -1, true, false, {}};
+    else
+        result = {sum, -1, false, false, {}};
+    return std::isfinite(result.value);
 }
 
 std::optional<double> applyFunc(Func f, double v, RandomSource& rnd)
@@ -375,55 +411,61 @@ std::optional<double> integerQuotient(double a, double b)
     return static_cast<double>(static_cast<std::int64_t>(ra) / static_cast<std::int64_t>(rb));
 }
 
+// The value that stands for x, with its decimal form when that is known.
+struct XValue {
+    double value = 0;
+    Decimal15 digits;
+    bool known = false;  // digits hold the decomposition of value
+};
+
 class Evaluator {
 public:
-    Evaluator(const Program& program, RandomSource& rnd, double xValue)
-        : m_program(program), m_rnd(rnd), m_x(xValue)
+    Evaluator(const Program& program, RandomSource& rnd, const XValue& x)
+        : m_program(program), m_rnd(rnd), m_x(x)
     {
     }
 
-    bool sequence(int index, double& out) const
+    bool sequence(int index, Operand& out) const
     {
         const Sequence& seq = m_program.sequences[static_cast<std::size_t>(index)];
-        double result = 0;
-        double term = 0;
+        Operand result;
+        Operand term;
         const Step* step = m_program.steps.data() + seq.first;
         const Step* const last = step + seq.count;
         for (; step != last; ++step) {
-            double v = 0;
-            if (!operand(*step, v))
+            // The operand's own sign, and for "-" the subtraction: the coming term is negated.
+            const bool flip = step->negate != (step->op == '-');
+            Operand v;
+            if (!operand(*step, flip, v))
                 return false;
-            if (step->negate)
-                v = -v;
             switch (step->op) {
             case 0: term = v; break;
             case '+':
+            case '-':
                 if (!closeTerm(result, term))
                     return false;
                 term = v;
                 break;
-            case '-':
-                if (!closeTerm(result, term))
-                    return false;
-                term = -v;
-                break;
-            case '*': term *= v; break;
+            case '*': term = {term.value * v.value, -1, false, false, {}}; break;
             case '/':
-                if (v == 0)
+                if (v.value == 0)
                     return false;
-                term /= v;
+                term = {term.value / v.value, -1, false, false, {}};
                 break;
             case '\\': {
-                const auto q = integerQuotient(term, v);
+                const auto q = integerQuotient(term.value, v.value);
                 if (!q)
                     return false;
-                term = *q;
+                term = {*q, -1, true, false, {}};  // a whole number of at most ten digits
                 break;
             }
-            case '^': term = v == 2 ? term * term : std::pow(term, v); break;
+            case '^':
+                term = {v.value == 2 ? term.value * term.value : std::pow(term.value, v.value), -1,
+                        false, false, {}};
+                break;
             default: return false;
             }
-            if (!std::isfinite(term))
+            if (!std::isfinite(term.value))
                 return false;
         }
         if (!closeTerm(result, term))
@@ -433,38 +475,50 @@ public:
     }
 
 private:
-    bool operand(const Step& step, double& v) const
+    // The operand of a step, negated when `flip`.
+    bool operand(const Step& step, bool flip, Operand& v) const
     {
         switch (step.kind) {
-        case Kind::Number: v = step.number; return true;
+        case Kind::Number:  // numbers carry no function
+            v = {flip ? -step.number : step.number, flip ? step.decimalsNegated : step.decimals,
+                 step.clean, false, {}};
+            return true;
         case Kind::Group:
             if (!sequence(step.child, v))
                 return false;
             break;
-        case Kind::XGroup: v = m_x; break;
+        case Kind::XGroup:
+            v = {m_x.value, -1, m_x.known, m_x.known, m_x.digits};
+            break;
         }
-        if (step.func == Func::None)
-            return true;
-        const auto r = applyFunc(step.func, v, m_rnd);
-        if (!r || !std::isfinite(*r))
-            return false;
-        v = *r;
+        if (step.func != Func::None) {
+            const auto r = applyFunc(step.func, v.value, m_rnd);
+            if (!r || !std::isfinite(*r))
+                return false;
+            v = {*r, -1, step.func == Func::Abs && v.clean, false, {}};
+        }
+        if (flip) {
+            v.value = -v.value;
+            v.decimals = -1;
+            if (v.digits.mant != 0)
+                v.digits.negative = !v.digits.negative;
+        }
         return true;
     }
 
     const Program& m_program;
     RandomSource& m_rnd;
-    double m_x;
+    const XValue& m_x;
 };
 
-EvalResult run(const Program& program, RandomSource& rnd, double xValue)
+EvalResult run(const Program& program, RandomSource& rnd, const XValue& x)
 {
     if (!program.ok)
         return {};
-    double v = 0;
-    if (!Evaluator(program, rnd, xValue).sequence(program.root, v))
+    Operand v;
+    if (!Evaluator(program, rnd, x).sequence(program.root, v))
         return {};
-    return {v, true};
+    return {v.value, true};
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -488,19 +542,21 @@ std::string xText(double x, char decimalSep)
 
 // The value of the parenthesised text that stands for x: for fixed-notation texts the 15-digit
 // value of x (the text read back, then summed with 0); exponent forms go through the evaluator.
-std::optional<double> xValue(double x, char decimalSep, RandomSource& rnd)
+bool xValue(double x, char decimalSep, RandomSource& rnd, XValue& out)
 {
     if (!std::isfinite(x))
-        return std::nullopt;
-    const Decimal15 d = decompose15(x);
-    if (d.mant == 0)
-        return 0.0;
-    if (d.exp >= -4 && d.exp < 15)
-        return value15(d);
-    const EvalResult r = run(parse(xText(x, decimalSep)), rnd, 0);
+        return false;
+    Decimal15 d;
+    const double v = round15(x, d);
+    if (d.mant == 0 || (d.exp >= -4 && d.exp < 15)) {
+        out = {v, d, true};
+        return true;
+    }
+    const EvalResult r = run(parse(xText(x, decimalSep)), rnd, XValue{});
     if (!r.ok)
-        return std::nullopt;
-    return r.value;
+        return false;
+    out = {r.value, {}, false};
+    return true;
 }
 
 // Upper-cased copy with every free X (and every "£") turned into the marker.
@@ -547,7 +603,7 @@ EvalResult evalue(std::string_view expression, char decimalSep)
 EvalResult evalue(std::string_view expression, char /*decimalSep*/, RandomSource& rnd)
 {
     // Numbers read with either separator, so the locale's own does not change any value.
-    return run(parse(expression), rnd, 0);
+    return run(parse(expression), rnd, XValue{});
 }
 
 std::string substitue_x(std::string_view formula, double x, char decimalSep)
@@ -585,13 +641,9 @@ EvalResult FormulaFx::evaluate(double x, RandomSource& rnd) const
 {
     if (!m_program->ok)
         return {};
-    double xv = 0;
-    if (m_program->hasX) {
-        const auto v = xValue(x, m_decimalSep, rnd);
-        if (!v)
-            return {};
-        xv = *v;
-    }
+    XValue xv;
+    if (m_program->hasX && !xValue(x, m_decimalSep, rnd, xv))
+        return {};
     return run(*m_program, rnd, xv);
 }
 

@@ -1,6 +1,7 @@
 #include "mathlib/number_helpers.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <random>
 #include <string>
@@ -100,6 +101,23 @@ std::vector<double> awkwardValues()
         if (std::isfinite(any))
             v.push_back(any);
     }
+    // Halfway cases and their neighbours: at the 15th digit (exact for whole numbers, otherwise
+    // one ulp either side) and at every count of decimals a sum can be rounded to.
+    std::uniform_int_distribution<std::int64_t> digits15(100000000000000, 899999999999999);
+    std::uniform_int_distribution<int> shift(-20, 20);
+    std::uniform_int_distribution<int> places(0, 14);
+    std::uniform_int_distribution<std::int64_t> whole(0, 99999999);
+    for (int i = 0; i < 4000; ++i) {
+        const double tie15 = (static_cast<double>(digits15(gen)) + 0.5) * std::pow(10.0, shift(gen));
+        const double tie16 = static_cast<double>(digits15(gen) * 10 + 5);
+        const int l = places(gen);
+        const double tieL = (static_cast<double>(whole(gen)) + 0.5) / std::pow(10.0, l);
+        for (double t : {tie15, tie16, tieL}) {
+            v.push_back(t);
+            v.push_back(std::nextafter(t, 0.0));
+            v.push_back(std::nextafter(t, 1e308));
+        }
+    }
     const std::size_t n = v.size();
     for (std::size_t i = 0; i < n; ++i)
         v.push_back(-v[i]);
@@ -112,6 +130,12 @@ TEST(NumberHelpers, FastDecimalsMatchTheTextRoute)
     for (double x : awkwardValues()) {
         SCOPED_TRACE(platform::formatNumber(x));
         const mathlib::Decimal15 d = mathlib::decompose15(x);
+        mathlib::Decimal15 r{};
+        const double rounded = mathlib::round15(x, r);
+        ASSERT_TRUE(sameBits(rounded, mathlib::value15(d))) << rounded << " vs " << mathlib::value15(d);
+        ASSERT_EQ(r.mant, d.mant);
+        ASSERT_EQ(r.exp, d.exp);
+        ASSERT_EQ(r.negative, d.negative);
         const auto back = platform::readNumber(platform::formatNumber(x));
         if (!back) {  // 15 digits of the largest doubles overflow
             ASSERT_GT(std::fabs(x), 1.797693134862315e308);
@@ -124,6 +148,8 @@ TEST(NumberHelpers, FastDecimalsMatchTheTextRoute)
             const double expected = platform::roundHalfAway(x, l) + 0.0;  // the text gives +0
             ASSERT_TRUE(sameBits(mathlib::roundAway15(d, l), expected))
                 << l << ": " << mathlib::roundAway15(d, l) << " vs " << expected;
+            ASSERT_TRUE(sameBits(mathlib::roundAway15(x, l), expected))
+                << l << ": " << mathlib::roundAway15(x, l) << " vs " << expected;
         }
     }
 }
