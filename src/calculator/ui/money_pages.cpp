@@ -104,28 +104,6 @@ void compactControls(QWidget* page)
             w->setFixedHeight(h);
 }
 
-// The five pages share the left part of their top page, one under the other; each gets a
-// height suited to its rows.
-void shareColumn(shell::Calculator& calc)
-{
-    constexpr std::array<std::pair<int, int>, 5> kWeights{{
-        {kCurrencyPage, 15}, {kCheckDigitPage, 12}, {kFinancePage, 31}, {kPostcodePage, 25}, {kNameDayPage, 17}}};
-    QRect column;
-    QWidget* parent = calc.page(kCurrencyPage)->parentWidget();
-    for (const auto& [n, weight] : kWeights) {
-        QWidget* pg = calc.page(n);
-        if (pg->parentWidget() != parent || (column.isValid() && pg->x() != column.x()))
-            return;  // not a single column: keep the frame's placement
-        column = column.isValid() ? column.united(pg->geometry()) : pg->geometry();
-    }
-    int top = column.top();
-    for (const auto& [n, weight] : kWeights) {
-        const int h = column.height() * weight / 100;
-        calc.page(n)->setGeometry(column.x(), top, column.width(), h);
-        top += h;
-    }
-}
-
 std::string utf8(const QString& s) { return s.toStdString(); }
 
 class WaitCursor {
@@ -595,7 +573,6 @@ void register_money_pages()
             c.nameDays = new NameDayPage(calc.page(kNameDayPage));
             for (int n : {kCurrencyPage, kCheckDigitPage, kFinancePage, kPostcodePage, kNameDayPage})
                 compactControls(calc.page(n));
-            shareColumn(calc);
         },
         [](shell::Calculator&) {
             Current& c = current();

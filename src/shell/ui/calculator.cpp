@@ -1,11 +1,14 @@
 #include "shell/ui/calculator.h"
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -143,6 +146,9 @@ void setSample(QLabel* sample, const QColor& c)
 }
 
 // The top page holding a tool page, -1 for none.
+constexpr int kLauncherW = 300;  // the launcher's part of top page 2
+constexpr int kMaxTopH = 520;    // the tallest the top pages may grow
+
 int topPageOf(int n)
 {
     if (n >= 18 && n <= 24)
@@ -175,7 +181,114 @@ Calculator::Calculator(QWidget* parent)
     for (auto& p : parts())
         if (p.build)
             p.build(*this);
+    arrange_tool_pages();
     load();
+}
+
+QSize Calculator::natural_size(const QWidget* pg)
+{
+    QSize size;
+    if (pg->layout()) {  // about as wide as it likes, never narrower than it allows
+        const QLayout* l = pg->layout();
+        size = QSize(std::max(l->minimumSize().width(), std::min(l->sizeHint().width(), 360)), l->sizeHint().height());
+    }
+    else if (const QRect r = pg->childrenRect(); !r.isNull())
+        size = QSize(r.right() + 7, r.bottom() + 7);
+    return size.expandedTo(pg->minimumSize());
+}
+
+namespace {
+
+struct PageColumn {
+    std::vector<int> pages;
+    int width = 0;
+    int height = 0;
+};
+
+constexpr int kPageGap = 3;
+
+}  // namespace
+
+void Calculator::arrange_tool_pages()
+{
+    // Each top page gets its tool pages in columns, each page as large as its controls, put
+    // in the first column with room for it; the columns share the spare width. Nothing
+    // overlaps and nothing is cut. When the pages need more room than 12050 x 8200 twips
+    // give, the expanded window grows: first taller (up to kMaxTopH), then wider, taking the
+    // height that needs the least width.
+    const int baseH = m_pages[0]->height();
+    const int baseW = kExpandedWpx - kCompactWpx;
+    const auto plan = [this](int top, int areaH) {
+        std::vector<PageColumn> columns(1);
+        for (int n = 5; n < 32; ++n) {
+            if (topPageOf(n) != top || n == 28 || n == 31 || n == 26)
+                continue;
+            const QSize want = natural_size(m_pages[n]);
+            auto it = std::find_if(columns.begin(), columns.end(), [&](const PageColumn& c) {
+                return c.height == 0 || c.height + want.height() <= areaH;
+            });
+            if (it == columns.end())
+                it = columns.emplace(columns.end());
+            it->pages.push_back(n);
+            it->width = std::max(it->width, want.width());
+            it->height += want.height() + kPageGap;
+        }
+        return columns;
+    };
+    const auto widthOf = [](const std::vector<PageColumn>& columns, int top) {
+        int used = top == 2 ? kLauncherW : 0;
+        for (const PageColumn& c : columns)
+            used += c.width + kPageGap;
+        return used;
+    };
+    int areaH = baseH, areaW = baseW;
+    for (int h = baseH; h <= kMaxTopH; h += 10) {
+        int w = baseW;
+        for (int top = 0; top < 4; ++top)
+            w = std::max(w, widthOf(plan(top, h), top));
+        if (h == baseH || w < areaW) {
+            areaH = h;
+            areaW = w;
+        }
+        if (w <= baseW)
+            break;
+    }
+
+    m_expandedW = kCompactWpx + areaW;
+    m_expandedH = kExpandedHpx + (areaH - baseH);
+    Picture1->resize(areaW, Picture1->height());
+    for (int top = 0; top < 4; ++top)
+        m_pages[top]->resize(areaW, areaH);
+    m_pages[4]->setGeometry(kCompactWpx, kTopBarH + areaH, areaW, kExpandedHpx - kCompactHpx);
+    fp->setGeometry(0, kCompactHpx, kCompactWpx, m_expandedH - kCompactHpx);
+    // The education launcher stays centred under the wider pages.
+    const int dx = (areaW - baseW) / 2;
+    for (QWidget* w : m_pages[4]->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        w->move(w->x() + dx, w->y());
+    for (int n : {28, 31})
+        m_pages[n]->setGeometry(areaW - kLauncherW, 0, kLauncherW, areaH);
+    if (Command56 && Command57) {
+        const QRect launcher = m_pages[28]->geometry();
+        Command56->move(launcher.right() - 118, launcher.top() + 6);
+        Command57->move(launcher.right() - 60, launcher.top() + 6);
+        Command56->raise();
+        Command57->raise();
+    }
+
+    for (int top = 0; top < 4; ++top) {
+        const auto columns = plan(top, areaH);
+        const int extra = std::max(0, areaW - widthOf(columns, top)) / static_cast<int>(columns.size());
+        int x = 0;
+        for (const PageColumn& c : columns) {
+            int y = 0;
+            for (int n : c.pages) {
+                const int h = natural_size(m_pages[n]).height();
+                m_pages[n]->setGeometry(x, y, c.width + extra, h);
+                y += h + kPageGap;
+            }
+            x += c.width + extra + kPageGap;
+        }
+    }
 }
 
 Calculator::~Calculator()
@@ -251,26 +364,13 @@ void Calculator::buildFrame()
     }
     m_pages[4]->setGeometry(kCompactWpx, kCompactHpx, kExpandedWpx - kCompactWpx, kExpandedHpx - kCompactHpx);
     m_pages[26]->hide();
-    // Tool pages tile their top page, two to a row (page 2 keeps its right part for the launcher).
-    const int launcherW = 300;
-    for (int top = 0; top < 4; ++top) {
-        std::vector<int> tools;
-        for (int n = 5; n < 32; ++n)
-            if (topPageOf(n) == top && n != 28 && n != 31)
-                tools.push_back(n);
-        const int areaW = topArea.width() - (top == 2 ? launcherW : 0);
-        const int cols = top == 2 ? 1 : 2;
-        const int rows = static_cast<int>((tools.size() + cols - 1) / cols);
-        for (std::size_t k = 0; k < tools.size(); ++k) {
-            QWidget* pg = m_pages[tools[k]];
-            pg->setParent(m_pages[top]);
-            const int c = static_cast<int>(k) % cols, r = static_cast<int>(k) / cols;
-            pg->setGeometry(c * areaW / cols, r * topArea.height() / rows, areaW / cols, topArea.height() / rows);
-        }
-    }
+    // Tool pages sit in their top page; arrange_tool_pages() places them once they are filled.
+    for (int n = 5; n < 32; ++n)
+        if (topPageOf(n) >= 0 && n != 28 && n != 31)
+            m_pages[n]->setParent(m_pages[topPageOf(n)]);
     for (int n : {28, 31}) {
         m_pages[n]->setParent(m_pages[2]);
-        m_pages[n]->setGeometry(topArea.width() - launcherW, 0, launcherW, topArea.height());
+        m_pages[n]->setGeometry(topArea.width() - kLauncherW, 0, kLauncherW, topArea.height());
     }
 
     auto* title = new TitlePanel(this);
@@ -344,7 +444,7 @@ void Calculator::load()
     m_couleurListes = platform::toQColor(static_cast<platform::VbColour>(get_param_int("init", "sclrl", kDefaultListColour)));
     const QScreen* screen = QGuiApplication::primaryScreen();
     const int screenW = screen ? screen->availableGeometry().width() : kExpandedWpx;
-    m_calcLeft = (screenW - kExpandedWpx) / 2;
+    m_calcLeft = std::max(0, (screenW - m_expandedW) / 2);
     run_load_hooks();
     for (auto& p : parts())
         if (p.load)
@@ -359,10 +459,10 @@ void Calculator::load()
 void Calculator::setCompact(bool compact)
 {
     m_calcExpanded = !compact;
-    const QSize size = compact ? QSize(kCompactWpx, kCompactHpx) : QSize(kExpandedWpx, kExpandedHpx);
+    const QSize size = compact ? QSize(kCompactWpx, kCompactHpx) : QSize(m_expandedW, m_expandedH);
     setFixedSize(size);
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const int top = screen ? screen->availableGeometry().y() + (screen->availableGeometry().height() - kExpandedHpx) / 2 : 0;
+    const int top = screen ? screen->availableGeometry().y() + (screen->availableGeometry().height() - m_expandedH) / 2 : 0;
     move(m_calcLeft, compact && isVisible() ? y() : std::max(0, top));
     Command5->setIcon(frame_icon(compact ? FrameIcon::Expand : FrameIcon::Collapse));
     Command5->setToolTip(compact ? QStringLiteral("Plus d'outils") : QStringLiteral("Calculatrice seule"));
@@ -489,12 +589,12 @@ void Calculator::activation()
 void Calculator::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.drawPixmap(0, 0, skin_picture(m_skin, QSize(kExpandedWpx, kExpandedHpx)));
+    p.drawPixmap(0, 0, skin_picture(m_skin, QSize(m_expandedW, m_expandedH)));
     // A soft band behind the frame buttons and the keypad.
     p.fillRect(QRect(0, 0, kCompactWpx, kStripH), QColor(255, 255, 255, 40));
     p.setPen(QColor(255, 255, 255, 60));
     p.drawLine(kCompactWpx - 1, 0, kCompactWpx - 1, kCompactHpx);
-    p.drawLine(0, kCompactHpx - 1, kExpandedWpx, kCompactHpx - 1);
+    p.drawLine(0, kCompactHpx - 1, kCompactWpx, kCompactHpx - 1);
 }
 
 bool Calculator::eventFilter(QObject* watched, QEvent* event)

@@ -105,6 +105,8 @@ protected:
 
 private:
     void buildFrame();
+    void arrange_tool_pages();
+    static QSize natural_size(const QWidget* page);
     void buildColourPage();
     void buildLauncher();
     void load();
@@ -116,6 +118,8 @@ private:
     bool m_calcPrepared = false;
     bool m_calcExpanded = false;
     int m_calcLeft = 0;  // pixels
+    int m_expandedW = 0;  // pixels: the expanded size, at least 12050 x 8200 twips
+    int m_expandedH = 0;
     int m_topPage = 2;
     int m_skin = 2;
     QColor m_couleurTextes;
