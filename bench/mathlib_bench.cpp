@@ -1,6 +1,7 @@
 // Formula evaluation speed: the parse-once evaluator (what the plotter and the series window
 // call for every point) and evalue_fx (which parses on every call) beside muparser on the
-// same formulas, over 1E6 values of x. Prints the ratio of times at the end.
+// same formulas, over 1E6 values of x. Prints the ratio of times at the end (the fastest of the
+// repetitions with --benchmark_repetitions=N).
 #include <benchmark/benchmark.h>
 
 #include <muParser.h>
@@ -101,8 +102,19 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            m_times[r.benchmark_name()] = r.GetAdjustedRealTime();
+        // With --benchmark_repetitions the fastest repetition counts: on a loaded machine the
+        // slower ones measure the other processes.
+        for (const Run& r : runs) {
+            if (r.run_type != Run::RT_Iteration)
+                continue;
+            std::string name = r.run_name.function_name + "/" + r.run_name.args;
+            if (!r.run_name.iterations.empty())
+                name += "/" + r.run_name.iterations;
+            const double t = r.GetAdjustedRealTime();
+            const auto it = m_times.find(name);
+            if (it == m_times.end() || t < it->second)
+                m_times[name] = t;
+        }
     }
 
     void Finalize() override

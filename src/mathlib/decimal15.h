@@ -5,6 +5,7 @@
 // rare ones (halfway cases, extreme magnitudes) take an exact integer route.
 #pragma once
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -29,6 +30,9 @@ double value15(const Decimal15& d);
 
 // The decimal-length estimate of a value whose decomposition is `d` (see nb_decimales).
 inline int decimals15(const Decimal15& d, double x);
+
+// decimals15(d, x) < 15, without counting the digits in the usual cases.
+inline bool decimalsBelow15(const Decimal15& d, double x);
 
 // The value rounded to `decimals` (0..14) places, halves away from zero, on its 15-digit text,
 // and read back: the same as platform::roundHalfAway. Zero results are +0.
@@ -83,6 +87,7 @@ inline bool splitFast(double ax, double& scaled, int& k)
 
 // Number of trailing zero digits of a nonzero value below 1E15: v is divisible by 10^n when
 // v * 5^-n (mod 2^64) rotated right by n stays below 2^64 / 10^n, which is then the quotient.
+// Written without branches: whether a value ends in zeros is as good as random.
 inline int trailingZeros(std::uint64_t v)
 {
     constexpr std::uint64_t inv5 = 0xCCCCCCCCCCCCCCCDULL;  // 5 * inv5 = 1 (mod 2^64)
@@ -92,34 +97,29 @@ inline int trailingZeros(std::uint64_t v)
     constexpr std::uint64_t all = ~0ULL;
     int n = 0;
     std::uint64_t q = std::rotr(v * inv390625, 8);
-    if (q <= all / 100000000) {
-        v = q;
-        n += 8;
-    }
+    bool divides = q <= all / 100000000;
+    v = divides ? q : v;
+    n += divides ? 8 : 0;
     q = std::rotr(v * inv625, 4);
-    if (q <= all / 10000) {
-        v = q;
-        n += 4;
-    }
+    divides = q <= all / 10000;
+    v = divides ? q : v;
+    n += divides ? 4 : 0;
     q = std::rotr(v * inv25, 2);
-    if (q <= all / 100) {
-        v = q;
-        n += 2;
-    }
+    divides = q <= all / 100;
+    v = divides ? q : v;
+    n += divides ? 2 : 0;
     q = std::rotr(v * inv5, 1);
-    if (q <= all / 10)
-        n += 1;
-    return n;
+    return n + (q <= all / 10 ? 1 : 0);
 }
 
 // The decimal-length estimate from n significant digits and the decimal exponent e.
-inline int decimalLength(int n, int e, bool negative, bool atLeastOne)
+constexpr int decimalLength(int n, int e, bool negative, bool atLeastOne)
 {
     const bool fixed = e >= -4 && e < 15;
     int len = 0;
     if (fixed && e >= 0) {
         const int intLen = e + 1;
-        len = n <= intLen ? intLen : n + 1;
+        len = n > intLen ? n + 1 : intLen;
     } else if (fixed) {
         len = 2 + (-e - 1) + n;
     } else {
@@ -139,13 +139,71 @@ inline int decimalLength(int n, int e, bool negative, bool atLeastOne)
     return nb < 0 ? 0 : nb;
 }
 
+// For the fixed notation (decimal exponent -4..14): the fewest trailing zeros of the mantissa
+// that bring the estimate below 15, by exponent, sign and x >= 1; 15 when none does. The
+// estimate grows with the number of digits shown, so it is the first count that does.
+struct BelowTable {
+    std::int8_t zeros[19][2][2] = {};
+};
+
+constexpr BelowTable makeBelowTable()
+{
+    BelowTable t;
+    for (int e = -4; e <= 14; ++e)
+        for (int neg = 0; neg < 2; ++neg)
+            for (int one = 0; one < 2; ++one) {
+                int z = 0;
+                while (z < 15 && decimalLength(15 - z, e, neg != 0, one != 0) >= 15)
+                    ++z;
+                t.zeros[e + 4][neg][one] = static_cast<std::int8_t>(z);
+            }
+    return t;
+}
+
+inline constexpr BelowTable kBelow = makeBelowTable();
+
+constexpr std::uint64_t power(std::uint64_t base, int n)
+{
+    std::uint64_t p = 1;
+    for (int i = 0; i < n; ++i)
+        p *= base;  // modulo 2^64
+    return p;
+}
+
+// Whether v (nonzero, below 1E15) ends in at least z zero digits, z = 0..14 (see trailingZeros).
+inline bool endsInZeros(std::uint64_t v, int z)
+{
+    static constexpr auto inverses = [] {
+        std::array<std::uint64_t, 15> a{};
+        for (int i = 0; i < 15; ++i)
+            a[static_cast<std::size_t>(i)] = power(0xCCCCCCCCCCCCCCCDULL, i);
+        return a;
+    }();
+    static constexpr auto limits = [] {
+        std::array<std::uint64_t, 15> a{};
+        for (int i = 0; i < 15; ++i)
+            a[static_cast<std::size_t>(i)] = ~0ULL / power(10, i);
+        return a;
+    }();
+    const auto i = static_cast<std::size_t>(z);
+    return std::rotr(v * inverses[i], z) <= limits[i];
+}
+
 }  // namespace detail
+
+inline bool decimalsBelow15(const Decimal15& d, double x)
+{
+    if (d.mant == 0 || d.exp < -4 || d.exp > 14)
+        return decimals15(d, x) < 15;
+    const int z = detail::kBelow.zeros[d.exp + 4][d.negative ? 1 : 0][x >= 1.0 ? 1 : 0];
+    return z < 15 && detail::endsInZeros(d.mant, z);
+}
 
 inline int decimals15(const Decimal15& d, double x)
 {
     if (d.mant == 0)
         return 1;  // "0"
-    const int n = d.mant % 10 != 0 ? 15 : 15 - detail::trailingZeros(d.mant);  // digits shown
+    const int n = 15 - detail::trailingZeros(d.mant);  // digits shown
     return detail::decimalLength(n, d.exp, d.negative, x >= 1.0);
 }
 

@@ -97,10 +97,12 @@ struct Step {
     Func func = Func::None;
     int child = -1;  // Group: index of the inner sequence
     double number = 0;
-    // Number: its decimal-length estimate, and that of its opposite, counted once here.
-    std::int8_t decimals = 0;
-    std::int8_t decimalsNegated = 0;
-    bool clean = false;  // Number: already the value of its own 15-digit text
+    // Filled once the step is read:
+    bool additive = true;  // op 0, "+" or "-": the operand starts a new term
+    bool flip = false;     // the operand enters negated (its own sign, and "-" for a new term)
+    bool clean = false;    // Number: the signed value is that of its own 15-digit text
+    std::int8_t decimals = 0;  // Number: decimal-length estimate of the signed value
+    double value = 0;          // Number: the signed value
 };
 
 struct Sequence {
@@ -166,6 +168,21 @@ bool awaitsExponent(std::string_view token)
             return false;
     }
     return digits > 0 && seps <= 1;
+}
+
+// What evaluation needs of a step, counted once.
+void prepare(Step& step)
+{
+    step.additive = step.op == 0 || step.op == '+' || step.op == '-';
+    step.flip = step.negate != (step.op == '-');
+    if (step.kind != Kind::Number)
+        return;
+    step.value = step.flip ? -step.number : step.number;
+    if (!std::isfinite(step.value))
+        return;
+    step.decimals = static_cast<std::int8_t>(nb_decimales(step.value));
+    Decimal15 d;
+    step.clean = round15(step.value, d) == step.value;
 }
 
 class Parser {
@@ -265,12 +282,9 @@ private:
                 if (!value)
                     return std::nullopt;  // a word, "2)", "1E" ...
                 step.number = *value;
-                step.decimals = static_cast<std::int8_t>(nb_decimales(*value));
-                step.decimalsNegated = static_cast<std::int8_t>(nb_decimales(-*value));
-                Decimal15 d;
-                step.clean = std::isfinite(*value) && round15(*value, d) == *value;
                 i = j;
             }
+            prepare(step);
             steps.push_back(step);
             operandSeen = true;
             operatorSinceOperand = false;
@@ -298,57 +312,6 @@ Program parse(std::string_view text)
 
 // ---------------------------------------------------------------------------------------------
 // Evaluation
-
-// A value on its way through a sequence, with what is known of its 15-digit text.
-struct Operand {
-    double value = 0;
-    int decimals = -1;       // decimal-length estimate (nb_decimales), -1 when not yet counted
-    bool clean = false;      // the value is that of its own 15-digit text
-    bool hasDigits = false;  // `digits` hold its decomposition
-    Decimal15 digits;
-};
-
-int decimalsOf(const Operand& v)
-{
-    if (v.decimals >= 0)
-        return v.decimals;
-    return decimals15(v.hasDigits ? v.digits : decompose15(v.value), v.value);
-}
-
-// Closing the term: the sum is rounded to the larger decimal-length estimate of its operands
-// (when below 15), which removes the noise of binary fractions.
-bool closeTerm(Operand& result, const Operand& term)
-{
-    if (result.value == 0) {
-        if (term.value == 0) {
-            result = {0.0, 1, true, false, {}};
-            return true;
-        }
-        // 0 + term: rounding to at least the decimals term shows gives its 15-digit value,
-        // which a clean term already is.
-        if (term.clean) {
-            result = term;
-            return true;
-        }
-        Decimal15 d;
-        const double rounded = round15(term.value, d);
-        const int l = decimals15(d, term.value);
-        if (l < 15)
-            result = {rounded, -1, true, true, d};
-        else
-            result = {term.value, l, false, false, {}};
-        return std::isfinite(result.value);
-    }
-    const double sum = result.value + term.value;
-    if (!std::isfinite(sum))
-        return false;
-    const int l = std::max(decimalsOf(result), decimalsOf(term));
-    if (l < 15)
-        result = {roundAway15(sum, l), -1, true, false, {}};
-    else
-        result = {sum, -1, false, false, {}};
-    return std::isfinite(result.value);
-}
 
 std::optional<double> applyFunc(Func f, double v, RandomSource& rnd)
 {
@@ -418,6 +381,23 @@ struct XValue {
     bool known = false;  // digits hold the decomposition of value
 };
 
+// A value on its way through a sequence, with what is known of its 15-digit text. Passed and
+// returned by value, so that it stays in registers.
+struct Operand {
+    double value = 0;
+    int decimals = kUnknown;  // decimal-length estimate (nb_decimales), or one of the codes
+    bool clean = false;       // the value is that of its own 15-digit text
+
+    static constexpr int kUnknown = -1;  // not counted yet
+    static constexpr int kX = -2;        // the value is x: counted from x's digits
+    static constexpr int kMinusX = -3;   // the value is -x
+    static constexpr int kFailed = -4;   // the evaluation failed: no value
+
+    bool failed() const { return decimals == kFailed; }
+};
+
+constexpr Operand kFailure = {0.0, Operand::kFailed, false};
+
 class Evaluator {
 public:
     Evaluator(const Program& program, RandomSource& rnd, const XValue& x)
@@ -425,85 +405,138 @@ public:
     {
     }
 
-    bool sequence(int index, Operand& out) const
+    Operand sequence(int index) const
     {
         const Sequence& seq = m_program.sequences[static_cast<std::size_t>(index)];
-        Operand result;
-        Operand term;
+        Operand result{0.0, 1, true};
+        Operand term{0.0, 1, true};
         const Step* step = m_program.steps.data() + seq.first;
         const Step* const last = step + seq.count;
         for (; step != last; ++step) {
-            // The operand's own sign, and for "-" the subtraction: the coming term is negated.
-            const bool flip = step->negate != (step->op == '-');
-            Operand v;
-            if (!operand(*step, flip, v))
-                return false;
+            if (step->additive) {
+                if (step->op != 0) {
+                    result = closeTerm(result, term);
+                    if (result.failed())
+                        return kFailure;
+                }
+                term = operand(*step);
+                if (term.failed())
+                    return kFailure;
+                continue;
+            }
+            const Operand v = operand(*step);
+            if (v.failed())
+                return kFailure;
             switch (step->op) {
-            case 0: term = v; break;
-            case '+':
-            case '-':
-                if (!closeTerm(result, term))
-                    return false;
-                term = v;
-                break;
-            case '*': term = {term.value * v.value, -1, false, false, {}}; break;
+            case '*': term.value *= v.value; break;
             case '/':
                 if (v.value == 0)
-                    return false;
-                term = {term.value / v.value, -1, false, false, {}};
+                    return kFailure;
+                term.value /= v.value;
                 break;
             case '\\': {
                 const auto q = integerQuotient(term.value, v.value);
                 if (!q)
-                    return false;
-                term = {*q, -1, true, false, {}};  // a whole number of at most ten digits
+                    return kFailure;
+                term.value = *q;
                 break;
             }
             case '^':
-                term = {v.value == 2 ? term.value * term.value : std::pow(term.value, v.value), -1,
-                        false, false, {}};
+                term.value = v.value == 2 ? term.value * term.value : std::pow(term.value, v.value);
                 break;
-            default: return false;
+            default: return kFailure;
             }
             if (!std::isfinite(term.value))
-                return false;
+                return kFailure;
+            term.decimals = Operand::kUnknown;
+            term.clean = step->op == '\\';  // a whole number of at most ten digits
         }
-        if (!closeTerm(result, term))
-            return false;
-        out = result;
-        return true;
+        return closeTerm(result, term);
     }
 
 private:
-    // The operand of a step, negated when `flip`.
-    bool operand(const Step& step, bool flip, Operand& v) const
+    // The operand of a step, with what is known of its digits.
+    Operand operand(const Step& step) const
     {
+        Operand v;
         switch (step.kind) {
         case Kind::Number:  // numbers carry no function
-            v = {flip ? -step.number : step.number, flip ? step.decimalsNegated : step.decimals,
-                 step.clean, false, {}};
-            return true;
-        case Kind::Group:
-            if (!sequence(step.child, v))
-                return false;
-            break;
+            if (!std::isfinite(step.value))
+                return kFailure;
+            return {step.value, step.decimals, step.clean};
         case Kind::XGroup:
-            v = {m_x.value, -1, m_x.known, m_x.known, m_x.digits};
+            if (step.func == Func::None) {
+                const int decimals = !m_x.known  ? Operand::kUnknown
+                                     : step.flip ? Operand::kMinusX
+                                                 : Operand::kX;
+                return {step.flip ? -m_x.value : m_x.value, decimals, m_x.known};
+            }
+            v = {m_x.value, Operand::kUnknown, m_x.known};
+            break;
+        case Kind::Group:
+            v = sequence(step.child);
+            if (v.failed())
+                return kFailure;
             break;
         }
         if (step.func != Func::None) {
             const auto r = applyFunc(step.func, v.value, m_rnd);
             if (!r || !std::isfinite(*r))
-                return false;
-            v = {*r, -1, step.func == Func::Abs && v.clean, false, {}};
+                return kFailure;
+            v = {*r, Operand::kUnknown, step.func == Func::Abs && v.clean};
         }
-        if (flip) {
+        if (step.flip) {
             v.value = -v.value;
-            v.decimals = -1;
-            if (v.digits.mant != 0)
-                v.digits.negative = !v.digits.negative;
+            v.decimals = Operand::kUnknown;
         }
-        return true;
+        return v;
+    }
+
+    int decimalsOf(Operand v) const
+    {
+        switch (v.decimals) {
+        case Operand::kX: return decimals15(m_x.digits, v.value);
+        case Operand::kMinusX: {
+            Decimal15 d;  // field by field, as x's digits were just written so
+            d.mant = m_x.digits.mant;
+            d.exp = m_x.digits.exp;
+            d.negative = d.mant != 0 && !m_x.digits.negative;
+            return decimals15(d, v.value);
+        }
+        case Operand::kUnknown: return decimals15(decompose15(v.value), v.value);
+        default: return v.decimals;
+        }
+    }
+
+    // Closing the term: the sum is rounded to the larger decimal-length estimate of its
+    // operands (when below 15), which removes the noise of binary fractions.
+    Operand closeTerm(Operand result, Operand term) const
+    {
+        if (result.value == 0) {
+            if (term.value == 0)
+                return {0.0, 1, true};
+            // 0 + term: rounding to at least the decimals term shows gives its 15-digit value,
+            // which a clean term already is.
+            if (term.clean)
+                return term;
+            Decimal15 d;
+            const double rounded = round15(term.value, d);
+            if (!std::isfinite(rounded))
+                return kFailure;
+            if (decimalsBelow15(d, term.value))
+                return {rounded, Operand::kUnknown, true};
+            return {term.value, Operand::kUnknown, false};
+        }
+        const double sum = result.value + term.value;
+        if (!std::isfinite(sum))
+            return kFailure;
+        const int l = std::max(decimalsOf(result), decimalsOf(term));
+        if (l >= 15)
+            return {sum, Operand::kUnknown, false};
+        const double rounded = roundAway15(sum, l);
+        if (!std::isfinite(rounded))
+            return kFailure;
+        return {rounded, Operand::kUnknown, true};
     }
 
     const Program& m_program;
@@ -515,8 +548,8 @@ EvalResult run(const Program& program, RandomSource& rnd, const XValue& x)
 {
     if (!program.ok)
         return {};
-    Operand v;
-    if (!Evaluator(program, rnd, x).sequence(program.root, v))
+    const Operand v = Evaluator(program, rnd, x).sequence(program.root);
+    if (v.failed())
         return {};
     return {v.value, true};
 }
@@ -546,16 +579,17 @@ bool xValue(double x, char decimalSep, RandomSource& rnd, XValue& out)
 {
     if (!std::isfinite(x))
         return false;
-    Decimal15 d;
-    const double v = round15(x, d);
-    if (d.mant == 0 || (d.exp >= -4 && d.exp < 15)) {
-        out = {v, d, true};
+    // Fields written one by one: a copy of the whole would read them back before they land.
+    out.value = round15(x, out.digits);
+    if (out.digits.mant == 0 || (out.digits.exp >= -4 && out.digits.exp < 15)) {
+        out.known = true;
         return true;
     }
     const EvalResult r = run(parse(xText(x, decimalSep)), rnd, XValue{});
     if (!r.ok)
         return false;
-    out = {r.value, {}, false};
+    out.value = r.value;
+    out.known = false;
     return true;
 }
 

@@ -144,6 +144,7 @@ TEST(NumberHelpers, FastDecimalsMatchTheTextRoute)
         }
         ASSERT_TRUE(sameBits(mathlib::value15(d), *back + 0.0)) << mathlib::value15(d) << " vs " << *back;
         ASSERT_EQ(mathlib::decimals15(d, x), referenceNb(x));
+        ASSERT_EQ(mathlib::decimalsBelow15(d, x), referenceNb(x) < 15);
         for (int l = 0; l < 15; ++l) {
             const double expected = platform::roundHalfAway(x, l) + 0.0;  // the text gives +0
             ASSERT_TRUE(sameBits(mathlib::roundAway15(d, l), expected))
