@@ -34,6 +34,9 @@ inline int decimals15(const Decimal15& d, double x);
 // decimals15(d, x) < 15, without counting the digits in the usual cases.
 inline bool decimalsBelow15(const Decimal15& d, double x);
 
+// decimals15(decompose15(x), x): nb_decimales of a finite value.
+inline int decimalsOf(double x);
+
 // The value rounded to `decimals` (0..14) places, halves away from zero, on its 15-digit text,
 // and read back: the same as platform::roundHalfAway. Zero results are +0.
 double roundAway15(const Decimal15& d, int decimals);
@@ -205,6 +208,22 @@ inline int decimals15(const Decimal15& d, double x)
         return 1;  // "0"
     const int n = 15 - detail::trailingZeros(d.mant);  // digits shown
     return detail::decimalLength(n, d.exp, d.negative, x >= 1.0);
+}
+
+inline int decimalsOf(double x)
+{
+    const double ax = std::fabs(x);
+    double scaled = 0;
+    int k = 0;
+    if (ax == 0.0 || !detail::splitFast(ax, scaled, k))
+        return decimals15(decompose15(x), x);
+    auto mant = static_cast<std::uint64_t>(static_cast<std::int64_t>(scaled));
+    int e = 14 - k;
+    if (mant == detail::kHigh) {
+        mant = detail::kLow;
+        ++e;
+    }
+    return detail::decimalLength(15 - detail::trailingZeros(mant), e, x < 0, x >= 1.0);
 }
 
 inline double round15(double x, Decimal15& d)

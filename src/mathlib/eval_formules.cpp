@@ -495,15 +495,20 @@ private:
     int decimalsOf(Operand v) const
     {
         switch (v.decimals) {
-        case Operand::kX: return decimals15(m_x.digits, v.value);
+        case Operand::kX:
         case Operand::kMinusX: {
-            Decimal15 d;  // field by field, as x's digits were just written so
-            d.mant = m_x.digits.mant;
-            d.exp = m_x.digits.exp;
-            d.negative = d.mant != 0 && !m_x.digits.negative;
-            return decimals15(d, v.value);
+            int& known = m_xDecimals[v.decimals == Operand::kX ? 0 : 1];
+            if (known < 0) {
+                Decimal15 d;  // field by field, as x's digits were just written so
+                d.mant = m_x.digits.mant;
+                d.exp = m_x.digits.exp;
+                d.negative = v.decimals == Operand::kX ? m_x.digits.negative
+                                                       : d.mant != 0 && !m_x.digits.negative;
+                known = decimals15(d, v.value);
+            }
+            return known;
         }
-        case Operand::kUnknown: return decimals15(decompose15(v.value), v.value);
+        case Operand::kUnknown: return mathlib::decimalsOf(v.value);
         default: return v.decimals;
         }
     }
@@ -542,6 +547,7 @@ private:
     const Program& m_program;
     RandomSource& m_rnd;
     const XValue& m_x;
+    mutable int m_xDecimals[2] = {-1, -1};  // of x and of -x, once counted
 };
 
 EvalResult run(const Program& program, RandomSource& rnd, const XValue& x)

@@ -2,17 +2,14 @@
 
 #include <cmath>
 
+#include "platform/arith.h"
+
 namespace mathlib {
 
-namespace {
-
 // A step whose value is not finite has failed.
-std::optional<double> finite(double v)
-{
-    if (!std::isfinite(v))
-        return std::nullopt;
-    return v;
-}
+using platform::finite;
+
+namespace {
 
 double sgn(double x)
 {

@@ -3,7 +3,11 @@
 #include <array>
 #include <cmath>
 
+#include "platform/text_util.h"
+
 namespace mathlib {
+
+using platform::trimSpaces;
 
 namespace {
 
@@ -23,18 +27,9 @@ constexpr std::array<const char*, 10> kDizaines = {"", "", "vingt", "trente", "q
 constexpr std::array<const char*, 10> kTens = {"", "", "twenty", "thirty", "fourty",
                                                "fifty", "sixty", "seventy", "eighty", "ninety"};
 
-std::string trim(const std::string& s)
-{
-    const auto b = s.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return {};
-    const auto e = s.find_last_not_of(' ');
-    return s.substr(b, e - b + 1);
-}
-
 bool isBlank(const std::string& s)
 {
-    return trim(s).empty();
+    return trimSpaces(s).empty();
 }
 
 std::string lowerFirst(std::string s)
@@ -46,7 +41,7 @@ std::string lowerFirst(std::string s)
 
 std::string capitalised(std::string s)
 {
-    s = trim(s);
+    s = trimSpaces(s);
     if (!s.empty() && s[0] >= 'a' && s[0] <= 'z')
         s[0] = static_cast<char>(s[0] - 'a' + 'A');
     return s;
@@ -175,18 +170,18 @@ std::string en_lettres(double amount, const std::string& unit, const std::string
     const Groups g = split(amount);
     std::string s;
     std::string w = centaines_lettres(g.millions, false);
-    if (trim(w) != "zéro") {
+    if (trimSpaces(w) != "zéro") {
         s += w + " million";
-        if (trim(w) != "un")
+        if (trimSpaces(w) != "un")
             s += "s";
         if (g.thousands == 0 && g.units == 0)
             s += " de";
     }
     w = centaines_lettres(g.thousands, true);
-    if (trim(w) != "zéro")
-        s += (trim(w) == "un" ? std::string() : w) + " mille";
+    if (trimSpaces(w) != "zéro")
+        s += (trimSpaces(w) == "un" ? std::string() : w) + " mille";
     w = centaines_lettres(g.units, false);
-    if (trim(w) != "zéro")
+    if (trimSpaces(w) != "zéro")
         s += w;
     if (s.empty())
         s = "zéro";
@@ -196,7 +191,7 @@ std::string en_lettres(double amount, const std::string& unit, const std::string
             s += "s";
     }
     w = centaines_lettres(g.hundredths, false);
-    if (trim(w) != "zéro") {
+    if (trimSpaces(w) != "zéro") {
         s += " et" + w;
         if (!subunit.empty())
             s += " " + subunit;
@@ -215,23 +210,23 @@ std::string in_words(double amount, const std::string& unit, const std::string& 
     const Groups g = split(amount);
     std::string s;
     std::string w = hundreds_words(g.millions);
-    if (trim(w) != "zero") {
+    if (trimSpaces(w) != "zero") {
         s += w + " million";
-        if (trim(w) != "one")
+        if (trimSpaces(w) != "one")
             s += "s";
     }
     w = hundreds_words(g.thousands);
-    if (trim(w) != "zero")
-        s += (trim(w) == "one" ? std::string() : w) + " thousand";
+    if (trimSpaces(w) != "zero")
+        s += (trimSpaces(w) == "one" ? std::string() : w) + " thousand";
     w = hundreds_words(g.units);
-    if (trim(w) != "zero")
+    if (trimSpaces(w) != "zero")
         s += w;
     if (s.empty())
         s = "zero";
     if (!unit.empty())
         s += " " + unit;
     w = hundreds_words(g.hundredths);
-    if (trim(w) != "zero") {
+    if (trimSpaces(w) != "zero") {
         s += " and" + w;
         if (!subunit.empty())
             s += " " + subunit;
