@@ -2,18 +2,11 @@
 
 #include <cmath>
 
+#include "platform/arith.h"
+
 namespace astronomy {
 
-namespace {
-// Integer division rounded towards minus infinity.
-long long floorDiv(long long a, long long b)
-{
-    long long q = a / b;
-    if ((a % b != 0) && ((a < 0) != (b < 0)))
-        --q;
-    return q;
-}
-}  // namespace
+using platform::floorDiv;
 
 double julian_day_0h(int year, int month, int day)
 {

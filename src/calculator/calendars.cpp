@@ -5,19 +5,14 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/arith.h"
+
 namespace calculator {
 
+using platform::floorDiv;
+using platform::floorMod;
+
 namespace {
-
-long long floorDiv(long long a, long long b)
-{
-    long long q = a / b;
-    if ((a % b != 0) && ((a < 0) != (b < 0)))
-        --q;
-    return q;
-}
-
-long long floorMod(long long a, long long b) { return a - b * floorDiv(a, b); }
 
 // Day count of the first day of a month, months counted from March so that the leap day
 // comes last (Fliegel-Van Flandern style arithmetic).

@@ -8,8 +8,11 @@
 #include "calculator/display_forms.h"
 #include "calculator/special_functions.h"
 #include "mathlib/trigo.h"
+#include "platform/arith.h"
 
 namespace calculator {
+
+using platform::finite;
 
 namespace {
 
@@ -18,13 +21,6 @@ constexpr std::array<std::string_view, kFunctionKeyCount> kCaptions = {
     "Asin", "Asec", "Acos", "Acosec", "Atan", "Acotan",
     "Hsin", "Hcos", "Htan", "Hsec", "Hcotan", "Hcosec", "HAsin", "HAcos", "HAtan",
     "HAsec", "HAcotn", "HAcosc", "Log", "", "n!"};
-
-std::optional<double> finite(double v)
-{
-    if (std::isfinite(v))
-        return v;
-    return std::nullopt;
-}
 
 // The exact text of a direct trigonometric key (0..5) at a quarter turn: q is 1, 2 or 3
 // quarters (2 also for the π key's text in radians).

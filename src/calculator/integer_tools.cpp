@@ -6,9 +6,13 @@
 #include <numeric>
 
 #include "calculator/special_functions.h"
+#include "platform/arith.h"
 #include "platform/numtext.h"
 
 namespace calculator {
+
+using platform::finite;
+using platform::isWhole;
 
 namespace {
 
@@ -28,15 +32,6 @@ u64 powMod(u64 base, u64 e, u64 m)
         e >>= 1;
     }
     return r;
-}
-
-bool isWhole(double x) { return std::isfinite(x) && x == std::floor(x); }
-
-std::optional<double> finite(double v)
-{
-    if (std::isfinite(v))
-        return v;
-    return std::nullopt;
 }
 
 // The value rounded to the 15 significant digits of its general number format.

@@ -2,18 +2,14 @@
 
 #include <cmath>
 
+#include "platform/arith.h"
 #include "platform/numtext.h"
 
 namespace calculator {
 
-namespace {
+using platform::finite;
 
-std::optional<double> finite(double x)
-{
-    if (!std::isfinite(x))
-        return std::nullopt;
-    return x;
-}
+namespace {
 
 double toCents(double x) { return std::floor(100 * x + 0.5) / 100; }
 

@@ -5,20 +5,16 @@
 #include <numbers>
 #include <stdexcept>
 
+#include "platform/arith.h"
+
 namespace calculator {
+
+using platform::finite;
+using platform::isWhole;
 
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-
-std::optional<double> finite(double v)
-{
-    if (std::isfinite(v))
-        return v;
-    return std::nullopt;
-}
-
-bool isWhole(double x) { return std::isfinite(x) && x == std::floor(x); }
 
 // B_0 .. B_40; B_2k from B_2k = (-1)^(k+1) 2 (2k)! ζ(2k) / (2π)^(2k), in long double.
 std::array<double, 41> bernoulliTable()
