@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "platform/numtext.h"
+#include "platform/text_util.h"
 
 namespace astronomy {
 
@@ -30,11 +31,7 @@ int variableIndex(char v)
 
 std::string trimUpper(std::string_view text)
 {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = text.find_last_not_of(" \t");
-    std::string s(text.substr(first, last - first + 1));
+    std::string s(platform::trimmed(text, " \t"));
     for (char& ch : s)
         ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
     return s;

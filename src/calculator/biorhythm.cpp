@@ -6,20 +6,15 @@
 #include <numbers>
 
 #include "platform/dates.h"
+#include "platform/text_util.h"
 #include "platform/textfile.h"
 
 namespace calculator {
 
 namespace {
 
-std::string_view trim(std::string_view s)
-{
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front())))
-        s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back())))
-        s.remove_suffix(1);
-    return s;
-}
+// White space as isspace() knows it in the C locale.
+std::string_view trim(std::string_view s) { return platform::trimmed(s, " \t\n\v\f\r"); }
 
 // Splits into runs of digits separated by single separators from `seps`; empty on anything else.
 std::optional<std::vector<int>> digitFields(std::string_view s, std::string_view seps, std::size_t maxFields)

@@ -4,8 +4,11 @@
 #include <cmath>
 
 #include "platform/numtext.h"
+#include "platform/text_util.h"
 
 namespace calculator {
+
+using platform::trimmed;
 
 namespace {
 
@@ -19,16 +22,6 @@ bool sameCode(std::string_view a, std::string_view b)
         if (upper(a[i]) != upper(b[i]))
             return false;
     return true;
-}
-
-std::string_view trimmed(std::string_view s)
-{
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!s.empty() && blank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && blank(s.back()))
-        s.remove_suffix(1);
-    return s;
 }
 
 // A rate as written in the feed and the file: digits with an optional "." fraction, above 0.

@@ -1,18 +1,12 @@
 #include "calculator/postcodes.h"
 
+#include "platform/text_util.h"
+
 namespace calculator {
 
-namespace {
+using platform::trimmed;
 
-std::string_view trimmed(std::string_view s)
-{
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!s.empty() && blank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && blank(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
+namespace {
 
 // The digits at the start of the text as a number (VB Val of a short digit field).
 int leadingDigits(std::string_view s)

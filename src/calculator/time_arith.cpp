@@ -5,19 +5,13 @@
 
 #include "calculator/calendars.h"
 #include "platform/numtext.h"
+#include "platform/text_util.h"
 
 namespace calculator {
 
 namespace {
 
-std::string_view trim(std::string_view s)
-{
-    while (!s.empty() && s.front() == ' ')
-        s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ')
-        s.remove_suffix(1);
-    return s;
-}
+std::string_view trim(std::string_view s) { return platform::trimmed(s, " "); }
 
 // "h:m" or "h:m:s", whole numbers, h < 24, m and s < 60: the fraction of a day.
 std::optional<double> parseTime(std::string_view text)

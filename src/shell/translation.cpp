@@ -3,20 +3,14 @@
 #include <fstream>
 
 #include "platform/numtext.h"
+#include "platform/text_util.h"
 #include "platform/textfile.h"
 
 namespace shell {
 
-namespace {
+using platform::trimSpaces;
 
-std::string trimSpaces(const std::string& s)
-{
-    const auto b = s.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return {};
-    const auto e = s.find_last_not_of(' ');
-    return s.substr(b, e - b + 1);
-}
+namespace {
 
 bool endsWith(const std::string& s, const std::string& tail)
 {

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "platform/text_util.h"
+
 namespace shell {
+
+using platform::trimSpaces;
 
 namespace {
 
@@ -18,14 +22,6 @@ std::vector<std::string> splitTabs(const std::string& line)
     }
     fields.push_back(line.substr(from));
     return fields;
-}
-
-std::string trimSpaces(const std::string& s)
-{
-    const auto b = s.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return {};
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
 }
 
 }  // namespace
