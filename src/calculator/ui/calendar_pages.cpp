@@ -16,6 +16,7 @@
 #include "astronomy/julian_day.h"
 #include "astronomy/ui/ephemeris_state.h"
 #include "calculator/time_arith.h"
+#include "calculator/ui/page_controls.h"
 #include "platform/numtext.h"
 #include "platform/ui/qt_helpers.h"
 #include "shell/ui/app_state.h"
@@ -38,22 +39,6 @@ const char* const kMonths[] = {
 QString text(const QLineEdit* e) { return e->text(); }
 std::string utf8(const QLineEdit* e) { return e->text().toStdString(); }
 QString fromUtf8(const std::string& s) { return QString::fromStdString(s); }
-
-template <typename W>
-W* make(QWidget* parent, const char* name, int x, int y, int w, int h)
-{
-    auto* widget = new W(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(x, y, w, h);
-    return widget;
-}
-
-QLabel* caption(QWidget* parent, const QString& text, int x, int y, int w, int h = 20)
-{
-    auto* label = new QLabel(text, parent);
-    label->setGeometry(x, y, w, h);
-    return label;
-}
 
 // The Moon in eighths of its cycle: 0 new, 4 full, the lit side on the right while waxing.
 QPixmap moonPicture(int eighth)
@@ -98,65 +83,65 @@ CalendarPages::CalendarPages(shell::Calculator& calc) : QObject(&calc), m_calc(c
 
 void CalendarPages::buildDatesPage(QWidget* page)
 {
-    caption(page, QStringLiteral("Date"), 4, 6, 36);
-    d = make<QLineEdit>(page, "d", 40, 4, 84, 22);
+    placedCaption(page, QStringLiteral("Date"), 4, 6, 36);
+    d = placed<QLineEdit>(page, "d", 40, 4, 84, 22);
     d->setToolTip(QStringLiteral("Indiquer une date postérieure au 15/10/1582 !"));
     d->installEventFilter(this);
-    Command1 = make<QPushButton>(page, "Command1", 128, 4, 34, 22);
+    Command1 = placed<QPushButton>(page, "Command1", 128, 4, 34, 22);
     Command1->setText(QStringLiteral("Ok"));
-    jr = make<QLineEdit>(page, "jr", 166, 4, 80, 22);
+    jr = placed<QLineEdit>(page, "jr", 166, 4, 80, 22);
     for (int k = 0; k < 8; ++k) {
-        lu[k] = make<QLabel>(page, "lu", 252, 2, 26, 26);
+        lu[k] = placed<QLabel>(page, "lu", 252, 2, 26, 26);
         lu[k]->setProperty("index", k);
         lu[k]->setPixmap(moonPicture(k));
         lu[k]->hide();
     }
-    Image5 = make<QToolButton>(page, "Image5", 284, 4, 42, 22);
+    Image5 = placed<QToolButton>(page, "Image5", 284, 4, 42, 22);
     Image5->setText(QStringLiteral("+267"));
     Image5->setToolTip(QStringLiteral("Date + 267 jours (9 mois)"));
 
-    caption(page, QStringLiteral("Semaine"), 4, 34, 56);
-    wn = make<QLineEdit>(page, "wn", 60, 32, 36, 22);
-    caption(page, QStringLiteral("An"), 102, 34, 20);
-    wa = make<QLineEdit>(page, "wa", 124, 32, 50, 22);
+    placedCaption(page, QStringLiteral("Semaine"), 4, 34, 56);
+    wn = placed<QLineEdit>(page, "wn", 60, 32, 36, 22);
+    placedCaption(page, QStringLiteral("An"), 102, 34, 20);
+    wa = placed<QLineEdit>(page, "wa", 124, 32, 50, 22);
     for (QLineEdit* e : {wn, wa})
         e->setToolTip(QStringLiteral("Indiquer une semaine et une année pour trouver la date"));
-    Command46 = make<QPushButton>(page, "Command46", 178, 32, 34, 22);
+    Command46 = placed<QPushButton>(page, "Command46", 178, 32, 34, 22);
     Command46->setText(QStringLiteral("Ok"));
 
-    caption(page, QStringLiteral("Conversions de Calendriers"), 4, 62, 220);
-    ccj = make<QComboBox>(page, "ccj", 4, 84, 48, 22);
+    placedCaption(page, QStringLiteral("Conversions de Calendriers"), 4, 62, 220);
+    ccj = placed<QComboBox>(page, "ccj", 4, 84, 48, 22);
     ccj->setToolTip(QStringLiteral("Jour"));
-    ccm = make<QComboBox>(page, "ccm", 56, 84, 118, 22);
+    ccm = placed<QComboBox>(page, "ccm", 56, 84, 118, 22);
     ccm->setToolTip(QStringLiteral("Mois"));
-    cca = make<QLineEdit>(page, "cca", 178, 84, 50, 22);
+    cca = placed<QLineEdit>(page, "cca", 178, 84, 50, 22);
     cca->setToolTip(QStringLiteral("Année"));
-    ccok = make<QPushButton>(page, "ccok", 232, 84, 34, 22);
+    ccok = placed<QPushButton>(page, "ccok", 232, 84, 34, 22);
     ccok->setText(QStringLiteral("Ok"));
-    ccplus = make<QToolButton>(page, "ccplus", 272, 84, 24, 22);
+    ccplus = placed<QToolButton>(page, "ccplus", 272, 84, 24, 22);
     ccplus->setArrowType(Qt::LeftArrow);
-    ccmoins = make<QToolButton>(page, "ccmoins", 300, 84, 24, 22);
+    ccmoins = placed<QToolButton>(page, "ccmoins", 300, 84, 24, 22);
     ccmoins->setArrowType(Qt::RightArrow);
 
-    caption(page, QStringLiteral("Grégorien"), 4, 114, 76);
-    ccdg = make<QLineEdit>(page, "ccdg", 84, 112, 110, 22);
-    caption(page, QStringLiteral("Julien"), 4, 138, 76);
-    ccdj = make<QLineEdit>(page, "ccdj", 84, 136, 110, 22);
-    caption(page, QStringLiteral("Républicain"), 4, 162, 76);
-    ccdr = make<QLineEdit>(page, "ccdr", 84, 160, 200, 22);
+    placedCaption(page, QStringLiteral("Grégorien"), 4, 114, 76);
+    ccdg = placed<QLineEdit>(page, "ccdg", 84, 112, 110, 22);
+    placedCaption(page, QStringLiteral("Julien"), 4, 138, 76);
+    ccdj = placed<QLineEdit>(page, "ccdj", 84, 136, 110, 22);
+    placedCaption(page, QStringLiteral("Républicain"), 4, 162, 76);
+    ccdr = placed<QLineEdit>(page, "ccdr", 84, 160, 200, 22);
     paintMark(std::nullopt);
 
-    cd1 = make<QLineEdit>(page, "cd1", 4, 196, 140, 22);
-    cdo = make<QLabel>(page, "cdo", 148, 196, 16, 22);
+    cd1 = placed<QLineEdit>(page, "cd1", 4, 196, 140, 22);
+    cdo = placed<QLabel>(page, "cdo", 148, 196, 16, 22);
     cdo->setText(QStringLiteral("+"));
     cdo->setAlignment(Qt::AlignCenter);
     cdo->setToolTip(QStringLiteral("click + / -"));
     cdo->installEventFilter(this);
-    cd2 = make<QLineEdit>(page, "cd2", 168, 196, 140, 22);
+    cd2 = placed<QLineEdit>(page, "cd2", 168, 196, 140, 22);
     for (QLineEdit* e : {cd1, cd2})
         e->setToolTip(QStringLiteral("dd/mm/yyyy hh:mm:ss"));
-    caption(page, QStringLiteral("="), 152, 224, 12);
-    cdr = make<QLineEdit>(page, "cdr", 168, 222, 140, 22);
+    placedCaption(page, QStringLiteral("="), 152, 224, 12);
+    cdr = placed<QLineEdit>(page, "cdr", 168, 222, 140, 22);
 
     page->setMinimumSize(330, 250);
     page->resize(page->size().expandedTo(QSize(330, 250)));
@@ -179,15 +164,15 @@ void CalendarPages::buildTimePage(QWidget* page)
         for (int col = 0; col < 3; ++col) {
             const int i = row * 3 + col;
             const int x = 20 + col * 58;
-            zch[i] = make<QLineEdit>(page, "zch", x, y, 38, 22);
+            zch[i] = placed<QLineEdit>(page, "zch", x, y, 38, 22);
             zch[i]->setProperty("index", i);
             zch[i]->installEventFilter(this);
-            caption(page, QString::fromLatin1(kUnits[col]), x + 40, y + 2, 14);
+            placedCaption(page, QString::fromLatin1(kUnits[col]), x + 40, y + 2, 14);
             connect(zch[i], &QLineEdit::textChanged, this, &CalendarPages::durationResult);
         }
     }
-    caption(page, QStringLiteral("="), 6, 62, 12);
-    zchc = make<QPushButton>(page, "zchc", 196, 18, 30, 22);
+    placedCaption(page, QStringLiteral("="), 6, 62, 12);
+    zchc = placed<QPushButton>(page, "zchc", 196, 18, 30, 22);
     zchc->setText(QStringLiteral("+"));
     connect(zchc, &QPushButton::clicked, this, &CalendarPages::zchc_Click);
     page->setMinimumSize(232, 90);

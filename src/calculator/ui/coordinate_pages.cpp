@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "calculator/coordinates.h"
+#include "calculator/ui/page_controls.h"
 #include "calculator/ui/page_rows.h"
 #include "platform/ui/qt_helpers.h"
 #include "shell/ui/calculator.h"
@@ -15,16 +16,6 @@
 namespace calculator {
 
 namespace {
-
-bool setIfChanged(QLineEdit* box, const QString& text)
-{
-    if (box->text() == text)
-        return false;
-    box->setText(text);
-    return true;
-}
-
-double readOr0(const QLineEdit* box) { return platform::readLocale(box->text()).value_or(0.0); }
 
 bool minusTyped(const QLineEdit* box) { return box->text().trimmed().startsWith(QLatin1Char('-')); }
 

@@ -8,6 +8,7 @@
 
 #include "calculator/complex_keys.h"
 #include "calculator/ui/complex_io.h"
+#include "calculator/ui/page_controls.h"
 #include "platform/ui/qt_helpers.h"
 
 namespace calculator {
@@ -24,17 +25,12 @@ const char* const kCaptions[kComplexKeyCount] = {
 
 QLineEdit* box(QWidget* parent, const char* name, int x, int y, int w)
 {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setGeometry(x, y, w, 22);
-    return e;
+    return placed<QLineEdit>(parent, name, x, y, w, 22);
 }
 
 QLabel* label(QWidget* parent, const QString& text, int x, int y, int w)
 {
-    auto* l = new QLabel(text, parent);
-    l->setGeometry(x, y, w, 22);
-    return l;
+    return placedCaption(parent, text, x, y, w, 22);
 }
 
 }  // namespace

@@ -2,12 +2,10 @@
 
 #include <cmath>
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -16,6 +14,7 @@
 #include "calculator/integer_tools.h"
 #include "calculator/special_functions.h"
 #include "calculator/ui/keypad_panel.h"
+#include "calculator/ui/page_controls.h"
 #include "platform/numtext.h"
 #include "platform/ui/qt_helpers.h"
 #include "platform/ui/services.h"
@@ -32,8 +31,6 @@ QPointer<FunctionPages>& current()
     static QPointer<FunctionPages> pages;
     return pages;
 }
-
-QString tr8(const char* french) { return shell::traduit(QString::fromUtf8(french)); }
 
 void message(const QString& text)
 {
@@ -68,22 +65,6 @@ void toReadout(KeypadPanel& k, std::optional<double> v)
     k.valid_entry();
 }
 
-// Hourglass pointer for the length of a scope.
-struct BusyPointer {
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-};
-
-// Keypad grid in twips, as the keypad lays out its keys (rows 3 to 5 are the function keys').
-constexpr int kLeft = 70;
-constexpr int kColumn = 510;
-constexpr int kKeyWidth = 500;
-constexpr int kRowPitch = 385;
-constexpr int kKeyHeight = 365;
-constexpr int kFirstRow = 1500;
-
 QFont smallFont(const QWidget* w)
 {
     QFont f = w->font();
@@ -93,10 +74,7 @@ QFont smallFont(const QWidget* w)
 
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, int index = -1)
 {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    if (index >= 0)
-        b->setProperty("index", index);
+    auto* b = named(new QPushButton(caption, parent), name, index);
     b->setFont(smallFont(parent));
     b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     b->setMinimumSize(10, 10);
@@ -106,10 +84,7 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
 template <class Edit>
 Edit* makeEdit(QWidget* parent, const char* name, int index = -1)
 {
-    auto* e = new Edit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    if (index >= 0)
-        e->setProperty("index", index);
+    auto* e = named(new Edit(parent), name, index);
     e->setFont(smallFont(parent));
     e->setMinimumWidth(10);
     return e;
@@ -132,21 +107,10 @@ QLabel* label(QWidget* parent, const QString& text)
     return l;
 }
 
-QGridLayout* pageGrid(QWidget* page)
-{
-    auto* grid = new QGridLayout(page);
-    grid->setContentsMargins(4, 2, 4, 2);
-    grid->setSpacing(2);
-    return grid;
-}
+// The function pages' grid: tighter columns, looser rows than the default.
+QGridLayout* functionGrid(QWidget* page) { return pageGrid(page, 4, 2, 2, 2); }
 
 }  // namespace
-
-void ResultEdit::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    QLineEdit::mouseDoubleClickEvent(event);
-    emit doubleClicked();
-}
 
 FunctionPages* function_pages() { return current(); }
 
@@ -171,9 +135,6 @@ FunctionPages::~FunctionPages() = default;
 void FunctionPages::buildKeypadKeys()
 {
     QWidget* area = m_calc.keypadArea();
-    auto place = [](QWidget* w, int row, int col) {
-        platform::setGeometryTwips(w, kLeft + col * kColumn, kFirstRow + row * kRowPitch, kKeyWidth, kKeyHeight);
-    };
     struct Slot {
         int index, row, col;
     };
@@ -191,14 +152,14 @@ void FunctionPages::buildKeypadKeys()
         else if (s.index == 33)
             caption = QStringLiteral("10ˣ");
         QPushButton* b = makeButton(area, "fctn", caption, s.index);
-        place(b, s.row, s.col);
+        placeKey(b, s.row, s.col);
         fctn[static_cast<std::size_t>(s.index)] = b;
     }
     Command20 = makeButton(area, "Command20", QStringLiteral("Fact"));
     Command20->setToolTip(QStringLiteral("Factorisation du nombre entier rappelé !"));
-    place(Command20, 5, 4);
+    placeKey(Command20, 5, 4);
     Command52 = makeButton(area, "Command52", QStringLiteral("Fract"));
-    place(Command52, 5, 5);
+    placeKey(Command52, 5, 5);
     connect(Command20, &QPushButton::clicked, this, &FunctionPages::factorisationKey);
     connect(Command52, &QPushButton::clicked, this, &FunctionPages::fractionKey);
 }
@@ -206,7 +167,7 @@ void FunctionPages::buildKeypadKeys()
 void FunctionPages::buildOtherTrig()
 {
     QWidget* page = m_calc.page(kOtherTrigPage);
-    QGridLayout* grid = pageGrid(page);
+    QGridLayout* grid = functionGrid(page);
     grid->addWidget(heading(page, QStringLiteral("Autres Trigo")), 0, 0, 1, 3);
     const int keys[2][3] = {{3, 4, 5}, {15, 17, 19}};
     for (int r = 0; r < 2; ++r)
@@ -221,7 +182,7 @@ void FunctionPages::buildOtherTrig()
 void FunctionPages::buildHyperbolic()
 {
     QWidget* page = m_calc.page(kHyperbolicPage);
-    QGridLayout* grid = pageGrid(page);
+    QGridLayout* grid = functionGrid(page);
     grid->addWidget(heading(page, QStringLiteral("Hyperboliques")), 0, 0, 1, 6);
     // Two rows of direct and inverse functions; the three inverse reciprocals in a third row.
     const int keys[3][6] = {{20, 21, 22, 23, 24, 25}, {26, 27, 28, -1, -1, -1}, {29, 30, 31, -1, -1, -1}};
@@ -305,7 +266,7 @@ void FunctionPages::buildCombinatorics()
     QWidget* page = m_calc.page(kCombinatoricsPage);
     n1 = makeEdit<QLineEdit>(page, "n1");
     m1 = makeEdit<QLineEdit>(page, "m1");
-    r1 = makeEdit<ResultEdit>(page, "r1");
+    r1 = makeEdit<ClickableEdit>(page, "r1");
     Command2 = makeButton(page, "Command2", QStringLiteral("n!"));
     Command3 = makeButton(page, "Command3", QStringLiteral("Anm"));
     Command4 = makeButton(page, "Command4", QStringLiteral("Cnm"));
@@ -349,7 +310,7 @@ void FunctionPages::buildCombinatorics()
     connect(Command4, &QPushButton::clicked, this, &FunctionPages::combinationsKey);
     connect(Command63, &QPushButton::clicked, this, &FunctionPages::numberFactsKey);
     connect(n1, &QLineEdit::textChanged, this, [this](const QString& t) { scc[0]->setText(t); });
-    connect(r1, &ResultEdit::doubleClicked, this, [this] {
+    connect(r1, &ClickableEdit::doubleClicked, this, [this] {
         if (KeypadPanel* k = keypad_panel()) {
             k->readout->setText(r1->text());
             k->valid_entry();

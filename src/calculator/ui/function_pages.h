@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QObject>
 
+#include "calculator/ui/page_controls.h"
+
 class QPushButton;
 
 namespace shell {
@@ -21,19 +23,6 @@ inline constexpr int kOtherTrigPage = 19;
 inline constexpr int kHyperbolicPage = 20;
 inline constexpr int kNumberFunctionsPage = 21;
 inline constexpr int kCombinatoricsPage = 23;
-
-// A result box that reports double-clicks.
-class ResultEdit : public QLineEdit {
-    Q_OBJECT
-public:
-    using QLineEdit::QLineEdit;
-
-signals:
-    void doubleClicked();
-
-protected:
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-};
 
 class FunctionPages : public QObject {
     Q_OBJECT
@@ -87,7 +76,7 @@ public:
     // "Combinatoire".
     QLineEdit* n1 = nullptr;
     QLineEdit* m1 = nullptr;
-    ResultEdit* r1 = nullptr;
+    ClickableEdit* r1 = nullptr;
     QPushButton* Command2 = nullptr;  // n!
     QPushButton* Command3 = nullptr;  // Anm
     QPushButton* Command4 = nullptr;  // Cnm

@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include "calculator/tape.h"
+#include "calculator/ui/page_controls.h"
 #include "platform/ui/qt_helpers.h"
 #include "platform/ui/services.h"
 #include "shell/ui/app_state.h"
@@ -36,8 +37,6 @@ QPointer<KeypadPanel>& currentPanel()
 const char* const kAngleNames[3] = {"Radians", "Degrés", "Grades"};
 const char* const kModeNames[3] = {"Stand", "Fixe", "Scient"};
 
-QString tr8(const char* french) { return shell::traduit(QString::fromUtf8(french)); }
-
 // Keypad geometry in twips: six columns of keys below the readout and the tape.
 constexpr int kLeft = 70;
 constexpr int kColumn = 510;
@@ -45,12 +44,6 @@ constexpr int kKeyWidth = 500;
 constexpr int kRowPitch = 385;
 constexpr int kKeyHeight = 365;
 constexpr int kFirstRow = 1500;
-
-void placeKey(QWidget* w, int row, int col, int cols = 1, int rows = 1)
-{
-    platform::setGeometryTwips(w, kLeft + col * kColumn, kFirstRow + row * kRowPitch,
-                               kKeyWidth + (cols - 1) * kColumn, kKeyHeight + (rows - 1) * kRowPitch);
-}
 
 // The pictures of the copy and paste keys: two sheets, and a sheet on a clipboard.
 QIcon clipboardIcon(bool paste)
@@ -82,6 +75,12 @@ bool isEditable(const QWidget* w)
 }
 
 }  // namespace
+
+void placeKey(QWidget* w, int row, int col, int cols, int rows)
+{
+    platform::setGeometryTwips(w, kLeft + col * kColumn, kFirstRow + row * kRowPitch,
+                               kKeyWidth + (cols - 1) * kColumn, kKeyHeight + (rows - 1) * kRowPitch);
+}
 
 // ---- readout ----
 

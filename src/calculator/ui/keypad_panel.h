@@ -143,6 +143,10 @@ KeypadEngine& keypad();
 // The keypad of the main window that is open, or null.
 KeypadPanel* keypad_panel();
 
+// Places a key on the keypad's grid: `row` and `col` from the top left key, over `cols`
+// columns and `rows` rows.
+void placeKey(QWidget* w, int row, int col, int cols = 1, int rows = 1);
+
 // Adds the keypad, readout and tape to the main window; call once before shell::Main().
 void register_main_window_parts();
 

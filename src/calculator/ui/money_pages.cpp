@@ -17,6 +17,7 @@
 #include "calculator/loans.h"
 #include "calculator/name_days.h"
 #include "calculator/postcodes.h"
+#include "calculator/ui/page_controls.h"
 #include "calculator/ui/rate_feed.h"
 #include "platform/textfile.h"
 #include "platform/ui/qt_helpers.h"
@@ -48,26 +49,6 @@ std::filesystem::path programFile(const char* name)
     return std::filesystem::path((shell::app_path() + QString::fromLatin1(name)).toStdString());
 }
 
-template <class Control>
-Control* named(Control* c, const char* name, int index = -1)
-{
-    c->setObjectName(QString::fromLatin1(name));
-    if (index >= 0)
-        c->setProperty("index", index);
-    return c;
-}
-
-QLabel* caption(const QString& text, QWidget* parent, bool heading = false)
-{
-    auto* l = new QLabel(text, parent);
-    if (heading) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
-    return l;
-}
-
 QPushButton* button(const QString& text, QWidget* parent, const char* name, int index = -1)
 {
     auto* b = named(new QPushButton(text, parent), name, index);
@@ -76,15 +57,6 @@ QPushButton* button(const QString& text, QWidget* parent, const char* name, int 
     const int w = b->fontMetrics().horizontalAdvance(text) + 14;
     b->setMaximumWidth(std::max(w, 26));
     return b;
-}
-
-QGridLayout* pageGrid(QWidget* page)
-{
-    auto* grid = new QGridLayout(page);
-    grid->setContentsMargins(4, 2, 4, 2);
-    grid->setHorizontalSpacing(3);
-    grid->setVerticalSpacing(1);
-    return grid;
 }
 
 // A page's controls in a slightly smaller font, so that each page fits its place.
@@ -106,19 +78,7 @@ void compactControls(QWidget* page)
 
 std::string utf8(const QString& s) { return s.toStdString(); }
 
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
-
 }  // namespace
-
-void RateCombo::showPopup()
-{
-    emit droppingDown();
-    QComboBox::showPopup();
-}
 
 // --- Currencies ---------------------------------------------------------------------------
 
@@ -126,7 +86,7 @@ CurrencyPage::CurrencyPage(QWidget* page) : QObject(page), m_page(page)
 {
     compactFont(page);
     auto* g = pageGrid(page);
-    curr1 = named(new RateCombo(page), "curr1");
+    curr1 = named(new DropDownCombo(page), "curr1");
     curr1->setEditable(true);
     curr1->setProperty("tag", QStringLiteral("non"));
     curr1->setInsertPolicy(QComboBox::NoInsert);
@@ -160,7 +120,7 @@ CurrencyPage::CurrencyPage(QWidget* page) : QObject(page), m_page(page)
     g->setColumnStretch(6, 2);
     g->setRowStretch(2, 1);
 
-    connect(curr1, &RateCombo::droppingDown, this, &CurrencyPage::list_drop_down);
+    connect(curr1, &DropDownCombo::droppingDown, this, &CurrencyPage::list_drop_down);
     connect(curr1, &QComboBox::activated, this, &CurrencyPage::currency_chosen);
     connect(curr3, &QPushButton::clicked, this, &CurrencyPage::update_click);
     connect(curr4, &QPushButton::clicked, this, &CurrencyPage::def_click);
@@ -459,7 +419,7 @@ void PostcodePage::search()
     if (cp->text().isEmpty() && cpv1->text().isEmpty())
         return;
 
-    WaitCursor wait;
+    BusyPointer wait;
     const auto lines = platform::readTextLines(programFile("codes_postaux.dat"));
     const std::vector<PostcodeHit> hits =
         lines ? searchPostcodes(*lines, utf8(cp->text()), utf8(cpv1->text()), shell::departements())

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "calculator/currency.h"
+#include "calculator/ui/page_controls.h"
 
 class QLabel;
 class QLineEdit;
@@ -27,17 +28,6 @@ inline constexpr int kCheckDigitPage = 6;
 inline constexpr int kFinancePage = 7;
 inline constexpr int kPostcodePage = 8;
 inline constexpr int kNameDayPage = 29;
-
-// A combo box that tells when its list is about to open (the currency list is rebuilt then).
-class RateCombo : public QComboBox {
-    Q_OBJECT
-public:
-    using QComboBox::QComboBox;
-    void showPopup() override;
-
-signals:
-    void droppingDown();
-};
 
 class CurrencyPage : public QObject {
     Q_OBJECT
@@ -60,7 +50,7 @@ public:
     double default_currency_rate = kDefaultCurrencyRate;
     CurrencyRates currency_rates;
 
-    RateCombo* curr1 = nullptr;
+    DropDownCombo* curr1 = nullptr;
     QLineEdit* curr2 = nullptr;
     QPushButton* curr3 = nullptr;
     QPushButton* curr4 = nullptr;

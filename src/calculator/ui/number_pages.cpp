@@ -17,6 +17,7 @@
 #include "calculator/ui/coordinate_pages.h"
 #include "calculator/ui/fcomplex.h"
 #include "calculator/ui/keypad_panel.h"
+#include "calculator/ui/page_controls.h"
 #include "calculator/ui/page_rows.h"
 #include "mathlib/number_helpers.h"
 #include "platform/ui/qt_helpers.h"
@@ -27,17 +28,6 @@
 namespace calculator {
 
 namespace {
-
-// Writes a box only when its text changes, so boxes that rewrite each other come to rest.
-bool setIfChanged(QLineEdit* box, const QString& text)
-{
-    if (box->text() == text)
-        return false;
-    box->setText(text);
-    return true;
-}
-
-double readOr0(const QLineEdit* box) { return platform::readLocale(box->text()).value_or(0.0); }
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 

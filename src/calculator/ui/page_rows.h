@@ -7,6 +7,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "calculator/ui/page_controls.h"
+
 namespace calculator {
 
 inline constexpr int kPageRowH = 20;
@@ -29,10 +31,7 @@ public:
     template <typename W>
     W* add(const char* name, int w, int index = -1)
     {
-        auto* c = new W(m_page);
-        c->setObjectName(QString::fromLatin1(name));
-        if (index >= 0)
-            c->setProperty("index", index);
+        auto* c = named(new W(m_page), name, index);
         c->setGeometry(m_x, m_y, w, kPageRowH);
         m_x += w + 2;
         return c;

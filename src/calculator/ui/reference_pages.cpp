@@ -3,12 +3,12 @@
 #include <QAbstractItemView>
 #include <QGridLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVariant>
 
 #include "calculator/ui/keypad_panel.h"
+#include "calculator/ui/page_controls.h"
 #include "calculator/ui/reference_tables.h"
 #include "platform/ui/qt_helpers.h"
 #include "shell/ui/calculator.h"
@@ -60,55 +60,10 @@ void sendToReadout(QString text)
 
 // -----------------------------------------------------------------------------------------
 
-QLabel* caption(const QString& text, QWidget* parent, bool heading = false)
-{
-    auto* l = new QLabel(text, parent);
-    if (heading) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
-    return l;
-}
-
-template <class Control>
-Control* named(Control* c, const char* name, int index = -1)
-{
-    c->setObjectName(QString::fromLatin1(name));
-    if (index >= 0)
-        c->setProperty("index", index);
-    return c;
-}
-
-QGridLayout* pageGrid(QWidget* page)
-{
-    auto* grid = new QGridLayout(page);
-    grid->setContentsMargins(6, 4, 6, 4);
-    grid->setHorizontalSpacing(4);
-    grid->setVerticalSpacing(2);
-    return grid;
-}
+// Reference pages leave a wider margin round their grid.
+QGridLayout* referenceGrid(QWidget* page) { return pageGrid(page, 6, 4, 4, 2); }
 
 }  // namespace
-
-void DropDownCombo::showPopup()
-{
-    emit droppingDown();
-    QComboBox::showPopup();
-}
-
-void ClickableEdit::mouseReleaseEvent(QMouseEvent* event)
-{
-    QLineEdit::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton)
-        emit clicked();
-}
-
-void ClickableEdit::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    QLineEdit::mouseDoubleClickEvent(event);
-    emit doubleClicked();
-}
 
 ReferencePages* reference_pages() { return current(); }
 
@@ -128,7 +83,7 @@ void ReferencePages::build()
 {
     // Unit conversion.
     QWidget* units = m_calc.page(15);
-    auto* g = pageGrid(units);
+    auto* g = referenceGrid(units);
     g->addWidget(caption(QStringLiteral("Conversions d'Unités"), units, true), 0, 0, 1, 3);
     for (int i = 0; i < 5; ++i)
         uc[i] = named(new QComboBox(i < 3 ? units : static_cast<QWidget*>(&m_calc)), "uc", i);
@@ -153,7 +108,7 @@ void ReferencePages::build()
 
     // Elements and constants.
     QWidget* ref = m_calc.page(25);
-    g = pageGrid(ref);
+    g = referenceGrid(ref);
     chl1 = named(new QComboBox(ref), "chl1");
     ele1 = named(new DropDownCombo(ref), "ele1");
     ele2 = named(new DropDownCombo(ref), "ele2");
@@ -178,7 +133,7 @@ void ReferencePages::build()
 
     // Character codes.
     QWidget* chars = m_calc.page(12);
-    g = pageGrid(chars);
+    g = referenceGrid(chars);
     g->addWidget(caption(QStringLiteral("ASCII <--> UNICODE"), chars, true), 0, 0, 1, 3);
     for (int i = 0; i < 4; ++i) {
         cvasc[i] = named(new QComboBox(chars), "cvasc", i);

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QObject>
 
+#include "calculator/ui/page_controls.h"
+
 class QLabel;
 class QPushButton;
 
@@ -16,32 +18,6 @@ class Calculator;
 }
 
 namespace calculator {
-
-// A combo box that tells when its list is about to open (the lists rebuilt at each opening).
-class DropDownCombo : public QComboBox {
-    Q_OBJECT
-public:
-    using QComboBox::QComboBox;
-    void showPopup() override;
-
-signals:
-    void droppingDown();
-};
-
-// A single-line box that reports mouse clicks and double-clicks.
-class ClickableEdit : public QLineEdit {
-    Q_OBJECT
-public:
-    using QLineEdit::QLineEdit;
-
-signals:
-    void clicked();
-    void doubleClicked();
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-};
 
 class ReferencePages : public QObject {
     Q_OBJECT
