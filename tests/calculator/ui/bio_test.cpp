@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QFocusEvent>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -30,18 +29,6 @@ using calculator::bio;
 
 class BioWindowTest : public testsupport::ProgramFolderTest {
 protected:
-    // Combo boxes own top-level popups: close through guarded pointers, so that a popup
-    // deleted with its window is not deleted twice.
-    void TearDown() override
-    {
-        QList<QPointer<QWidget>> windows;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            windows << w;
-        for (const QPointer<QWidget>& w : windows)
-            delete w.data();
-        testsupport::ProgramFolderTest::TearDown();
-    }
-
     bio* open()
     {
         auto* w = new bio([] { return QDate(2024, 6, 15); });

@@ -2,11 +2,9 @@
 // and come to rest, the unit and height boxes, and the saving without restoring.
 #include "calculator/ui/divx.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -22,18 +20,6 @@ using calculator::divx;
 
 class DivxWindowTest : public testsupport::ProgramFolderTest {
 protected:
-    // Combo boxes own top-level popups: close through guarded pointers, so that a popup
-    // deleted with its window is not deleted twice.
-    void TearDown() override
-    {
-        QList<QPointer<QWidget>> windows;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            windows << w;
-        for (const QPointer<QWidget>& w : windows)
-            delete w.data();
-        testsupport::ProgramFolderTest::TearDown();
-    }
-
     // 90 minutes, one 700 Mo CD, one "128 Kbit/s Stereo" track, as the user would enter them.
     divx* openWithExample()
     {
