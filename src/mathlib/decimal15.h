@@ -64,25 +64,26 @@ inline double scale10(double ax, int k)
     return k >= 0 ? ax * kExact10[k] : ax / kExact10[-k];
 }
 
-// The floating-point route for 1E-7 <= ax < 1E36, where 10^k (|k| <= 22) is an exact double:
+// The floating-point route for about 1E-8 <= ax < 1E36, where 10^k (|k| <= 22) is exact:
 // s = ax * 10^k is rounded once, so s - round(s) is a multiple of ulp(s) <= 1/8 and the error
 // of s is at most ulp(s) / 2. The rounding to a whole number is then right unless s lies exactly
 // halfway, which the exact route settles: false in that case and out of range.
 // On success `scaled` is the 15-digit mantissa (1E14..1E15, whole) and ax ~ scaled * 10^-k.
 inline bool splitFast(double ax, double& scaled, int& k)
 {
-    if (!(ax >= 1e-7 && ax < 1e36))
-        return false;
     std::uint64_t bits = 0;
     std::memcpy(&bits, &ax, sizeof bits);
-    const int bexp = static_cast<int>(bits >> 52) - 1022;  // ax in [2^(bexp-1), 2^bexp)
+    // Binary exponents -26..119 (biased 997..1142) keep |k| <= 22 below.
+    const auto biased = static_cast<unsigned>(bits >> 52);
+    if (biased - 997u > 1142u - 997u)
+        return false;
+    const int bexp = static_cast<int>(biased) - 1022;  // ax in [2^(bexp-1), 2^bexp)
     k = 14 - (((bexp - 1) * 78913) >> 18);  // floor(log10 ax) is 14 - k or 15 - k
     double s = scale10(ax, k);
     if (s > 1e15)
         s = scale10(ax, --k);
     const double r = (s + 0x1p52) - 0x1p52;  // to the nearest whole number, halves to even
-    const double diff = s - r;
-    if (diff == 0.5 || diff == -0.5)
+    if (std::fabs(s - r) == 0.5)
         return false;
     scaled = r;
     return true;

@@ -2,12 +2,17 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <numbers>
 #include <random>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
+
+#include "decimal_reference.h"
+#include "platform/numtext.h"
 
 namespace {
 
@@ -232,6 +237,137 @@ TEST(Evaluator, ParsedOnceMatchesTextSubstitutionBitForBit)
                 }
             }
         }
+    }
+}
+
+// Formulas that take the evaluator's shortcuts: a lone x or constant is not rounded again, the
+// decimal lengths of constants, of x and of -x are counted once, sums are rounded in floating
+// point unless near a half, a lone term is rounded without counting its digits.
+const char* const kShortcutFormulas[] = {
+    "(x)", "((x))+1", "-x", "-(x)", "abs(x)+x", "abs(-x)-1", "x-x", "1-x", "-x+0,1", "3-x*1",
+    "x\\2+x", "0+x", "0*x+x", "-0+x", "x+0,005", "x*3+0,1", "x/7+x/3", "x-0,25", "-0,25+x",
+    "x*-0,5+1", "x*x", "x^2-1", "(x+1)*(x-1)", "x+123456789,012345", "x+0,00001", "-x-x-x",
+    "1E15+x", "x*1E20+1", "sqr(abs(x))+3*x-1", "2,675*x+x", "x+x+x+x+x",
+};
+
+std::vector<double> shortcutPoints()
+{
+    std::vector<double> xs = {
+        0, -0.0, 1, -1, 10, 1.23456789012345, -1.23456789012345, 0.1234567890123455,
+        123456789012345.5, 1234567890123455.0, 0.99999999999999994, 9.999999999999999e14,
+        9.999999999999995, 1e-4, 9.99999999999999e-5, 1e-5, -1e-7, 1e-8, 1.4901161193847656e-8,
+        1.49e-8, 1e36, 1.3e36, 1.33e36, 1e15, 1e16, 0.5, 0.125, 2.675, 1.005, 0.045,
+    };
+    std::mt19937_64 gen(99);
+    std::uniform_real_distribution<double> unit(-1, 1);
+    std::uniform_int_distribution<int> magnitude(-12, 18);
+    std::uniform_int_distribution<int> places(0, 14);
+    std::uniform_int_distribution<std::int64_t> whole(-99999999, 99999999);
+    for (int i = 0; i < 300; ++i) {
+        xs.push_back(unit(gen) * std::pow(10.0, magnitude(gen)));
+        const double half = (static_cast<double>(whole(gen)) + 0.5) / std::pow(10.0, places(gen));
+        xs.push_back(half);  // a half at some decimal place, and its neighbours
+        xs.push_back(std::nextafter(half, 0.0));
+        xs.push_back(std::nextafter(half, 1e300));
+        xs.push_back(std::round(unit(gen) * 1e6) / 1e3);
+    }
+    return xs;
+}
+
+TEST(Evaluator, ParsedOnceMatchesTextOnTheShortcuts)
+{
+    const std::vector<double> xs = shortcutPoints();
+    for (const char* f : kShortcutFormulas) {
+        for (const char sep : {',', '.'}) {
+            const std::string formula = sep == ',' ? std::string(f) : withPoints(f);
+            const mathlib::FormulaFx compiled(formula, sep);
+            ASSERT_TRUE(compiled.valid()) << formula;
+            for (double x : xs) {
+                mathlib::RandomSource a(3), b(3);
+                const EvalResult fast = compiled.evaluate(x, a);
+                const std::string text = mathlib::substitue_x(formula, x, sep);
+                const EvalResult slow = evalue(text, sep, b);
+                SCOPED_TRACE(text);
+                ASSERT_EQ(fast.ok, slow.ok);
+                if (fast.ok) {
+                    ASSERT_TRUE(sameBits(fast.value, slow.value)) << fast.value << " vs " << slow.value;
+                }
+            }
+        }
+    }
+}
+
+// Sums of numbers, x, multiples of x and square roots against the rounding rule written from its definition
+// on the number texts (decimal_reference.h), for both evaluation routes.
+TEST(Evaluator, SumsFollowTheRoundingRuleOnTheirTexts)
+{
+    std::mt19937_64 gen(314);
+    std::uniform_int_distribution<int> termCount(1, 5);
+    std::uniform_int_distribution<int> kind(0, 4);
+    std::uniform_int_distribution<int> digitCount(1, 17);
+    std::uniform_int_distribution<int> digit(0, 9);
+    std::uniform_int_distribution<int> coin(0, 1);
+    std::uniform_real_distribution<double> unit(-1, 1);
+    std::uniform_int_distribution<int> magnitude(-3, 12);  // x written without exponent
+    auto numberText = [&] {
+        std::string t;
+        const int n = digitCount(gen);
+        const int point = std::uniform_int_distribution<int>(1, n)(gen);
+        for (int i = 0; i < n; ++i) {
+            if (i == point)
+                t += ',';
+            t += static_cast<char>('0' + digit(gen));
+        }
+        if (digit(gen) == 0)
+            t += coin(gen) ? "E-7" : "E+3";
+        return t;
+    };
+    for (int c = 0; c < 3000; ++c) {
+        const double x = coin(gen) ? unit(gen) * std::pow(10.0, magnitude(gen))
+                                   : std::round(unit(gen) * 1e5) / 100;
+        const double x15 = testsupport::referenceClose(
+            0, *platform::readNumber(platform::formatNumber(x, ',')));
+        std::string formula;
+        double expected = 0;
+        const int n = termCount(gen);
+        for (int i = 0; i < n; ++i) {
+            const bool minus = coin(gen) != 0;
+            formula += minus ? "-" : (i > 0 ? "+" : "");
+            double v = 0;
+            switch (kind(gen)) {
+            case 0: formula += "x"; v = minus ? -x15 : x15; break;
+            case 1: {
+                const std::string t = numberText();
+                formula += "x*" + t;
+                v = (minus ? -x15 : x15) * *platform::readNumber(t);
+                break;
+            }
+            case 2: {
+                const std::string t = numberText();
+                formula += "sqr(" + t + ")";  // a function's value is rounded as a term
+                v = std::sqrt(testsupport::referenceClose(0, *platform::readNumber(t)));
+                v = minus ? -v : v;
+                break;
+            }
+            default: {
+                const std::string t = numberText();
+                formula += t;
+                v = *platform::readNumber(t);
+                v = minus ? -v : v;
+                break;
+            }
+            }
+            expected = testsupport::referenceClose(expected, v);
+        }
+        SCOPED_TRACE(formula + " at " + platform::formatNumber(x, ','));
+        if (!std::isfinite(expected))
+            continue;
+        mathlib::RandomSource rnd;
+        const EvalResult fast = mathlib::FormulaFx(formula, ',').evaluate(x, rnd);
+        const EvalResult text = evalue(mathlib::substitue_x(formula, x, ','), ',', rnd);
+        ASSERT_TRUE(fast.ok && text.ok);
+        ASSERT_TRUE(sameBits(fast.value, expected)) << fast.value << " vs " << expected;
+        ASSERT_TRUE(sameBits(text.value, expected)) << text.value << " vs " << expected;
     }
 }
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "mathlib/decimal15.h"
+#include "decimal_reference.h"
 #include "platform/numtext.h"
 
 namespace {
@@ -31,39 +32,6 @@ TEST(NumberHelpers, DecimalLengthEstimate)
         SCOPED_TRACE(c.x);
         EXPECT_EQ(mathlib::nb_decimales(c.x), c.decimals);
     }
-}
-
-// The estimate from the text itself, as the definition reads.
-int referenceNb(double x)
-{
-    const std::string t = platform::formatNumber(x, ',');
-    const int len = static_cast<int>(t.size());
-    const auto ePos = t.find('E');
-    int e = 0;
-    if (ePos != std::string::npos) {
-        e = std::stoi(t.substr(ePos + 1));
-    } else {
-        const std::string digits = t[0] == '-' ? t.substr(1) : t;
-        const auto comma = digits.find(',');
-        const std::string whole = digits.substr(0, comma);
-        if (whole != "0") {
-            e = static_cast<int>(whole.size()) - 1;
-        } else {
-            const auto first = digits.find_first_not_of('0', comma + 1);
-            e = -static_cast<int>(first - comma);
-        }
-    }
-    int nb = 0;
-    if (x >= 1) {
-        nb = len - e;
-    } else if (ePos != std::string::npos) {
-        const std::string mantissa = t.substr(t[0] == '-' ? 1 : 0, ePos - (t[0] == '-' ? 1 : 0));
-        const int decimals = mantissa.size() > 1 ? static_cast<int>(mantissa.size()) - 2 : 0;
-        nb = decimals - e;
-    } else {
-        nb = len;
-    }
-    return nb < 0 ? 0 : nb;
 }
 
 bool sameBits(double a, double b)
@@ -143,8 +111,8 @@ TEST(NumberHelpers, FastDecimalsMatchTheTextRoute)
             continue;
         }
         ASSERT_TRUE(sameBits(mathlib::value15(d), *back + 0.0)) << mathlib::value15(d) << " vs " << *back;
-        ASSERT_EQ(mathlib::decimals15(d, x), referenceNb(x));
-        ASSERT_EQ(mathlib::decimalsBelow15(d, x), referenceNb(x) < 15);
+        ASSERT_EQ(mathlib::decimals15(d, x), testsupport::referenceNb(x));
+        ASSERT_EQ(mathlib::decimalsBelow15(d, x), testsupport::referenceNb(x) < 15);
         for (int l = 0; l < 15; ++l) {
             const double expected = platform::roundHalfAway(x, l) + 0.0;  // the text gives +0
             ASSERT_TRUE(sameBits(mathlib::roundAway15(d, l), expected))
