@@ -44,31 +44,21 @@ std::optional<double> sqrtOf(double v)
     return std::sqrt(v);
 }
 
+// 1/v; nothing for 0 or a value that is not finite.
+std::optional<double> reciprocal(double v)
+{
+    if (v == 0 || !std::isfinite(v))
+        return std::nullopt;
+    return finite(1 / v);
+}
+
 }  // namespace
 
-std::optional<double> sec(double x)
-{
-    const double c = std::cos(x);
-    if (c == 0 || !std::isfinite(c))
-        return std::nullopt;
-    return finite(1 / c);
-}
+std::optional<double> sec(double x) { return reciprocal(std::cos(x)); }
 
-std::optional<double> cosec(double x)
-{
-    const double s = std::sin(x);
-    if (s == 0 || !std::isfinite(s))
-        return std::nullopt;
-    return finite(1 / s);
-}
+std::optional<double> cosec(double x) { return reciprocal(std::sin(x)); }
 
-std::optional<double> cotan(double x)
-{
-    const double t = std::tan(x);
-    if (t == 0 || !std::isfinite(t))
-        return std::nullopt;
-    return finite(1 / t);
-}
+std::optional<double> cotan(double x) { return reciprocal(std::tan(x)); }
 
 std::optional<double> arcsin(double x)
 {
