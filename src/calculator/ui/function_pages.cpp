@@ -397,7 +397,10 @@ void FunctionPages::besselKey(int which)
 
 // --- Whole numbers ------------------------------------------------------------------------
 
-void FunctionPages::previousPrimeKey()
+namespace {
+
+// The readout replaced by the prime that `search` finds from it.
+void primeKey(NumberAnswer (*search)(double))
 {
     KeypadPanel* k = keypad_panel();
     if (!k)
@@ -405,27 +408,18 @@ void FunctionPages::previousPrimeKey()
     NumberAnswer a;
     {
         BusyPointer busy;
-        a = previousPrime(readoutValue(*k));
+        a = search(readoutValue(*k));
     }
     if (refusal(a.outcome) || a.outcome != KeyOutcome::Value)
         return;
     toReadout(*k, a.value);
 }
 
-void FunctionPages::nextPrimeKey()
-{
-    KeypadPanel* k = keypad_panel();
-    if (!k)
-        return;
-    NumberAnswer a;
-    {
-        BusyPointer busy;
-        a = nextPrime(readoutValue(*k));
-    }
-    if (refusal(a.outcome) || a.outcome != KeyOutcome::Value)
-        return;
-    toReadout(*k, a.value);
-}
+}  // namespace
+
+void FunctionPages::previousPrimeKey() { primeKey(&previousPrime); }
+
+void FunctionPages::nextPrimeKey() { primeKey(&nextPrime); }
 
 void FunctionPages::factorisationKey()
 {
