@@ -169,23 +169,40 @@ std::string weekdayName(long long serial)
     return kNames[static_cast<std::size_t>(floorMod(serial + kDayZeroJdn, 7))];
 }
 
-std::optional<RepublicanDate> republicanFromSerial(long long serial, const EarthLongitude& longitude)
+namespace {
+
+// The equinox met walking from day `start` one day at a time (`step` -1 back, +1 on): the first
+// day d whose longitude does not grow to that of d + 1, the day it passes from 360 to 0.
+// Each step reads only the longitude of the day the walk reaches. Empty when a longitude is
+// missing or no such day comes within kEquinoxSearchDays steps.
+std::optional<long long> equinoxDay(long long start, int step, const EarthLongitude& longitude)
 {
-    // Walk back while the longitude grows from one midnight to the next; the day it falls is
-    // the equinox, 1 Vendémiaire.
-    long long e = serial;
-    auto next = longitude(e + 1);
-    for (int step = 0;; ++step) {
-        if (step > kEquinoxSearchDays)
-            return std::nullopt;
-        const auto here = longitude(e);
+    const bool back = step < 0;
+    long long d = start;
+    std::optional<double> known = longitude(back ? d + 1 : d);
+    for (int n = 0; n <= kEquinoxSearchDays; ++n) {
+        const std::optional<double> reached = longitude(back ? d : d + 1);
+        const std::optional<double>& here = back ? reached : known;
+        const std::optional<double>& next = back ? known : reached;
         if (!here || !next)
             return std::nullopt;
         if (!(*here < *next))
-            break;
-        next = here;
-        --e;
+            return d;
+        known = reached;
+        d += step;
     }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<RepublicanDate> republicanFromSerial(long long serial, const EarthLongitude& longitude)
+{
+    // 1 Vendémiaire is the equinox on or before the day.
+    const std::optional<long long> equinox = equinoxDay(serial, -1, longitude);
+    if (!equinox)
+        return std::nullopt;
+    const long long e = *equinox;
     const long long n = serial - e + 1;
     RepublicanDate r;
     r.month = static_cast<int>((n - 1) / 30 + 1);
@@ -199,21 +216,12 @@ std::optional<long long> serialFromRepublican(int year, int monthIndex, int dayI
     const long long gregorianYear = static_cast<long long>(year) + 1791;
     if (gregorianYear < kMinYear || gregorianYear > kMaxYear)
         return std::nullopt;
-    long long e = serialFromGregorian({static_cast<int>(gregorianYear), 9, 1});
-    auto previous = longitude(e - 1);
-    for (int step = 0;; ++step) {
-        if (step > kEquinoxSearchDays)
-            return std::nullopt;
-        const auto here = longitude(e);
-        if (!here || !previous)
-            return std::nullopt;
-        if (!(*here > *previous))
-            break;
-        previous = here;
-        ++e;
-    }
-    const long long equinox = e - 1;
-    return equinox + 30LL * (monthIndex - 12) + dayIndex;
+    // The equinox is looked for from the eve of 1 September on.
+    const long long start = serialFromGregorian({static_cast<int>(gregorianYear), 9, 1}) - 1;
+    const std::optional<long long> equinox = equinoxDay(start, +1, longitude);
+    if (!equinox)
+        return std::nullopt;
+    return *equinox + 30LL * (monthIndex - 12) + dayIndex;
 }
 
 std::optional<CivilConversion> convertCivil(const ConverterEntry& entry)
