@@ -27,7 +27,7 @@ const QString kTip = QStringLiteral("Si vous superposez des courbes, ne changez 
 
 std::filesystem::path personsFile()
 {
-    return std::filesystem::path((shell::app_path() + QStringLiteral("bio.txt")).toStdString());
+    return shell::app_file(QStringLiteral("bio.txt"));
 }
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }

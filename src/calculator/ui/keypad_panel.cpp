@@ -373,7 +373,7 @@ void KeypadPanel::nextTapeAction()
 
 void KeypadPanel::tapeActionClicked()
 {
-    const std::filesystem::path file = std::filesystem::path(shell::app_path().toStdString()) / kTapeFileName;
+    const std::filesystem::path file = shell::app_file(QString::fromLatin1(kTapeFileName));
     const QString action = Command13->text();
     const std::string tape = rd1->toPlainText().toStdString();
     bool ok = true;

@@ -44,11 +44,6 @@ Current& current()
     return c;
 }
 
-std::filesystem::path programFile(const char* name)
-{
-    return std::filesystem::path((shell::app_path() + QString::fromLatin1(name)).toStdString());
-}
-
 QPushButton* button(const QString& text, QWidget* parent, const char* name, int index = -1)
 {
     auto* b = named(new QPushButton(text, parent), name, index);
@@ -155,7 +150,8 @@ void CurrencyPage::showDefaultCode()
 void CurrencyPage::list_drop_down()
 {
     const QString typed = curr1->currentText();
-    const CurrencyList list = buildCurrencyList(platform::readTextLines(programFile("devises.dat")));
+    const auto lines = platform::readTextLines(shell::app_file(QStringLiteral("devises.dat")));
+    const CurrencyList list = buildCurrencyList(lines);
     currency_rates = list.rates;
     curr1->clear();
     for (const std::string& code : list.codes)
@@ -216,7 +212,7 @@ void CurrencyPage::update_click()
             finishUpdate(false, QString::fromStdString(feed.detail));
             return;
         }
-        if (!platform::writeTextLines(programFile("devises.dat"), devisesLines(feed.rates))) {
+        if (!platform::writeTextLines(shell::app_file(QStringLiteral("devises.dat")), devisesLines(feed.rates))) {
             finishUpdate(false, QStringLiteral("écriture de devises.dat impossible"));
             return;
         }
@@ -420,7 +416,7 @@ void PostcodePage::search()
         return;
 
     BusyPointer wait;
-    const auto lines = platform::readTextLines(programFile("codes_postaux.dat"));
+    const auto lines = platform::readTextLines(shell::app_file(QStringLiteral("codes_postaux.dat")));
     const std::vector<PostcodeHit> hits =
         lines ? searchPostcodes(*lines, utf8(cp->text()), utf8(cpv1->text()), shell::departements())
               : std::vector<PostcodeHit>();

@@ -28,14 +28,14 @@ State& state()
 
 std::string s8(const QString& s) { return s.toStdString(); }
 
-std::filesystem::path pathIn(const QString& name)
-{
-    return std::filesystem::path((app_path() + name).toStdString());
-}
-
 }  // namespace
 
 QString app_path() { return state().appPath; }
+
+std::filesystem::path app_file(const QString& name)
+{
+    return std::filesystem::path((app_path() + name).toStdString());
+}
 
 void set_app_path(const QString& folder)
 {
@@ -47,9 +47,9 @@ void set_app_path(const QString& folder)
 
 Params& params() { return state().params; }
 
-bool read_params() { return state().params.read(pathIn("param_calc.txt")); }
+bool read_params() { return state().params.read(app_file("param_calc.txt")); }
 
-bool write_params() { return state().params.write(pathIn("param_calc.txt")); }
+bool write_params() { return state().params.write(app_file("param_calc.txt")); }
 
 QString get_param(const QString& section, const QString& key, const QString& fallback)
 {
@@ -98,7 +98,7 @@ Translator& translator() { return state().translator; }
 int langue() { return state().translator.langue(); }
 void set_langue(int l) { state().translator.setLangue(l); }
 
-bool read_translations() { return state().translator.read(pathIn("translate.txt")); }
+bool read_translations() { return state().translator.read(app_file("translate.txt")); }
 
 QString traduit(const QString& text)
 {

@@ -2,6 +2,8 @@
 // sound flag, the last file picked. Windows reach them through these functions.
 #pragma once
 
+#include <filesystem>
+
 #include <QSet>
 #include <QString>
 
@@ -16,6 +18,8 @@ inline const QString kProgramVersion = QStringLiteral("1.0.0");
 // The program folder, with a trailing "/".
 QString app_path();
 void set_app_path(const QString& folder);
+// A file of the program folder.
+std::filesystem::path app_file(const QString& name);
 
 // Settings table (section, key, value) and the file "param_calc.txt" in app_path().
 Params& params();

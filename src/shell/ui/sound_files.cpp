@@ -7,7 +7,7 @@ namespace shell {
 
 void build_sound_files()
 {
-    writeSoundFiles(std::filesystem::path((app_path() + QStringLiteral("sounds")).toStdString()));
+    writeSoundFiles(app_file(QStringLiteral("sounds")));
 }
 
 }  // namespace shell

@@ -22,11 +22,6 @@ Tables& tables()
     return t;
 }
 
-std::filesystem::path programFile(const char* name)
-{
-    return std::filesystem::path((app_path() + QString::fromUtf8(name)).toStdString());
-}
-
 // The name-day list of the main window, rebuilt (never appended to) at every load.
 void fillNameList()
 {
@@ -54,11 +49,11 @@ void load_start_data()
     read_translations();
     set_program_title(traduit(kProgramTitle));
 
-    const auto nameLines = platform::readTextLines(programFile("prenoms.txt"));
+    const auto nameLines = platform::readTextLines(app_file(QStringLiteral("prenoms.txt")));
     tables().nameDays = nameLines ? parseNameDays(*nameLines) : std::vector<NameDay>();
     fillNameList();
 
-    const auto planLines = platform::readTextLines(programFile("plan.txt"));
+    const auto planLines = platform::readTextLines(app_file(QStringLiteral("plan.txt")));
     tables().vsop = planLines ? parseVsopTable(*planLines) : VsopTable();
 }
 

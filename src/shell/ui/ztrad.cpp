@@ -27,7 +27,7 @@ T* named(T* w, const char* name)
 
 std::filesystem::path translationFile()
 {
-    return std::filesystem::path((app_path() + QStringLiteral("translate.txt")).toStdString());
+    return app_file(QStringLiteral("translate.txt"));
 }
 
 }  // namespace
