@@ -141,6 +141,18 @@ double bernoulli(double k)
     return std::fmod(k / 2, 2.0) == 1 ? b : -b;
 }
 
+namespace {
+
+// (-1)^n v for a whole order n: the sign rule of the Bessel functions at -x and at order -n.
+std::optional<double> withParity(std::optional<double> v, double n)
+{
+    if (!v)
+        return std::nullopt;
+    return std::fmod(std::fabs(n), 2.0) == 1 ? -*v : *v;
+}
+
+}  // namespace
+
 std::optional<double> besselj(double x, double n)
 {
     if (!std::isfinite(x) || !std::isfinite(n))
@@ -148,18 +160,11 @@ std::optional<double> besselj(double x, double n)
     if (x < 0) {
         if (!isWhole(n))
             return std::nullopt;  // complex
-        const auto v = besselj(-x, n);
-        if (!v)
-            return std::nullopt;
-        return std::fmod(std::fabs(n), 2.0) == 1 ? -*v : *v;
+        return withParity(besselj(-x, n), n);
     }
     if (n < 0) {
-        if (isWhole(n)) {
-            const auto v = besselj(x, -n);
-            if (!v)
-                return std::nullopt;
-            return std::fmod(-n, 2.0) == 1 ? -*v : *v;
-        }
+        if (isWhole(n))
+            return withParity(besselj(x, -n), n);
         // J_-ν = cos(νπ) J_ν - sin(νπ) Y_ν
         const double nu = -n;
         const auto j = besselj(x, nu);
@@ -181,7 +186,7 @@ std::optional<double> bessely(double x, double n)
         if (!y)
             return std::nullopt;
         if (isWhole(nu))
-            return std::fmod(nu, 2.0) == 1 ? -*y : *y;
+            return withParity(y, nu);
         // Y_-ν = sin(νπ) J_ν + cos(νπ) Y_ν
         const auto j = besselj(x, nu);
         if (!j)
@@ -198,10 +203,7 @@ std::optional<double> besseli(double x, double n)
     if (x < 0) {
         if (!isWhole(n))
             return std::nullopt;
-        const auto v = besseli(-x, n);
-        if (!v)
-            return std::nullopt;
-        return std::fmod(std::fabs(n), 2.0) == 1 ? -*v : *v;
+        return withParity(besseli(-x, n), n);
     }
     if (n < 0) {
         if (isWhole(n))
