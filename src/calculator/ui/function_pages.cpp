@@ -498,23 +498,24 @@ void FunctionPages::factorialKey()
         r1->setText(platform::fmt(*v));
 }
 
-void FunctionPages::arrangementsKey()
+namespace {
+
+// f of the numbers in boxes n and m written into `result`; nothing changes without a value.
+void countKey(const QLineEdit* n, const QLineEdit* m, QLineEdit* result,
+              std::optional<double> (*f)(double, double))
 {
-    const auto n = platform::readLocale(n1->text());
-    const auto m = platform::readLocale(m1->text());
-    const auto v = n && m ? arrangements(*n, *m) : std::nullopt;
+    const auto a = platform::readLocale(n->text());
+    const auto b = platform::readLocale(m->text());
+    const auto v = a && b ? f(*a, *b) : std::nullopt;
     if (v)
-        r1->setText(platform::fmt(*v));
+        result->setText(platform::fmt(*v));
 }
 
-void FunctionPages::combinationsKey()
-{
-    const auto n = platform::readLocale(n1->text());
-    const auto m = platform::readLocale(m1->text());
-    const auto v = n && m ? combinations(*n, *m) : std::nullopt;
-    if (v)
-        r1->setText(platform::fmt(*v));
-}
+}  // namespace
+
+void FunctionPages::arrangementsKey() { countKey(n1, m1, r1, &arrangements); }
+
+void FunctionPages::combinationsKey() { countKey(n1, m1, r1, &combinations); }
 
 void FunctionPages::numberFactsKey()
 {
