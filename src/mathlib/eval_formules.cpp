@@ -101,7 +101,7 @@ struct Step {
     bool additive = true;  // op 0, "+" or "-": the operand starts a new term
     bool flip = false;     // the operand enters negated (its own sign, and "-" for a new term)
     bool clean = false;    // Number: the signed value is that of its own 15-digit text
-    std::int8_t decimals = 0;  // Number: decimal-length estimate of the signed value
+    int decimals = 0;       // Number: decimal-length estimate of the signed value (up to ~340)
     double value = 0;          // Number: the signed value
 };
 
@@ -180,7 +180,7 @@ void prepare(Step& step)
     step.value = step.flip ? -step.number : step.number;
     if (!std::isfinite(step.value))
         return;
-    step.decimals = static_cast<std::int8_t>(nb_decimales(step.value));
+    step.decimals = decimalsOf(step.value);
     Decimal15 d;
     step.clean = round15(step.value, d) == step.value;
 }

@@ -97,6 +97,7 @@ constexpr ValueCase kValues[] = {
     {"cotan(1)", 0.6420926159343306, false},
     {"()", 0, true},
     {"2+", 2, true},
+    {"1E-250+1E-270", 1e-250, true},  // estimates far above 15: the sum is not rounded
 };
 
 TEST(Evaluator, WorkedExamplesInBothLocales)
@@ -318,8 +319,9 @@ TEST(Evaluator, SumsFollowTheRoundingRuleOnTheirTexts)
                 t += ',';
             t += static_cast<char>('0' + digit(gen));
         }
-        if (digit(gen) == 0)
-            t += coin(gen) ? "E-7" : "E+3";
+        const int exponent = digit(gen);
+        if (exponent < 3)
+            t += exponent == 0 ? "E-7" : exponent == 1 ? "E+3" : "E-270";
         return t;
     };
     for (int c = 0; c < 3000; ++c) {
