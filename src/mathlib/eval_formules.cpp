@@ -515,7 +515,8 @@ private:
 
     // Closing the term: the sum is rounded to the larger decimal-length estimate of its
     // operands (when below 15), which removes the noise of binary fractions.
-    Operand closeTerm(Operand result, Operand term) const
+    // Inlined: a call here costs more than the common cases (lone clean terms).
+    [[gnu::always_inline]] Operand closeTerm(Operand result, Operand term) const
     {
         if (result.value == 0) {
             if (term.value == 0)
