@@ -101,8 +101,8 @@ struct Step {
     bool additive = true;  // op 0, "+" or "-": the operand starts a new term
     bool flip = false;     // the operand enters negated (its own sign, and "-" for a new term)
     bool clean = false;    // Number: the signed value is that of its own 15-digit text
-    int decimals = 0;       // Number: decimal-length estimate of the signed value (up to ~340)
-    double value = 0;          // Number: the signed value
+    int decimals = 0;      // Number: decimal-length estimate of the signed value (up to ~340)
+    double value = 0;      // Number: the signed value
 };
 
 struct Sequence {
