@@ -1,5 +1,6 @@
 #include "platform/numtext.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -74,7 +75,7 @@ std::string formatNumber(double x, char decimalSep, int significant)
     out += d.exp < 0 ? '-' : '+';
     std::string e = std::to_string(std::abs(d.exp));
     if (e.size() < 2)
-        e.insert(0, "0");
+        e.insert(e.begin(), '0');
     out += e;
     return out;
 }
@@ -241,7 +242,7 @@ std::string formatFixed(double x, int decimals, char decimalSep)
         all.append(static_cast<std::size_t>(keep) - all.size(), '0');
     }
     if (all.empty()) {
-        all = "0";
+        all.push_back('0');
         ++pointPos;
     }
     if (roundUp) {
@@ -256,20 +257,18 @@ std::string formatFixed(double x, int decimals, char decimalSep)
             }
         }
         if (k < 0) {
-            all.insert(0, "1");
+            all.insert(all.begin(), '1');
             ++pointPos;
         }
     }
     std::string intPart = all.substr(0, static_cast<std::size_t>(pointPos));
     std::string decPart = all.substr(static_cast<std::size_t>(pointPos));
-    while (intPart.size() > 1 && intPart[0] == '0')
-        intPart.erase(0, 1);
+    const auto firstDigit = std::min(intPart.find_first_not_of('0'), intPart.size() - 1);
+    intPart.erase(0, firstDigit);
     if (intPart.empty())
-        intPart = "0";
-    bool allZero = true;
-    for (char c : intPart + decPart)
-        if (c != '0')
-            allZero = false;
+        intPart.push_back('0');
+    const bool allZero =
+        intPart.find_first_not_of('0') == std::string::npos && decPart.find_first_not_of('0') == std::string::npos;
     std::string out = (d.negative && !allZero) ? "-" : "";
     out += intPart;
     if (decimals > 0) {
