@@ -218,12 +218,16 @@ void Calculator::arrange_tool_pages()
     // height that needs the least width.
     const int baseH = m_pages[0]->height();
     const int baseW = kExpandedWpx - kCompactWpx;
-    const auto plan = [this](int top, int areaH) {
+    // Each page's size once: the plans below try many heights.
+    std::array<QSize, 32> natural{};
+    for (int n = 5; n < 32; ++n)
+        natural[static_cast<std::size_t>(n)] = natural_size(m_pages[n]);
+    const auto plan = [&natural](int top, int areaH) {
         std::vector<PageColumn> columns(1);
         for (int n = 5; n < 32; ++n) {
             if (topPageOf(n) != top || n == 28 || n == 31 || n == 26)
                 continue;
-            const QSize want = natural_size(m_pages[n]);
+            const QSize want = natural[static_cast<std::size_t>(n)];
             auto it = std::find_if(columns.begin(), columns.end(), [&](const PageColumn& c) {
                 return c.height == 0 || c.height + want.height() <= areaH;
             });
@@ -282,7 +286,7 @@ void Calculator::arrange_tool_pages()
         for (const PageColumn& c : columns) {
             int y = 0;
             for (int n : c.pages) {
-                const int h = natural_size(m_pages[n]).height();
+                const int h = natural[static_cast<std::size_t>(n)].height();
                 m_pages[n]->setGeometry(x, y, c.width + extra, h);
                 y += h + kPageGap;
             }
