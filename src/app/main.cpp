@@ -1,6 +1,8 @@
 // The toolbox: a scientific calculator and its tools.
 #include <QApplication>
 
+#include "astronomy/ui/register_windows.h"
+#include "automata/ui/register_windows.h"
 #include "calculator/ui/calendar_pages.h"
 #include "calculator/ui/function_pages.h"
 #include "calculator/ui/keypad_panel.h"
@@ -8,10 +10,17 @@
 #include "calculator/ui/number_pages.h"
 #include "calculator/ui/reference_pages.h"
 #include "calculator/ui/register_divx_bio.h"
+#include "crystals/ui/register_windows.h"
+#include "games/ui/register_windows.h"
+#include "geography/ui/register_windows.h"
+#include "graphics/ui/register_windows.h"
+#include "physics/ui/register_windows.h"
+#include "plotting/ui/register_windows.h"
 #include "shell/ui/calculator.h"
 #include "shell/ui/placeholder_window.h"
 #include "shell/ui/start_services.h"
 #include "shell/ui/startup.h"
+#include "viewer3d/ui/register_windows.h"
 
 int main(int argc, char* argv[])
 {
@@ -28,6 +37,15 @@ int main(int argc, char* argv[])
     calculator::register_reference_pages();
     calculator::register_function_pages();
     calculator::register_solver_pages();
+    astronomy::register_windows();
+    viewer3d::register_windows();
+    plotting::register_windows();
+    physics::register_windows();
+    graphics::register_windows();
+    games::register_windows();
+    automata::register_windows();
+    geography::register_windows();
+    crystals::register_windows();
     shell::Main();
     const int rc = QApplication::exec();
     delete shell::Calculator::instance();  // a language switch replaces the first one
