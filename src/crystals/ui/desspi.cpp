@@ -32,11 +32,6 @@ QPushButton* button(const QString& name, const QString& text, QWidget* parent)
     return b;
 }
 
-bool isArrow(int key)
-{
-    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
-}
-
 // Angles are whole numbers: no decimals, a minus sign before a negative value.
 QString angleText(float degrees) { return platform::fmt(degrees, true); }
 
@@ -161,31 +156,29 @@ void desspi::dessine()
     }
 }
 
-void desspi::windowKey(int key)
+bool desspi::turnByKey(int key)
 {
     CrystalView& v = *m_view;
     switch (key) {
-    case Qt::Key_Left: v.azimut -= 1; break;
-    case Qt::Key_Up: v.inclinaison += 1; break;
-    case Qt::Key_Right: v.azimut += 1; break;
-    case Qt::Key_Down: v.inclinaison -= 1; break;
-    default: break;
+    case Qt::Key_Left: v.azimut -= 1; return true;
+    case Qt::Key_Up: v.inclinaison += 1; return true;
+    case Qt::Key_Right: v.azimut += 1; return true;
+    case Qt::Key_Down: v.inclinaison -= 1; return true;
+    default: return false;
     }
+}
+
+void desspi::windowKey(int key)
+{
+    turnByKey(key);
     dessine();
 }
 
 void desspi::listKey(int key)
 {
-    if (isArrow(key)) {
-        CrystalView& v = *m_view;
-        switch (key) {
-        case Qt::Key_Left: v.azimut -= 1; break;
-        case Qt::Key_Up: v.inclinaison += 1; break;
-        case Qt::Key_Right: v.azimut += 1; break;
-        default: v.inclinaison -= 1; break;
-        }
+    // The list turns by one more degree.
+    if (turnByKey(key))
         dessine();
-    }
     // Kept as the original does: the check box shows the two angles, tilt first.
     op->setText(angleText(m_view->inclinaison) + QLatin1Char(' ') + angleText(m_view->azimut));
 }

@@ -52,6 +52,8 @@ protected:
 private:
     void choose(int index);
     void dessine();
+    // Arrow keys: Left and Right turn the spin, Up and Down the tilt, by one degree.
+    bool turnByKey(int key);
     void windowKey(int key);
     void listKey(int key);
 
