@@ -48,6 +48,7 @@ void installDoubles()
     platform::setShellOpener(std::make_unique<RecordingOpener>());
     platform::setSoundOutput(std::make_unique<RecordingSound>());
     platform::setMessageSink(std::make_unique<RecordingMessages>());
+    platform::setFatalExit([] { ++recorded().fatalEnds; });
 }
 
 void ProgramFolderTest::SetUp()

@@ -16,12 +16,13 @@ struct Recorded {
     QStringList played;    // WAV paths
     QStringList messages;  // texts of message boxes
     QList<bool> answers;   // answers to Yes/No questions, consumed in order (default Yes)
+    int fatalEnds = 0;     // times the program would have ended on a fatal error
 };
 
 // The recordings of the doubles installed by ProgramFolderTest.
 Recorded& recorded();
 
-// Installs the recording doubles (no window, no sound, no desktop).
+// Installs the recording doubles (no window, no sound, no desktop, no fatal end).
 void installDoubles();
 
 // Each test gets an empty program folder as app_path, fresh settings and translation

@@ -1,5 +1,8 @@
 #include "platform/ui/services.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -49,6 +52,10 @@ public:
     {
         QMessageBox::information(parent, title, text);
     }
+    void critical(QWidget* parent, const QString& text, const QString& title) override
+    {
+        QMessageBox::critical(parent, title, text);
+    }
     bool askYesNo(QWidget* parent, const QString& text, const QString& title) override
     {
         return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No) ==
@@ -75,6 +82,19 @@ QString& title()
 {
     static QString t;
     return t;
+}
+std::function<void()>& fatalSaver()
+{
+    static std::function<void()> f;
+    return f;
+}
+std::function<void()>& fatalExit()
+{
+    static std::function<void()> f = [] {
+        std::fflush(nullptr);
+        std::_Exit(EXIT_FAILURE);
+    };
+    return f;
 }
 
 }  // namespace
@@ -126,6 +146,18 @@ void messageBox(QWidget* parent, const QString& text, const QString& t)
 {
     OwnDialogMark mark(parent);
     sink()->inform(parent, text, t.isEmpty() ? title() : t);
+}
+
+void setFatalSaver(std::function<void()> saver) { fatalSaver() = std::move(saver); }
+void setFatalExit(std::function<void()> exit) { fatalExit() = std::move(exit); }
+
+void fatalError(QWidget* parent, const QString& text, const QString& t)
+{
+    sink()->critical(parent, text, t);
+    if (fatalSaver())
+        fatalSaver()();
+    if (fatalExit())
+        fatalExit()();
 }
 
 bool askYesNo(QWidget* parent, const QString& text, const QString& t)

@@ -31,6 +31,11 @@ public:
     virtual ~MessageSink() = default;
     virtual void inform(QWidget* parent, const QString& text, const QString& title) = 0;
     virtual bool askYesNo(QWidget* parent, const QString& text, const QString& title) = 0;
+    // A box with the error icon; doubles may keep the OK box.
+    virtual void critical(QWidget* parent, const QString& text, const QString& title)
+    {
+        inform(parent, text, title);
+    }
 };
 
 // Installed implementations (the desktop ones until a test installs its own).
@@ -51,6 +56,13 @@ QString messageTitle();
 // MsgBox with an OK button.
 void messageBox(QWidget* parent, const QString& text, const QString& title = QString());
 bool askYesNo(QWidget* parent, const QString& text, const QString& title = QString());
+
+// The program's one fatal end: the critical box, then the installed saver (the shell stores
+// the open windows and the settings file), then the process ends at once.
+void fatalError(QWidget* parent, const QString& text, const QString& title);
+void setFatalSaver(std::function<void()> saver);
+// What ends the process (tests record instead); the default flushes and exits with code 1.
+void setFatalExit(std::function<void()> exit);
 
 // Runs a dialog of the window (colour, file...) so that the window's return to the front
 // afterwards does not count as an activation.

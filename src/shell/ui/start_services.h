@@ -6,4 +6,7 @@ namespace shell {
 
 void install_start_services();
 
+// Before a fatal end: every prepared window stores its boxes, then the settings file is written.
+void install_fatal_saver();
+
 }  // namespace shell

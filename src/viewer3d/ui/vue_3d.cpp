@@ -1,0 +1,209 @@
+#include "viewer3d/ui/vue_3d.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVariant>
+
+#include "platform/colours.h"
+#include "platform/ui/gl_viewer.h"
+#include "platform/ui/qt_helpers.h"
+#include "viewer3d/frame_controls.h"
+#include "viewer3d/ui/button_pictures.h"
+#include "viewer3d/ui/scene_gl.h"
+
+namespace viewer3d {
+
+vue_3d::vue_3d(const QString& name, const QString& caption, const FrameLook& look, QWidget* parent)
+    : ToolWindow(name, caption, shell::FormFlag::KeepBorder, parent),
+      Picture1(new QWidget(this)),
+      Command1(new QPushButton(Picture1)),
+      Command2(new QPushButton(QStringLiteral("OFF"), Picture1)),
+      view(new platform::GlViewer(this)),
+      m_look(look)
+{
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setAutoFillBackground(true);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setIcon(drawPicture());
+    Command1->setIconSize(QSize(18, 18));
+    Command2->setObjectName(QStringLiteral("Command2"));
+    vit = makeBar("vit", Qt::Horizontal, -100, 100, 100);
+    vx = makeBar("vx", Qt::Vertical, 0, 360, 0);
+    vy = makeBar("vy", Qt::Vertical, 0, 360, 0);
+    vz = makeBar("vz", Qt::Vertical, 0, 360, 100);
+
+    view->setObjectName(QStringLiteral("view"));
+    view->timer()->setObjectName(QStringLiteral("Timer2"));
+    view->setClearColour(look.clear[0], look.clear[1], look.clear[2]);
+    view->setAxes(platform::GlAxes::Segments, look.axisLength);
+    view->setRotationControls(vit, vx, vy, vz);
+    view->setFrameStep([this] { frameStep(); });
+    view->setContent([this] { drawScene(m_scene); });
+    view->lower();
+
+    connect(Command1, &QPushButton::clicked, this, &vue_3d::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &vue_3d::unload);
+    resize(960, 720);
+}
+
+QScrollBar* vue_3d::makeBar(const char* name, Qt::Orientation orientation, int min, int max, int value, int index)
+{
+    auto* b = new QScrollBar(orientation, Picture1);
+    b->setObjectName(QString::fromLatin1(name));
+    if (index >= 0)
+        b->setProperty("index", index);
+    b->setRange(min, max);
+    b->setSingleStep(1);
+    b->setPageStep(1);
+    b->setValue(value);
+    return b;
+}
+
+QLineEdit* vue_3d::makeBox(const char* name, const QString& text)
+{
+    auto* e = new QLineEdit(text, Picture1);
+    e->setObjectName(QString::fromLatin1(name));
+    connect(e, &QLineEdit::textChanged, this, [this] { markStale(); });
+    return e;
+}
+
+QLabel* vue_3d::makeLabel(const QString& text, const char* name, int index, QWidget* parent)
+{
+    auto* l = new QLabel(text, parent ? parent : Picture1);
+    l->setObjectName(QString::fromLatin1(name));
+    if (index >= 0)
+        l->setProperty("index", index);
+    return l;
+}
+
+void vue_3d::makeList()
+{
+    nmc = new QComboBox(Picture1);
+    nmc->setObjectName(QStringLiteral("nmc"));
+    nmc->setProperty("tag", QStringLiteral("non"));
+    nmc->setEditable(true);
+    nmc->setInsertPolicy(QComboBox::NoInsert);
+    nmc->setMaxVisibleItems(30);
+    connect(nmc, &QComboBox::activated, this, [this] { nmc_Click(); });
+    for (int i = 0; i < 2; ++i) {
+        auto* b = new QPushButton(QString::fromLatin1(i == 0 ? "<" : ">"), Picture1);
+        b->setObjectName(QStringLiteral("Command4"));
+        b->setProperty("index", i);
+        connect(b, &QPushButton::clicked, this, [this, i] { Command4_Click(i); });
+        Command4[static_cast<std::size_t>(i)] = b;
+    }
+}
+
+void vue_3d::makeScale(bool marksStale)
+{
+    scl = makeBar("scl", Qt::Horizontal, 0, 1000, 500);
+    if (marksStale)
+        connect(scl, &QScrollBar::valueChanged, this, [this] { markStale(); });
+}
+
+void vue_3d::makeRange(double step)
+{
+    tx = makeBox("tx", QStringLiteral("1"));
+    rangeSpinner = spinner(tx, step);
+}
+
+QScrollBar* vue_3d::spinner(QLineEdit* box, double step, int index)
+{
+    QScrollBar* hs = makeBar("hs", Qt::Horizontal, -100, 100, 0, index);
+    connect(hs, &QScrollBar::valueChanged, this, [hs, box, step](int value) {
+        const auto next = spinStep(box->text().toStdString(), value, step, platform::decimalSeparator());
+        if (value == 0)
+            return;
+        if (next)
+            box->setText(QString::fromStdString(*next));
+        hs->setValue(0);
+    });
+    return hs;
+}
+
+void vue_3d::setPanel(int panelHeightTwips, int panelInsetTwips)
+{
+    m_panelHeightPx = platform::twipsToPixels(panelHeightTwips);
+    m_panelInsetPx = platform::twipsToPixels(panelInsetTwips);
+    relayout();
+}
+
+void vue_3d::setCaptionRows(std::vector<QLabel*> rows, int rowHeightTwips)
+{
+    m_rows = std::move(rows);
+    m_rowHeightPx = platform::twipsToPixels(rowHeightTwips);
+    for (QLabel* l : m_rows) {
+        l->setParent(this);
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        l->setAutoFillBackground(true);
+        l->setContentsMargins(6, 0, 6, 0);
+        QPalette p = l->palette();
+        p.setColor(QPalette::Window, QColor(26, 51, 38));
+        p.setColor(QPalette::WindowText, QColor(255, 255, 200));
+        l->setPalette(p);
+        l->show();
+    }
+    relayout();
+}
+
+void vue_3d::relayout()
+{
+    Picture1->setGeometry(0, 0, std::max(0, width() - m_panelInsetPx), m_panelHeightPx);
+    int y = m_panelHeightPx;
+    for (QLabel* l : m_rows) {
+        l->setGeometry(0, y, width(), m_rowHeightPx);
+        y += m_rowHeightPx;
+    }
+    view->setGeometry(0, y, width(), std::max(1, height() - y));
+}
+
+// A resize lays the window out again; the choice, the cache and the drawing stay.
+void vue_3d::resizeEvent(QResizeEvent* event)
+{
+    ToolWindow::resizeEvent(event);
+    relayout();
+}
+
+void vue_3d::onUnload() { view->timer()->stop(); }
+
+bool vue_3d::busy() const { return view->busy(); }
+
+double vue_3d::rotation() const { return view->rotation(); }
+
+void vue_3d::frameStep()
+{
+    m_scene.clear();
+    m_grid.build(ranges(), evaluator(), m_look.fitting, scl ? scl->value() : 500, m_scene);
+}
+
+void vue_3d::affiche() { view->affiche(); }
+
+void vue_3d::Command1_Click()
+{
+    if (nmc)
+        nmc_Click();
+    afterChoice();
+    view->start();
+    markStale();
+}
+
+void vue_3d::Command4_Click(int index)
+{
+    if (!nmc)
+        return;
+    m_entryNumber = nmc->currentIndex() + 1;
+    if (const auto next = stepEntry(nmc->currentIndex(), nmc->count(), index == 0 ? -1 : 1)) {
+        nmc->setCurrentIndex(*next);
+        if (*next < 0)
+            nmc->setEditText(QString());
+        nmc_Click();
+    }
+    Command1_Click();
+}
+
+}  // namespace viewer3d

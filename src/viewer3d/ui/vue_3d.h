@@ -1,0 +1,108 @@
+// The frame of the surface viewers (`vue_3d`): a panel across the top (list, draw, "<" ">",
+// "OFF", speed and axis bars, optional scale bar, range box and spinners), caption rows
+// under it, and the turning GL view filling the rest. A window built on it supplies the
+// ranges and the evaluation of a grid point; the frame evaluates the 51 x 51 grid, keeps its
+// cache and fit, and draws a frame on every tick of `Timer2` once the draw button was pressed.
+//
+// Use: derive, create the optional controls (makeList, makeScale, makeRange, spinner),
+// place them on Picture1 in twips, and override ranges() and evaluator() (called once per
+// frame), nmc_Click() (the choice of an entry) and afterChoice() where the window has them.
+// Every change handler calls markStale().
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "shell/ui/tool_window.h"
+#include "viewer3d/grid_frame.h"
+#include "viewer3d/scene.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
+
+namespace platform {
+class GlViewer;
+}
+
+namespace viewer3d {
+
+// Table 2 of each window: clear colour, axis half-length, bounding-box fit.
+struct FrameLook {
+    std::array<float, 3> clear{0.1f, 0.3f, 0.2f};
+    double axisLength = 10000;
+    bool fitting = false;
+};
+
+class vue_3d : public shell::ToolWindow {
+    Q_OBJECT
+public:
+    vue_3d(const QString& name, const QString& caption, const FrameLook& look, QWidget* parent = nullptr);
+
+    QWidget* Picture1;
+    QComboBox* nmc = nullptr;                 // with makeList()
+    QPushButton* Command1;                    // draw (picture)
+    std::array<QPushButton*, 2> Command4{};   // "<" and ">", with makeList()
+    QPushButton* Command2;                    // "OFF"
+    QScrollBar* vit;                          // -100..100, 100
+    QScrollBar* vx;                           // 0..360, 0
+    QScrollBar* vy;                           // 0..360, 0
+    QScrollBar* vz;                           // 0..360, 100
+    QScrollBar* scl = nullptr;                // 0..1000, with makeScale()
+    QLineEdit* tx = nullptr;                  // range multiplier, with makeRange()
+    platform::GlViewer* view;                 // owns Timer2, busy and the rotation
+
+    void affiche();                  // one tick of Timer2
+    void Command1_Click();           // draw
+    void Command4_Click(int index);  // 0 "<", 1 ">"
+    void markStale() { m_grid.markStale(); }
+
+    bool busy() const;
+    double rotation() const;
+    int entryNumber() const { return m_entryNumber; }
+    const GridFrame& grid() const { return m_grid; }
+    const Scene& scene() const { return m_scene; }
+
+protected:
+    virtual void nmc_Click() {}
+    virtual void afterChoice() {}
+    virtual GridRanges ranges() = 0;
+    virtual GridEvaluator evaluator() = 0;
+
+    void makeList();
+    void makeScale(bool marksStale = true);
+    void makeRange(double step);     // tx "1" and its spinner hs (or hs(4), see rangeSpinnerIndex)
+    QScrollBar* makeBar(const char* name, Qt::Orientation orientation, int min, int max, int value,
+                        int index = -1);
+    QLineEdit* makeBox(const char* name, const QString& text = QString());
+    QLabel* makeLabel(const QString& text, const char* name, int index = -1, QWidget* parent = nullptr);
+    // A spinner bar (-100..100 at 0) that steps `box` by `step`, one step per action.
+    QScrollBar* spinner(QLineEdit* box, double step, int index = -1);
+
+    // Layout: the panel is `panelHeightTwips` high and the window's width less
+    // `panelInsetTwips`; caption rows stack under it; the view takes the rest.
+    void setPanel(int panelHeightTwips, int panelInsetTwips);
+    void setCaptionRows(std::vector<QLabel*> rows, int rowHeightTwips);
+    void relayout();
+
+    void resizeEvent(QResizeEvent* event) override;
+    void onUnload() override;
+
+    QScrollBar* rangeSpinner = nullptr;
+
+private:
+    void frameStep();
+
+    FrameLook m_look;
+    GridFrame m_grid;
+    Scene m_scene;
+    std::vector<QLabel*> m_rows;
+    int m_rowHeightPx = 21;
+    int m_panelHeightPx = 75;
+    int m_panelInsetPx = 0;
+    int m_entryNumber = 0;
+};
+
+}  // namespace viewer3d
