@@ -10,20 +10,35 @@ packages=(
     # tests and benchmarks
     libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth fonts-dejavu-core
     python3 python3-mpmath python3-convertdate python3-stdnum python3-periodictable python3-numpy python3-scipy
-    sox libsox-fmt-all qalc units bodr libnova-dev libmuparser-dev
+    sox libsox-fmt-all qalc units bodr libnova-dev libmuparser-dev imagemagick nodejs
     # data tools
-    calendar locales
+    calendar locales librsvg2-bin iso-flags-svg
 )
 
 missing=()
 for p in "${packages[@]}"; do
     dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+# Debian's npm comes apart from nodejs; other builds of nodejs carry their own and conflict with it.
+command -v npm >/dev/null 2>&1 || missing+=(npm)
+if [ ${#missing[@]} -gt 0 ]; then
+    sudo_cmd=()
+    [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    "${sudo_cmd[@]}" apt-get update -q
+    "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
 
-sudo_cmd=()
-[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-echo "Installing: ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -q
-"${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+# npm packages that tests compare with, in a folder of the user's cache, only when missing.
+npm_dir="${HOME}/.cache/toolbox-npm"
+npm_packages=(world-countries@5)
+npm_missing=()
+for p in "${npm_packages[@]}"; do
+    [ -f "$npm_dir/node_modules/${p%@*}/package.json" ] || npm_missing+=("$p")
+done
+if [ ${#npm_missing[@]} -gt 0 ]; then
+    mkdir -p "$npm_dir"
+    npm install --prefix "$npm_dir" --no-audit --no-fund --loglevel=error "${npm_missing[@]}" ||
+        echo "npm packages not installed: the comparisons that need them skip"
+fi

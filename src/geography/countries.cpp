@@ -1,0 +1,321 @@
+#include "geography/countries.h"
+
+#include <array>
+#include <cmath>
+
+namespace geography {
+
+namespace {
+
+// Rows 1 to 246 in the byte order of their file names, except "iles_kermadec.gif", which
+// follows "iles_vierges_us.gif".
+constexpr std::array<Country, kCountryCount> kCountries{{
+    {"acores.gif", "Açores", 51, 208},  // 1
+    {"afghanistan.gif", "Afghanistan", 55, 110},
+    {"afrique_du_sud.gif", "Afrique du Sud", 122, 158},
+    {"albanie.gif", "Albanie", 48, 160},
+    {"algerie.gif", "Algérie", 53, 176},
+    {"allemagne.gif", "Allemagne", 37, 166},
+    {"andorre.gif", "Andorre", 47, 178},
+    {"angola.gif", "Angola", 98, 166},
+    {"anguille.gif", "Anguille", 71, 243},
+    {"antigua_barbuda.gif", "Antigua & Barbuda", 72, 241},  // 10
+    {"antilles_neerlandaises.gif", "Antilles Néerlandaises", 77, 249},
+    {"arabie_saoudite.gif", "Arabie Saoudite", 65, 133},
+    {"argentine.gif", "Argentine", 118, 245},
+    {"armenie.gif", "Arménie", 49, 135},
+    {"aruba.gif", "Aruba", 77, 248},
+    {"ascension.gif", "Ascension", 97, 194},
+    {"australie.gif", "Australie", 124, 41},
+    {"autriche.gif", "Autriche", 41, 163},
+    {"azerbaijan.gif", "Azerbaïdjan", 49, 130},
+    {"bahamas.gif", "Bahamas", 64, 257},  // 20
+    {"bahrein.gif", "Bahrein", 63, 129},
+    {"bangladesh.gif", "Bangladesh", 66, 89},
+    {"belau.gif", "Belau (Iles Palau)", 82, 45},
+    {"belgique.gif", "Belgique", 39, 175},
+    {"belize.gif", "Belize", 72, 268},
+    {"benin.gif", "Bénin", 83, 177},
+    {"bermudes.gif", "Bermudes", 57, 244},
+    {"bhoutan.gif", "Bhoutan", 62, 90},
+    {"bielorussie.gif", "Biélorussie", 36, 152},
+    {"birmanie_myanmar.gif", "Birmanie ( Myanmar)", 73, 83},  // 30
+    {"bolivie.gif", "Bolivie", 106, 248},
+    {"bosnie_herzegovine.gif", "Bosnie", 46, 161},
+    {"botswana.gif", "Botswana", 115, 154},
+    {"bresil.gif", "Brésil", 100, 225},
+    {"brunei.gif", "Brunei", 85, 65},
+    {"bulgarie.gif", "Bulgarie", 47, 156},
+    {"bulrkina_faso.gif", "Burkina Faso", 77, 181},
+    {"burundi.gif", "Burundi", 93, 150},
+    {"cambodge.gif", "Cambodge", 78, 75},
+    {"cameroun.gif", "Cameroun", 85, 170},  // 40
+    {"canada.gif", "Canada", 40, 250},
+    {"canaries.gif", "Afrique Nord Espagnole", 61, 195},
+    {"cap_vert.gif", "Cap Vert", 75, 203},
+    {"cei_-_cis.gif", "CEI (Cte Etats Independants)", 36, 152},
+    {"centrafrique.gif", "Centrafrique", 85, 161},
+    {"chili.gif", "Chili", 117, 250},
+    {"chine.gif", "Chine", 46, 70},
+    {"chypre.gif", "Chypre", 54, 146},
+    {"colombie.gif", "Colombie", 85, 254},
+    {"comores.gif", "Comores", 101, 136},  // 50
+    {"congo.gif", "Congo Populaire", 94, 164},
+    {"coree_du_nord.gif", "Corée du Nord Pop.", 50, 54},
+    {"coree_du_sud.gif", "Corée du Sud", 52, 53},
+    {"costa_rica.gif", "Costa Rica", 80, 264},
+    {"cote_ivoire.gif", "Côte d'Ivoire", 84, 184},
+    {"croatie.gif", "Croatie", 44, 164},
+    {"cuba.gif", "Cuba", 66, 262},
+    {"danemark.gif", "Danemark", 34, 167},
+    {"djibouti.gif", "Djibouti", 78, 136},
+    {"dominique.gif", "Dominique", 74, 241},  // 60
+    {"dubai.gif", "Dubai", 64, 124},
+    {"egypte.gif", "Egypte", 59, 148},
+    {"emirats_arabes_unis.gif", "Emirats Arabes Unis", 64, 124},
+    {"equateur.gif", "Equateur", 90, 255},
+    {"erithree.gif", "Erithrée", 74, 141},
+    {"espagne.gif", "Espagne", 50, 185},
+    {"estonie.gif", "Estonie", 30, 155},
+    {"etats_fed_micronesie.gif", "Etats Fed. Micronésie", 80, 41},
+    {"etats_unis.gif", "Etats Unis d'Amérique", 50, 270},
+    {"ethiopie.gif", "Ethiopie", 80, 141},  // 70
+    {"fidji.gif", "Fidji", 108, 1},
+    {"finlande.gif", "Finlande", 29, 155},
+    {"france.gif", "France", 41, 177},
+    {"gabon.gif", "Gabon", 90, 170},
+    {"gambie.gif", "Gambie", 76, 196},
+    {"georgie.gif", "Géorgie", 48, 135},
+    {"ghana.gif", "Ghana", 84, 179},
+    {"gibraltar.gif", "Gibraltar", 53, 185},
+    {"grece.gif", "Grèce", 52, 156},
+    {"grenade.gif", "Grenade", 77, 241},  // 80
+    {"groenland.gif", "Groënland", 20, 225},
+    {"guadeloupe.gif", "Guadeloupe", 73, 241},
+    {"guam.gif", "Guam", 76, 35},
+    {"guatemala.gif", "Guatémala", 75, 270},
+    {"guernesey.gif", "Guernesey", 40, 182},
+    {"guinee.gif", "Guinée", 80, 193},
+    {"guinee_bissau.gif", "Guinée Bissau", 78, 195},
+    {"guinee_equatoriale.gif", "Guinée Equatoriale", 86, 171},
+    {"guyana.gif", "Guyana", 83, 238},
+    {"guyane.gif", "Guyane", 85, 232},  // 90
+    {"haiti.gif", "Haïti", 71, 252},
+    {"hawai.gif", "Hawaii", 68, 337},
+    {"honduras.gif", "Honduras", 75, 267},
+    {"hong_kong.gif", "Hong Kong", 68, 65},
+    {"hongrie.gif", "Hongrie", 42, 160},
+    {"ile_christmas.gif", "Ile Christmas", 100, 74},
+    {"ile_cocos.gif", "Iles des Cocos", 102, 83},
+    {"ile_de_man.gif", "Ile de Man", 35, 184},
+    {"ile_maurice.gif", "Ile Maurice", 110, 123},
+    {"ile_midway.gif", "Iles Midway", 61, 357},  // 100
+    {"iles_cayman.gif", "Iles Cayman", 70, 261},
+    {"iles_cook.gif", "Iles Cook", 111, 339},
+    {"iles_falkland.gif", "Iles Falkland (Malouines)", 141, 237},
+    {"iles_feroe.gif", "Iles Féroë", 27, 186},
+    {"iles_johnston.gif", "Ile Johnston", 73, 349},
+    {"iles_mariannes.gif", "Iles Mariannes (Saïpan)", 74, 34},
+    {"iles_marquises.gif", "Iles Marquises", 99, 319},
+    {"iles_marshall.gif", "Iles Marshall", 80, 12},
+    {"iles_norfolk.gif", "Iles Norfolk", 119, 12},
+    {"iles_pitcairn.gif", "Iles Pitcairn", 115, 310},  // 110
+    {"iles_salomon.gif", "Iles Salomon", 99, 19},
+    {"iles_tokelau.gif", "Iles Tokelau", 99, 351},
+    {"iles_turks_et_caiques.gif", "Iles Turques & Caïques", 68, 251},
+    {"iles_vierges_gb.gif", "Iles Vierges GB", 72, 245},  // in the Caribbean, beside the US islands
+    {"iles_vierges_us.gif", "Iles Vierges US", 71, 244},
+    {"iles_kermadec.gif", "Iles Kermadec", 115, 357},
+    {"inde.gif", "Inde", 70, 100},
+    {"indonesie.gif", "Indonésie", 96, 73},
+    {"irak.gif", "Irak", 56, 135},
+    {"iran.gif", "Iran", 54, 128},  // 120
+    {"irlande.gif", "Irlande", 36, 186},
+    {"islande.gif", "Islande", 25, 201},
+    {"israel.gif", "Israël", 58, 145},
+    {"italie.gif", "Italie", 48, 167},
+    {"jamaique.gif", "Jamaïque", 72, 256},
+    {"japon.gif", "Japon", 55, 45},
+    {"jersey.gif", "Jersey", 40, 182},
+    {"jordanie.gif", "Jordanie", 58, 144},
+    {"kasakhstan.gif", "Kazakhstan", 46, 103},
+    {"kenya.gif", "Kenya", 91, 143},  // 130
+    {"kiribati.gif", "Kiribati (Iles Gilbert)", 93, 351},
+    {"koweit.gif", "Koweit", 60, 132},
+    {"kyrghizistan.gif", "Kyrghiztan", 47, 105},
+    {"la_barbade.gif", "La Barbade", 76, 239},
+    {"laos.gif", "Laos", 72, 77},
+    {"lesotho.gif", "Lesotho", 119, 152},
+    {"lettonie_-_latvia.gif", "Lettonie", 33, 155},
+    {"liban.gif", "Liban", 56, 144},
+    {"liberia.gif", "Libéria", 83, 190},
+    {"libye.gif", "Libye", 60, 166},  // 140
+    {"liechtenstein.gif", "Liechtenstein", 42, 170},
+    {"lituanie.gif", "Lituanie", 35, 154},
+    {"luxembourg.gif", "Luxembourg", 40, 173},
+    {"macao.gif", "Macao", 67, 66},
+    {"madagascar.gif", "Madagascar", 108, 132},
+    {"madeira.gif", "Madère", 57, 196},
+    {"malaisie.gif", "Malaisie", 86, 78},
+    {"malawi.gif", "Malawi", 105, 145},
+    {"maldives.gif", "Maldives", 85, 106},
+    {"mali.gif", "Mali", 77, 188},  // 150
+    {"malte.gif", "Malte", 54, 165},
+    {"maroc.gif", "Maroc", 56, 187},
+    {"martinique.gif", "Martinique", 75, 241},
+    {"mauritanie.gif", "Mauritanie", 71, 195},
+    {"mayotte.gif", "Mayotte", 102, 134},
+    {"mexique.gif", "Mexique", 65, 285},
+    {"moldavie.gif", "Moldovie", 43, 151},
+    {"monaco.gif", "Monaco", 46, 172},
+    {"mongolie.gif", "Mongolie", 42, 73},
+    {"montserrat.gif", "Montserrat", 73, 242},  // 160
+    {"mozambique.gif", "Mozambique", 115, 147},
+    {"namibie.gif", "Namibie", 112, 162},
+    {"nauru.gif", "Nauru", 90, 13},
+    {"nepal.gif", "Népal", 62, 94},
+    {"ngwane.gif", "Ngwane (Swaziland)", 116, 148},
+    {"nicaragua.gif", "Nicaragua", 77, 266},
+    {"niger.gif", "Niger", 76, 177},
+    {"nigeria.gif", "Nigéria", 83, 176},
+    {"niue.gif", "Niué", 109, 350},  // 19° S 170° W
+    {"norvege.gif", "Norvège", 30, 169},  // 170
+    {"nouvelle_caledonie.gif", "Nouvelle Calédonie", 112, 14},
+    {"nouvelle_zelande.gif", "Nouvelle Zélande", 126, 5},
+    {"oman.gif", "Oman", 66, 121},
+    {"ouganda.gif", "Ouganda", 90, 147},
+    {"ouzbekistan.gif", "Ouzbékistan", 48, 110},
+    {"pakistan.gif", "Pakistan", 65, 112},
+    {"palestine.gif", "Palestine", 58, 145},
+    {"panama.gif", "Panama", 81, 259},
+    {"papouasie_nouvelle_guinee.gif", "Papouasie Nle Guinée", 99, 32},
+    {"paraguay.gif", "Paraguay", 115, 237},  // 180
+    {"pays_bas.gif", "Pays Bas", 37, 175},
+    {"perou.gif", "Pérou", 102, 257},
+    {"philippines.gif", "Philippines", 75, 59},
+    {"pologne.gif", "Pologne", 37, 159},
+    {"polynesie_francaise.gif", "Polynésie Francaise", 113, 314},
+    {"porto_rico.gif", "Porto Rico", 71, 246},
+    {"portugal.gif", "Portugal", 51, 189},
+    {"qatar.gif", "Qatar", 64, 128},
+    {"rep_dominicaine.gif", "République Dominicaine", 71, 249},
+    {"republique_tcheque.gif", "République tchèque", 39, 165},  // 190
+    {"reunion.gif", "Réunion ( Ile de la )", 110, 124},
+    {"roumanie.gif", "Roumanie", 45, 153},
+    {"royaume_uni.gif", "Royaume Uni", 35, 185},
+    {"russian_federation.gif", "Russie", 35, 110},
+    {"rwanda.gif", "Rwanda", 91, 149},
+    {"sahara_occidental.gif", "Sahara Occidental", 62, 193},
+    {"salvador.gif", "Salvador", 76, 269},
+    {"samoa_americaine.gif", "Samoa Américaines", 104, 350},
+    {"samoa_occidentales.gif", "Samoa Occidentale", 103, 351},
+    {"sao_tome_principe.gif", "Sao Tomé & Principe", 90, 173},  // 200
+    {"senegal.gif", "Sénégal", 75, 197},
+    {"serbie.gif", "Serbie", 45, 159},
+    {"seychelles.gif", "Seychelles", 94, 124},
+    {"sierra_leone.gif", "Sierra Léone", 81, 193},
+    {"singapour.gif", "Singapour", 88, 76},
+    {"slovaquie.gif", "Slovaquie", 41, 162},
+    {"slovenie.gif", "Slovénie", 43, 165},
+    {"somalie.gif", "Somalie", 87, 134},
+    {"soudan.gif", "Soudan", 74, 147},
+    {"sri_lanka.gif", "Sri Lanka ( Ceylan )", 83, 100},  // 210
+    {"st_kitts_&_nevis.gif", "St Kitts & Nevis", 72, 242},
+    {"st_marin.gif", "Saint Marin", 46, 167},
+    {"st_martin.gif", "St Martin", 71, 243},
+    {"st_pierre_et_miquelon.gif", "St Pierre & Miquelon", 42, 236},
+    {"st_vincent.gif", "St Vincent & Grenadines", 76, 241},
+    {"ste_helene.gif", "Ste Hélene", 105, 185},
+    {"ste_lucie.gif", "Ste Lucie", 75, 241},
+    {"suede.gif", "Suède", 30, 161},
+    {"suisse.gif", "Suisse", 42, 171},
+    {"surinam.gif", "Surinam", 84, 235},  // 220
+    {"syrie.gif", "Syrie", 56, 143},
+    {"taiwan.gif", "Taïwan", 64, 58},
+    {"tajikistan.gif", "Tajikistan", 51, 111},
+    {"tanzanie.gif", "Tanzanie", 96, 140},
+    {"tasmanie.gif", "Tasmanie", 132, 32},
+    {"tchad.gif", "Tchad", 77, 164},
+    {"thailande.gif", "Thaïlande", 76, 79},
+    {"tibet.gif", "Tibet", 55, 85},
+    {"togo.gif", "Togo", 83, 178},
+    {"tonga.gif", "Tonga", 111, 355},  // 230; 21° S 175° W
+    {"trinite_tobago.gif", "Trinité & Tobago", 79, 241},
+    {"tunisie.gif", "Tunisie", 60, 169},
+    {"turkmenistan.gif", "Turkmenistan", 52, 121},
+    {"turquie.gif", "Turquie", 48, 151},
+    {"tuvalu.gif", "Tuvalu (Iles Ellice)", 98, 0},
+    {"ukraine.gif", "Ukraine", 39, 149},
+    {"uruguay.gif", "Uruguay", 124, 236},
+    {"vanuatu.gif", "Vanuatu (Nles Hébrides)", 107, 11},
+    {"vatican.gif", "Vatican", 48, 167},
+    {"venezuela.gif", "Vénézuela", 79, 246},  // 240
+    {"viet_nam.gif", "Viet Nam", 79, 73},
+    {"wallis_et_futuna.gif", "Wallis & Futuna", 103, 356},
+    {"yemen.gif", "Yémen", 77, 134},
+    {"zaire.gif", "Zaïre (Congo)", 94, 164},
+    {"zambie.gif", "Zambie", 105, 151},
+    {"zimbabwe.gif", "Zimbabwe (Rhodésie)", 107, 148},
+}};
+
+}  // namespace
+
+const Country& tab_pays(int row)
+{
+    static const Country kEmpty{};
+    if (row < 1 || row > kCountryCount)
+        return kEmpty;
+    return kCountries[static_cast<std::size_t>(row - 1)];
+}
+
+MapPoint mapPosition(int row, double width, double height)
+{
+    const Country& c = tab_pays(row);
+    return {width * (360 - c.c2) / 360.0, height * c.c1 / 180.0};
+}
+
+int nearestCountry(double x, double y, double width, double height)
+{
+    double best = width;
+    int found = 0;
+    for (int r = 1; r <= kCountryCount; ++r) {
+        const MapPoint p = mapPosition(r, width, height);
+        const double d = std::hypot(x - p.x, y - p.y);
+        if (d < best) {
+            best = d;
+            found = r;
+        }
+    }
+    return found;
+}
+
+int quizRow(int row)
+{
+    switch (row) {
+    case 82:   // Guadeloupe
+    case 90:   // Guyane
+    case 153:  // Martinique
+    case 155:  // Mayotte
+    case 191:  // Réunion
+    case 214:  // St Pierre & Miquelon
+    case 242:  // Wallis & Futuna
+        return kFranceRow;
+    case 100:  // Midway
+    case 105:  // Johnston
+        return kUnitedStatesRow;
+    default:
+        return row;
+    }
+}
+
+int drawQuizCountry(double u)
+{
+    int row = 1 + static_cast<int>(std::floor(u * kCountryCount));
+    if (row < 1)
+        row = 1;
+    if (row > kCountryCount)
+        row = kCountryCount;
+    return quizRow(row);
+}
+
+}  // namespace geography

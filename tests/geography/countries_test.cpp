@@ -1,0 +1,196 @@
+// The countries table: its rows, the map placement, the search from a map point and the
+// quiz draw; every country's place against npm world-countries' coordinates.
+#include "geography/countries.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "calculator/outside_tool.h"
+
+namespace {
+
+using geography::Country;
+using geography::tab_pays;
+
+TEST(CountriesTable, RowsAndEmptyRows)
+{
+    struct Row {
+        int row;
+        const char* file;
+        const char* name;
+        int c1, c2;
+    };
+    const Row kRows[] = {
+        {1, "acores.gif", "Açores", 51, 208},
+        {42, "canaries.gif", "Afrique Nord Espagnole", 61, 195},
+        {73, "france.gif", "France", 41, 177},
+        {116, "iles_kermadec.gif", "Iles Kermadec", 115, 357},
+        {200, "sao_tome_principe.gif", "Sao Tomé & Principe", 90, 173},  // a plain "&"
+        {211, "st_kitts_&_nevis.gif", "St Kitts & Nevis", 72, 242},
+        {246, "zimbabwe.gif", "Zimbabwe (Rhodésie)", 107, 148},
+        // Placed at the islands themselves.
+        {114, "iles_vierges_gb.gif", "Iles Vierges GB", 72, 245},
+        {169, "niue.gif", "Niué", 109, 350},
+        {230, "tonga.gif", "Tonga", 111, 355},
+    };
+    for (const Row& r : kRows) {
+        SCOPED_TRACE(r.row);
+        const Country& c = tab_pays(r.row);
+        EXPECT_EQ(c.file, r.file);
+        EXPECT_EQ(c.name, r.name);
+        EXPECT_EQ(c.c1, r.c1);
+        EXPECT_EQ(c.c2, r.c2);
+    }
+    for (int row : {-1, 0, 247, 300, 301}) {
+        SCOPED_TRACE(row);
+        EXPECT_TRUE(tab_pays(row).file.empty());
+        EXPECT_TRUE(tab_pays(row).name.empty());
+        EXPECT_EQ(tab_pays(row).c1, 0);
+        EXPECT_EQ(tab_pays(row).c2, 0);
+    }
+    for (int row = 1; row <= geography::kCountryCount; ++row) {
+        SCOPED_TRACE(row);
+        const Country& c = tab_pays(row);
+        EXPECT_TRUE(c.file.ends_with(".gif"));
+        EXPECT_FALSE(c.name.empty());
+        EXPECT_TRUE(c.c1 >= 20 && c.c1 <= 141) << c.c1;
+        EXPECT_TRUE(c.c2 >= 0 && c.c2 <= 357) << c.c2;
+    }
+}
+
+TEST(CountriesTable, MapPlacement)
+{
+    const auto france = geography::mapPosition(73, 750, 375);
+    EXPECT_DOUBLE_EQ(france.x, 381.25);
+    EXPECT_NEAR(france.y, 85.4167, 1e-4);
+    EXPECT_DOUBLE_EQ(geography::mapPosition(235, 750, 375).x, 750);  // Tuvalu: the right edge
+    EXPECT_NEAR(geography::mapPosition(71, 750, 375).x, 750 - 750 / 360.0, 1e-9);  // Fidji
+    const auto greenland = geography::mapPosition(81, 360, 180);  // one pixel a degree
+    EXPECT_DOUBLE_EQ(greenland.x, 135);
+    EXPECT_DOUBLE_EQ(greenland.y, 20);
+}
+
+// Every row is found at its own place, unless a lower row shares that place.
+TEST(CountriesTable, NearestRowFromTheMap)
+{
+    std::map<std::pair<int, int>, int> firstAt;
+    for (int r = 1; r <= geography::kCountryCount; ++r)
+        firstAt.try_emplace({tab_pays(r).c1, tab_pays(r).c2}, r);
+    for (int r = 1; r <= geography::kCountryCount; ++r) {
+        SCOPED_TRACE(r);
+        const auto p = geography::mapPosition(r, 750, 375);
+        EXPECT_EQ(geography::nearestCountry(p.x, p.y, 750, 375), (firstAt[{tab_pays(r).c1, tab_pays(r).c2}]));
+    }
+    const std::pair<int, int> kShared[] = {{9, 213}, {29, 44}, {51, 244}, {61, 63}, {85, 127},
+                                           {123, 177}, {124, 239}, {153, 217}};
+    for (auto [low, high] : kShared) {
+        SCOPED_TRACE(high);
+        const auto p = geography::mapPosition(high, 750, 375);
+        EXPECT_EQ(geography::nearestCountry(p.x + 1, p.y - 1, 750, 375), low);
+    }
+    // Near France but not on it: still France; the middle of the Pacific finds a Pacific row.
+    const auto france = geography::mapPosition(73, 750, 375);
+    EXPECT_EQ(geography::nearestCountry(france.x + 0.9, france.y + 0.9, 750, 375), 73);
+    const int pacific = geography::nearestCountry(20, 200, 750, 375);
+    EXPECT_TRUE(tab_pays(pacific).c2 > 300) << pacific;
+}
+
+TEST(CountriesTable, QuizDrawWeightsAndRedirects)
+{
+    const std::pair<int, int> kRedirects[] = {{82, 73}, {90, 73}, {153, 73}, {155, 73}, {191, 73},
+                                              {214, 73}, {242, 73}, {100, 69}, {105, 69},
+                                              {73, 73}, {69, 69}, {1, 1}, {246, 246}};
+    for (auto [row, asked] : kRedirects)
+        EXPECT_EQ(geography::quizRow(row), asked) << row;
+
+    // One draw from the middle of each 1/246 slice of [0, 1).
+    std::map<int, int> asked;
+    for (int k = 0; k < geography::kCountryCount; ++k)
+        ++asked[geography::drawQuizCountry((k + 0.5) / geography::kCountryCount)];
+    EXPECT_EQ(asked[73], 8);
+    EXPECT_EQ(asked[69], 3);
+    EXPECT_EQ(asked.size(), std::size_t{geography::kCountryCount - 9});
+    for (int redirected : {82, 90, 153, 155, 191, 214, 242, 100, 105})
+        EXPECT_EQ(asked.count(redirected), 0u) << redirected;
+    EXPECT_EQ(geography::drawQuizCountry(0.0), 1);
+    EXPECT_EQ(geography::drawQuizCountry(std::nextafter(1.0, 0.0)), 246);
+}
+
+// Rows and the ISO codes of the countries or territories they name in npm world-countries.
+const std::pair<int, const char*> kIsoCodes[] = {
+    {2, "AF"}, {3, "ZA"}, {4, "AL"}, {5, "DZ"}, {6, "DE"}, {7, "AD"}, {8, "AO"}, {9, "AI"},
+    {10, "AG"}, {12, "SA"}, {13, "AR"}, {14, "AM"}, {15, "AW"}, {17, "AU"}, {18, "AT"}, {19, "AZ"},
+    {20, "BS"}, {21, "BH"}, {22, "BD"}, {23, "PW"}, {24, "BE"}, {25, "BZ"}, {26, "BJ"}, {27, "BM"},
+    {28, "BT"}, {29, "BY"}, {30, "MM"}, {31, "BO"}, {32, "BA"}, {33, "BW"}, {34, "BR"}, {35, "BN"},
+    {36, "BG"}, {37, "BF"}, {38, "BI"}, {39, "KH"}, {40, "CM"}, {41, "CA"}, {43, "CV"}, {45, "CF"},
+    {46, "CL"}, {47, "CN"}, {48, "CY"}, {49, "CO"}, {50, "KM"}, {51, "CG"}, {52, "KP"}, {53, "KR"},
+    {54, "CR"}, {55, "CI"}, {56, "HR"}, {57, "CU"}, {58, "DK"}, {59, "DJ"}, {60, "DM"}, {61, "AE"},
+    {62, "EG"}, {63, "AE"}, {64, "EC"}, {65, "ER"}, {66, "ES"}, {67, "EE"}, {68, "FM"}, {69, "US"},
+    {70, "ET"}, {71, "FJ"}, {72, "FI"}, {73, "FR"}, {74, "GA"}, {75, "GM"}, {76, "GE"}, {77, "GH"},
+    {78, "GI"}, {79, "GR"}, {80, "GD"}, {81, "GL"}, {83, "GU"}, {84, "GT"}, {85, "GG"}, {86, "GN"},
+    {87, "GW"}, {88, "GQ"}, {89, "GY"}, {91, "HT"}, {93, "HN"}, {94, "HK"}, {95, "HU"}, {96, "CX"},
+    {97, "CC"}, {98, "IM"}, {99, "MU"}, {101, "KY"}, {102, "CK"}, {103, "FK"}, {104, "FO"},
+    {106, "MP"}, {108, "MH"}, {109, "NF"}, {110, "PN"}, {111, "SB"}, {112, "TK"}, {113, "TC"},
+    {114, "VG"}, {115, "VI"}, {117, "IN"}, {118, "ID"}, {119, "IQ"}, {120, "IR"}, {121, "IE"},
+    {122, "IS"}, {123, "IL"}, {124, "IT"}, {125, "JM"}, {126, "JP"}, {127, "JE"}, {128, "JO"},
+    {129, "KZ"}, {130, "KE"}, {131, "KI"}, {132, "KW"}, {133, "KG"}, {134, "BB"}, {135, "LA"},
+    {136, "LS"}, {137, "LV"}, {138, "LB"}, {139, "LR"}, {140, "LY"}, {141, "LI"}, {142, "LT"},
+    {143, "LU"}, {144, "MO"}, {145, "MG"}, {147, "MY"}, {148, "MW"}, {149, "MV"}, {150, "ML"},
+    {151, "MT"}, {152, "MA"}, {153, "MQ"}, {154, "MR"}, {155, "YT"}, {156, "MX"}, {157, "MD"},
+    {158, "MC"}, {159, "MN"}, {160, "MS"}, {161, "MZ"}, {162, "NA"}, {163, "NR"}, {164, "NP"},
+    {165, "SZ"}, {166, "NI"}, {167, "NE"}, {168, "NG"}, {169, "NU"}, {170, "NO"}, {171, "NC"},
+    {172, "NZ"}, {173, "OM"}, {174, "UG"}, {175, "UZ"}, {176, "PK"}, {177, "PS"}, {178, "PA"},
+    {179, "PG"}, {180, "PY"}, {181, "NL"}, {182, "PE"}, {183, "PH"}, {184, "PL"}, {185, "PF"},
+    {186, "PR"}, {187, "PT"}, {188, "QA"}, {189, "DO"}, {190, "CZ"}, {191, "RE"}, {192, "RO"},
+    {193, "GB"}, {194, "RU"}, {195, "RW"}, {196, "EH"}, {197, "SV"}, {198, "AS"}, {199, "WS"},
+    {200, "ST"}, {201, "SN"}, {202, "RS"}, {203, "SC"}, {204, "SL"}, {205, "SG"}, {206, "SK"},
+    {207, "SI"}, {208, "SO"}, {209, "SD"}, {210, "LK"}, {211, "KN"}, {212, "SM"}, {213, "SX"},
+    {214, "PM"}, {215, "VC"}, {216, "SH"}, {217, "LC"}, {218, "SE"}, {219, "CH"}, {220, "SR"},
+    {221, "SY"}, {222, "TW"}, {223, "TJ"}, {224, "TZ"}, {226, "TD"}, {227, "TH"}, {229, "TG"},
+    {230, "TO"}, {231, "TT"}, {232, "TN"}, {233, "TM"}, {234, "TR"}, {235, "TV"}, {236, "UA"},
+    {237, "UY"}, {238, "VU"}, {239, "VA"}, {240, "VE"}, {241, "VN"}, {242, "WF"}, {243, "YE"},
+    {244, "CD"}, {245, "ZM"}, {246, "ZW"},
+};
+
+double degreesApart(double lat1, double lon1, double lat2, double lon2)
+{
+    constexpr double rad = std::numbers::pi / 180;
+    const double c = std::sin(lat1 * rad) * std::sin(lat2 * rad) +
+                     std::cos(lat1 * rad) * std::cos(lat2 * rad) * std::cos((lon1 - lon2) * rad);
+    return std::acos(std::clamp(c, -1.0, 1.0)) / rad;
+}
+
+// A generous distance from world-countries' point of each country: wide enough for Russia,
+// Canada and the spread-out island states, far too narrow for a sign or hemisphere error.
+TEST(CountriesTable, PlacesAgreeWithWorldCountries)
+{
+    const std::string json = TOOLBOX_NPM_DIR "/node_modules/world-countries/countries.json";
+    if (!outsidetool::installed(outsidetool::kDebianPython) || ::access(json.c_str(), R_OK) != 0)
+        GTEST_SKIP() << "python3 or npm world-countries missing (scripts/install-deps.sh installs them)";
+    const auto out = outsidetool::run(std::string(outsidetool::kDebianPython) +
+                                      " -c \"import json,sys\nfor c in json.load(open(sys.argv[1])):\n"
+                                      " print(c['cca2'], *c['latlng'])\" '" + json + "'");
+    ASSERT_TRUE(out.has_value());
+    std::map<std::string, std::pair<double, double>> places;
+    std::istringstream in(*out);
+    std::string code;
+    double lat, lon;
+    while (in >> code >> lat >> lon)
+        places[code] = {lat, lon};
+    ASSERT_GT(places.size(), 200u);
+    for (auto [row, iso] : kIsoCodes) {
+        SCOPED_TRACE(std::string(tab_pays(row).name) + " " + iso);
+        ASSERT_TRUE(places.count(iso));
+        const double rowLat = 90 - tab_pays(row).c1;
+        const double rowLon = 180 - tab_pays(row).c2;
+        EXPECT_LT(degreesApart(rowLat, rowLon, places[iso].first, places[iso].second), 22.0);
+    }
+}
+
+}  // namespace
