@@ -1,0 +1,97 @@
+// Life-like and Generations cellular automaton on a square torus of N x N cells.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/colours.h"
+
+namespace automata {
+
+// States, ages and state counts stop at this value instead of overflowing.
+inline constexpr int kMaxState = 32767;
+
+// A rule S/B/C: neighbour counts for survival and for birth (digits 0-8), and the number of
+// states C (0 for a Life-like rule, 3 or more for a Generations rule).
+struct Rule {
+    std::string survive_rule = "23";
+    std::string birth_rule = "3";
+    int state_count = 0;
+
+    // " Evolution ! Rule=S/B/C", the viewer windows' caption.
+    std::string caption() const;
+    bool operator==(const Rule&) const = default;
+};
+
+// The colour of a live cell: red 255, blue 0, green Int(state x 255 / C) when C > 0, else
+// Int(255 / (state + 1)); a green above 255 counts as 255.
+platform::VbColour cell_color(int state, int state_count);
+
+// The colour the user paints a cell with, and a new cell of a Life-like rule.
+inline constexpr platform::VbColour kNewCellColour = platform::vbRgb(255, 127, 0);
+
+// The board and its planes. A cell is (x, y), x its column from the left and y its row from
+// the top, each 0 to N - 1; the column after N - 1 is 0, and the same for rows.
+class Automaton {
+public:
+    explicit Automaton(int n = 100);
+
+    int size() const { return m_n; }
+    int board_last_row() const { return m_n - 1; }
+    int board_last_col() const { return m_n - 1; }
+
+    // Sets the side N (at least 1) and empties every cell.
+    void clear_board(int n);
+    // clear_board, then the rule 23/3/0.
+    void reset_automaton(int n);
+
+    const Rule& rule() const { return m_rule; }
+    void set_rule(const Rule& rule);
+
+    // Live neighbours of (x, y); under a Generations rule only neighbours in state 1 count.
+    int count_neighbours(int x, int y) const;
+
+    // One synchronous generation; returns the number of live cells after it.
+    int next_generation();
+
+    // Planes of one cell (x and y taken modulo N).
+    bool alive(int x, int y) const { return m_alive[index(x, y)] != 0; }
+    int state(int x, int y) const { return m_state[index(x, y)]; }
+    bool dying(int x, int y) const { return m_dying[index(x, y)] != 0; }
+    bool dying_next(int x, int y) const { return m_dyingNext[index(x, y)] != 0; }
+
+    // A cell placed by the pattern reader: live, in `state` (saturated), and dying from state 2 on.
+    void place_cell(int x, int y, int state);
+    // Hand painting: only the live flag changes.
+    void set_alive(int x, int y, bool on);
+
+    // What a cell shows: cell_color(state) when live (a live cell still in state 0, painted by
+    // hand, shows kNewCellColour), `dead` when empty.
+    platform::VbColour shown_colour(int x, int y, platform::VbColour dead) const;
+
+    int live_count() const;
+
+private:
+    std::size_t index(int x, int y) const;
+    template <bool Generations>
+    int step();
+
+    int m_n = 0;
+    Rule m_rule;
+    std::uint16_t m_surviveMask = 0;  // bit k: a live cell with k neighbours stays
+    std::uint16_t m_birthMask = 0;    // bit k: an empty cell with k neighbours comes alive
+
+    // Planes, row by row (index y * N + x).
+    std::vector<std::uint8_t> m_alive;
+    std::vector<std::uint8_t> m_aliveNext;
+    std::vector<std::int16_t> m_state;
+    std::vector<std::uint8_t> m_dying;
+    std::vector<std::uint8_t> m_dyingNext;
+    // Working rows of one generation, sized by clear_board: each cell's vote and the sums of
+    // three neighbouring votes along each row.
+    std::vector<std::uint8_t> m_votes;
+    std::vector<std::uint8_t> m_rowSums;
+};
+
+}  // namespace automata
