@@ -10,7 +10,7 @@ packages=(
     # tests and benchmarks
     libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth fonts-dejavu-core
     python3 python3-mpmath python3-convertdate python3-stdnum python3-periodictable python3-numpy python3-scipy
-    sox libsox-fmt-all qalc units bodr libnova-dev libmuparser-dev imagemagick nodejs
+    sox libsox-fmt-all qalc units bodr libnova-dev libmuparser-dev imagemagick nodejs golly
     # data tools
     calendar locales librsvg2-bin iso-flags-svg
 )
