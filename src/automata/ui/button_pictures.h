@@ -1,0 +1,14 @@
+// The pictures of the automaton viewers' tool buttons, drawn by the program.
+#pragma once
+
+#include <QIcon>
+
+namespace automata {
+
+enum class ButtonPicture { Step, Run, Pause, Help, Reset };
+
+// Step: one right-pointing triangle; Run: two; Pause: two vertical bars; Help: a question
+// mark; Reset: a folder with a star.
+QIcon button_picture(ButtonPicture picture);
+
+}  // namespace automata
