@@ -45,8 +45,9 @@ protected:
         auto* w = shell::show_window(graph ? "evolution1" : "evolution");
         auto* a = qobject_cast<AutomatonWindow*>(w);
         EXPECT_NE(a, nullptr);
-        if (a)
+        if (a) {
             EXPECT_TRUE(QTest::qWaitForWindowExposed(a));
+        }
         return a;
     }
 
