@@ -1,0 +1,265 @@
+#include "geography/ui/utm_window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "geography/utm.h"
+#include "platform/numtext.h"
+
+namespace geography {
+
+namespace {
+
+// The boxes hold numbers with a period whatever the locale, so that they read back unchanged.
+QString number(double x)
+{
+    return QString::fromStdString(platform::formatNumber(x, '.', 15));
+}
+
+QLineEdit* box(const char* name, int width = 0)
+{
+    auto* e = new QLineEdit();
+    e->setObjectName(QString::fromLatin1(name));
+    if (width > 0)
+        e->setFixedWidth(width);
+    return e;
+}
+
+QLabel* label(const QString& text, const char* name, int index)
+{
+    auto* l = new QLabel(text);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setProperty("index", index);
+    return l;
+}
+
+QComboBox* letters(const char* name, const QString& a, const QString& b, const QString& shown)
+{
+    auto* c = new QComboBox();
+    c->setObjectName(QString::fromLatin1(name));
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->addItems({a, b});
+    c->setEditText(shown);
+    c->setFixedWidth(52);
+    return c;
+}
+
+// A panel's title strip.
+QLabel* titleStrip(const QString& text, int index)
+{
+    auto* l = label(text, "Label4", index);
+    l->setStyleSheet(QStringLiteral("QLabel { color: white; font-weight: bold; padding: 2px 6px;"
+                                    " background: qlineargradient(x1:0, y1:0, x2:1, y2:0,"
+                                    " stop:0 #1c3f7a, stop:1 #6f93c9); }"));
+    return l;
+}
+
+std::string text(const QLineEdit* e)
+{
+    return e->text().toStdString();
+}
+
+const Ellipsoid kEllipsoids[] = {kClarke1866, kGrs80, kInternational1910, kWgs72};
+
+}  // namespace
+
+utm::utm(QWidget* parent)
+    : shell::ToolWindow(QStringLiteral("utm"),
+                        QStringLiteral("Convertisseur de Coordonnées Universal Transverse Meractor"),
+                        shell::FormFlag::None, parent)
+{
+    const char* const names[] = {"Clarke 1866", "Grs80/Wgs84", "International 1910", "Wgs72", "Autre"};
+    for (int i = 0; i < 5; ++i) {
+        auto* b = new QRadioButton(QString::fromUtf8(names[i]));
+        b->setObjectName(QStringLiteral("opt"));
+        b->setProperty("index", i);
+        opt[static_cast<std::size_t>(i)] = b;
+        connect(b, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                optionClicked();
+        });
+    }
+    ertxt = box("ertxt");
+    rftxt = box("rftxt");
+    ad = box("ad", 44);
+    am = box("am", 44);
+    ase = box("ase", 110);
+    bd = box("bd", 44);
+    bm = box("bm", 44);
+    bse = box("bse", 110);
+    ns = letters("ns", QStringLiteral("N"), QStringLiteral("S"), QStringLiteral("N"));
+    ew = letters("ew", QStringLiteral("E"), QStringLiteral("W"), QStringLiteral("W"));
+    nmtxt = box("nmtxt");
+    emtxt = box("emtxt");
+    uz = box("uz", 60);
+    sh = new QCheckBox(QStringLiteral("Hémisphère Sud"));
+    sh->setObjectName(QStringLiteral("sh"));
+    const char* const commands[] = {">>>", "<<<", "OFF"};
+    for (int i = 0; i < 3; ++i) {
+        auto* b = new QPushButton(QString::fromLatin1(commands[i]));
+        b->setObjectName(QStringLiteral("Command1"));
+        b->setProperty("index", i);
+        Command1[static_cast<std::size_t>(i)] = b;
+    }
+    connect(Command1[0], &QPushButton::clicked, this, [this] { utms(1); });
+    connect(Command1[1], &QPushButton::clicked, this, [this] { utms(2); });
+    connect(Command1[2], &QPushButton::clicked, this, &utm::unload);
+
+    // Ellipsoid panel: the options in a column, the two boxes under their labels on the right.
+    auto* picture1 = new QWidget();
+    picture1->setObjectName(QStringLiteral("Picture1"));
+    auto* p1 = new QVBoxLayout(picture1);
+    p1->setContentsMargins(0, 0, 0, 4);
+    p1->addWidget(titleStrip(QStringLiteral("Paramètres GPS"), 2));
+    auto* g1 = new QGridLayout();
+    g1->setContentsMargins(8, 2, 8, 0);
+    g1->addWidget(label(QStringLiteral("Ellipsoide"), "Label1", 0), 0, 0);
+    for (int i = 0; i < 5; ++i)
+        g1->addWidget(opt[static_cast<std::size_t>(i)], i + 1, 0);
+    g1->addWidget(label(QStringLiteral("Rayon Equatorial de l'ellipsoide"), "Label1", 1), 1, 1);
+    g1->addWidget(ertxt, 2, 1);
+    g1->addWidget(label(QStringLiteral("Applatissement de l'ellipsoide"), "Label1", 2), 3, 1);
+    g1->addWidget(rftxt, 4, 1);
+    g1->setColumnStretch(1, 1);
+    g1->setHorizontalSpacing(24);
+    p1->addLayout(g1);
+
+    // Conversion panel: position on the left, the two buttons in the middle, grid on the right.
+    auto* picture2 = new QWidget();
+    picture2->setObjectName(QStringLiteral("Picture2"));
+    auto* p2 = new QVBoxLayout(picture2);
+    p2->setContentsMargins(0, 0, 0, 0);
+    p2->addWidget(titleStrip(QStringLiteral("Conversion Latitude / Longitude <-> GPS"), 1));
+    auto* body = new QHBoxLayout();
+    body->setContentsMargins(8, 2, 8, 4);
+    const QString deg = QStringLiteral(" °"), min = QStringLiteral(" '"), sec = QStringLiteral(" \"");
+    auto* pos = new QGridLayout();
+    pos->setHorizontalSpacing(2);
+    pos->addWidget(label(QStringLiteral("Latitude"), "lmo", 0), 0, 0, 1, 7);
+    pos->addWidget(ad, 1, 0);
+    pos->addWidget(label(deg, "lmo", 1), 1, 1);
+    pos->addWidget(am, 1, 2);
+    pos->addWidget(label(min, "lmo", 2), 1, 3);
+    pos->addWidget(ase, 1, 4);
+    pos->addWidget(label(sec, "lmo", 3), 1, 5);
+    pos->addWidget(ns, 1, 6);
+    pos->addWidget(label(QStringLiteral("Longitude"), "lmo", 8), 2, 0, 1, 7);
+    pos->addWidget(bd, 3, 0);
+    pos->addWidget(label(deg, "lmo", 9), 3, 1);
+    pos->addWidget(bm, 3, 2);
+    pos->addWidget(label(min, "lmo", 10), 3, 3);
+    pos->addWidget(bse, 3, 4);
+    pos->addWidget(label(sec, "lmo", 11), 3, 5);
+    pos->addWidget(ew, 3, 6);
+    pos->setRowStretch(4, 1);
+    body->addLayout(pos);
+    auto* buttons = new QVBoxLayout();
+    buttons->addStretch();
+    buttons->addWidget(Command1[0]);
+    buttons->addWidget(Command1[1]);
+    buttons->addStretch();
+    for (QPushButton* b : {Command1[0], Command1[1]})
+        b->setFixedWidth(56);
+    body->addSpacing(6);
+    body->addLayout(buttons);
+    body->addSpacing(6);
+    auto* grid = new QGridLayout();
+    grid->setHorizontalSpacing(4);
+    grid->addWidget(sh, 0, 0, 1, 2);
+    grid->addWidget(label(QStringLiteral("Northing"), "lmo", 5), 1, 0, 1, 2);
+    grid->addWidget(nmtxt, 2, 0);
+    grid->addWidget(label(QStringLiteral("Mètres"), "lmo", 4), 2, 1);
+    grid->addWidget(label(QStringLiteral("Easting"), "lmo", 7), 3, 0, 1, 2);
+    grid->addWidget(emtxt, 4, 0);
+    grid->addWidget(label(QStringLiteral("Mètres"), "lmo", 6), 4, 1);
+    grid->addWidget(label(QStringLiteral("N° Zone UTM"), "lmo", 12), 5, 0, 1, 2);
+    auto* zoneRow = new QHBoxLayout();
+    zoneRow->addWidget(uz);
+    zoneRow->addStretch();
+    zoneRow->addWidget(Command1[2]);
+    grid->addLayout(zoneRow, 6, 0, 1, 2);
+    body->addLayout(grid, 1);
+    p2->addLayout(body);
+
+    auto* main = new QVBoxLayout(this);
+    main->setContentsMargins(5, 5, 5, 5);
+    main->setSpacing(6);
+    main->addWidget(picture1);
+    main->addWidget(picture2);
+    resize(540, 380);
+
+    // Loading: the selected option fills the ellipsoid boxes.
+    opt[1]->setChecked(true);
+}
+
+void utm::optionClicked()
+{
+    for (std::size_t i = 0; i < 4; ++i)
+        if (opt[i]->isChecked()) {
+            ertxt->setText(number(kEllipsoids[i].radiusM));
+            rftxt->setText(number(kEllipsoids[i].inverseFlattening));
+        }
+}
+
+void utm::utms(int direction)
+{
+    if (direction == 1)
+        gput83();
+    else
+        utgp83();
+}
+
+void utm::gput83()
+{
+    const Ellipsoid el{readFigure(text(ertxt)), readFigure(text(rftxt))};
+    const auto latDeg = readWholeFigure(text(ad));
+    const auto latMin = readWholeFigure(text(am));
+    const auto lonDeg = readWholeFigure(text(bd));
+    const auto lonMin = readWholeFigure(text(bm));
+    if (!latDeg || !latMin || !lonDeg || !lonMin)
+        return;
+    GeoPosition p;
+    p.latDeg = *latDeg;
+    p.latMin = *latMin;
+    p.latSec = readFigure(text(ase));
+    p.south = ns->currentText().startsWith(QLatin1Char('S'));
+    p.lonDeg = *lonDeg;
+    p.lonMin = *lonMin;
+    p.lonSec = readFigure(text(bse));
+    p.east = ew->currentText().startsWith(QLatin1Char('E'));
+    const auto g = geography::gput83(el, p);
+    if (!g)
+        return;
+    nmtxt->setText(number(g->northingM));
+    emtxt->setText(number(g->eastingM));
+    uz->setText(QString::number(g->zone));
+    // Ticked by the hemisphere the conversion used, so that "<<<" comes back to it.
+    sh->setChecked(g->south);
+}
+
+void utm::utgp83()
+{
+    const Ellipsoid el{readFigure(text(ertxt)), readFigure(text(rftxt))};
+    const auto r = geography::utgp83(el, readFigure(text(nmtxt)), readFigure(text(emtxt)), readFigure(text(uz)),
+                                     sh->isChecked());
+    if (!r)
+        return;
+    ad->setText(number(r->lat.deg));
+    am->setText(number(r->lat.min));
+    ase->setText(number(r->lat.sec));
+    ns->setEditText(r->south ? QStringLiteral("S") : QStringLiteral("N"));
+    bd->setText(number(r->lon.deg));
+    bm->setText(number(r->lon.min));
+    bse->setText(number(r->lon.sec));
+    ew->setEditText(r->east ? QStringLiteral("E") : QStringLiteral("W"));
+}
+
+}  // namespace geography

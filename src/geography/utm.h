@@ -1,0 +1,78 @@
+// Universal Transverse Mercator grid coordinates from latitude and longitude and back, on a
+// reference ellipsoid, by the classical truncated series: meridian distance to the sin 6φ
+// term, grid coordinates to the seventh power of the longitude difference, and the inverse
+// through the footpoint latitude.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace geography {
+
+struct Ellipsoid {
+    double radiusM;             // equatorial radius a
+    double inverseFlattening;   // 1/f
+};
+
+inline constexpr Ellipsoid kClarke1866{6378206.4, 294.978698};
+inline constexpr Ellipsoid kGrs80{6378137, 298.257222101};
+inline constexpr Ellipsoid kInternational1910{6378388, 297};
+inline constexpr Ellipsoid kWgs72{6378135, 298.26};
+
+// A position as typed: whole degrees and minutes, seconds with their fraction, and the
+// hemisphere and side letters. The figures are not signed by the letters.
+struct GeoPosition {
+    int latDeg = 0;
+    int latMin = 0;
+    double latSec = 0;
+    bool south = false;
+    int lonDeg = 0;
+    int lonMin = 0;
+    double lonSec = 0;
+    bool east = false;
+};
+
+struct GridPosition {
+    double northingM;
+    double eastingM;
+    int zone;      // 1 to 60
+    bool south;    // the hemisphere the northing was counted in
+};
+
+// Degrees, minutes and seconds of an angle, floors towards minus infinity
+// (-0.5° gives -1°, 30′, 0″); the seconds keep their fraction.
+struct Dms {
+    double deg;
+    double min;
+    double sec;
+};
+
+Dms todms(double angleRad);
+
+// Geographic to grid. A point within 5′ of a zone boundary is given in the zone across that
+// boundary, a point on a boundary in the zone east of it. A negative latitude counts in the
+// other hemisphere (-10° N is 10° S). Empty for an unusable ellipsoid (a <= 0, 1/f <= 1), a
+// whole-degree figure beyond 16 bits or a result that is not finite.
+std::optional<GridPosition> gput83(const Ellipsoid& ellipsoid, const GeoPosition& position);
+
+struct GeoResult {
+    Dms lat;
+    bool south;
+    Dms lon;
+    bool east;
+};
+
+// Grid to geographic in the zone given (its value rounded, half to even; compared unrounded
+// with 30). `southGrid`: the northing is counted from 10 000 km south of the equator.
+// Empty for an unusable ellipsoid, a zone beyond 16 bits or a result that is not finite.
+std::optional<GeoResult> utgp83(const Ellipsoid& ellipsoid, double northingM, double eastingM, double zoneValue,
+                                bool southGrid);
+
+// Reading of the converter's boxes: blanks skipped, "." or "," as decimal separator, the
+// number at the start of the text (0 when there is none).
+double readFigure(std::string_view text);
+// A degree, minute or zone figure: readFigure rounded to a whole number, half to even; empty
+// outside -32768..32767.
+std::optional<int> readWholeFigure(std::string_view text);
+
+}  // namespace geography

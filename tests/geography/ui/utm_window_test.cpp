@@ -1,0 +1,231 @@
+// The UTM converter window: first opening, ellipsoid options, the reading of its boxes, both
+// directions through the buttons, the mended hemisphere rules, and the remembered boxes.
+#include "geography/ui/utm_window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "geography/utm.h"
+#include "shell/ui/app_state.h"
+#include "support/test_support.h"
+
+namespace {
+
+using geography::utm;
+
+class UtmWindowTest : public testsupport::ProgramFolderTest {
+protected:
+    utm* open()
+    {
+        auto* w = new utm();
+        w->show();
+        return w;
+    }
+
+    static void type(QLineEdit* box, const QString& text)
+    {
+        box->selectAll();
+        box->del();
+        QTest::keyClicks(box, text);
+    }
+
+    static void position(utm* w, const QStringList& lat, const QString& ns, const QStringList& lon, const QString& ew)
+    {
+        type(w->ad, lat[0]);
+        type(w->am, lat[1]);
+        type(w->ase, lat[2]);
+        w->ns->setEditText(ns);
+        type(w->bd, lon[0]);
+        type(w->bm, lon[1]);
+        type(w->bse, lon[2]);
+        w->ew->setEditText(ew);
+    }
+
+    // Option buttons take clicks on their circle and caption only.
+    static void pick(QRadioButton* b) { QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(6, b->height() / 2)); }
+
+    static void forward(utm* w) { QTest::mouseClick(w->Command1[0], Qt::LeftButton); }
+    static void backward(utm* w) { QTest::mouseClick(w->Command1[1], Qt::LeftButton); }
+};
+
+TEST_F(UtmWindowTest, FirstOpeningAndEllipsoidOptions)
+{
+    utm* w = open();
+    EXPECT_EQ(w->windowTitle(), "Convertisseur de Coordonnées Universal Transverse Meractor");
+    EXPECT_TRUE(w->opt[1]->isChecked());
+    EXPECT_EQ(w->ertxt->text(), "6378137");
+    EXPECT_EQ(w->rftxt->text(), "298.257222101");
+    for (QLineEdit* e : {w->ad, w->am, w->ase, w->bd, w->bm, w->bse, w->nmtxt, w->emtxt, w->uz})
+        EXPECT_TRUE(e->text().isEmpty()) << e->objectName().toStdString();
+    EXPECT_EQ(w->ns->currentText(), "N");
+    EXPECT_EQ(w->ew->currentText(), "W");
+    EXPECT_FALSE(w->sh->isChecked());
+
+    struct Option {
+        int index;
+        const char* radius;
+        const char* flattening;
+    };
+    const Option options[] = {{0, "6378206.4", "294.978698"}, {2, "6378388", "297"}, {3, "6378135", "298.26"}};
+    for (const Option& o : options) {
+        pick(w->opt[static_cast<std::size_t>(o.index)]);
+        EXPECT_EQ(w->ertxt->text(), o.radius);
+        EXPECT_EQ(w->rftxt->text(), o.flattening);
+    }
+    pick(w->opt[4]);  // "Autre" keeps the boxes
+    EXPECT_EQ(w->ertxt->text(), "6378135");
+    EXPECT_EQ(w->rftxt->text(), "298.26");
+
+    // Typed values are the ones used.
+    type(w->ertxt, "6377397.155");
+    type(w->rftxt, "299.1528128");
+    position(w, {"45", "0", "0"}, "N", {"10", "0", "0"}, "E");
+    forward(w);
+    geography::GeoPosition p;
+    p.latDeg = 45;
+    p.lonDeg = 10;
+    p.east = true;
+    const auto g = geography::gput83({6377397.155, 299.1528128}, p);
+    ASSERT_TRUE(g);
+    EXPECT_NEAR(w->nmtxt->text().toDouble(), g->northingM, 1e-6);
+    EXPECT_NEAR(w->emtxt->text().toDouble(), g->eastingM, 1e-6);
+    EXPECT_EQ(w->uz->text(), "32");
+}
+
+TEST_F(UtmWindowTest, EmptyBoxesConvertZeros)
+{
+    utm* w = open();
+    forward(w);
+    EXPECT_EQ(w->uz->text(), "31");
+    EXPECT_EQ(w->nmtxt->text(), "0");
+    EXPECT_FALSE(w->emtxt->text().isEmpty());
+}
+
+TEST_F(UtmWindowTest, ThereAndBackThroughTheButtons)
+{
+    testsupport::ScopedLocale french(QLocale(QLocale::French, QLocale::France));
+    utm* w = open();
+    position(w, {"48", "51", "24"}, "N", {"2", "21", "8"}, "E");
+    forward(w);
+    EXPECT_EQ(w->uz->text(), "31");
+    EXPECT_LT(w->emtxt->text().toDouble(), 500000);
+    EXPECT_FALSE(w->nmtxt->text().contains(','));  // a period whatever the locale
+    for (QLineEdit* e : {w->ad, w->am, w->ase, w->bd, w->bm, w->bse})
+        e->clear();
+    w->ns->setEditText("S");
+    w->ew->setEditText("W");
+    backward(w);
+    EXPECT_EQ(w->ad->text(), "48");
+    EXPECT_EQ(w->am->text(), "51");
+    EXPECT_NEAR(w->ase->text().toDouble(), 24, 1e-5);
+    EXPECT_EQ(w->ns->currentText(), "N");
+    EXPECT_EQ(w->bd->text(), "2");
+    EXPECT_EQ(w->bm->text(), "21");
+    EXPECT_NEAR(w->bse->text().toDouble(), 8, 1e-5);
+    EXPECT_EQ(w->ew->currentText(), "E");
+    // "<<<" leaves the grid boxes as they are.
+    EXPECT_EQ(w->uz->text(), "31");
+
+    // Southern: 33°52' S 151°12' E, and back.
+    position(w, {"33", "52", "0"}, "S", {"151", "12", "0"}, "E");
+    forward(w);
+    EXPECT_EQ(w->uz->text(), "56");
+    EXPECT_TRUE(w->sh->isChecked());
+    backward(w);
+    EXPECT_EQ(w->ad->text(), "33");
+    EXPECT_EQ(w->am->text(), "52");
+    EXPECT_EQ(w->ns->currentText(), "S");
+    EXPECT_EQ(w->bd->text(), "151");
+    EXPECT_EQ(w->ew->currentText(), "E");
+}
+
+TEST_F(UtmWindowTest, ReadingOfTheBoxes)
+{
+    utm* w = open();
+    const auto northingOf = [&](const QStringList& lat, const QString& ns) {
+        position(w, lat, ns, {"3", "0", "0"}, "W");
+        forward(w);
+        return std::make_pair(w->nmtxt->text(), w->sh->isChecked());
+    };
+    // A comma in a box reads as a decimal separator; degrees are rounded, half to even.
+    EXPECT_EQ(northingOf({"45", "0", "12,5"}, "N"), northingOf({"45", "0", "12.5"}, "N"));
+    EXPECT_NE(northingOf({"45", "0", "12,5"}, "N"), northingOf({"45", "0", "12"}, "N"));
+    EXPECT_EQ(northingOf({"45.7", "0", "0"}, "N"), northingOf({"46", "0", "0"}, "N"));
+    EXPECT_EQ(northingOf({"44.5", "0", "0"}, "N"), northingOf({"44", "0", "0"}, "N"));
+    EXPECT_EQ(northingOf({"45.5", "0", "0"}, "N"), northingOf({"46", "0", "0"}, "N"));
+    // The first letter decides: "Sud" is south, and "<<<" then comes back south; "s" is north.
+    const auto sud = northingOf({"10", "0", "0"}, "Sud");
+    EXPECT_TRUE(sud.second);
+    EXPECT_EQ(sud, northingOf({"10", "0", "0"}, "S"));
+    backward(w);
+    EXPECT_EQ(w->ns->currentText(), "S");
+    EXPECT_NEAR(3600 * w->ad->text().toDouble() + 60 * w->am->text().toDouble() + w->ase->text().toDouble(), 36000,
+                1e-5);
+    const auto lower = northingOf({"10", "0", "0"}, "s");
+    EXPECT_FALSE(lower.second);
+    EXPECT_EQ(lower, northingOf({"10", "0", "0"}, "N"));
+    // A negative latitude lies in the other hemisphere.
+    EXPECT_EQ(northingOf({"-10", "0", "0"}, "N"), northingOf({"10", "0", "0"}, "S"));
+}
+
+TEST_F(UtmWindowTest, UnusableInputsLeaveTheResults)
+{
+    utm* w = open();
+    position(w, {"45", "0", "0"}, "N", {"3", "0", "0"}, "W");
+    forward(w);
+    const QString northing = w->nmtxt->text(), easting = w->emtxt->text();
+    ASSERT_EQ(easting, "500000");
+    const char* const badFlattening[] = {"1", "0,5", "", "abc"};
+    for (const char* f : badFlattening) {
+        SCOPED_TRACE(f);
+        type(w->rftxt, f);
+        position(w, {"10", "0", "0"}, "N", {"20", "0", "0"}, "E");
+        forward(w);
+        EXPECT_EQ(w->nmtxt->text(), northing);
+        EXPECT_EQ(w->emtxt->text(), easting);
+        backward(w);
+        EXPECT_EQ(w->ad->text(), "10");
+    }
+    type(w->rftxt, "298.257222101");
+    type(w->ad, "40000");  // beyond 16 bits
+    forward(w);
+    EXPECT_EQ(w->nmtxt->text(), northing);
+    type(w->uz, "99999");
+    backward(w);
+    EXPECT_EQ(w->ad->text(), "40000");
+}
+
+TEST_F(UtmWindowTest, ElevenBoxesRemembered)
+{
+    utm* w = open();
+    pick(w->opt[0]);
+    position(w, {"33", "52", "0"}, "S", {"151", "12", "0"}, "E");
+    forward(w);
+    QMap<QString, QString> before;
+    for (QLineEdit* e : {w->ad, w->am, w->ase, w->bd, w->bm, w->bse, w->nmtxt, w->emtxt, w->uz, w->ertxt, w->rftxt})
+        before[e->objectName()] = e->text();
+    const QString northing = w->nmtxt->text();
+    QTest::mouseClick(w->Command1[2], Qt::LeftButton);  // "OFF" converts nothing
+    EXPECT_TRUE(w->isUnloaded());
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        EXPECT_EQ(shell::get_param("utm", it.key()), it.value()) << it.key().toStdString();
+    EXPECT_EQ(shell::get_param("utm", "nmtxt"), northing);
+
+    utm* again = open();
+    for (QLineEdit* e : again->findChildren<QLineEdit*>()) {
+        if (before.contains(e->objectName())) {
+            EXPECT_EQ(e->text(), before[e->objectName()]) << e->objectName().toStdString();
+        }
+    }
+    EXPECT_EQ(again->ertxt->text(), "6378206.4");  // remembered over the option's values
+    EXPECT_TRUE(again->opt[1]->isChecked());
+    EXPECT_EQ(again->ns->currentText(), "N");
+    EXPECT_EQ(again->ew->currentText(), "W");
+    EXPECT_FALSE(again->sh->isChecked());
+}
+
+}  // namespace
