@@ -70,6 +70,19 @@ ENGLISH = [
     ("Générateur de Distributions", "Distribution Generator"),
     ("Calcul Statistique de Pi", "Statistical Computation of Pi"),
     ("Inertie des Sections droites", "Inertia of Cross-sections"),
+    # départements quiz, towns map and UTM converter
+    ("Géographie", "Geography"), ("Départements", "Departments"), ("Préfectures", "Prefectures"),
+    ("Rég. Parisienne", "Paris Region"), ("Erreurs", "Errors"),
+    ("Points choisis", "Chosen points"), ("Barycentre", "Barycentre"),
+    ("Convertisseur de Coordonnées Universal Transverse Meractor",
+     "Universal Transverse Mercator Coordinate Converter"),
+    ("Paramètres GPS", "GPS Parameters"), ("Ellipsoide", "Ellipsoid"), ("Autre", "Other"),
+    ("Rayon Equatorial de l'ellipsoide", "Equatorial radius of the ellipsoid"),
+    ("Applatissement de l'ellipsoide", "Inverse flattening of the ellipsoid"),
+    ("Conversion Latitude / Longitude <-> GPS", "Latitude / Longitude <-> GPS Conversion"),
+    ("Latitude", "Latitude"), ("Longitude", "Longitude"), ("Northing", "Northing"),
+    ("Easting", "Easting"), ("Mètres", "Metres"), ("N° Zone UTM", "UTM Zone No."),
+    ("Hémisphère Sud", "Southern Hemisphere"),
 ]
 
 

@@ -91,14 +91,14 @@ utm::utm(QWidget* parent)
     rftxt = box("rftxt");
     ad = box("ad", 44);
     am = box("am", 44);
-    ase = box("ase", 110);
+    ase = box("ase", 96);
     bd = box("bd", 44);
     bm = box("bm", 44);
-    bse = box("bse", 110);
+    bse = box("bse", 96);
     ns = letters("ns", QStringLiteral("N"), QStringLiteral("S"), QStringLiteral("N"));
     ew = letters("ew", QStringLiteral("E"), QStringLiteral("W"), QStringLiteral("W"));
-    nmtxt = box("nmtxt");
-    emtxt = box("emtxt");
+    nmtxt = box("nmtxt", 150);
+    emtxt = box("emtxt", 150);
     uz = box("uz", 60);
     sh = new QCheckBox(QStringLiteral("Hémisphère Sud"));
     sh->setObjectName(QStringLiteral("sh"));
@@ -194,7 +194,7 @@ utm::utm(QWidget* parent)
     main->setSpacing(6);
     main->addWidget(picture1);
     main->addWidget(picture2);
-    resize(540, 380);
+    resize(580, 380);
 
     // Loading: the selected option fills the ellipsoid boxes.
     opt[1]->setChecked(true);
