@@ -140,25 +140,23 @@ utm::utm(QWidget* parent)
     p2->addWidget(titleStrip(QStringLiteral("Conversion Latitude / Longitude <-> GPS"), 1));
     auto* body = new QHBoxLayout();
     body->setContentsMargins(8, 2, 8, 4);
-    const QString deg = QStringLiteral(" °"), min = QStringLiteral(" '"), sec = QStringLiteral(" \"");
     auto* pos = new QGridLayout();
     pos->setHorizontalSpacing(2);
-    pos->addWidget(label(QStringLiteral("Latitude"), "lmo", 0), 0, 0, 1, 7);
-    pos->addWidget(ad, 1, 0);
-    pos->addWidget(label(deg, "lmo", 1), 1, 1);
-    pos->addWidget(am, 1, 2);
-    pos->addWidget(label(min, "lmo", 2), 1, 3);
-    pos->addWidget(ase, 1, 4);
-    pos->addWidget(label(sec, "lmo", 3), 1, 5);
-    pos->addWidget(ns, 1, 6);
-    pos->addWidget(label(QStringLiteral("Longitude"), "lmo", 8), 2, 0, 1, 7);
-    pos->addWidget(bd, 3, 0);
-    pos->addWidget(label(deg, "lmo", 9), 3, 1);
-    pos->addWidget(bm, 3, 2);
-    pos->addWidget(label(min, "lmo", 10), 3, 3);
-    pos->addWidget(bse, 3, 4);
-    pos->addWidget(label(sec, "lmo", 11), 3, 5);
-    pos->addWidget(ew, 3, 6);
+    // A heading, then degrees, minutes and seconds with their signs (labels `lmo` from
+    // `firstSign`), then the letter.
+    const auto addRow = [&](int row, const QString& heading, int headingIndex, QLineEdit* d, QLineEdit* m,
+                            QLineEdit* s, QComboBox* letter, int firstSign) {
+        pos->addWidget(label(heading, "lmo", headingIndex), row, 0, 1, 7);
+        const QString signs[] = {QStringLiteral(" °"), QStringLiteral(" '"), QStringLiteral(" \"")};
+        QLineEdit* const figures[] = {d, m, s};
+        for (int k = 0; k < 3; ++k) {
+            pos->addWidget(figures[k], row + 1, 2 * k);
+            pos->addWidget(label(signs[k], "lmo", firstSign + k), row + 1, 2 * k + 1);
+        }
+        pos->addWidget(letter, row + 1, 6);
+    };
+    addRow(0, QStringLiteral("Latitude"), 0, ad, am, ase, ns, 1);
+    addRow(2, QStringLiteral("Longitude"), 8, bd, bm, bse, ew, 9);
     pos->setRowStretch(4, 1);
     body->addLayout(pos);
     auto* buttons = new QVBoxLayout();
