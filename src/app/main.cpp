@@ -10,6 +10,7 @@
 #include "calculator/ui/number_pages.h"
 #include "calculator/ui/reference_pages.h"
 #include "calculator/ui/register_divx_bio.h"
+#include "calculator/ui/taylor_page.h"
 #include "crystals/ui/register_windows.h"
 #include "games/ui/register_windows.h"
 #include "geography/ui/register_windows.h"
@@ -37,6 +38,7 @@ int main(int argc, char* argv[])
     calculator::register_reference_pages();
     calculator::register_function_pages();
     calculator::register_solver_pages();
+    calculator::register_taylor_page();
     astronomy::register_windows();
     viewer3d::register_windows();
     plotting::register_windows();

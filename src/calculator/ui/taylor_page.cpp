@@ -1,0 +1,110 @@
+#include "calculator/ui/taylor_page.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "calculator/taylor.h"
+#include "calculator/ui/page_controls.h"
+#include "calculator/ui/page_rows.h"
+#include "platform/numtext.h"
+#include "platform/ui/qt_helpers.h"
+#include "plotting/ui/fg.h"
+#include "shell/ui/calculator.h"
+#include "shell/ui/window_registry.h"
+
+namespace calculator {
+
+TaylorPage::TaylorPage(shell::Calculator& calc) : QObject(&calc)
+{
+    setObjectName(QStringLiteral("taylorPage"));
+    QWidget* page = calc.page(kTaylorPage);
+    usePageFont(page);
+    PageRow(page, 2).text(QStringLiteral("Entrez une fonction y =  f(x) :"));
+    PageRow r1(page, 22);
+    f1 = r1.add<ClickableEdit>("f1", 262);
+    PageRow r2(page, 44);
+    r2.text(QStringLiteral("Série de Taylor autour de x="));
+    tx = r2.add<QLineEdit>("tx", 60);
+    PageRow r3(page, 66);
+    r3.text(QStringLiteral("Précision :"));
+    pta = r3.add<QScrollBar>("pta", 120);
+    pta->setOrientation(Qt::Horizontal);
+    pta->setRange(1, 100);
+    pta->setValue(1);
+    Command55 = r3.add<QPushButton>("Command55", 50);
+    Command55->setText(QStringLiteral("Calc"));
+    Command54 = r3.add<QPushButton>("Command54", 56);
+    Command54->setText(QStringLiteral("Graphe"));
+    PageRow r4(page, 90);
+    r4.text(QStringLiteral("Degré"), 36);
+    for (int k = 0; k <= 6; ++k) {
+        QLineEdit* box = r4.add<QLineEdit>("ct", 30, k);
+        ct[static_cast<std::size_t>(k)] = box;
+        auto* digit = new QLabel(QString::number(k), page);
+        digit->setGeometry(box->x(), 110, box->width(), 14);
+        digit->setAlignment(Qt::AlignCenter);
+    }
+    PageRow r5(page, 128);
+    r5.text(QStringLiteral("y ="), 20);
+    rt = r5.add<QLineEdit>("rt", 240);
+
+    connect(f1, &ClickableEdit::doubleClicked, this, [this] { f1->setText(QStringLiteral("exp(-(x^2))")); });
+    connect(Command55, &QPushButton::clicked, this, &TaylorPage::Command55_Click);
+    connect(Command54, &QPushButton::clicked, this, &TaylorPage::Command54_Click);
+}
+
+void TaylorPage::Command55_Click()
+{
+    BusyPointer hourglass;
+    for (QLineEdit* box : ct)
+        box->clear();
+    const std::string formula = f1->text().toStdString();
+    const auto x0 = platform::readLocale(tx->text());
+    tx->setText(x0 ? platform::fmt(*x0) : QString());
+    const char sep = platform::decimalSeparator();
+    const auto c = taylorCoefficients(formula, x0.value_or(0), pta->value(), sep);
+    if (!c)
+        return;  // a value of f failed: no coefficient, the polynomial stays
+    ct[0]->setText(platform::fmt((*c)[0]));
+    for (std::size_t k = 1; k < ct.size(); ++k)
+        ct[k]->setText(platform::fmt(platform::roundHalfEven((*c)[k], 3)));
+    rt->setText(QString::fromStdString(taylorPolynomial(*c, x0.value_or(0), sep)));
+}
+
+void TaylorPage::Command54_Click()
+{
+    const QString formula = f1->text();
+    auto* plotter = qobject_cast<plotting::fg*>(shell::show_window(QStringLiteral("fg")));
+    if (!plotter)
+        return;
+    const double x0 = platform::readLocale(tx->text()).value_or(0);
+    plotter->x1->setPlainText(platform::fmt(x0 - 1));
+    plotter->x2->setPlainText(platform::fmt(x0 + 1));
+    plotter->f1->setPlainText(formula);
+    plotter->trace_fonctions();
+    plotter->f1->setPlainText(rt->text());
+    plotter->trace_fonctions();
+}
+
+void register_taylor_page()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    shell::MainWindowPart part;
+    part.build = [](shell::Calculator& calc) { new TaylorPage(calc); };
+    shell::Calculator::add_part(std::move(part));
+    // The plotter writes each formula it plots into this page's formula box.
+    plotting::set_plotted_formula_sink([](const QString& formula) {
+        shell::Calculator* calc = shell::Calculator::instance();
+        if (!calc)
+            return;
+        if (auto* page = calc->findChild<TaylorPage*>(QStringLiteral("taylorPage"), Qt::FindDirectChildrenOnly))
+            page->f1->setText(formula);
+    });
+}
+
+}  // namespace calculator

@@ -1,0 +1,47 @@
+// Sums of series given as a formula in n: the term at n, and the partial sum from a first
+// index, stopped when the terms grow again after the tenth index.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "mathlib/eval_formules.h"
+
+namespace plotting {
+
+// The term at n. A free N (no letter A-Z beside it, any case) stands for n in parentheses,
+// "N!" for n! (exponent written as a power of ten); function names read in any case.
+mathlib::EvalResult evaluaten(std::string_view term, double n, char decimalSep = '.');
+
+// The partial sum, one term per step() so that a window can show it growing.
+class SeriesSum {
+public:
+    SeriesSum(std::string term, double firstIndex, double lastIndex, char decimalSep = '.');
+
+    // Adds the next term; false when the sum is over (no step is then left).
+    bool step();
+    bool done() const { return m_done; }
+
+    double sum() const { return m_sum; }
+    // True once a term has been added (the sum box is then written).
+    bool added() const { return m_added; }
+    // The last term computed: the term at the last index, 0 after a divergence stop or when
+    // it failed.
+    double lastTerm() const { return m_b; }
+    bool diverged() const { return m_diverged; }
+    double index() const { return m_i; }
+
+private:
+    std::string m_term;
+    double m_i;
+    double m_last;
+    char m_sep;
+    double m_b = 0;
+    double m_sum = 0;
+    bool m_done = false;
+    bool m_added = false;
+    bool m_diverged = false;
+};
+
+}  // namespace plotting

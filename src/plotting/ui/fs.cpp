@@ -1,0 +1,198 @@
+#include "plotting/ui/fs.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+
+#include "platform/ui/qt_helpers.h"
+#include "platform/ui/step_runner.h"
+#include "plotting/ui/formula_keypad_panel.h"
+
+namespace plotting {
+
+namespace {
+
+const char* const kExamples[] = {
+    "1/n",
+    "1/(2^n)",
+    "1/((2^n)-1)",
+    "(((2*n)+1)/((3*n)+4))^n",
+    "(n/(n+1))^(n*n)",
+    "(1+(1/n))^(-n*n)",
+    "(1/((n^2)+1))*(((-1^n)*n)+1)",
+    "(-1^n)*(sqrt((n^2)+1)-n)",
+    "(sqrt(n)/(sqrt(n)+1))^n",
+    "1/n!",
+    "(-1^n)/n!",
+    "4*(-1^n)/((2*n)+1)",
+    "(2-n)/n!",
+    "2*f!(2*n)/((2^(2*n))*((n!)^2)*((2*n)+1))",
+};
+
+constexpr int kShowEveryMs = 40;  // the sum box is rewritten at most this often while summing
+
+}  // namespace
+
+fs::fs(QWidget* parent) : ToolWindow(QStringLiteral("fs"), QStringLiteral("Séries"), shell::FormFlag::None, parent)
+{
+    f = formulaBox("f", this);
+    f1 = formulaBox("f1", this);
+    n0 = formulaBox("n0", this);
+    n = formulaBox("n", this);
+    s = formulaBox("s", this);
+    ss = formulaBox("ss", this);
+    mirrorFormulaBoxes(f, f1);
+    keypad = new FormulaKeypadPanel(f, true, this);
+    ex = new QComboBox(this);
+    ex->setObjectName(QStringLiteral("ex"));
+    ex->setProperty("tag", QStringLiteral("non"));
+    ex->setMinimumContentsLength(28);
+    runner = new platform::StepRunner(this);
+
+    Command1 = new QPushButton(this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+    Command3 = new QPushButton(QStringLiteral("n+1"), this);
+    Command3->setObjectName(QStringLiteral("Command3"));
+    Command3->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
+    Command3->setText(QString());
+    Command4 = new QPushButton(this);
+    Command4->setObjectName(QStringLiteral("Command4"));
+    Command4->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+    Command2 = new QPushButton(QStringLiteral("OFF"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(new QLabel(QStringLiteral("Construisez votre série s(n) :"), this), 0, 0, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("S(n) ="), this), 1, 0);
+    grid->addWidget(f, 1, 1);
+    grid->addWidget(keypad, 2, 1);
+    grid->addWidget(new QLabel(QStringLiteral("ou entrez directement votre série s(n) :"), this), 3, 0, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("S(n) ="), this), 4, 0);
+    grid->addWidget(f1, 4, 1);
+
+    auto* values = new QGridLayout();
+    const struct {
+        const char* caption;
+        QPlainTextEdit* box;
+    } rows[] = {{"n0 = ", n0}, {"n = ", n}, {"S(n) = ", s}, {"Somme(S(n)) = ", ss}};
+    int r = 0;
+    for (const auto& row : rows) {
+        values->addWidget(new QLabel(QString::fromUtf8(row.caption), this), r, 0);
+        values->addWidget(row.box, r, 1);
+        ++r;
+    }
+    values->addWidget(new QLabel(QStringLiteral("Exemples"), this), r, 0);
+    values->addWidget(ex, r, 1);
+    auto* buttons = new QHBoxLayout();
+    for (QPushButton* b : {Command1, Command3, Command4, Command2})
+        buttons->addWidget(b);
+    values->addLayout(buttons, r + 1, 0, 1, 2);
+    values->setRowStretch(r + 2, 1);
+    grid->addLayout(values, 0, 2, 5, 1);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(2, 1);
+    resize(760, 300);
+
+    connect(Command1, &QPushButton::clicked, this, &fs::calcule_serie);
+    connect(Command3, &QPushButton::clicked, this, &fs::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &fs::Command4_Click);
+    connect(Command2, &QPushButton::clicked, this, &fs::unload);
+    connect(ex, &QComboBox::activated, this, &fs::ex_Click);
+    connect(runner, &platform::StepRunner::finished, this, &fs::finish);
+
+    // Load.
+    keypad->reset();
+    n0->setPlainText(QStringLiteral("0"));
+    n->setPlainText(QStringLiteral("1"));
+    for (const char* e : kExamples)
+        ex->addItem(QString::fromUtf8(e));
+    ex->setCurrentIndex(-1);
+}
+
+fs::~fs()
+{
+    if (runner->busy())
+        runner->stop();
+}
+
+bool fs::busy() const { return runner->busy(); }
+
+void fs::calcule_serie()
+{
+    if (runner->busy())
+        return;  // one sum at a time
+    const auto first = platform::readLocale(n0->toPlainText());
+    const auto last = platform::readLocale(n->toPlainText());
+    if (!first || !last)
+        return;
+    const char sep = platform::decimalSeparator();
+    m_sum = std::make_unique<SeriesSum>(f->toPlainText().toStdString(), *first, *last, sep);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    auto shown = std::make_shared<QElapsedTimer>();
+    shown->start();
+    runner->start([this, shown] {
+        const bool more = m_sum->step();
+        if (m_sum->added() && (!more || shown->elapsed() >= kShowEveryMs)) {
+            setBoxText(ss, platform::fmt(m_sum->sum()));
+            shown->restart();
+        }
+        return more;
+    });
+}
+
+void fs::finish(bool completed)
+{
+    QApplication::restoreOverrideCursor();
+    if (!m_sum)
+        return;
+    if (completed) {
+        if (m_sum->added())
+            setBoxText(ss, platform::fmt(m_sum->sum()));
+        setBoxText(s, platform::fmt(m_sum->lastTerm()));
+    }
+    m_sum.reset();
+}
+
+void fs::Command3_Click()
+{
+    if (runner->busy())
+        return;
+    const auto v = platform::readLocale(n->toPlainText());
+    if (!v)
+        return;
+    n->setPlainText(platform::fmt(*v + 1));
+    calcule_serie();
+}
+
+void fs::Command4_Click()
+{
+    if (runner->busy())
+        return;
+    const auto v = platform::readLocale(n->toPlainText());
+    if (!v)
+        return;
+    const auto first = platform::readLocale(n0->toPlainText());
+    if (first && *v - 1 < *first)
+        n->setPlainText(n0->toPlainText());
+    else
+        n->setPlainText(platform::fmt(*v - 1));
+    calcule_serie();
+}
+
+void fs::ex_Click(int index)
+{
+    if (index < 0 || runner->busy())
+        return;
+    setBoxText(f, ex->itemText(index));
+    n->setPlainText(QStringLiteral("1"));
+    calcule_serie();
+}
+
+}  // namespace plotting

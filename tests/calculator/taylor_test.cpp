@@ -1,0 +1,116 @@
+// Taylor coefficients from the degree-10 interpolating polynomial, against mpmath's taylor,
+// the zero rule, failures, and the polynomial text.
+#include "calculator/taylor.h"
+
+#include <cmath>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "mathlib/python_reference.h"
+
+namespace {
+
+using calculator::taylorCoefficients;
+using calculator::taylorPolynomial;
+
+double round3(double v) { return std::round(v * 1000) / 1000; }
+
+TEST(Taylor, StepGoesFromATenthToAHundredth)
+{
+    EXPECT_DOUBLE_EQ(calculator::taylorStep(1), 0.1);
+    EXPECT_DOUBLE_EQ(calculator::taylorStep(100), 0.01);
+}
+
+TEST(Taylor, RuledExamples)
+{
+    for (double precision : {1.0, 100.0}) {
+        SCOPED_TRACE(precision);
+        const auto e = taylorCoefficients("exp(x)", 0, precision);
+        ASSERT_TRUE(e);
+        const double expected[] = {1, 1, 0.5, 0.167, 0.042, 0.008, 0.001};
+        for (int k = 0; k <= 6; ++k)
+            EXPECT_DOUBLE_EQ(round3((*e)[k]), expected[k]) << "c" << k;
+        const auto c = taylorCoefficients("cos(x)", 0, precision);
+        ASSERT_TRUE(c);
+        EXPECT_EQ((*c)[1], 0.0);
+        EXPECT_EQ((*c)[3], 0.0);
+        EXPECT_EQ((*c)[5], 0.0);
+        EXPECT_NEAR((*c)[2], -0.5, 1e-6);
+    }
+}
+
+TEST(Taylor, OneFailingValueGivesNoCoefficients)
+{
+    EXPECT_FALSE(taylorCoefficients("log(x)", 0, 1));     // x0 - 5h < 0
+    EXPECT_FALSE(taylorCoefficients("1/x", 0.5, 1));      // 0 is x0 - 5h
+    EXPECT_FALSE(taylorCoefficients("abc", 1, 1));
+    EXPECT_TRUE(taylorCoefficients("log(x)", 0.6, 1));
+}
+
+// mpmath.taylor(f, x0, 6): the exact derivatives over k!, compared to 3 decimals.
+TEST(Taylor, CoefficientsMatchMpmath)
+{
+    struct Case {
+        const char* ours;
+        const char* mp;
+        double x0;
+        double precision;
+    };
+    const Case cases[] = {
+        {"exp(x)", "mpmath.exp(x)", 0.5, 1},       {"exp(x)", "mpmath.exp(x)", -1, 100},
+        {"sin(x)", "mpmath.sin(x)", 0, 1},         {"sin(x)", "mpmath.sin(x)", 1.2, 100},
+        {"cos(x)", "mpmath.cos(x)", 2, 1},         {"cos(x)", "mpmath.cos(x)", -0.7, 100},
+        {"exp(-(x^2))", "mpmath.exp(-(x**2))", 0, 1}, {"exp(-(x^2))", "mpmath.exp(-(x**2))", 0.8, 100},
+        {"log(1+x)", "mpmath.log(1+x)", 0, 100},   {"log(1+x)", "mpmath.log(1+x)", 1.5, 100},
+        {"1/(1+x^2)", "1/(1+x**2)", 0, 100},       {"1/(1+x^2)", "1/(1+x**2)", 0.5, 100},
+    };
+    const std::string script = R"(import sys
+try:
+    import mpmath
+except ImportError:
+    sys.exit(3)
+mpmath.mp.dps = 30
+for line in sys.stdin:
+    x0, expr = line.rstrip('\n').split(' ', 1)
+    c = mpmath.taylor(lambda x: eval(expr), mpmath.mpf(x0), 6)
+    print(' '.join(repr(float(v)) for v in c))
+)";
+    std::vector<std::string> input;
+    for (const Case& c : cases) {
+        std::ostringstream line;
+        line << c.x0 << ' ' << c.mp;
+        input.push_back(line.str());
+    }
+    const auto lines = mathtest::runPython(script, input);
+    if (!lines)
+        GTEST_SKIP() << "python3-mpmath not installed";
+    ASSERT_EQ(lines->size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(std::string(c.ours) + " about " + std::to_string(c.x0) + " at " + std::to_string(c.precision));
+        const auto ours = taylorCoefficients(c.ours, c.x0, c.precision);
+        ASSERT_TRUE(ours);
+        std::istringstream theirs((*lines)[i]);
+        for (int k = 0; k <= 6; ++k) {
+            double want;
+            theirs >> want;
+            if (k >= 1 && std::fabs(want) < 0.0001)
+                want = 0;  // the zero rule
+            EXPECT_NEAR((*ours)[k], want, 5e-4) << "c" << k;
+        }
+    }
+}
+
+TEST(Taylor, PolynomialText)
+{
+    const std::array<double, 7> scheme = {1, 1, 0.5, 0.125, 0.037, 0.002, 0.003};
+    EXPECT_EQ(taylorPolynomial(scheme, 0, '.'),
+              "1+(1*x)+(0.5*(x^2))+(0.125*(x^3))+(0.037*(x^4))+(0.002*(x^5))+(0.003*(x^6))");
+    // Coefficients carry the locale's comma, the centre keeps its point.
+    const std::array<double, 7> shifted = {0.2231301601484, -0.0003, 0, -0.5, 0.00049, 0, 0};
+    EXPECT_EQ(taylorPolynomial(shifted, -1.5, ','), "0,223-(0*(x--1.5))-(0,5*((x--1.5)^3))+(0*((x--1.5)^4))");
+    EXPECT_EQ(taylorPolynomial({2, 0, 0, 0, 0, 0, 0}, 0.25, '.'), "2");
+}
+
+}  // namespace

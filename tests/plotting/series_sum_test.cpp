@@ -1,0 +1,113 @@
+// Series terms with n marked in the formula, and partial sums with the divergence stop.
+#include "plotting/series_sum.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "mathlib/python_reference.h"
+
+namespace {
+
+using plotting::evaluaten;
+using plotting::SeriesSum;
+
+SeriesSum sumAll(const char* term, double first, double last, char sep = '.')
+{
+    SeriesSum s(term, first, last, sep);
+    int guard = 0;
+    while (s.step() && ++guard < 1000000) {
+    }
+    return s;
+}
+
+TEST(SeriesSum, TermsMarkOnlyAFreeN)
+{
+    struct Case {
+        const char* term;
+        double n;
+        double value;
+    };
+    const Case cases[] = {
+        {"1/n", 4, 0.25},
+        {"2*N", 3, 6},
+        {"n!", 5, 120},
+        {"(n!)^2", 4, 576},
+        {"sin(n)", 1, std::sin(1.0)},   // the n of "sin" is no variable
+        {"tan(n)+n", 0.5, std::tan(0.5) + 0.5},
+        {"(-1^n)", 3, -1},               // "-1^n" reads (-1)^n
+        {"2*f!(2*n)", 2, 48},
+        {"n", -3, -3},
+        {"1/n!", 25, 1 / 1.5511210043330986e25},  // 25! written with an exponent
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.term);
+        const auto r = evaluaten(c.term, c.n);
+        ASSERT_TRUE(r.ok);
+        EXPECT_NEAR(r.value, c.value, 1e-12 * std::max(1.0, std::fabs(c.value)));
+    }
+    EXPECT_FALSE(evaluaten("1/n", 0).ok);
+    EXPECT_FALSE(evaluaten("nn", 2).ok);  // "NN" is a name, not n*n
+    const auto comma = evaluaten("n/2", 3, ',');
+    ASSERT_TRUE(comma.ok);
+    EXPECT_DOUBLE_EQ(comma.value, 1.5);
+}
+
+TEST(SeriesSum, SumsAndStops)
+{
+    struct Case {
+        const char* what;
+        const char* term;
+        double first, last;
+        double sum, lastTerm;
+        bool diverged;
+    };
+    const Case cases[] = {
+        {"1/n from 0: the failing term counts 0", "1/n", 0, 1, 1, 1, false},
+        {"2^n grows: stop at i = 11", "2^n", 0, 20, 2047, 0, true},
+        // The terms 2, 1, 0, -1/6, ... shrink after index 10: no stop; their sum is e + 1/20!.
+        {"(2-n)/n! is added to the end", "(2-n)/n!", 0, 20, std::numbers::e, -18 / 2432902008176640000.0, false},
+        {"first test compares the term at 15 with the term at 20", "n", 15, 20, 15, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SeriesSum s = sumAll(c.term, c.first, c.last);
+        EXPECT_TRUE(s.done());
+        EXPECT_EQ(s.diverged(), c.diverged);
+        EXPECT_NEAR(s.sum(), c.sum, 1e-12);
+        EXPECT_NEAR(s.lastTerm(), c.lastTerm, 1e-12 * std::max(1.0, std::fabs(c.lastTerm)));
+    }
+    EXPECT_NEAR(sumAll("(2-n)/n!", 0, 20).lastTerm(), -18 / 2432902008176640000.0, 1e-30);
+}
+
+TEST(SeriesSum, LastIndexBelowFirstAddsNothing)
+{
+    SeriesSum s("1/n", 5, 2);
+    EXPECT_TRUE(s.done());
+    EXPECT_FALSE(s.step());
+    EXPECT_FALSE(s.added());
+    EXPECT_DOUBLE_EQ(s.lastTerm(), 0.5);
+}
+
+TEST(SeriesSum, ExponentialSeriesGivesE)
+{
+    const SeriesSum s = sumAll("1/n!", 0, 20);
+    EXPECT_NEAR(s.sum(), std::numbers::e, 1e-12);
+}
+
+TEST(SeriesSum, HarmonicNumberMatchesMpmath)
+{
+    const auto lines = mathtest::runPython("import sys\ntry:\n    import mpmath\nexcept ImportError:\n    sys.exit(3)\n"
+                                           "print(repr(float(mpmath.harmonic(100))))\n",
+                                           {});
+    if (!lines || lines->empty())
+        GTEST_SKIP() << "python3-mpmath not installed";
+    const SeriesSum s = sumAll("1/n", 1, 100);
+    EXPECT_FALSE(s.diverged());
+    EXPECT_NEAR(s.sum(), std::stod(lines->front()), 1e-12);
+    EXPECT_NEAR(s.sum(), 5.187, 1e-3);
+}
+
+}  // namespace
