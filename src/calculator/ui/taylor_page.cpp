@@ -23,7 +23,7 @@ TaylorPage::TaylorPage(shell::Calculator& calc) : QObject(&calc)
     usePageFont(page);
     PageRow(page, 2).text(QStringLiteral("Entrez une fonction y =  f(x) :"));
     PageRow r1(page, 22);
-    f1 = r1.add<ClickableEdit>("f1", 262);
+    f1 = r1.add<ClickableEdit>("f1", 320);
     PageRow r2(page, 44);
     r2.text(QStringLiteral("Série de Taylor autour de x="));
     tx = r2.add<QLineEdit>("tx", 60);
@@ -40,7 +40,7 @@ TaylorPage::TaylorPage(shell::Calculator& calc) : QObject(&calc)
     PageRow r4(page, 90);
     r4.text(QStringLiteral("Degré"), 36);
     for (int k = 0; k <= 6; ++k) {
-        QLineEdit* box = r4.add<QLineEdit>("ct", 30, k);
+        QLineEdit* box = r4.add<QLineEdit>("ct", 40, k);
         ct[static_cast<std::size_t>(k)] = box;
         auto* digit = new QLabel(QString::number(k), page);
         digit->setGeometry(box->x(), 110, box->width(), 14);
@@ -48,7 +48,7 @@ TaylorPage::TaylorPage(shell::Calculator& calc) : QObject(&calc)
     }
     PageRow r5(page, 128);
     r5.text(QStringLiteral("y ="), 20);
-    rt = r5.add<QLineEdit>("rt", 240);
+    rt = r5.add<QLineEdit>("rt", 320);
 
     connect(f1, &ClickableEdit::doubleClicked, this, [this] { f1->setText(QStringLiteral("exp(-(x^2))")); });
     connect(Command55, &QPushButton::clicked, this, &TaylorPage::Command55_Click);

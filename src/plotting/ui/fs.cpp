@@ -96,6 +96,7 @@ fs::fs(QWidget* parent) : ToolWindow(QStringLiteral("fs"), QStringLiteral("Séri
     values->addLayout(buttons, r + 1, 0, 1, 2);
     values->setRowStretch(r + 2, 1);
     grid->addLayout(values, 0, 2, 5, 1);
+    grid->setRowStretch(5, 1);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(2, 1);
     resize(760, 300);

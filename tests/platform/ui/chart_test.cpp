@@ -3,6 +3,10 @@
 #include "platform/ui/chart.h"
 
 #include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QLegend>
+#include <QLegendMarker>
 
 #include <gtest/gtest.h>
 
@@ -86,6 +90,40 @@ TEST(Chart, NothingIsDrawnWhileRepaintIsOff)
     c.setCell(1, 1, 6);
     QApplication::processEvents();
     EXPECT_EQ(c.drawnSeries()[0][0].second, 6);
+}
+
+}  // namespace
+
+namespace {
+
+// A hundred columns with gaps: one line per run of numbers, one legend entry per column.
+TEST(Chart, GapsSplitSeriesButKeepOneLegendEntryPerColumn)
+{
+    platform::Chart c;
+    c.setShowLegend(true);
+    c.setRowCount(10);
+    c.setColumnCount(100);
+    for (int col = 1; col <= 100; ++col) {
+        c.setColumnLabel(col, QString("f%1").arg(col));
+        for (int r = 1; r <= 10; ++r)
+            if (r != 5 && !(col % 2 == 0 && r == 8))
+                c.setCell(r, col, col + r);
+    }
+    c.refresh();
+    QChart* chart = c.view()->chart();
+    // Odd columns: rows 1-4 and 6-10; even columns also break at 8.
+    EXPECT_EQ(chart->series().size(), 50 * 2 + 50 * 3);
+    int shown = 0;
+    QStringList names;
+    for (QLegendMarker* m : chart->legend()->markers())
+        if (m->isVisible()) {
+            ++shown;
+            names << m->label();
+        }
+    EXPECT_EQ(shown, 100);
+    EXPECT_EQ(names.first(), "f1");
+    EXPECT_EQ(names.last(), "f100");
+    EXPECT_EQ(c.drawnSeries()[1].size(), 8u);
 }
 
 }  // namespace

@@ -1,0 +1,232 @@
+// The function plotter window: examples, memory across openings, forgetting, the Fourier
+// panel, the keypad's boxes and the formula written back.
+#include "plotting/ui/fg.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+
+#include "platform/ui/chart.h"
+#include "plotting/ui/formula_keypad_panel.h"
+#include "shell/ui/window_registry.h"
+#include "support/test_support.h"
+
+namespace {
+
+using plotting::fg;
+
+class PlotterWindow : public testsupport::ProgramFolderTest {
+protected:
+    void SetUp() override
+    {
+        ProgramFolderTest::SetUp();
+        fg::formules().clear();
+        plotting::set_plotted_formula_sink([this](const QString& t) { written << t; });
+    }
+    void TearDown() override
+    {
+        plotting::set_plotted_formula_sink(nullptr);
+        for (auto* w : shell::open_windows())
+            w->close();
+        QTest::qWait(1);
+        fg::formules().clear();
+        ProgramFolderTest::TearDown();
+    }
+
+    fg* open()
+    {
+        auto* w = new fg();
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->show();
+        return w;
+    }
+
+    QStringList written;
+};
+
+TEST_F(PlotterWindow, ExampleOneOverXPlotsWithAGapAtZero)
+{
+    fg* w = open();
+    EXPECT_EQ(w->x1->toPlainText(), "-1000");
+    EXPECT_EQ(w->x2->toPlainText(), "1000");
+    ASSERT_EQ(w->ex[0]->count(), 7);
+    w->ex_Click(1);
+    EXPECT_EQ(w->f->toPlainText(), "1/x");
+    EXPECT_EQ(w->f1->toPlainText(), "1/x");
+    EXPECT_EQ(w->x1->toPlainText(), "-5");
+    EXPECT_EQ(w->x2->toPlainText(), "5");
+    platform::Chart* ch = w->ch1;
+    ASSERT_EQ(ch->columnCount(), 1);
+    EXPECT_EQ(ch->columnLabel(1), "1/x");
+    EXPECT_EQ(ch->rowLabel(1), "-5");
+    EXPECT_EQ(ch->rowLabel(2), "-4.9");
+    EXPECT_EQ(ch->rowLabel(100), "4.9");
+    EXPECT_FALSE(ch->cell(51, 1).has_value());
+    EXPECT_DOUBLE_EQ(*ch->cell(50, 1), -10);
+    EXPECT_DOUBLE_EQ(*ch->cell(52, 1), 10);
+    ch->refresh();
+    const auto drawn = ch->drawnSeries();
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].size(), 99u);
+    EXPECT_EQ(written.last(), "1/x");
+}
+
+TEST_F(PlotterWindow, RangeTextsFollowTheLocale)
+{
+    testsupport::ScopedLocale french(QLocale(QLocale::French, QLocale::France));
+    fg* w = open();
+    w->ex_Click(3);  // log(x) over 0.01..5
+    EXPECT_EQ(w->x1->toPlainText(), "0,01");
+    EXPECT_EQ(w->ch1->rowLabel(2), "0,06");
+    EXPECT_NEAR(*w->ch1->cell(1, 1), std::log(0.01), 1e-12);
+}
+
+TEST_F(PlotterWindow, SameFormulaOnceAndMemoryOutlivesTheWindow)
+{
+    fg* w = open();
+    w->f1->setPlainText("sin(x)");
+    w->Command1->click();
+    w->Command1->click();
+    w->f1->setPlainText("Sin(x)");
+    w->Command1->click();
+    w->f1->setPlainText("");
+    w->Command1->click();  // the empty formula is not stored
+    EXPECT_EQ(w->ch1->columnCount(), 2);
+    w->close();
+    QTest::qWait(1);
+
+    fg* again = open();
+    EXPECT_EQ(again->x1->toPlainText(), "-1000");
+    ASSERT_EQ(again->ch1->columnCount(), 2);
+    EXPECT_EQ(again->ch1->columnLabel(1), "sin(x)");
+    EXPECT_EQ(again->ch1->columnLabel(2), "Sin(x)");
+    EXPECT_NEAR(*again->ch1->cell(2, 1), std::sin(-980.0), 1e-12);
+}
+
+TEST_F(PlotterWindow, ForgetOneAndForgetAll)
+{
+    fg* w = open();
+    for (const char* t : {"x", "x^2", "x^3"}) {
+        w->f1->setPlainText(t);
+        w->trace_fonctions();
+    }
+    // The list shows the memory when it gets the focus.
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    w->ex[3]->setFocus();
+    ASSERT_EQ(w->ex[3]->count(), 3);
+    w->ex[3]->setCurrentIndex(1);
+    w->Command7->click();
+    EXPECT_EQ(w->f1->toPlainText(), "");
+    EXPECT_EQ(fg::formules().formulas(), (std::vector<std::string>{"x", "x^3"}));
+    EXPECT_EQ(w->ch1->columnCount(), 2);
+
+    w->ex[3]->setEditText("not there");
+    w->Command7->click();
+    EXPECT_EQ(fg::formules().size(), 2u);
+
+    w->Command6->click();
+    EXPECT_EQ(fg::formules().size(), 0u);
+    EXPECT_EQ(w->ch1->columnCount(), 0);
+    EXPECT_EQ(w->ex[3]->count(), 2);  // the list waits for the next focus
+}
+
+TEST_F(PlotterWindow, FourierPanelWritesItsFormulaAndCurve)
+{
+    for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::French, QLocale::France)}) {
+        SCOPED_TRACE(locale.name().toStdString());
+        testsupport::ScopedLocale scoped(locale);
+        fg::formules().clear();
+        fg* w = open();
+        w->Command3->click();
+        EXPECT_TRUE(w->fourier->isVisible());
+        w->ha[0]->setValue(5);
+        w->ha[1]->setValue(10);
+        w->hb[2]->setValue(-3);
+        EXPECT_EQ(w->va[0]->text(), "0.5");
+        EXPECT_EQ(w->vb[2]->text(), "-0.3");
+        EXPECT_EQ(w->f->toPlainText(), "0.5+(1*cos(x))+(-0.3*sin(2*x))");
+        EXPECT_EQ(w->x1->toPlainText(), "-10");
+        ASSERT_EQ(w->ch1->columnCount(), 1);
+        EXPECT_EQ(w->ch1->columnLabel(1), "");
+        for (int j : {1, 37, 100}) {
+            const double x = -10 + 0.2 * (j - 1);
+            EXPECT_NEAR(*w->ch1->cell(j, 1), 0.5 + std::cos(x) - 0.3 * std::sin(2 * x), 1e-9);
+        }
+        // The range change remembered the panel's first formula ("0.5"); a plot remembers
+        // the whole one, read with "." under either locale.
+        w->Command4->click();
+        EXPECT_FALSE(w->fourier->isVisible());
+        w->Command1->click();
+        const auto& kept = fg::formules().formulas();
+        ASSERT_FALSE(kept.empty());
+        EXPECT_EQ(kept.back(), "0.5+(1*cos(x))+(-0.3*sin(2*x))");
+        const int column = static_cast<int>(kept.size());
+        EXPECT_NEAR(*w->ch1->cell(1, column), 0.5 + std::cos(-10.0) - 0.3 * std::sin(-20.0), 1e-9);
+        w->close();
+        QTest::qWait(1);
+    }
+}
+
+TEST_F(PlotterWindow, KeypadBuildsTheFormulaInBothBoxes)
+{
+    for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::French, QLocale::France)}) {
+        SCOPED_TRACE(locale.name().toStdString());
+        testsupport::ScopedLocale scoped(locale);
+        fg* w = open();
+        plotting::FormulaKeypadPanel* k = w->keypad;
+        k->Number[2]->click();
+        k->bf[5]->click();
+        k->cf->activated(k->cf->findText("sin"));
+        k->bf[0]->click();
+        k->bf[2]->click();
+        k->bf[1]->click();
+        EXPECT_EQ(w->f->toPlainText(), "2*sin(x)");
+        EXPECT_EQ(w->f1->toPlainText(), "2*sin(x)");
+        k->bs->click();
+        EXPECT_EQ(w->f1->toPlainText(), "2*sin(x");
+        k->Decimal->click();
+        k->bf[8]->click();
+        const QString sep = locale.decimalPoint();
+        EXPECT_EQ(w->f->toPlainText(), "2*sin(x" + sep + ",");
+
+        // Typed text is no token.
+        w->f1->setPlainText("3+");
+        k->cf->activated(k->cf->findText("cos"));
+        k->bf[0]->click();
+        EXPECT_EQ(w->f->toPlainText(), "3+cos(");
+        w->close();
+        QTest::qWait(1);
+    }
+}
+
+TEST_F(PlotterWindow, BackspaceWithoutTokensEmptiesTypedText)
+{
+    fg* w = open();
+    w->f1->setPlainText("3+");
+    w->keypad->bs->click();
+    EXPECT_EQ(w->f->toPlainText(), "");
+    w->f1->setPlainText("3+");
+    w->keypad->Number[4]->click();
+    EXPECT_EQ(w->f1->toPlainText(), "4");
+}
+
+TEST_F(PlotterWindow, HundredFormulasAtMost)
+{
+    fg* w = open();
+    std::vector<std::string> many;
+    for (int i = 0; i < 100; ++i)
+        many.push_back("x+" + std::to_string(i));
+    fg::formules().assign(many);
+    w->f1->setPlainText("x*x");
+    w->trace_fonctions();
+    EXPECT_EQ(w->ch1->columnCount(), 100);
+    EXPECT_EQ(w->ch1->columnLabel(100), "x+99");
+    EXPECT_EQ(written.last(), "x+99");
+}
+
+}  // namespace

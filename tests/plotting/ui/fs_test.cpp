@@ -1,0 +1,105 @@
+// The series window: examples summed in steps, n + 1 and n - 1, the divergence stop, one
+// sum at a time, and closing during a sum.
+#include "plotting/ui/fs.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "platform/ui/step_runner.h"
+#include "support/test_support.h"
+
+namespace {
+
+using plotting::fs;
+
+class SeriesWindow : public testsupport::ProgramFolderTest {
+protected:
+    fs* open()
+    {
+        auto* w = new fs();
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->show();
+        return w;
+    }
+    static bool waitIdle(fs* w)
+    {
+        for (int i = 0; i < 500 && w->busy(); ++i)
+            QTest::qWait(10);
+        return !w->busy();
+    }
+};
+
+TEST_F(SeriesWindow, ExampleOneOverNFromZero)
+{
+    fs* w = open();
+    EXPECT_EQ(w->n0->toPlainText(), "0");
+    ASSERT_EQ(w->ex->count(), 14);
+    w->ex_Click(0);
+    EXPECT_EQ(w->f1->toPlainText(), "1/n");
+    EXPECT_EQ(w->n->toPlainText(), "1");
+    ASSERT_TRUE(waitIdle(w));
+    EXPECT_EQ(w->ss->toPlainText(), "1");
+    EXPECT_EQ(w->s->toPlainText(), "1");
+    w->close();
+}
+
+TEST_F(SeriesWindow, GrowingTermsStopAfterTheTenthIndex)
+{
+    fs* w = open();
+    w->f1->setPlainText("2^n");
+    w->n->setPlainText("20");
+    w->Command1->click();
+    EXPECT_TRUE(w->busy());
+    ASSERT_TRUE(waitIdle(w));
+    EXPECT_EQ(w->ss->toPlainText(), "2047");
+    EXPECT_EQ(w->s->toPlainText(), "0");
+    w->close();
+}
+
+TEST_F(SeriesWindow, NextAndPreviousIndex)
+{
+    testsupport::ScopedLocale french(QLocale(QLocale::French, QLocale::France));
+    fs* w = open();
+    w->f1->setPlainText("1/(2^n)");
+    w->n0->setPlainText("1");
+    w->n->setPlainText("1");
+    w->Command3->click();
+    ASSERT_TRUE(waitIdle(w));
+    EXPECT_EQ(w->n->toPlainText(), "2");
+    EXPECT_EQ(w->ss->toPlainText(), "0,75");
+    EXPECT_EQ(w->s->toPlainText(), "0,25");
+    w->Command4->click();
+    ASSERT_TRUE(waitIdle(w));
+    EXPECT_EQ(w->n->toPlainText(), "1");
+    w->Command4->click();  // n - 1 below n0 keeps n0
+    ASSERT_TRUE(waitIdle(w));
+    EXPECT_EQ(w->n->toPlainText(), "1");
+    EXPECT_EQ(w->ss->toPlainText(), "0,5");
+    w->close();
+}
+
+TEST_F(SeriesWindow, OneSumAtATimeAndClosingStopsIt)
+{
+    fs* w = open();
+    w->f1->setPlainText("1/(n^2)");
+    w->n0->setPlainText("1");
+    w->n->setPlainText("100000000");
+    QSignalSpy finished(w->runner, &platform::StepRunner::finished);
+    w->Command1->click();
+    QTest::qWait(50);
+    ASSERT_TRUE(w->busy());
+    const QString nBefore = w->n->toPlainText();
+    w->Command3->click();  // ignored while busy
+    EXPECT_EQ(w->n->toPlainText(), nBefore);
+    EXPECT_FALSE(w->ss->toPlainText().isEmpty());  // the sum is seen growing
+    w->close();
+    ASSERT_EQ(finished.count(), 1);
+    EXPECT_FALSE(finished.at(0).at(0).toBool());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+}  // namespace
