@@ -95,7 +95,11 @@ TEST_F(SeriesWindow, OneSumAtATimeAndClosingStopsIt)
     const QString nBefore = w->n->toPlainText();
     w->Command3->click();  // ignored while busy
     EXPECT_EQ(w->n->toPlainText(), nBefore);
-    EXPECT_FALSE(w->ss->toPlainText().isEmpty());  // the sum is seen growing
+    // The sum is seen growing while it runs.
+    for (int i = 0; i < 200 && w->ss->toPlainText().isEmpty(); ++i)
+        QTest::qWait(10);
+    EXPECT_FALSE(w->ss->toPlainText().isEmpty());
+    ASSERT_TRUE(w->busy());
     w->close();
     ASSERT_EQ(finished.count(), 1);
     EXPECT_FALSE(finished.at(0).at(0).toBool());
