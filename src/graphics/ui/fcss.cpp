@@ -1,0 +1,497 @@
+#include "graphics/ui/fcss.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFileDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVariant>
+
+#include "graphics/css_reader.h"
+#include "graphics/css_writer.h"
+#include "graphics/ui/css_preview.h"
+#include "graphics/ui/palette_couleurs.h"
+#include "platform/textfile.h"
+#include "platform/ui/qt_helpers.h"
+#include "platform/ui/services.h"
+#include "platform/ui/user_settings.h"
+#include "shell/ui/app_state.h"
+
+namespace graphics {
+
+namespace {
+
+// Where the last style-sheet file read or saved is remembered.
+const QString kSettingApp = QStringLiteral("css");
+const QString kSettingSection = QStringLiteral("file");
+const QString kSettingKey = QStringLiteral("open");
+
+template <class Control>
+Control* placed(QWidget* parent, const char* name, int left, int top, int width, int height, int index = -1)
+{
+    auto* c = new Control(parent);
+    c->setObjectName(QString::fromLatin1(name));
+    if (index >= 0)
+        c->setProperty("index", index);
+    platform::setGeometryTwips(c, left, top, width, height);
+    return c;
+}
+
+// Lists of data (styles, values, units, fonts) are not translated.
+QComboBox* dataList(QWidget* parent, const char* name, int left, int top, int width, int height, bool editable,
+                    int index = -1)
+{
+    auto* c = placed<QComboBox>(parent, name, left, top, width, height, index);
+    c->setProperty("tag", QStringLiteral("non"));
+    c->setEditable(editable);
+    if (editable)
+        c->setInsertPolicy(QComboBox::NoInsert);
+    return c;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
+                    int height)
+{
+    auto* b = placed<QPushButton>(parent, name, left, top, width, height);
+    b->setText(caption);
+    return b;
+}
+
+void label(QWidget* parent, const QString& caption, int left, int top, int width, int height)
+{
+    auto* l = new QLabel(caption, parent);
+    platform::setGeometryTwips(l, left, top, width, height);
+}
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+bool writeLines(const QString& file, const std::vector<std::string>& lines)
+{
+    return platform::writeTextLines(file.toStdString(), lines);
+}
+
+}  // namespace
+
+fcss::fcss(QWidget* parent)
+    : shell::ToolWindow(QStringLiteral("fcss"), QStringLiteral("CSS Builder"),
+                        shell::FormFlag::NoRestore | shell::FormFlag::NoSave, parent)
+{
+    setFixedSize(platform::twipsToPixels(11835), platform::twipsToPixels(10710));
+
+    label(this, QStringLiteral("Css File:"), 120, 150, 885, 255);
+    fn = placed<QLineEdit>(this, "fn", 1020, 120, 7395, 315);
+    rech_fic = button(this, "rech_fic", QStringLiteral("?"), 8460, 120, 315, 315);
+    load_fic = button(this, "load_fic", QStringLiteral("Ok"), 8820, 120, 495, 315);
+    save_fic = button(this, "save_fic", QStringLiteral("Save File"), 9360, 120, 1215, 315);
+    fin = button(this, "fin", QStringLiteral("OFF"), 11160, 120, 555, 315);
+    fin->setProperty("index", 0);
+    fin->setToolTip(QStringLiteral("Exit"));
+
+    label(this, QStringLiteral("Style"), 120, 600, 885, 255);
+    sn = dataList(this, "sn", 1020, 570, 1695, 315, true);
+    add = button(this, "add", QStringLiteral("Add"), 2760, 570, 495, 315);
+    del = button(this, "del", QStringLiteral("Del"), 3300, 570, 495, 315);
+    copy = button(this, "copy", QStringLiteral("Copy from"), 3840, 570, 915, 315);
+    sn1 = dataList(this, "sn1", 4800, 570, 1695, 315, false);
+    label(this, QStringLiteral("Fonts"), 6960, 600, 1035, 255);
+    ff = dataList(this, "ff", 8040, 570, 2595, 315, false);
+
+    // The tab strip alone: the rows and the text box below it serve every tab.
+    SSTab1 = placed<QTabWidget>(this, "SSTab1", 60, 990, 11625, 435);
+    SSTab1->setDocumentMode(true);
+    for (const char* caption : cssTabCaptions())
+        SSTab1->addTab(new QWidget(), QString::fromLatin1(caption));
+
+    p1 = placed<QWidget>(this, "p1", 60, 1290, 11655, 4845);
+    for (int i = 0; i < kCssProperties; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        f_pr[k] = placed<QGroupBox>(p1, "f_pr", 660 + 2040 * (i % 5), 120 + 1140 * (i / 5), 1995, 1125, i);
+        c_pr[k] = dataList(f_pr[k], "c_pr", 120, 270, 1770, 315, true, i);
+        v_pr[k] = placed<QLineEdit>(f_pr[k], "v_pr", 120, 660, 975, 315, i);
+        u_pr[k] = dataList(f_pr[k], "u_pr", 1140, 660, 750, 315, true, i);
+    }
+    css = placed<QPlainTextEdit>(this, "css", 60, 1425, 11655, 4680);
+    css->hide();
+    SSTab1->raise();
+
+    auto* preview = new TextBrowserPreview(this);
+    preview->setObjectName(QStringLiteral("wb"));
+    platform::setGeometryTwips(preview, 60, 6180, 8295, 4215);
+    wb = preview;
+    pclr = new palette_couleurs(this);
+    platform::setGeometryTwips(pclr, 8400, 6180, 3315, 4215);
+
+    // Load: the remembered file, no style, the fonts, the first preview, palette, first tab.
+    fn->setText(platform::get_setting(kSettingApp, kSettingSection, kSettingKey));
+    ff->addItem(QString());
+    ff->addItems(QFontDatabase::families());
+    m_chemin = shell::app_path();
+    if (!m_chemin.endsWith(QLatin1Char('/')))
+        m_chemin += QLatin1Char('/');
+    writeLoadState();
+    pclr->remp_cl();
+    showTab();
+
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this] { showTab(); });
+    for (int i = 0; i < kCssProperties; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        connect(c_pr[k], &QComboBox::currentTextChanged, this, [this, i] { valueChoice(i); });
+        connect(v_pr[k], &QLineEdit::textChanged, this, [this] { storeTab(); });
+        connect(u_pr[k], &QComboBox::currentTextChanged, this, [this] { storeTab(); });
+    }
+    connect(pclr, &palette_couleurs::clicked, this, &fcss::paletteClick);
+    connect(ff, &QComboBox::activated, this, [this] { fontClick(); });
+    connect(sn, &QComboBox::activated, this, &fcss::styleClick);
+    connect(add, &QPushButton::clicked, this, &fcss::addStyle);
+    connect(del, &QPushButton::clicked, this, &fcss::deleteStyle);
+    sn1->installEventFilter(this);
+    connect(copy, &QPushButton::clicked, this, &fcss::copyStyle);
+    connect(rech_fic, &QPushButton::clicked, this, &fcss::chooseFile);
+    connect(load_fic, &QPushButton::clicked, this, &fcss::readFile);
+    connect(save_fic, &QPushButton::clicked, this, &fcss::saveFile);
+    connect(fin, &QPushButton::clicked, this, &fcss::unload);
+}
+
+fcss::~fcss() = default;
+
+int fcss::selectedTab() const { return SSTab1->currentIndex() + 1; }
+
+style_css* fcss::current()
+{
+    if (m_style_courant < 1 || m_style_courant > nb_styles())
+        return nullptr;
+    return &m_styles[static_cast<std::size_t>(m_style_courant - 1)];
+}
+
+QString fcss::filePath() const
+{
+    const QString name = fn->text().trimmed();
+    return QFileInfo(name).isAbsolute() ? name : m_chemin + name;
+}
+
+void fcss::writeLoadState()
+{
+    writeLines(m_chemin + QStringLiteral("css_builder.css"), loadStateSheet());
+    writeLines(m_chemin + QStringLiteral("style.htm"), loadStatePage());
+    wb->navigate(m_chemin + QStringLiteral("style.htm"));
+}
+
+void fcss::aff_all()
+{
+    writeLines(m_chemin + QStringLiteral("css_builder.css"), previewSheet(m_styles, current()));
+    writeLines(m_chemin + QStringLiteral("style.htm"), previewPage(m_styles, sn->currentText().toStdString()));
+    wb->navigate(m_chemin + QStringLiteral("style.htm"));
+}
+
+void fcss::aff_css()
+{
+    const style_css* s = current();
+    css->setPlainText(s ? qs(cssTabText(*s)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")) : QString());
+}
+
+void fcss::showTab()
+{
+    const int t = selectedTab();
+    if (t == kCssTextTab) {
+        p1->hide();
+        css->show();
+        aff_css();
+        return;
+    }
+    occupe = true;
+    m_ligne_couleur = -1;
+    p1->show();
+    css->hide();
+    const style_css* s = current();
+    for (int i = 0; i < kCssProperties; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const int p = i + 1;
+        f_pr[k]->hide();
+        f_pr[k]->setTitle(QString());
+        c_pr[k]->clear();
+        c_pr[k]->clearEditText();
+        u_pr[k]->clear();
+        u_pr[k]->clearEditText();
+        v_pr[k]->clear();
+        if (table_pr(p, t).empty())
+            continue;
+        f_pr[k]->setTitle(qs(table_pr(p, t)));
+        f_pr[k]->show();
+        u_pr[k]->hide();
+        v_pr[k]->hide();
+        const std::vector<std::string> choices = propertyChoices(p, t);
+        const CssValue stored = s ? s->at(t, p) : CssValue{};
+        int match = 0;
+        for (std::size_t c = 0; c < choices.size(); ++c) {
+            c_pr[k]->addItem(qs(choices[c]));
+            if (!stored.valeur.empty() && choices[c] == stored.valeur)
+                match = static_cast<int>(c) + 1;
+        }
+        if (stored.valeur.empty())
+            continue;
+        const int placeholder = firstPlaceholder(p, t);
+        if (match > 0 || placeholder > 0) {
+            c_pr[k]->setCurrentIndex((match > 0 ? match : placeholder) - 1);
+        } else {
+            // A value the list does not offer stays in the list's own text, so the next
+            // store keeps it.
+            c_pr[k]->setEditText(qs(joinValue(stored.valeur, stored.unite)));
+        }
+        if (isPlaceholder(c_pr[k]->currentText().toStdString())) {
+            v_pr[k]->setText(qs(stored.valeur));
+            u_pr[k]->setEditText(qs(stored.unite));
+        }
+    }
+    occupe = false;
+}
+
+void fcss::storeTab()
+{
+    const int t = selectedTab();
+    if (occupe || t == kCssTextTab)
+        return;
+    if (style_css* s = current()) {
+        for (int i = 0; i < kCssProperties; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            CssValue v{c_pr[k]->currentText().toStdString(), std::string()};
+            if (!v_pr[k]->text().isEmpty())
+                v = CssValue{v_pr[k]->text().toStdString(), u_pr[k]->currentText().toStdString()};
+            else if (isPlaceholder(v.valeur))
+                v.valeur.clear();  // a placeholder without a typed value sets nothing
+            s->at(t, i + 1) = v;
+        }
+    }
+    aff_all();
+}
+
+void fcss::valueChoice(int row)
+{
+    const auto k = static_cast<std::size_t>(row);
+    {
+        // The row's own controls change below; the one store comes at the end.
+        const bool was = occupe;
+        occupe = true;
+        u_pr[k]->hide();
+        m_ligne_couleur = -1;
+        const QString text = c_pr[k]->currentText();
+        if (text.startsWith(QLatin1Char('<'))) {
+            v_pr[k]->show();
+            u_pr[k]->clear();
+            u_pr[k]->addItem(QStringLiteral(" "));
+            QStringList units;
+            if (text == QLatin1String("<angle>"))
+                units = {QStringLiteral("deg")};
+            else if (text == QLatin1String("<frequency>"))
+                units = {QStringLiteral("Khz")};
+            else if (text == QLatin1String("<percentage>"))
+                units = {QStringLiteral("%")};
+            else if (text == QLatin1String("<length>"))
+                units = {"in", "cm", "mm", "pt", "pc", "em", "ex", "px", "+", "-"};
+            u_pr[k]->addItems(units);
+            u_pr[k]->setVisible(!units.isEmpty());
+            if (text == QLatin1String("<color>"))
+                m_ligne_couleur = row;
+        } else {
+            v_pr[k]->hide();
+            v_pr[k]->clear();
+            u_pr[k]->clear();
+        }
+        occupe = was;
+    }
+    storeTab();
+}
+
+void fcss::paletteClick(int cell)
+{
+    if (selectedTab() == kCssTextTab || m_ligne_couleur < 0)
+        return;
+    v_pr[static_cast<std::size_t>(m_ligne_couleur)]->setText(pclr->clr[static_cast<std::size_t>(cell)]->tag());
+}
+
+void fcss::fontClick()
+{
+    if (style_css* s = current())
+        s->at(1, 2) = CssValue{ff->currentText().toStdString(), std::string()};
+    showTab();
+    aff_all();
+}
+
+void fcss::styleClick(int position)
+{
+    occupe = true;
+    m_style_courant = position + 1;
+    showTab();
+    aff_all();
+    occupe = false;
+}
+
+void fcss::selectStyle(int position)
+{
+    sn->setCurrentIndex(position);
+    sn->setEditText(sn->itemText(position));
+    styleClick(position);
+}
+
+void fcss::addStyle()
+{
+    const QString n = sn->currentText().trimmed();
+    if (n.isEmpty())
+        return;
+    for (int j = 0; j < sn->count(); ++j)
+        if (sn->itemText(j).trimmed() == n)
+            return;
+    if (nb_styles() >= kMaxStyles) {
+        platform::messageBox(this, shell::traduit(QStringLiteral("La liste est pleine : 1000 styles au plus.")));
+        return;
+    }
+    sn->addItem(n);
+    style_css s;
+    s.nom = n.toStdString();
+    m_styles.push_back(std::move(s));
+    m_style_courant = nb_styles();
+    selectStyle(nb_styles() - 1);
+    aff_css();
+}
+
+void fcss::deleteStyle()
+{
+    const QString n = sn->currentText().trimmed();
+    int k = -1;
+    for (int j = 0; j < sn->count() && k < 0; ++j)
+        if (sn->itemText(j).trimmed() == n)
+            k = j;
+    if (k < 0)
+        return;
+    occupe = true;
+    m_styles.erase(m_styles.begin() + k);
+    occupe = false;
+    sn->removeItem(k);
+    if (m_styles.empty()) {
+        // Back to the state of a new window: no style, empty rows, the first preview.
+        m_style_courant = 0;
+        sn->setCurrentIndex(-1);
+        sn->clearEditText();
+        showTab();
+        writeLoadState();
+    } else {
+        selectStyle(0);
+    }
+    aff_css();
+}
+
+void fcss::refillSources()
+{
+    sn1->clear();
+    for (int j = 0; j < sn->count(); ++j)
+        sn1->addItem(sn->itemText(j));
+    sn1->setCurrentIndex(-1);
+}
+
+void fcss::copyStyle()
+{
+    const QString n = sn->currentText().trimmed();
+    if (n.isEmpty())
+        return;
+    int target = -1;
+    for (int j = 0; j < sn->count() && target < 0; ++j)
+        if (sn->itemText(j).trimmed() == n)
+            target = j;
+    const bool isNew = target < 0;
+    if (isNew && nb_styles() >= kMaxStyles) {
+        platform::messageBox(this, shell::traduit(QStringLiteral("La liste est pleine : 1000 styles au plus.")));
+        return;
+    }
+    const int source = sn1->currentIndex();
+    const bool hasSource = source >= 0 && source < nb_styles();
+    const style_css from = hasSource ? m_styles[static_cast<std::size_t>(source)] : style_css();
+    occupe = true;
+    if (isNew) {
+        m_styles.emplace_back();
+        target = nb_styles() - 1;
+    }
+    m_style_courant = target + 1;
+    style_css& to = m_styles[static_cast<std::size_t>(target)];
+    to.nom = n.toStdString();
+    if (hasSource)
+        to.copyValuesFrom(from);
+    occupe = false;
+    if (isNew)
+        sn->addItem(n);
+    selectStyle(target);
+    aff_css();
+}
+
+void fcss::chooseFile()
+{
+    QFileDialog dialog(this);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(QStringLiteral("*.css"));
+    dialog.setDefaultSuffix(QStringLiteral("css"));
+    const QFileInfo now(filePath());
+    dialog.setDirectory(fn->text().trimmed().isEmpty() || !now.dir().exists() ? m_chemin : now.absolutePath());
+    int result = QDialog::Rejected;
+    platform::markOwnDialog(this, [&] { result = dialog.exec(); });
+    // A cancelled dialog leaves the name as it was.
+    if (result == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        fn->setText(dialog.selectedFiles().constFirst());
+}
+
+void fcss::readFile()
+{
+    if (fn->text().trimmed().isEmpty())
+        return;
+    const CssReadResult r = readCssFile(filePath().toStdString());
+    if (r.error == CssReadError::CannotOpen) {
+        platform::messageBox(this, shell::traduit(QStringLiteral("Impossible de lire le fichier %1")).arg(filePath()));
+        return;
+    }
+    m_styles = r.styles;
+    sn->clear();
+    for (const style_css& s : m_styles)
+        sn->addItem(qs(s.nom));
+    if (r.error == CssReadError::TooManyStyles)
+        platform::messageBox(this, shell::traduit(QStringLiteral("Plus de 1000 styles : seuls les 1000 premiers sont lus.")));
+    else
+        platform::save_setting(kSettingApp, kSettingSection, kSettingKey, fn->text());
+    if (m_styles.empty()) {
+        sn->clearEditText();
+        m_style_courant = 0;
+    } else {
+        sn->setCurrentIndex(0);
+        sn->setEditText(sn->itemText(0));
+        m_style_courant = 1;
+    }
+    showTab();
+    aff_css();
+    aff_all();
+}
+
+void fcss::saveFile()
+{
+    if (fn->text().trimmed().isEmpty())
+        return;
+    if (!writeLines(filePath(), savedSheet(m_styles))) {
+        platform::messageBox(this, shell::traduit(QStringLiteral("Impossible d'écrire le fichier %1")).arg(filePath()));
+        return;
+    }
+    platform::save_setting(kSettingApp, kSettingSection, kSettingKey, fn->text());
+}
+
+bool fcss::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == sn1 && event->type() == QEvent::FocusIn)
+        refillSources();
+    return shell::ToolWindow::eventFilter(watched, event);
+}
+
+}  // namespace graphics

@@ -1,0 +1,151 @@
+// The property catalogue: tab sizes, unique names, choice lists, and every name a CSS level 2
+// property according to independent lists.
+#include "graphics/css_catalogue.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "calculator/outside_tool.h"
+
+namespace {
+
+using graphics::choix_pr;
+using graphics::propertyChoices;
+using graphics::table_pr;
+
+std::vector<std::string> allNames()
+{
+    std::vector<std::string> names;
+    for (int t = 1; t <= graphics::kCssTabs; ++t)
+        for (int p = 1; p <= graphics::kCssProperties; ++p)
+            if (!table_pr(p, t).empty())
+                names.push_back(table_pr(p, t));
+    return names;
+}
+
+std::filesystem::path writeNames()
+{
+    const auto file = std::filesystem::temp_directory_path() / ("css_names_" + std::to_string(::getpid()) + ".txt");
+    std::ofstream out(file);
+    for (const auto& n : allNames())
+        out << n << '\n';
+    return file;
+}
+
+std::string npmModules()
+{
+    const char* dir = std::getenv("TOOLBOX_NPM_DIR");
+    if (dir && *dir)
+        return std::string(dir) + "/node_modules";
+    const char* home = std::getenv("HOME");
+    return std::string(home ? home : "") + "/.cache/toolbox-npm/node_modules";
+}
+
+TEST(CssCatalogue, TabsHoldTheirPropertiesWithoutGaps)
+{
+    const int sizes[] = {16, 18, 17, 13, 16, 12, 19, 0, 0, 0};
+    for (int t = 1; t <= graphics::kCssTabs; ++t) {
+        SCOPED_TRACE(t);
+        int count = 0;
+        while (count < graphics::kCssProperties && !table_pr(count + 1, t).empty())
+            ++count;
+        EXPECT_EQ(count, sizes[t - 1]);
+        for (int p = count + 1; p <= graphics::kCssProperties; ++p)
+            EXPECT_EQ(table_pr(p, t), "");
+    }
+    EXPECT_EQ(allNames().size(), 111u);
+    EXPECT_EQ(table_pr(0, 1), "");
+    EXPECT_EQ(table_pr(1, 11), "");
+}
+
+TEST(CssCatalogue, NamesAreUnique)
+{
+    std::set<std::string> seen;
+    for (const auto& n : allNames())
+        EXPECT_TRUE(seen.insert(n).second) << n;
+}
+
+TEST(CssCatalogue, ChoiceLists)
+{
+    // list-style-type: the empty choice and 22 more, the longest list.
+    const auto types = propertyChoices(4, 3);
+    ASSERT_EQ(types.size(), 23u);
+    EXPECT_EQ(types.front(), "");
+    EXPECT_EQ(types[1], "disc");
+    EXPECT_EQ(types[22], "inherit");
+    std::size_t longest = 0;
+    for (int t = 1; t <= 7; ++t)
+        for (int p = 1; p <= graphics::kCssProperties; ++p) {
+            const auto list = propertyChoices(p, t);
+            longest = std::max(longest, list.size());
+            if (list.empty())
+                continue;
+            SCOPED_TRACE(table_pr(p, t));
+            EXPECT_EQ(choix_pr(1, p, t), "");
+            // Every list but "page" ends with "inherit".
+            EXPECT_EQ(list.back(), table_pr(p, t) == "page" ? "auto" : "inherit");
+        }
+    EXPECT_EQ(longest, 23u);
+    // "page": the empty choice, "<identifier>", "auto".
+    EXPECT_EQ(propertyChoices(11, 5), (std::vector<std::string>{"", "<identifier>", "auto"}));
+    // "background-position" offers "center" twice.
+    EXPECT_EQ(choix_pr(3, 4, 4), "center");
+    EXPECT_EQ(choix_pr(6, 4, 4), "center");
+    EXPECT_TRUE(propertyChoices(1, 8).empty());
+}
+
+TEST(CssCatalogue, FirstPlaceholder)
+{
+    struct Case {
+        int p, t, expected;
+    };
+    // font-size: "<length>" is choice 11; line-height: "<number>" before "<length>";
+    // font-weight has none.
+    const Case cases[] = {{3, 1, 11}, {8, 4, 3}, {8, 1, 0}, {2, 1, 2}, {11, 5, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(table_pr(c.p, c.t));
+        EXPECT_EQ(graphics::firstPlaceholder(c.p, c.t), c.expected);
+    }
+}
+
+TEST(CssCatalogue, EveryNameIsACssLevel2PropertyForCssutils)
+{
+    if (!outsidetool::installed(outsidetool::kDebianPython))
+        GTEST_SKIP() << "python3 not installed";
+    const auto file = writeNames();
+    // marker-offset and marks were dropped from CSS 2.1, which cssutils' profile follows.
+    const auto out = outsidetool::run(std::string(outsidetool::kDebianPython) + " -c \"import sys\n"
+                                      "try:\n import cssutils\nexcept ImportError:\n print('SKIP'); sys.exit(0)\n"
+                                      "known = set(cssutils.profile.knownNames) | {'marker-offset', 'marks'}\n"
+                                      "print(' '.join(n for n in open(sys.argv[1]).read().split() if n not in known) or 'OK')\" " +
+                                      file.string());
+    std::filesystem::remove(file);
+    ASSERT_TRUE(out.has_value());
+    if (*out == "SKIP\n")
+        GTEST_SKIP() << "python3-cssutils not installed";
+    EXPECT_EQ(*out, "OK\n");
+}
+
+TEST(CssCatalogue, EveryNameIsAKnownCssProperty)
+{
+    const std::string modules = npmModules();
+    if (!outsidetool::installed("/usr/bin/node") && !outsidetool::installed("/usr/local/bin/node"))
+        GTEST_SKIP() << "node not installed";
+    if (!std::filesystem::exists(modules + "/known-css-properties"))
+        GTEST_SKIP() << "npm known-css-properties not installed";
+    const auto file = writeNames();
+    const auto out = outsidetool::run("node -e \"const k = new Set(require('" + modules +
+                                      "/known-css-properties').all);"
+                                      "const n = require('fs').readFileSync(process.argv[1], 'utf8').split(/\\s+/).filter(Boolean);"
+                                      "console.log(n.filter(x => !k.has(x)).join(' ') || 'OK')\" " +
+                                      file.string());
+    std::filesystem::remove(file);
+    ASSERT_TRUE(out.has_value());
+    EXPECT_EQ(*out, "OK\n");
+}
+
+}  // namespace
