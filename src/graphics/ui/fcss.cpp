@@ -1,5 +1,7 @@
 #include "graphics/ui/fcss.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QEvent>
 #include <QFileDialog>
@@ -110,12 +112,19 @@ fcss::fcss(QWidget* parent)
         SSTab1->addTab(new QWidget(), QString::fromLatin1(caption));
 
     p1 = placed<QWidget>(this, "p1", 60, 1290, 11655, 4845);
+    QFont captionFont = font();
+    captionFont.setPointSizeF(std::min(8.0, captionFont.pointSizeF()));
     for (int i = 0; i < kCssProperties; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        f_pr[k] = placed<QGroupBox>(p1, "f_pr", 660 + 2040 * (i % 5), 120 + 1140 * (i / 5), 1995, 1125, i);
-        c_pr[k] = dataList(f_pr[k], "c_pr", 120, 270, 1770, 315, true, i);
-        v_pr[k] = placed<QLineEdit>(f_pr[k], "v_pr", 120, 660, 975, 315, i);
-        u_pr[k] = dataList(f_pr[k], "u_pr", 1140, 660, 750, 315, true, i);
+        // Five columns, four lines; a little wider than the lists so that the longest
+        // property names fit in the caption.
+        f_pr[k] = placed<QGroupBox>(p1, "f_pr", 120 + 2250 * (i % 5), 120 + 1140 * (i / 5), 2175, 1125, i);
+        f_pr[k]->setFont(captionFont);
+        c_pr[k] = dataList(f_pr[k], "c_pr", 120, 270, 1935, 315, true, i);
+        v_pr[k] = placed<QLineEdit>(f_pr[k], "v_pr", 120, 660, 1035, 315, i);
+        u_pr[k] = dataList(f_pr[k], "u_pr", 1200, 660, 855, 315, true, i);
+        for (QWidget* w : {static_cast<QWidget*>(c_pr[k]), static_cast<QWidget*>(v_pr[k]), static_cast<QWidget*>(u_pr[k])})
+            w->setFont(font());
     }
     css = placed<QPlainTextEdit>(this, "css", 60, 1425, 11655, 4680);
     css->hide();
