@@ -46,7 +46,9 @@ protected:
         auto* a = qobject_cast<AutomatonWindow*>(w);
         EXPECT_NE(a, nullptr);
         if (a) {
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(a));
+            // Activation stores the view's number: wait for it, not just for the exposure.
+            a->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(a));
         }
         return a;
     }
