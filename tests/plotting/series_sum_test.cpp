@@ -39,6 +39,7 @@ TEST(SeriesSum, TermsMarkOnlyAFreeN)
         {"tan(n)+n", 0.5, std::tan(0.5) + 0.5},
         {"(-1^n)", 3, -1},               // "-1^n" reads (-1)^n
         {"2*f!(2*n)", 2, 48},
+        {"2*f!(2*n)/((2^(2*n))*((n!)^2)*((2*n)+1))", 1, 1.0 / 3},  // the last example
         {"n", -3, -3},
         {"1/n!", 25, 1 / 1.5511210043330986e25},  // 25! written with an exponent
     };

@@ -61,6 +61,12 @@ void Canvas::setBorder(bool on)
 void Canvas::setBackColour(VbColour c)
 {
     m_back = c;
+    fitImage();
+    m_image.fill(toQColor(m_back));
+    if (!m_picture.isNull()) {
+        QPainter p(&m_image);
+        p.drawImage(0, 0, m_picture);
+    }
     update();
 }
 

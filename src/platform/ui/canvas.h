@@ -90,7 +90,7 @@ public:
     void setBorder(bool on);
 
     VbColour backColour() const { return m_back; }
-    void setBackColour(VbColour c);  // does not clear: cls() paints it
+    void setBackColour(VbColour c);  // clears the drawing to the new colour (the pen stays)
     VbColour foreColour() const { return m_fore; }
     void setForeColour(VbColour c) { m_fore = c; }
     int drawWidth() const { return m_drawWidth; }

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -23,6 +24,23 @@ QPushButton* keyButton(const QString& caption, const char* name, int index, QWid
     b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     return b;
 }
+
+// Enter in a one-line-looking box adds no line break, which would spoil its number or formula.
+class NoLineBreaks : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter)
+                return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 }  // namespace
 
@@ -104,6 +122,7 @@ QPlainTextEdit* formulaBox(const char* name, QWidget* parent)
     box->setTabChangesFocus(true);
     const int line = QFontMetrics(box->font()).height();
     box->setFixedHeight(line + 2 * (box->frameWidth() + 4));
+    box->installEventFilter(new NoLineBreaks(box));
     return box;
 }
 

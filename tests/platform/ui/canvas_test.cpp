@@ -93,8 +93,12 @@ TEST(Canvas, ClsPaintsTheBackColourAndPutsThePenAtTheOrigin)
     c.line(-5, -5, 7, 3);
     EXPECT_DOUBLE_EQ(c.currentX(), 7);
     EXPECT_DOUBLE_EQ(c.currentY(), 3);
-    c.setBackColour(0x808000);  // &H808000: teal
+    c.setBackColour(0x808000);  // &H808000: teal; a new back colour clears the drawing
+    EXPECT_EQ(c.pixel(7, 3), 0x808000u);
+    EXPECT_DOUBLE_EQ(c.currentX(), 7);
+    c.line(-5, -5, 7, 3, 0);
     c.cls();
+    EXPECT_EQ(c.pixel(7, 3), 0x808000u);
     EXPECT_DOUBLE_EQ(c.currentX(), 0);
     EXPECT_DOUBLE_EQ(c.currentY(), 0);
     EXPECT_EQ(c.image().pixelColor(0, 0), QColor(0, 128, 128));

@@ -12,6 +12,8 @@
 
 #include "platform/ui/chart.h"
 #include "plotting/ui/formula_keypad_panel.h"
+#include "plotting/ui/fs.h"
+#include "plotting/ui/register_windows.h"
 #include "shell/ui/window_registry.h"
 #include "support/test_support.h"
 
@@ -213,6 +215,24 @@ TEST_F(PlotterWindow, BackspaceWithoutTokensEmptiesTypedText)
     w->f1->setPlainText("3+");
     w->keypad->Number[4]->click();
     EXPECT_EQ(w->f1->toPlainText(), "4");
+    // Enter adds no line break to the formula.
+    w->f1->setFocus();
+    w->f1->moveCursor(QTextCursor::End);
+    QTest::keyClick(w->f1, Qt::Key_Return);
+    QTest::keyClicks(w->f1, "*x");
+    EXPECT_EQ(w->f->toPlainText(), "4*x");
+}
+
+TEST_F(PlotterWindow, LauncherNamesOpenThePlotterAndTheSeriesWindow)
+{
+    plotting::register_windows();
+    EXPECT_NE(qobject_cast<fg*>(shell::show_window("fg")), nullptr);
+    // "Séries" swaps the plotter for the series window.
+    auto* plotter = qobject_cast<fg*>(shell::open_window("fg"));
+    plotter->Command5->click();
+    QTest::qWait(1);
+    EXPECT_NE(qobject_cast<plotting::fs*>(shell::open_window("fs")), nullptr);
+    EXPECT_EQ(shell::open_window("fg"), nullptr);
 }
 
 TEST_F(PlotterWindow, HundredFormulasAtMost)
