@@ -95,6 +95,9 @@ static_assert(std::size(kButtons) == kLauncherButtonCount);
 // Windows opened from elsewhere than the launcher.
 constexpr ToolWindowInfo kOtherWindows[] = {
     {"csurf4", "Composé de fonctions"},
+    {"csurf0", "Complex Mincurves"},
+    {"csurf1", "Surfaces"},
+    {"Quadriques", "Quadriques"},
     {"ztrad", "Traduction"},
 };
 

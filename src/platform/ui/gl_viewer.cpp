@@ -98,7 +98,8 @@ void GlViewer::showEvent(QShowEvent* event)
 void GlViewer::start()
 {
     m_busy = true;
-    if (!checkContext())
+    // Before the first show the check after the show decides.
+    if (isVisible() && !checkContext())
         return;
     m_setupPending = true;
     m_busy = false;

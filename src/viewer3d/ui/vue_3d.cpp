@@ -178,7 +178,9 @@ double vue_3d::rotation() const { return view->rotation(); }
 void vue_3d::frameStep()
 {
     m_scene.clear();
-    m_grid.build(ranges(), evaluator(), m_look.fitting, scl ? scl->value() : 500, m_scene);
+    const GridEvaluator eval = evaluator();
+    if (eval)
+        m_grid.build(ranges(), eval, m_look.fitting, scl ? scl->value() : 500, m_scene);
 }
 
 void vue_3d::affiche() { view->affiche(); }

@@ -7,7 +7,8 @@
 // Use: derive, create the optional controls (makeList, makeScale, makeRange, spinner),
 // place them on Picture1 in twips, and override ranges() and evaluator() (called once per
 // frame), nmc_Click() (the choice of an entry) and afterChoice() where the window has them.
-// Every change handler calls markStale().
+// Every change handler calls markStale(). A window with a drawing of its own (quadrics,
+// fractal view) overrides frameStep() and fills m_scene instead.
 #pragma once
 
 #include <array>
@@ -68,8 +69,11 @@ public:
 protected:
     virtual void nmc_Click() {}
     virtual void afterChoice() {}
-    virtual GridRanges ranges() = 0;
-    virtual GridEvaluator evaluator() = 0;
+    virtual GridRanges ranges() { return {}; }
+    virtual GridEvaluator evaluator() { return {}; }
+    // One frame's content, built in the tick: the grid by default; a window with a drawing of
+    // its own fills `m_scene` itself.
+    virtual void frameStep();
 
     void makeList();
     void makeScale(bool marksStale = true);
@@ -92,12 +96,11 @@ protected:
 
     QScrollBar* rangeSpinner = nullptr;
 
-private:
-    void frameStep();
+    Scene m_scene;
 
+private:
     FrameLook m_look;
     GridFrame m_grid;
-    Scene m_scene;
     std::vector<QLabel*> m_rows;
     int m_rowHeightPx = 21;
     int m_panelHeightPx = 75;

@@ -1,0 +1,120 @@
+#include "viewer3d/ui/csurf1.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "mathlib/trigo.h"
+#include "platform/ui/qt_helpers.h"
+#include "viewer3d/parametric_surfaces.h"
+
+namespace viewer3d {
+
+using platform::setGeometryTwips;
+
+namespace {
+
+QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+
+}  // namespace
+
+csurf1::csurf1(QWidget* parent)
+    : vue_3d(QStringLiteral("csurf1"), QStringLiteral("Surfaces"), FrameLook{{0.1f, 0.3f, 0.2f}, 10000, true}, parent),
+      labx(makeLabel(QString(), "labx", -1, this)),
+      laby(makeLabel(QString(), "laby", -1, this)),
+      labz(makeLabel(QString(), "labz", -1, this))
+{
+    makeList();
+    static const char* const kBoxes[4] = {"ta", "tb", "tc", "td"};
+    static const char* const kLetters[4] = {"a", "b", "c", "d"};
+    for (int k = 0; k < 4; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        const int left = k < 2 ? 0 : 1440, top = k % 2 == 0 ? 90 : 450;
+        Label1[i] = makeLabel(QString::fromLatin1(kLetters[k]), "Label1", k);
+        params[i] = makeBox(kBoxes[k]);
+        hs[i] = spinner(params[i], 0.1, k);
+        setGeometryTwips(Label1[i], 60 + left, top, 255, 315);
+        setGeometryTwips(params[i], 360 + left, top, 495, 315);
+        setGeometryTwips(hs[i], 900 + left, top + 15, 495, 315);
+    }
+    tx = makeBox("tx", QStringLiteral("1"));
+    hs[4] = spinner(tx, 0.5, 4);
+    rangeSpinner = hs[4];
+    QLabel* range = makeLabel(QStringLiteral("+/-"), "Label1", 7);
+    QLabel* piLabel = makeLabel(QStringLiteral("Pi"), "Label1", 8);
+    makeScale(false);  // no change event here: the scale applies at the next recompute
+    QLabel* scale = makeLabel(QStringLiteral("Echelle"), "Label1", 12);
+
+    setGeometryTwips(range, 3000, 90, 375, 315);
+    setGeometryTwips(tx, 3400, 90, 615, 315);
+    setGeometryTwips(piLabel, 4050, 90, 300, 315);
+    setGeometryTwips(hs[4], 3400, 465, 615, 315);
+    setGeometryTwips(nmc, 4500, 270, 3675, 315);
+    setGeometryTwips(Command4[0], 8160, 270, 255, 315);
+    setGeometryTwips(Command4[1], 8400, 270, 255, 315);
+    setGeometryTwips(Command1, 8760, 270, 555, 300);
+    setGeometryTwips(scale, 9500, 60, 1000, 225);
+    setGeometryTwips(scl, 9500, 330, 1800, 225);
+    setGeometryTwips(vit, 11940, 60, 975, 225);
+    setGeometryTwips(vx, 11940, 300, 255, 735);
+    setGeometryTwips(vy, 12300, 300, 255, 735);
+    setGeometryTwips(vz, 12660, 300, 255, 735);
+    setGeometryTwips(Command2, 12960, 60, 555, 300);
+
+    setPanel(1125, 150);
+    setCaptionRows({labx, laby, labz}, 800);
+    Picture1->setMinimumWidth(platform::twipsToPixels(13635));
+
+    for (const ParametricSurface& s : parametric_surfaces())
+        nmc->addItem(qs(s.name));
+    nmc->setCurrentIndex(-1);
+    resize(platform::twipsToPixels(13635 + 150), 760);
+}
+
+// Every activation sets a, b, c and d back to 1.
+void csurf1::onActivated()
+{
+    for (QLineEdit* e : params)
+        e->setText(QStringLiteral("1"));
+}
+
+void csurf1::nmc_Click()
+{
+    if (const int e = parametric_entry(nmc->currentText().toStdString()))
+        selected = e;
+    const int boxes = selected ? parametric_surfaces()[static_cast<std::size_t>(selected - 1)].boxes : 0;
+    for (std::size_t k = 0; k < 4; ++k) {
+        const bool on = static_cast<int>(k) < boxes;
+        params[k]->setVisible(on);
+        hs[k]->setVisible(on);
+        Label1[k]->setVisible(on);
+    }
+    if (selected) {
+        const auto& c = parametric_surfaces()[static_cast<std::size_t>(selected - 1)].captions;
+        labx->setText(qs(c[0]));
+        laby->setText(qs(c[1]));
+        labz->setText(qs(c[2]));
+    }
+}
+
+// u and v over [-pi t, pi t]; a range text that is no number keeps the last frame's ranges.
+GridRanges csurf1::ranges()
+{
+    if (const auto t = platform::readLocale(tx->text())) {
+        const double r = mathlib::kPi * *t;
+        m_lastRanges = {-r, r, -r, r};
+    }
+    return m_lastRanges;
+}
+
+GridEvaluator csurf1::evaluator()
+{
+    std::array<float, 4> p{};
+    for (std::size_t k = 0; k < 4; ++k)
+        p[k] = static_cast<float>(platform::val(params[k]->text(), true));
+    return ParametricEvaluator(parametric_entry_any_case(nmc->currentText().toStdString()), p);
+}
+
+}  // namespace viewer3d

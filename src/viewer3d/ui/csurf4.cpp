@@ -1,0 +1,75 @@
+#include "viewer3d/ui/csurf4.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "platform/ui/qt_helpers.h"
+#include "viewer3d/composed_functions.h"
+
+namespace viewer3d {
+
+using platform::setGeometryTwips;
+
+csurf4::csurf4(QWidget* parent)
+    : vue_3d(QStringLiteral("csurf4"), QString::fromUtf8("Composé de fonctions"),
+             FrameLook{{0.1f, 0.2f, 0.2f}, 1000, true}, parent)
+{
+    for (int k = 0; k < 2; ++k) {
+        auto* cb = new QComboBox(Picture1);
+        cb->setObjectName(QStringLiteral("ex"));
+        cb->setProperty("index", k);
+        cb->setEditable(true);
+        cb->setInsertPolicy(QComboBox::NoInsert);
+        cb->setMaxVisibleItems(30);
+        for (std::string_view name : composed_function_names())
+            cb->addItem(QString::fromUtf8(name.data(), static_cast<int>(name.size())));
+        cb->setCurrentIndex(-1);
+        connect(cb, &QComboBox::activated, this, [this] { markStale(); });
+        ex[static_cast<std::size_t>(k)] = cb;
+        QLabel* l = makeLabel(QString::fromLatin1(k == 0 ? "x = " : "y = "), "Label1", k);
+        setGeometryTwips(l, 60, k == 0 ? 90 : 450, 435, 315);
+        setGeometryTwips(cb, 500, k == 0 ? 90 : 450, 3300, 315);
+    }
+    makeRange(0.5);
+    makeScale();
+    QLabel* range = makeLabel(QStringLiteral("+/-"), "Label1", 7);
+    QLabel* scale = makeLabel(QStringLiteral("Echelle"), "Label1", 12);
+    setGeometryTwips(range, 4000, 90, 375, 315);
+    setGeometryTwips(tx, 4400, 90, 615, 315);
+    setGeometryTwips(rangeSpinner, 4400, 465, 615, 315);
+    setGeometryTwips(Command1, 5300, 270, 555, 300);
+    setGeometryTwips(scale, 6200, 60, 1000, 225);
+    setGeometryTwips(scl, 6200, 330, 1800, 225);
+    setGeometryTwips(vit, 8400, 60, 975, 225);
+    setGeometryTwips(vx, 8400, 300, 255, 735);
+    setGeometryTwips(vy, 8760, 300, 255, 735);
+    setGeometryTwips(vz, 9120, 300, 255, 735);
+    setGeometryTwips(Command2, 9600, 60, 555, 300);
+
+    setPanel(1125, 0);
+    Picture1->setMinimumWidth(platform::twipsToPixels(10300));
+    resize(960, 720);
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+int csurf4::function_of(int list) const
+{
+    const QComboBox* cb = ex[static_cast<std::size_t>(list)];
+    return cb->findText(cb->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+}
+
+// The range box in the locale; a text that is no number counts as 0 (both ranges 0 to 0).
+double csurf4::rangeValue() const { return platform::readLocale(tx->text()).value_or(0.0); }
+
+GridRanges csurf4::ranges()
+{
+    const double t = rangeValue();
+    return {-t, t, -t, t};
+}
+
+GridEvaluator csurf4::evaluator() { return composed_surface(function_of(0), function_of(1), rangeValue()); }
+
+}  // namespace viewer3d

@@ -1,0 +1,117 @@
+#include "viewer3d/ui/famsurf.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "platform/ui/qt_helpers.h"
+#include "shell/ui/window_registry.h"
+#include "viewer3d/remarkable_surfaces.h"
+
+namespace viewer3d {
+
+using platform::setGeometryTwips;
+
+famsurf::famsurf(QWidget* parent)
+    : vue_3d(QStringLiteral("famsurf"), QStringLiteral("Surfaces remarquables"),
+             FrameLook{{0.1f, 0.3f, 0.2f}, 10000, false}, parent),
+      Command3(new QPushButton(QStringLiteral("Complexes"), Picture1)),
+      Command5(new QPushButton(QStringLiteral("Min Curves"), Picture1)),
+      Command6(new QPushButton(QStringLiteral("Plus..."), Picture1)),
+      Command7(new QPushButton(QStringLiteral("Quadriques"), Picture1))
+{
+    makeList();
+    static const char* const kNames[4] = {"a", "b", "c", "d"};
+    for (int k = 0; k < 4; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        const int left = k < 2 ? 0 : 1440, top = k % 2 == 0 ? 90 : 450;
+        Label1[i] = makeLabel(QString::fromLatin1(kNames[k]), "Label1", k);
+        params[i] = makeBox(kNames[k]);
+        hs[i] = spinner(params[i], 0.1, k);
+        setGeometryTwips(Label1[i], 60 + left, top, 255, 315);
+        setGeometryTwips(params[i], 360 + left, top, 495, 315);
+        setGeometryTwips(hs[i], 900 + left, top + 15, 495, 315);
+    }
+    for (int k = 4; k < 7; ++k)
+        Label1[static_cast<std::size_t>(k)] = makeLabel(QString(), "Label1", k, this);
+    setGeometryTwips(nmc, 3000, 270, 3675, 315);
+    setGeometryTwips(Command4[0], 6660, 270, 255, 315);
+    setGeometryTwips(Command4[1], 6900, 270, 255, 315);
+    setGeometryTwips(Command1, 7260, 270, 555, 300);
+    setGeometryTwips(Command3, 7980, 60, 1275, 300);
+    setGeometryTwips(Command7, 7980, 390, 1275, 300);
+    setGeometryTwips(Command5, 7980, 720, 1275, 300);
+    setGeometryTwips(Command6, 9300, 60, 1275, 300);
+    setGeometryTwips(vit, 11940, 60, 975, 225);
+    setGeometryTwips(vx, 11940, 300, 255, 735);
+    setGeometryTwips(vy, 12300, 300, 255, 735);
+    setGeometryTwips(vz, 12660, 300, 255, 735);
+    setGeometryTwips(Command2, 12960, 60, 555, 300);
+    Command3->setObjectName(QStringLiteral("Command3"));
+    Command5->setObjectName(QStringLiteral("Command5"));
+    Command6->setObjectName(QStringLiteral("Command6"));
+    Command7->setObjectName(QStringLiteral("Command7"));
+    connect(Command3, &QPushButton::clicked, this, [this] { openAndLeave(QStringLiteral("csurf")); });
+    connect(Command5, &QPushButton::clicked, this, [this] { openAndLeave(QStringLiteral("csurf0")); });
+    connect(Command6, &QPushButton::clicked, this, [this] { openAndLeave(QStringLiteral("csurf1")); });
+    connect(Command7, &QPushButton::clicked, this, [this] { openAndLeave(QStringLiteral("Quadriques")); });
+
+    setPanel(1125, 0);
+    setCaptionRows({Label1[4], Label1[5], Label1[6]}, 315);
+    Picture1->setMinimumWidth(platform::twipsToPixels(13635));
+
+    for (const RemarkableSurface& s : remarkable_surfaces())
+        nmc->addItem(QString::fromUtf8(s.name.data(), static_cast<int>(s.name.size())));
+    nmc->setCurrentIndex(-1);
+    resize(platform::twipsToPixels(13635), 720);
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void famsurf::nmc_Click()
+{
+    entry_index = nmc->currentIndex() + 1;
+    const auto& surfaces = remarkable_surfaces();
+    const int shown = entry_index >= 1 ? surfaces[static_cast<std::size_t>(entry_index - 1)].shown : 0;
+    const auto defaults = remarkable_defaults(entry_index);
+    for (std::size_t k = 0; k < 4; ++k) {
+        const bool on = static_cast<int>(k) < shown;
+        params[k]->setVisible(on);
+        hs[k]->setVisible(on);
+        Label1[k]->setVisible(on);
+        params[k]->setText(platform::fmt(defaults[k]));
+    }
+    crv_init();
+}
+
+void famsurf::crv_init()
+{
+    const int e = remarkable_entry(nmc->currentText().toStdString());
+    if (e == 0)
+        return;
+    const RemarkableSurface& s = remarkable_surfaces()[static_cast<std::size_t>(e - 1)];
+    umin = s.umin;
+    umax = s.umax;
+    vmin = s.vmin;
+    vmax = s.vmax;
+    zoom = s.zoom;
+    for (std::size_t k = 0; k < 3; ++k)
+        Label1[4 + k]->setText(QString::fromUtf8(s.captions[k].data(), static_cast<int>(s.captions[k].size())));
+}
+
+GridEvaluator famsurf::evaluator()
+{
+    std::array<std::optional<double>, 4> p;
+    for (std::size_t k = 0; k < 4; ++k)
+        p[k] = platform::readLocale(params[k]->text());
+    return RemarkableEvaluator(remarkable_entry(nmc->currentText().toStdString()), p, zoom);
+}
+
+void famsurf::openAndLeave(const QString& window)
+{
+    shell::show_window(window);
+    unload();
+}
+
+}  // namespace viewer3d
