@@ -177,6 +177,14 @@ const std::array<Compiled, 93>& compiled()
     return table;
 }
 
+// Rounded through a float in a call of its own: GCC 12's vectoriser drops a pair of inline
+// double -> float -> double conversions.
+[[gnu::noinline]] double toSinglePrecision(double x)
+{
+    const float f = static_cast<float>(x);
+    return f;
+}
+
 std::string lower(std::string_view s)
 {
     std::string r(s);
@@ -212,7 +220,7 @@ void ParametricEvaluator::operator()(double uGrid, double vGrid, GridPoint& p) c
         return;
     const Compiled& c = compiled()[static_cast<std::size_t>(m_entry)];
     // u and v arrive as single-precision numbers.
-    double u = static_cast<float>(uGrid), v = static_cast<float>(vGrid);
+    double u = toSinglePrecision(uGrid), v = toSinglePrecision(vGrid);
     double a = m_params[0];
     if (c.how) {
         u = u * c.how->uMul / c.how->uDiv;
@@ -222,7 +230,7 @@ void ParametricEvaluator::operator()(double uGrid, double vGrid, GridPoint& p) c
     FormulaVars vars{u, v, a, m_params[1], m_params[2], m_params[3], p.x, p.y, p.z};
     double* out[3] = {&p.x, &p.y, &p.z};
     for (std::size_t k = 0; k < 3; ++k)
-        if (const auto r = (*c.xyz[k])(vars)) {
+        if (const auto r = c.xyz[k] ? (*c.xyz[k])(vars) : std::nullopt) {
             *out[k] = *r;
             vars[kVarX + k] = *r;
         }

@@ -206,7 +206,7 @@ void RemarkableEvaluator::operator()(double u, double v, GridPoint& p)
         double* out[3] = {&m_raw.x, &m_raw.y, &m_raw.z};
         for (std::size_t k = 0; k < 3; ++k) {
             // Each coordinate is one statement: a failure leaves it as it was.
-            if (const auto r = (*f[k])(vars)) {
+            if (const auto r = f[k] ? (*f[k])(vars) : std::nullopt) {
                 *out[k] = *r;
                 vars[kVarX + k] = *r;
             }
