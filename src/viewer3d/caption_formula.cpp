@@ -351,4 +351,15 @@ std::optional<double> CaptionFormula::operator()(const FormulaVars& vars) const
     return stack[0];
 }
 
+void writeCoordinates(const std::array<std::optional<CaptionFormula>, 3>& xyz, FormulaVars vars, double& x,
+                      double& y, double& z)
+{
+    double* out[3] = {&x, &y, &z};
+    for (std::size_t k = 0; k < 3; ++k)
+        if (const auto r = xyz[k] ? (*xyz[k])(vars) : std::nullopt) {
+            *out[k] = *r;
+            vars[kVarX + k] = *r;
+        }
+}
+
 }  // namespace viewer3d

@@ -48,4 +48,9 @@ private:
     std::vector<Step> m_code;  // postfix
 };
 
+// Evaluates the x, y and z formulas in turn, each one statement: a coordinate whose formula
+// fails (or is missing) keeps its value, and a later formula sees the x and y just written.
+void writeCoordinates(const std::array<std::optional<CaptionFormula>, 3>& xyz, FormulaVars vars, double& x,
+                      double& y, double& z);
+
 }  // namespace viewer3d

@@ -227,13 +227,7 @@ void ParametricEvaluator::operator()(double uGrid, double vGrid, GridPoint& p) c
         v = v * c.how->vMul / c.how->vDiv;
         a *= c.how->aFactor;
     }
-    FormulaVars vars{u, v, a, m_params[1], m_params[2], m_params[3], p.x, p.y, p.z};
-    double* out[3] = {&p.x, &p.y, &p.z};
-    for (std::size_t k = 0; k < 3; ++k)
-        if (const auto r = c.xyz[k] ? (*c.xyz[k])(vars) : std::nullopt) {
-            *out[k] = *r;
-            vars[kVarX + k] = *r;
-        }
+    writeCoordinates(c.xyz, {u, v, a, m_params[1], m_params[2], m_params[3], p.x, p.y, p.z}, p.x, p.y, p.z);
 }
 
 }  // namespace viewer3d

@@ -201,16 +201,9 @@ void RemarkableEvaluator::operator()(double u, double v, GridPoint& p)
     if (m_entry == kLame) {
         lamePoint(u, v, m_params[0], m_params[1], m_raw);
     } else if (m_entry != 0) {
-        const Formulas& f = formulas()[static_cast<std::size_t>(m_entry)];
-        FormulaVars vars{u, v, m_params[0], m_params[1], m_params[2], m_params[3], m_raw.x, m_raw.y, m_raw.z};
-        double* out[3] = {&m_raw.x, &m_raw.y, &m_raw.z};
-        for (std::size_t k = 0; k < 3; ++k) {
-            // Each coordinate is one statement: a failure leaves it as it was.
-            if (const auto r = f[k] ? (*f[k])(vars) : std::nullopt) {
-                *out[k] = *r;
-                vars[kVarX + k] = *r;
-            }
-        }
+        writeCoordinates(formulas()[static_cast<std::size_t>(m_entry)],
+                         {u, v, m_params[0], m_params[1], m_params[2], m_params[3], m_raw.x, m_raw.y, m_raw.z},
+                         m_raw.x, m_raw.y, m_raw.z);
     }
     p.x = m_raw.x * m_scale;
     p.y = m_raw.y * m_scale;

@@ -157,31 +157,18 @@ void GlViewer::paintGL()
     glShadeModel(GL_SMOOTH);
     glRotated(m_rotation, m_axis[0], m_axis[1], m_axis[2]);
     const double l = m_axesLength;
-    if (m_axesStyle == GlAxes::Segments) {
-        glBegin(GL_LINES);
-        glColor3f(1, 0, 0);
-        glVertex3d(l, 0, 0);
-        glVertex3d(-l, 0, 0);
-        glColor3f(0, 1, 0);
-        glVertex3d(0, -l, 0);
-        glVertex3d(0, l, 0);
-        glColor3f(0, 0, 1);
-        glVertex3d(0, 0, l);
-        glVertex3d(0, 0, -l);
-        glEnd();
-    } else {
-        glBegin(GL_LINE_STRIP);
-        glColor3f(1, 0, 0);
-        glVertex3d(l, 0, 0);
-        glVertex3d(-l, 0, 0);
-        glColor3f(0, 1, 0);
-        glVertex3d(0, -l, 0);
-        glVertex3d(0, l, 0);
-        glColor3f(0, 0, 1);
-        glVertex3d(0, 0, l);
-        glVertex3d(0, 0, -l);
-        glEnd();
-    }
+    // The same six ends: as three segments, or as one strip whose joins show too.
+    glBegin(m_axesStyle == GlAxes::Segments ? GL_LINES : GL_LINE_STRIP);
+    glColor3f(1, 0, 0);
+    glVertex3d(l, 0, 0);
+    glVertex3d(-l, 0, 0);
+    glColor3f(0, 1, 0);
+    glVertex3d(0, -l, 0);
+    glVertex3d(0, l, 0);
+    glColor3f(0, 0, 1);
+    glVertex3d(0, 0, l);
+    glVertex3d(0, 0, -l);
+    glEnd();
     glColor3f(1, 1, 0.5f);
     if (m_content)
         m_content();

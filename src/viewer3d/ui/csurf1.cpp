@@ -27,18 +27,7 @@ csurf1::csurf1(QWidget* parent)
       labz(makeLabel(QString(), "labz", -1, this))
 {
     makeList();
-    static const char* const kBoxes[4] = {"ta", "tb", "tc", "td"};
-    static const char* const kLetters[4] = {"a", "b", "c", "d"};
-    for (int k = 0; k < 4; ++k) {
-        const auto i = static_cast<std::size_t>(k);
-        const int left = k < 2 ? 0 : 1440, top = k % 2 == 0 ? 90 : 450;
-        Label1[i] = makeLabel(QString::fromLatin1(kLetters[k]), "Label1", k);
-        params[i] = makeBox(kBoxes[k]);
-        hs[i] = spinner(params[i], 0.1, k);
-        setGeometryTwips(Label1[i], 60 + left, top, 255, 315);
-        setGeometryTwips(params[i], 360 + left, top, 495, 315);
-        setGeometryTwips(hs[i], 900 + left, top + 15, 495, 315);
-    }
+    makeParameters({"ta", "tb", "tc", "td"}, params, Label1, std::span(hs).first(4));
     tx = makeBox("tx", QStringLiteral("1"));
     hs[4] = spinner(tx, 0.5, 4);
     rangeSpinner = hs[4];
@@ -57,11 +46,7 @@ csurf1::csurf1(QWidget* parent)
     setGeometryTwips(Command1, 8760, 270, 555, 300);
     setGeometryTwips(scale, 9500, 60, 1000, 225);
     setGeometryTwips(scl, 9500, 330, 1800, 225);
-    setGeometryTwips(vit, 11940, 60, 975, 225);
-    setGeometryTwips(vx, 11940, 300, 255, 735);
-    setGeometryTwips(vy, 12300, 300, 255, 735);
-    setGeometryTwips(vz, 12660, 300, 255, 735);
-    setGeometryTwips(Command2, 12960, 60, 555, 300);
+    placeTurnControls(11940);
 
     setPanel(1125, 150);
     setCaptionRows({labx, laby, labz}, 800);

@@ -43,11 +43,7 @@ csurf4::csurf4(QWidget* parent)
     setGeometryTwips(Command1, 5300, 270, 555, 300);
     setGeometryTwips(scale, 6200, 60, 1000, 225);
     setGeometryTwips(scl, 6200, 330, 1800, 225);
-    setGeometryTwips(vit, 8400, 60, 975, 225);
-    setGeometryTwips(vx, 8400, 300, 255, 735);
-    setGeometryTwips(vy, 8760, 300, 255, 735);
-    setGeometryTwips(vz, 9120, 300, 255, 735);
-    setGeometryTwips(Command2, 9600, 60, 555, 300);
+    placeTurnControls(8400);
 
     setPanel(1125, 0);
     Picture1->setMinimumWidth(platform::twipsToPixels(10300));

@@ -23,17 +23,7 @@ famsurf::famsurf(QWidget* parent)
       Command7(new QPushButton(QStringLiteral("Quadriques"), Picture1))
 {
     makeList();
-    static const char* const kNames[4] = {"a", "b", "c", "d"};
-    for (int k = 0; k < 4; ++k) {
-        const auto i = static_cast<std::size_t>(k);
-        const int left = k < 2 ? 0 : 1440, top = k % 2 == 0 ? 90 : 450;
-        Label1[i] = makeLabel(QString::fromLatin1(kNames[k]), "Label1", k);
-        params[i] = makeBox(kNames[k]);
-        hs[i] = spinner(params[i], 0.1, k);
-        setGeometryTwips(Label1[i], 60 + left, top, 255, 315);
-        setGeometryTwips(params[i], 360 + left, top, 495, 315);
-        setGeometryTwips(hs[i], 900 + left, top + 15, 495, 315);
-    }
+    makeParameters({"a", "b", "c", "d"}, params, Label1, hs);
     for (int k = 4; k < 7; ++k)
         Label1[static_cast<std::size_t>(k)] = makeLabel(QString(), "Label1", k, this);
     setGeometryTwips(nmc, 3000, 270, 3675, 315);
@@ -44,11 +34,7 @@ famsurf::famsurf(QWidget* parent)
     setGeometryTwips(Command7, 7980, 390, 1275, 300);
     setGeometryTwips(Command5, 7980, 720, 1275, 300);
     setGeometryTwips(Command6, 9300, 60, 1275, 300);
-    setGeometryTwips(vit, 11940, 60, 975, 225);
-    setGeometryTwips(vx, 11940, 300, 255, 735);
-    setGeometryTwips(vy, 12300, 300, 255, 735);
-    setGeometryTwips(vz, 12660, 300, 255, 735);
-    setGeometryTwips(Command2, 12960, 60, 555, 300);
+    placeTurnControls(11940);
     Command3->setObjectName(QStringLiteral("Command3"));
     Command5->setObjectName(QStringLiteral("Command5"));
     Command6->setObjectName(QStringLiteral("Command6"));

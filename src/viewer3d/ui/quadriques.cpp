@@ -60,11 +60,7 @@ Quadriques::Quadriques(QWidget* parent)
     setGeometryTwips(Command5, 1260, 270, 555, 420);
     setGeometryTwips(Command6, 1860, 270, 555, 420);
     setGeometryTwips(txt, 2500, 330, 2900, 315);
-    setGeometryTwips(vit, 11300, 60, 975, 225);
-    setGeometryTwips(vx, 11300, 300, 255, 600);
-    setGeometryTwips(vy, 11660, 300, 255, 600);
-    setGeometryTwips(vz, 12020, 300, 255, 600);
-    setGeometryTwips(Command2, 12400, 60, 555, 300);
+    placeTurnControls(11300, 600);
 
     connect(Command3, &QPushButton::clicked, this, &Quadriques::Command3_Click);
     connect(Command5, &QPushButton::clicked, this, &Quadriques::Command5_Click);

@@ -125,6 +125,31 @@ QScrollBar* vue_3d::spinner(QLineEdit* box, double step, int index)
     return hs;
 }
 
+void vue_3d::makeParameters(const std::array<const char*, 4>& names, std::span<QLineEdit*> boxes,
+                            std::span<QLabel*> labels, std::span<QScrollBar*> spinners)
+{
+    static const char* const kLetters[4] = {"a", "b", "c", "d"};
+    for (int k = 0; k < 4; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        const int left = k < 2 ? 0 : 1440, top = k % 2 == 0 ? 90 : 450;
+        labels[i] = makeLabel(QString::fromLatin1(kLetters[k]), "Label1", k);
+        boxes[i] = makeBox(names[i]);
+        spinners[i] = spinner(boxes[i], 0.1, k);
+        platform::setGeometryTwips(labels[i], 60 + left, top, 255, 315);
+        platform::setGeometryTwips(boxes[i], 360 + left, top, 495, 315);
+        platform::setGeometryTwips(spinners[i], 900 + left, top + 15, 495, 315);
+    }
+}
+
+void vue_3d::placeTurnControls(int left, int axisBarHeight)
+{
+    platform::setGeometryTwips(vit, left, 60, 975, 225);
+    platform::setGeometryTwips(vx, left, 300, 255, axisBarHeight);
+    platform::setGeometryTwips(vy, left + 360, 300, 255, axisBarHeight);
+    platform::setGeometryTwips(vz, left + 720, 300, 255, axisBarHeight);
+    platform::setGeometryTwips(Command2, left + 1020, 60, 555, 300);
+}
+
 void vue_3d::setPanel(int panelHeightTwips, int panelInsetTwips)
 {
     m_panelHeightPx = platform::twipsToPixels(panelHeightTwips);

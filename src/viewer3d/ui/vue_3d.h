@@ -12,6 +12,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <vector>
 
 #include "shell/ui/tool_window.h"
@@ -84,6 +85,12 @@ protected:
     QLabel* makeLabel(const QString& text, const char* name, int index = -1, QWidget* parent = nullptr);
     // A spinner bar (-100..100 at 0) that steps `box` by `step`, one step per action.
     QScrollBar* spinner(QLineEdit* box, double step, int index = -1);
+    // The four parameter boxes named `names`, their labels Label1(0..3) "a".."d" and spinners
+    // hs(0..3) stepping by 0.1, in two columns at the panel's left.
+    void makeParameters(const std::array<const char*, 4>& names, std::span<QLineEdit*> boxes,
+                        std::span<QLabel*> labels, std::span<QScrollBar*> spinners);
+    // The speed and axis bars and "OFF" from `leftTwips` on.
+    void placeTurnControls(int leftTwips, int axisBarHeightTwips = 735);
 
     // Layout: the panel is `panelHeightTwips` high and the window's width less
     // `panelInsetTwips`; caption rows stack under it; the view takes the rest.
