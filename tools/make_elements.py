@@ -5,7 +5,10 @@ Sources (Debian packages, see tools/make_elements.LICENSE):
   - bodr (Blue Obelisk Data Repository, MIT): /usr/share/bodr/elements.xml
     discovery year, Pauling electronegativity, first ionisation energy, melting and boiling points;
   - python3-periodictable (public domain): atomic mass, density and its condition, covalent
-    radius, known oxidation states.
+    radius, known oxidation states;
+  - abundances in the air (ppm by volume of dry air), the Earth's crust (mg/kg) and sea water
+    (mg/L): the usual reference figures (CRC Handbook of Chemistry and Physics, "Abundance of
+    elements in the earth's crust and in the sea"), written below as ABUNDANCE.
 Properties no source covers stay "-". The rows of helium, carbon, technetium, mercury and
 the last two entries are the program's own reference values and are written as given below.
 
@@ -115,6 +118,41 @@ FIXED = {
 }
 
 
+# Abundances by atomic number: (air, crust, sea), "-" where none is given. Elements without
+# any (technetium, promethium, polonium, astatine, francium, actinium, neptunium onwards) are
+# the ones the periodic table shows as artificial.
+ABUNDANCE = {
+    1: ("0.55", "1400", "108000"), 3: ("-", "20", "0.18"), 4: ("-", "2.8", "5.6E-6"),
+    5: ("-", "10", "4.44"), 7: ("780840", "19", "0.5"), 8: ("209460", "461000", "857000"),
+    9: ("-", "585", "1.3"), 10: ("18.18", "0.005", "1.2E-4"), 11: ("-", "23600", "10800"),
+    12: ("-", "23300", "1290"), 13: ("-", "82300", "0.002"), 14: ("-", "282000", "2.2"),
+    15: ("-", "1050", "0.06"), 16: ("-", "350", "905"), 17: ("-", "145", "19400"),
+    18: ("9340", "3.5", "0.45"), 19: ("-", "20900", "399"), 20: ("-", "41500", "412"),
+    21: ("-", "22", "6E-7"), 22: ("-", "5650", "0.001"), 23: ("-", "120", "0.0025"),
+    24: ("-", "102", "3E-4"), 25: ("-", "950", "2E-4"), 26: ("-", "56300", "0.002"),
+    27: ("-", "25", "2E-5"), 28: ("-", "84", "5.6E-4"), 29: ("-", "60", "2.5E-4"),
+    30: ("-", "70", "0.0049"), 31: ("-", "19", "3E-5"), 32: ("-", "1.5", "5E-5"),
+    33: ("-", "1.8", "0.0037"), 34: ("-", "0.05", "2E-4"), 35: ("-", "2.4", "67.3"),
+    36: ("1.14", "1E-4", "2.1E-4"), 37: ("-", "90", "0.12"), 38: ("-", "370", "7.9"),
+    39: ("-", "33", "1.3E-5"), 40: ("-", "165", "3E-5"), 41: ("-", "20", "1E-6"),
+    42: ("-", "1.2", "0.01"), 44: ("-", "0.001", "7E-7"), 45: ("-", "0.001", "-"),
+    46: ("-", "0.015", "-"), 47: ("-", "0.075", "4E-5"), 48: ("-", "0.15", "1.1E-4"),
+    49: ("-", "0.25", "0.02"), 50: ("-", "2.3", "4E-6"), 51: ("-", "0.2", "2.4E-4"),
+    52: ("-", "0.001", "-"), 53: ("-", "0.45", "0.06"), 54: ("0.087", "3E-5", "5E-5"),
+    55: ("-", "3", "3E-4"), 56: ("-", "425", "0.013"), 57: ("-", "39", "3.4E-6"),
+    58: ("-", "66.5", "1.2E-6"), 59: ("-", "9.2", "6.4E-7"), 60: ("-", "41.5", "2.8E-6"),
+    62: ("-", "7.05", "4.5E-7"), 63: ("-", "2", "1.3E-7"), 64: ("-", "6.2", "7E-7"),
+    65: ("-", "1.2", "1.4E-7"), 66: ("-", "5.2", "9.1E-7"), 67: ("-", "1.3", "2.2E-7"),
+    68: ("-", "3.5", "8.7E-7"), 69: ("-", "0.52", "1.7E-7"), 70: ("-", "3.2", "8.2E-7"),
+    71: ("-", "0.8", "1.5E-7"), 72: ("-", "3", "7E-6"), 73: ("-", "2", "2E-6"),
+    74: ("-", "1.25", "1E-4"), 75: ("-", "7E-4", "4E-6"), 76: ("-", "0.0015", "-"),
+    77: ("-", "0.001", "-"), 78: ("-", "0.005", "-"), 79: ("-", "0.004", "4E-6"),
+    81: ("-", "0.85", "1.9E-5"), 82: ("-", "14", "3E-5"), 83: ("-", "0.0085", "2E-5"),
+    86: ("-", "4E-13", "6E-16"), 88: ("-", "9E-7", "8.9E-11"), 90: ("-", "9.6", "1E-6"),
+    91: ("-", "1.4E-6", "5E-11"), 92: ("-", "2.7", "0.0032"),
+}
+
+
 # Oxidation numbers and their second number as the program's reference data gives them.
 OXIDATION = {1: ("-1", "1"), 17: (None, "13"), 26: ("2", "3"), 92: (None, "15")}
 
@@ -123,6 +161,7 @@ def element_row(z, bodr):
     b = bodr.get(z, {})
     e = periodictable.elements[z]
     v = ["-"] * 26  # index = property number; 0 unused
+    v[1:4] = ABUNDANCE.get(z, ("-", "-", "-"))
     # 4: discovery year (0 in the source means known since antiquity: no year)
     year = b.get("bo:discoveryDate")
     if year and year.strip() not in ("", "0"):
