@@ -1,0 +1,384 @@
+#include "physics/elec_formulas.h"
+
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <optional>
+
+#include "mathlib/trigo.h"
+#include "platform/numtext.h"
+
+namespace physics {
+
+namespace {
+
+
+const std::vector<ElecFormula>& table()
+{
+    static const std::vector<ElecFormula> formulas = {
+        {"Loi d'ohm.", {{"R", "ohm"}, {"I", "A"}}, {{"U", "V"}}},
+        {"Calcul de Puissance", {{"U", "V"}, {"I", "A"}}, {{"P", "W"}}},
+        {"Formule de Thomson  F²=25330/(L*C)", {{"L", "µH"}, {"C", "pF"}}, {{"F", "Mhz"}}},
+        {"Composition Capa série ou L ou R en //", {{"Ca La Ra", ""}, {"Cb Lb Rb", ""}}, {{"Cr Lr Rr", ""}}},
+        {"Inductance  LµH=0,197d²n²/(9d+20l)", {{"Diam", "cm"}, {"Lg", "cm"}, {"Nb tours", ""}}, {{"L", "µH"}}},
+        {"Capacité d'un condensateur f(Nb,Er,S,Ep)", {{"Nb Plaques", ""}, {"Er", ""}, {"S tours", "cm²"}, {"D", "cm"}}, {{"C", "pF"}}},
+        {"Impédance d'une inductance L   Z=2PiFL", {{"L", "µH"}, {"F", "Mhz"}}, {{"Z", "ohm"}}},
+        {"Impédance d'un condensateur C  Z=1e6/2PiFC", {{"C", "pF"}, {"F", "Mhz"}}, {{"Z", "ohm"}}},
+        {"Gain de Puissance en dB  G=10log(Ps/Pe)", {{"Ps", ""}, {"Pe", ""}}, {{"G", "dB"}}},
+        {"Gain de Tension en dB  G=20log(Us/Ue)", {{"Us", ""}, {"Ue", ""}}, {{"G", "dB"}}},
+        {"Tension sortie de transfo Us=Up(Ns/Np)", {{"Up", ""}, {"Ns", ""}, {"Np", ""}}, {{"Us", ""}}},
+        {"Impédance sortie de transfo Zs=Zp(Ns/Np)²", {{"Zp", ""}, {"Ns", ""}, {"Np", ""}}, {{"Zs", ""}}},
+        {"Facteur Q d'une inductance L d'impédance XL", {{"XL", "ohm"}, {"r", "ohm"}}, {{"Q", ""}}},
+        {"Impédance Zr de L r //C à fréq.de résonance f(XL,r)", {{"XL", "ohm"}, {"r", "ohm"}}, {{"Z res", "ohm"}}},
+        {"Impédance Zr de L r //C à fréq.de résonance f(XL,Q)", {{"XL", "ohm"}, {"Q", ""}}, {{"Z res", "ohm"}}},
+        {"Impédance Zr de L r //C à fréq.de résonance f(F,L,r)", {{"F", "Mhz"}, {"L", "µH"}, {"r", "ohm"}}, {{"Z res", "ohm"}}},
+        {"Impédance Zr de L r //C à fréq. de résonance f(L,r,C)", {{"L", "µH"}, {"C", "pF"}, {"r", "ohm"}}, {{"Z res", "ohm"}}},
+        {"Conversion Fréquence Longueur d'onde", {{"Coef", "", "1"}, {"Fact Velocité", "", "1"}, {"Lambda", "m"}}, {{"F", "Mhz"}}},
+        {"Impédance série d'un circuit R,L,C", {{"F", "Mhz"}, {"R", "ohm"}, {"L", "µH"}, {"C", "pF"}}, {{"Zs", "ohm"}, {"Phi", "°"}}},
+        {"Impédance // LC f(F,L,C)", {{"F", "Mhz"}, {"L", "µH"}, {"C", "pF"}}, {{"Zp", "ohm"}}},
+        {"Impédance // LC f(XL,XC)", {{"XL", "ohm"}, {"XC", "ohm"}}, {{"Zp", "ohm"}}},
+        {"Impédance Lr //C f(F,L,r,C) toutes fréquences", {{"F", "Mhz"}, {"L", "µH"}, {"C", "pF"}, {"R", "ohm"}}, {{"Zp", "ohm"}, {"Q", ""}}},
+        {"Le 555 en monostable", {{"R", "Kohm"}, {"C", "nF"}}, {{"t", "s"}}},
+        {"Le 555 en astable", {{"Ra", "Kohm"}, {"Rb", "Kohm"}, {"C", "nF"}}, {{"F", "Khz"}}},
+        {"Oscillateur Cmos RC", {{"K", ""}, {"R", "Kohm"}, {"C", "nF"}}, {{"F", "Khz"}, {"T", "µs"}}},
+        {"Ocsillateur Cmos LC", {{"L", "µH"}, {"C1", "nF"}, {"C2", "nF"}}, {{"F", "Khz"}}},
+        {"Filtre passe bande audio à ampli op", {{"C", "nF"}, {"Re", "Kohm"}, {"Rb", "Kohm"}, {"Rh", "Kohm"}}, {{"F", "Khz"}, {"BP", "Hz"}}},
+        {"Constante de temps du circuit RC", {{"R", "Kohm"}, {"C", "µF"}}, {{"T  (63%)", "ms"}, {"T (100%)", "ms"}}},
+        {"Constante de temps du circuit RL", {{"R", "Kohm"}, {"L", "mH"}}, {{"T  (63%)", "ms"}, {"T (100%)", "ms"}}},
+        {"Impédance Z0 d'une ligne symétrique", {{"D", ""}, {"d", ""}}, {{"Z", "ohm"}}},
+        {"Impédance Z0 d'une ligne symétrique (bis)", {{"D", ""}, {"d", ""}, {"Epsilon", "", "1"}}, {{"Z", "ohm"}}},
+        {" Impédance Z0 d'un câble coaxial", {{"D", ""}, {"d", ""}, {"Epsilon", "", "1"}}, {{"Z", "ohm"}}},
+        {"Impédance Z0 d'un simple fil au dessus du sol", {{"H", ""}, {"d", ""}}, {{"Z", "ohm"}}},
+        {"Diviseur de tension par 2 résistances", {{"U", "V"}, {"R1", ""}, {"R2", ""}}, {{"Us", "V"}}},
+        {"Diviseur de tension par potentiomètre (valeur totale)", {{"U", "V"}, {"P", ""}, {"R", ""}}, {{"Us", "V"}}},
+        {"Diviseur de courant par 2 charges", {{"It", "A"}, {"R1", ""}, {"R2", ""}}, {{"I1", "A"}, {"I2", "A"}}},
+        {"Transformation d'impédance d'un Feeder",
+         {{"Z Ligne", "ohm"}, {"Velocité", ""}, {"L", "m"}, {"F", "Mhz"}, {"Z resis E", "ohm"}, {"Z react E", "ohm"},
+          {"Sens", ""}},
+         {{"Z resis S", "ohm"}, {"Z react S", "ohm"}, {"Zt", "ohm"}, {"Phi", "°"}}},
+        {"Impédance d'un circuit L,r//C à nimporte quelle fréquence", {{"F", "Mhz"}, {"L", "µH"}, {"C", "pF"}, {"r", "ohm"}},
+         {{"2PiF", ""}, {"XL", "ohm"}, {"XC", "ohm"}, {"ZLr", "ohm"}, {"ZLrC", "ohm"}, {"Q", ""}, {"Z", "ohm"}}},
+        {"Grid-dip Calcul de LX", {{"Cb", "pF"}, {"F", "Mhz"}}, {{"LX", "µH"}}},
+        {"Grid-dip Calcul  de CX", {{"Lb", "µH"}, {"F", "Mhz"}}, {{"CX", "pF"}}},
+        {"Grid-dip   CB et LX", {{"FH", "Mhz"}, {"FB", "Mhz"}, {"CP", "pF"}}, {{"Cb", "pF"}, {"LX", "µH"}}},
+        {"Grid-dip Calcul de LX faible", {{"FH", "Mhz"}, {"FB", "Mhz"}, {"Cb", "pF"}}, {{"Lb", "µH"}, {"LX", "µH"}}},
+        {"Grid-dip Calcul  de CX faible", {{"FH", "Mhz"}, {"FB", "Mhz"}, {"Cb", "pF"}}, {{"CX", "pF"}}},
+        {"Capacimètre", {{"Pa", ""}, {"Pb", ""}, {"C1", ""}}, {{"CX", ""}}},
+    };
+    return formulas;
+}
+
+// A failing step of a computation: the statement it is in is skipped.
+struct StepFailed {};
+
+double dv(double a, double b)
+{
+    if (b == 0)
+        throw StepFailed{};
+    return a / b;
+}
+
+double sq(double x)
+{
+    if (x < 0)
+        throw StepFailed{};
+    return std::sqrt(x);
+}
+
+double log10Of(double x)
+{
+    if (x <= 0)
+        throw StepFailed{};
+    return std::log(x) / std::log(10.0);
+}
+
+double finite(double x)
+{
+    if (!std::isfinite(x))
+        throw StepFailed{};
+    return x;
+}
+
+using Opt = std::optional<double>;
+
+// Zero for an empty intermediate.
+double z(const Opt& v) { return v.value_or(0.0); }
+
+class Evaluation {
+public:
+    Evaluation(const ElecTexts& in, ElecTexts& out, char sep) : m_in(in), m_out(out), m_sep(sep) {}
+
+    // Input row i read as a number.
+    double in(int i) const { return read(m_in[static_cast<std::size_t>(i)]); }
+    // Result row j as shown in its box.
+    double shown(int j) const { return read(m_out[static_cast<std::size_t>(j)]); }
+
+    // One statement writing result j; a failure leaves the box.
+    void set(int j, const std::function<double()>& f)
+    {
+        if (const Opt v = step(f))
+            m_out[static_cast<std::size_t>(j)] = platform::formatNumber(*v, m_sep);
+    }
+
+    // One statement computing an intermediate: empty when it fails.
+    static Opt step(const std::function<double()>& f)
+    {
+        try {
+            return finite(f());
+        } catch (const StepFailed&) {
+            return std::nullopt;
+        }
+    }
+
+private:
+    static double read(const std::string& text)
+    {
+        const auto v = platform::readNumber(text);
+        if (!v)
+            throw StepFailed{};
+        return *v;
+    }
+
+    const ElecTexts& m_in;
+    ElecTexts& m_out;
+    char m_sep;
+};
+
+constexpr double pi = std::numbers::pi;
+
+void evaluate(int k, Evaluation& e)
+{
+    const auto x = [&e](int i) { return e.in(i); };
+    switch (k) {
+    case 0:
+    case 1:
+        e.set(0, [&] { return x(0) * x(1); });
+        break;
+    case 2:
+        e.set(0, [&] { return sq(dv(25330, x(0) * x(1))); });
+        break;
+    case 3:
+        e.set(0, [&] { return dv(x(0) * x(1), x(0) + x(1)); });
+        break;
+    case 4:
+        e.set(0, [&] {
+            const double d = x(0), l = x(1), n = x(2);
+            return dv(0.197 * d * d * n * n, 9 * d + 20 * l);
+        });
+        break;
+    case 5:
+        // N plates face each other across N - 1 gaps.
+        e.set(0, [&] { return dv(0.0885 * (x(0) - 1) * x(1) * x(2), x(3)); });
+        break;
+    case 6:
+        e.set(0, [&] { return 2 * pi * x(0) * x(1); });
+        break;
+    case 7:
+        e.set(0, [&] { return dv(159155, x(0) * x(1)); });
+        break;
+    case 8:
+        e.set(0, [&] { return 10 * log10Of(dv(x(0), x(1))); });
+        break;
+    case 9:
+        e.set(0, [&] { return 20 * log10Of(dv(x(0), x(1))); });
+        break;
+    case 10:
+        e.set(0, [&] { return dv(x(0) * x(1), x(2)); });
+        break;
+    case 11:
+        e.set(0, [&] { return x(0) * std::pow(dv(x(1), x(2)), 2); });
+        break;
+    case 12:
+        e.set(0, [&] { return dv(x(0), x(1)); });
+        break;
+    case 13:
+        e.set(0, [&] { return dv(x(0) * x(0), x(1)); });
+        break;
+    case 14:
+        e.set(0, [&] { return x(0) * x(1); });
+        break;
+    case 15:
+        e.set(0, [&] { return dv(std::pow(2 * pi * x(0) * x(1), 2), x(2)); });
+        break;
+    case 16:
+        e.set(0, [&] { return dv(1e6 * x(0), x(1) * x(2)); });
+        break;
+    case 17:
+        e.set(0, [&] { return dv(300 * x(0) * x(1), x(2)); });
+        break;
+    case 18: {
+        const Opt xl = Evaluation::step([&] { return 2 * pi * x(0) * x(2); });
+        const Opt d = Evaluation::step([&] { return z(xl) - dv(159155, x(0) * x(3)); });
+        const Opt r = Evaluation::step([&] { return x(1); });
+        e.set(0, [&] { return sq(z(d) * z(d) + z(r) * z(r)); });
+        e.set(1, [&] {
+            const double f = x(0), l = x(2), c = x(3);
+            return std::atan(dv(2 * pi * f * l - dv(1e6, 2 * pi * f * c), x(1))) * 180 / pi;
+        });
+        break;
+    }
+    case 19:
+        e.set(0, [&] {
+            const double f = x(0), l = x(1), c = x(2);
+            return -dv(dv(1e6 * l, c), 2 * pi * f * l - dv(1e6, 2 * pi * f * c));
+        });
+        break;
+    case 20:
+        e.set(0, [&] { return -dv(x(0) * x(1), x(0) - x(1)); });
+        break;
+    case 21: {
+        const Opt l = Evaluation::step([&] { return x(1); });
+        const Opt c = Evaluation::step([&] { return x(2); });
+        const Opt r = Evaluation::step([&] { return x(3); });
+        const Opt w = Evaluation::step([&] { return 2 * pi * x(0); });
+        const Opt n = Evaluation::step([&] { return 1e6 * sq(std::pow(z(w) * z(l), 2) + z(r) * z(r)); });
+        const Opt m = Evaluation::step(
+            [&] { return sq(std::pow(z(w) * z(l) - dv(1e6, z(w) * z(c)), 2) + z(r) * z(r)); });
+        e.set(0, [&] { return dv(z(n), z(m) * z(w) * z(c)); });
+        e.set(1, [&] { return dv(z(w) * z(l), z(r)); });
+        break;
+    }
+    case 22:
+        e.set(0, [&] { return 1.1 * x(0) * x(1) / 1000000; });
+        break;
+    case 23:
+        e.set(0, [&] { return dv(1440, x(2) * (x(0) + 2 * x(1))); });
+        break;
+    case 24:
+        e.set(0, [&] { return dv(1000, x(2) * x(0) * x(1)); });
+        e.set(1, [&] { return x(2) * x(0) * x(1); });
+        break;
+    case 25:
+        e.set(0, [&] {
+            const double l = x(0), c1 = x(1), c2 = x(2);
+            return std::sqrt(1000.0) * sq(dv(25330, dv(l * c1 * c2, c1 + c2)));
+        });
+        break;
+    case 26:
+        e.set(0, [&] {
+            const double c = x(0), re = x(1), rb = x(2), rh = x(3);
+            return dv(159.15494, c * sq(dv(re * rb * rh, re + rb)));
+        });
+        e.set(1, [&] { return dv(318309.89, x(0) * x(3)); });
+        break;
+    case 27:
+        e.set(0, [&] { return x(0) * x(1); });
+        e.set(1, [&] { return 5 * e.shown(0); });
+        break;
+    case 28:
+        e.set(0, [&] { return dv(x(1), x(0) * 1000); });
+        e.set(1, [&] { return 5 * e.shown(0); });
+        break;
+    case 29:
+        e.set(0, [&] { return 276 * log10Of(dv(2 * x(0), x(1))); });
+        break;
+    case 30:
+        e.set(0, [&] {
+            const auto h = mathlib::harccos(dv(x(0), x(1)));
+            if (!h)
+                throw StepFailed{};
+            return dv(120, sq(x(2))) * *h;
+        });
+        break;
+    case 31:
+        e.set(0, [&] { return dv(138, sq(x(2))) * log10Of(dv(x(0), x(1))); });
+        break;
+    case 32:
+        e.set(0, [&] { return 138 * log10Of(dv(4 * x(0), x(1))); });
+        break;
+    case 33:
+        e.set(0, [&] { return dv(x(0) * x(2), x(1) + x(2)); });
+        break;
+    case 34:
+        e.set(0, [&] { return dv(x(0) * x(2), x(1)); });
+        break;
+    case 35:
+        e.set(0, [&] { return dv(x(0) * x(2), x(1) + x(2)); });
+        e.set(1, [&] { return x(0) - e.shown(0); });
+        break;
+    case 36: {
+        // Line of impedance Z0, velocity factor v, length L (m) at F (MHz), loaded by R + jX;
+        // "Sens" 0 transforms towards the source, 1 the other way.
+        const auto read = [&](int i) { return Evaluation::step([&] { return x(i); }); };
+        const Opt z0 = read(0), v = read(1), len = read(2), f = read(3), rl = read(4), xl = read(5), s = read(6);
+        const Opt r = Evaluation::step([&] { return dv(z(rl), z(z0)); });
+        const Opt xn = Evaluation::step([&] { return dv(z(xl), z(z0)); });
+        const Opt b = Evaluation::step([&] { return dv(2 * pi * z(f) * z(len), 300 * z(v)); });
+        const Opt a = Evaluation::step([&] { return std::atan(std::tan(z(b))); });
+        const Opt theta = Evaluation::step([&] { return pi * z(s) - z(a) * (2 * z(s) - 1); });
+        const Opt t = Evaluation::step([&] { return std::tan(z(theta)); });
+        const double tt = z(t), rr = z(r), xx = z(xn);
+        const Opt den = Evaluation::step([&] { return tt * tt * rr * rr + std::pow(1 - tt * xx, 2); });
+        e.set(0, [&] { return dv((tt * tt + 1) * rr * z(z0), z(den)); });
+        e.set(1, [&] { return dv(z(z0) * (tt * (1 - rr * rr - xx * xx) + (1 - tt * tt) * xx), z(den)); });
+        const Opt rs = Evaluation::step([&] { return e.shown(0); });
+        const Opt xs = Evaluation::step([&] { return e.shown(1); });
+        e.set(2, [&] { return sq(z(rs) * z(rs) + z(xs) * z(xs)); });
+        e.set(3, [&] { return std::atan(dv(z(xs), z(rs))) * 180 / pi; });
+        break;
+    }
+    case 37:
+        e.set(0, [&] { return 2 * pi * x(0); });
+        e.set(1, [&] { return e.shown(0) * x(1); });
+        e.set(2, [&] { return dv(1e6, e.shown(0) * x(2)); });
+        e.set(3, [&] { return sq(std::pow(e.shown(1), 2) + std::pow(x(3), 2)); });
+        e.set(4, [&] { return sq(std::pow(e.shown(1) - e.shown(2), 2) + std::pow(x(3), 2)); });
+        e.set(5, [&] { return dv(e.shown(1), x(3)); });
+        e.set(6, [&] { return dv(e.shown(2) * e.shown(3), e.shown(4)); });
+        break;
+    case 38:
+        e.set(0, [&] { return dv(25330, x(0) * x(1) * x(1)); });
+        break;
+    case 39:
+        e.set(0, [&] { return dv(25330, x(0) * x(1) * x(1)); });
+        break;
+    case 40:
+        e.set(0, [&] { return dv(x(2), std::pow(dv(x(0), x(1)), 2) - 1); });
+        e.set(1, [&] { return dv(25330, e.shown(0) * x(0) * x(0)); });
+        break;
+    case 41:
+        e.set(0, [&] { return dv(25330, x(2) * x(0) * x(0)); });
+        e.set(1, [&] { return e.shown(0) * (std::pow(dv(x(0), x(1)), 2) - 1); });
+        break;
+    case 42:
+        e.set(0, [&] { return x(2) * (std::pow(dv(x(0), x(1)), 2) - 1); });
+        break;
+    case 43:
+        e.set(0, [&] { return dv(x(0) * x(2), x(1)); });
+        break;
+    default:
+        break;
+    }
+}
+
+}  // namespace
+
+const ElecFormula& elecFormula(int k)
+{
+    const auto& t = table();
+    return t[k >= 0 && k < kElecFormulaCount ? static_cast<std::size_t>(k) : 0];
+}
+
+void computeElec(int k, const ElecTexts& inputs, ElecTexts& results, char decimalSep)
+{
+    if (k < 0 || k >= kElecFormulaCount)
+        return;
+    Evaluation e(inputs, results, decimalSep);
+    evaluate(k, e);
+}
+
+void roundResults(ElecTexts& results, char decimalSep)
+{
+    for (std::string& text : results) {
+        const auto v = platform::readNumber(text);
+        if (!v)
+            continue;
+        const double rounded = platform::roundHalfAway(*v, 3);
+        // The three-decimal pattern shows no digit for a value that rounds to zero.
+        if (rounded == 0 || !std::isfinite(rounded))
+            continue;
+        text = platform::formatNumber(rounded, decimalSep);
+    }
+}
+
+}  // namespace physics

@@ -1,0 +1,46 @@
+// The 44 electricity and radio formulas: their list titles, input and result rows, and their
+// evaluation on the texts of the boxes.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace physics {
+
+inline constexpr int kElecFormulaCount = 44;
+inline constexpr int kElecRows = 7;
+
+struct ElecRow {
+    const char* name;
+    const char* unit;
+    const char* initial = "";  // text an input box gets when the formula is chosen
+};
+
+struct ElecFormula {
+    // List entry, byte for byte: the translation table is keyed by it (blanks and spelling kept).
+    const char* title;
+    std::vector<ElecRow> inputs;
+    std::vector<ElecRow> results;
+};
+
+// Formula k (0..43); formula 0 outside that range.
+const ElecFormula& elecFormula(int k);
+
+using ElecTexts = std::array<std::string, kElecRows>;
+
+// Evaluates formula k from the input texts (locale numbers, "," or "."; empty or junk is an
+// error) into the result texts, written in the general number format with `decimalSep`.
+// A result whose computation fails (an unreadable input, a division by zero, the logarithm or
+// square root of a value out of range, a non-finite value) keeps its text. Formulas 18, 21
+// and 36 go through intermediate values: one that fails is empty and counts as 0 later on.
+// Some results are computed from an earlier one as it is shown in its box.
+// Nothing happens outside 0..43.
+void computeElec(int k, const ElecTexts& inputs, ElecTexts& results, char decimalSep);
+
+// The display pass after every computation: each result text that reads as a number is
+// rounded to three decimals and written again in the general format (2.5, 0.25, 3.0004 -> 3);
+// a value that rounds to zero, and a text that is not a number, stay as they are.
+void roundResults(ElecTexts& results, char decimalSep);
+
+}  // namespace physics

@@ -1,0 +1,214 @@
+// Molar masses: the worked examples, the grammar's nesting and coefficients, the result
+// table, errors, python3-periodictable on random formulas, the history and the cell states.
+#include "physics/molar_mass.h"
+
+#include <random>
+#include <set>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "calculator/elements.h"
+#include "mathlib/python_reference.h"
+#include "physics/periodic_table.h"
+
+namespace {
+
+using Counts = std::vector<std::pair<std::string, double>>;
+
+Counts counts(const physics::MolarMass& m)
+{
+    Counts c;
+    for (const auto& line : m.lines)
+        c.emplace_back(physics::cellSymbol(line.element), line.count);
+    return c;
+}
+
+struct Example {
+    const char* formula;
+    Counts atoms;  // in the order of the table
+    double total;
+};
+
+const Example kExamples[] = {
+    {"H2O", {{"H", 2}, {"O", 1}}, 18.01528},
+    {"(BaH2O)2Mn5O10", {{"H", 4}, {"O", 12}, {"Mn", 5}, {"Ba", 2}}, 745.368805},
+    {"(BeO)3.Al2O3.6(SiO2)", {{"Be", 3}, {"O", 18}, {"Al", 2}, {"Si", 6}}, 537.501822},
+    {"CuSO4.5H2O", {{"H", 10}, {"O", 9}, {"S", 1}, {"Cu", 1}}, 249.685},
+    {"Ca(OH)2", {{"H", 2}, {"O", 2}, {"Ca", 1}}, 74.09268},
+    {"Co", {{"Co", 1}}, 58.9332},
+    {"CO", {{"C", 1}, {"O", 1}}, 28.0101},
+    // A coefficient multiplies its whole part; parentheses nest.
+    {"3(NH4)2SO4", {{"H", 24}, {"N", 6}, {"O", 12}, {"S", 3}}, 3 * 132.13952},
+    {"6(SiO2)2", {{"O", 24}, {"Si", 12}}, 12 * 60.0843},
+    {"K4(Fe(CN)6)", {{"C", 6}, {"N", 6}, {"K", 4}, {"Fe", 1}}, 368.3426},
+    {"H0O", {{"H", 1}, {"O", 1}}, 17.00734},  // a count of 0 counts as 1
+    {"", {}, 0},
+    {"H2O.", {{"H", 2}, {"O", 1}}, 18.01528},
+};
+
+TEST(MolarMass, WorkedExamples)
+{
+    for (const Example& c : kExamples) {
+        SCOPED_TRACE(c.formula);
+        const auto m = physics::molarMass(c.formula);
+        ASSERT_TRUE(m.has_value());
+        EXPECT_EQ(counts(*m), c.atoms);
+        EXPECT_NEAR(m->total, c.total, 1e-9);
+    }
+}
+
+TEST(MolarMass, MalformedFormulasAreErrors)
+{
+    for (const char* f : {"h2o", "Uun", "(H2", "H2)", "H2O)(", "0H2O", "H 2O", "Xx", "2.3,4", "((((H)"}) {
+        SCOPED_TRACE(f);
+        EXPECT_FALSE(physics::molarMass(f).has_value());
+    }
+}
+
+TEST(MolarMass, ResultTable)
+{
+    const auto m = physics::molarMass("H2O");
+    ASSERT_TRUE(m.has_value());
+    EXPECT_EQ(physics::molarMassText(*m, ','), "H\t2\t11,2%\t2,01588\r\nO\t1\t88,8%\t15,9994\r\nTotal\t\t\t18,01528");
+    const auto barium = physics::molarMass("(BaH2O)2Mn5O10");
+    ASSERT_TRUE(barium.has_value());
+    EXPECT_EQ(physics::molarMassText(*barium, '.'),
+              "H\t4\t0.5%\t4.03176\r\nO\t12\t25.8%\t191.9928\r\nMn\t5\t36.9%\t274.690245\r\n"
+              "Ba\t2\t36.8%\t274.654\r\nTotal\t\t\t745.368805");
+    EXPECT_EQ(physics::molarMassText(*physics::molarMass(""), '.'), "Total\t\t\t0");
+}
+
+// Masses of random formulas with python3-periodictable, in its own notation: "." becomes "+"
+// and a leading coefficient a count after parentheses ("3(NH4)2SO4" is "((NH4)2SO4)3").
+const char* const kPeriodicScript = R"PY(
+import re, sys
+try:
+    import periodictable
+except ImportError:
+    sys.exit(3)
+def theirs(part):
+    m = re.match(r'(\d+)(.*)$', part)
+    return '(%s)%s' % (m.group(2), m.group(1)) if m else part
+for line in sys.stdin:
+    try:
+        f = periodictable.formula('+'.join(theirs(p) for p in line.strip().split('.')))
+        print(repr(f.mass), sum(f.atoms.values()))
+    except Exception as e:
+        print('nan 0', e)
+)PY";
+
+TEST(MolarMass, RandomFormulasAgreeWithPeriodictable)
+{
+    std::mt19937 rng(7);
+    const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+    // Natural elements whose standard masses have hardly moved.
+    std::vector<int> elements;
+    for (int e = 0; e < 83; ++e)
+        if (e != 42 && e != 60)
+            elements.push_back(e);
+    const auto group = [&](auto&& self, int depth) -> std::string {
+        std::string g;
+        const int parts = 1 + pick(3);
+        for (int i = 0; i < parts; ++i) {
+            if (depth < 2 && pick(4) == 0)
+                g += "(" + self(self, depth + 1) + ")";
+            else
+                g += physics::cellSymbol(elements[static_cast<std::size_t>(pick(static_cast<int>(elements.size())))]);
+            if (pick(2) == 0)
+                g += std::to_string(2 + pick(11));
+        }
+        return g;
+    };
+    std::vector<std::string> formulas;
+    for (int i = 0; i < 60; ++i) {
+        std::string f = (pick(3) == 0 ? std::to_string(2 + pick(5)) : "") + group(group, 0);
+        if (pick(3) == 0)
+            f += "." + std::to_string(1 + pick(9)) + "H2O";
+        formulas.push_back(f);
+    }
+    const auto out = mathtest::runPython(kPeriodicScript, formulas);
+    if (!out)
+        GTEST_SKIP() << "python3-periodictable not installed";
+    ASSERT_EQ(out->size(), formulas.size());
+    for (std::size_t i = 0; i < formulas.size(); ++i) {
+        SCOPED_TRACE(formulas[i]);
+        const auto m = physics::molarMass(formulas[i]);
+        ASSERT_TRUE(m.has_value());
+        std::istringstream want((*out)[i]);
+        double mass = 0, atoms = 0;
+        want >> mass >> atoms;
+        double ours = 0;
+        for (const auto& line : m->lines)
+            ours += line.count;
+        EXPECT_EQ(ours, atoms);
+        EXPECT_NEAR(m->total, mass, 0.02 * atoms);
+    }
+}
+
+TEST(FormulaHistory, NoDuplicatesNoBlanks)
+{
+    physics::FormulaHistory h({"H2O", "  ", "NaCl "});
+    EXPECT_FALSE(h.add("  H2O "));
+    EXPECT_FALSE(h.add("NaCl"));
+    EXPECT_FALSE(h.add("   "));
+    EXPECT_TRUE(h.add(" CO2 "));
+    EXPECT_EQ(h.entries(), (std::vector<std::string>{"H2O", "  ", "NaCl ", "CO2"}));
+    EXPECT_EQ(h.fileLines(), (std::vector<std::string>{"H2O", "NaCl ", "CO2"}));
+    h.clear();
+    EXPECT_TRUE(h.fileLines().empty());
+}
+
+TEST(PeriodicTable, ArtificialElementsHaveNoAbundance)
+{
+    calculator::ElementTables t;
+    calculator::charge_elements(t, [](const std::string& s) { return s; });
+    // Whatever the shared table said, the abundances decide.
+    t.elem_etat[0] = calculator::kSynthetic;
+    t.elem_etat[91] = calculator::kSynthetic;
+    physics::reclassifyStates(t);
+    std::vector<std::string> artificial;
+    for (int e = 0; e < physics::kCellCount; ++e)
+        if (physics::hasCell(e) && t.elem_etat[static_cast<std::size_t>(e)] == calculator::kSynthetic)
+            artificial.push_back(physics::cellSymbol(e));
+    std::vector<std::string> expected = {"Tc", "Pm", "Po", "At", "Fr", "Ac"};
+    for (int e = 92; e < physics::kCellCount; ++e)
+        if (physics::hasCell(e))
+            expected.push_back(physics::cellSymbol(e));
+    EXPECT_EQ(artificial, expected);
+    // A synthetic state becomes solid first: hydrogen, abundant, stays solid here.
+    EXPECT_EQ(t.elem_etat[0], calculator::kSolid);
+    EXPECT_EQ(t.elem_etat[6], calculator::kGas);
+}
+
+TEST(PeriodicTable, GridPlaces)
+{
+    struct Case {
+        const char* symbol;
+        int row, column;
+    };
+    const Case cases[] = {
+        {"H", 1, 1},   {"He", 1, 18}, {"B", 2, 13},  {"Ne", 2, 18}, {"Al", 3, 13}, {"K", 4, 1},
+        {"Kr", 4, 18}, {"Cs", 6, 1},  {"Ba", 6, 2},  {"Hf", 6, 4},  {"Rn", 6, 18}, {"La", 8, 4},
+        {"Lu", 8, 18}, {"Ac", 9, 4},  {"Lr", 9, 18}, {"Fr", 7, 1},  {"Rf", 7, 4},  {"Uub", 7, 12},
+        {"Uuq", 7, 14},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.symbol);
+        int e = 0;
+        while (e < physics::kCellCount && std::string(physics::cellSymbol(e)) != c.symbol)
+            ++e;
+        ASSERT_LT(e, physics::kCellCount);
+        EXPECT_EQ(physics::cellPlace(e).row, c.row);
+        EXPECT_EQ(physics::cellPlace(e).column, c.column);
+    }
+    // No two cells share a place.
+    std::set<std::pair<int, int>> places;
+    for (int e = 0; e < physics::kCellCount; ++e)
+        if (physics::hasCell(e)) {
+            EXPECT_TRUE(places.insert({physics::cellPlace(e).row, physics::cellPlace(e).column}).second) << e;
+        }
+    EXPECT_FALSE(physics::hasCell(112));
+}
+
+}  // namespace
