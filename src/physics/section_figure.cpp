@@ -105,7 +105,7 @@ SectionFigure sectionFigure(int shape, bool detailed)
         f.outlines.push_back(pts);
         if (detailed) {
             d.horizontal(pts[0].x, pts[1].x, 10, "b", 20);
-            f.labels.push_back({{50, 94}, "n côtés"});
+            f.labels.push_back({{20, 92}, "n côtés"});
         }
         break;
     }
@@ -155,11 +155,15 @@ SectionFigure sectionFigure(int shape, bool detailed)
     const P c = f.centroid;
     f.segments.push_back({{4, c.y}, {96, c.y}, FigureSegment::Axis});
     f.segments.push_back({{c.x, 4}, {c.x, 97}, FigureSegment::Axis});
+    // Dimension labels beside the ends of the x axis move clear of its labels.
+    for (FigureLabel& l : f.labels)
+        if ((l.at.x < 12 || l.at.x > 88) && std::fabs(l.at.y - c.y) < 8)
+            l.at.y = l.at.y >= c.y ? c.y + 8 : c.y - 8;
     f.labels.push_back({{97, c.y + 4}, "x'"});
     f.labels.push_back({{3, c.y + 4}, "x"});
-    f.labels.push_back({{c.x + 4, 97}, "y"});
-    f.labels.push_back({{c.x + 4, 3}, "y'"});
-    f.labels.push_back({{c.x + 6, c.y - 5}, "zz'"});
+    f.labels.push_back({{c.x + 7, 97}, "y"});
+    f.labels.push_back({{c.x + 7, 3}, "y'"});
+    f.labels.push_back({{c.x + 8, c.y - 5}, "zz'"});
     // Distances of the centroid from the references the results are measured from.
     const auto& o = f.outlines.front();
     switch (shape) {
@@ -172,7 +176,7 @@ SectionFigure sectionFigure(int shape, bool detailed)
             top = std::max(top, p.y);
         }
         d.dimension({left, c.y - 3}, {c.x, c.y - 3}, "xc", {0, -4});
-        d.dimension({c.x - 3, c.y}, {c.x - 3, top}, "yc", {-5, 0});
+        d.dimension({c.x - 3, c.y}, {c.x - 3, top}, "yc", {-6, 0});
         break;
     }
     case kTriangle:
