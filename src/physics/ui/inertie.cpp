@@ -216,7 +216,10 @@ void inertie::drawShape(platform::Canvas* c, int shape, bool detailed)
         return;
     c->circle(f.centroid.x, f.centroid.y, 1.5, kAxis);
     for (const FigureLabel& lb : f.labels) {
-        const QString text = QString::fromStdString(lb.text);
+        // Words are translated; the letters of dimensions and axes are not.
+        QString text = QString::fromStdString(lb.text);
+        if (text.contains(QLatin1Char(' ')))
+            text = shell::traduit(text);
         c->setForeColour(lb.text == "zz'" || lb.text.find('x') != std::string::npos || lb.text.find('y') != std::string::npos
                              ? kAxis
                              : 0);
