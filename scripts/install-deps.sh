@@ -9,7 +9,7 @@ packages=(
     qt6-qpa-plugins libgl-dev libglu1-mesa-dev freeglut3-dev
     # tests and benchmarks
     libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth fonts-dejavu-core
-    python3 python3-mpmath python3-convertdate python3-stdnum python3-periodictable python3-numpy python3-scipy
+    python3 python3-mpmath python3-convertdate python3-stdnum python3-periodictable python3-sympy python3-numpy python3-scipy
     sox libsox-fmt-all qalc units bodr libnova-dev libmuparser-dev imagemagick nodejs golly
     proj-bin geographiclib-tools
     python3-tinycss2 python3-cssutils x11-common
