@@ -37,6 +37,7 @@ struct Totals {
     long frames = 0;
 };
 std::map<std::string, Totals> g_totals;
+long g_painted = 0;  // frames the viewer really drew
 
 platform::GlViewer* g_view = nullptr;
 int g_glutWindow = 0;
@@ -121,15 +122,21 @@ void BM_Viewer(benchmark::State& state)
     });
     g_view->makeCurrent();
     Totals& t = g_totals[std::string("viewer/") + std::to_string(kind)];
+    const long paintedBefore = g_painted;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
+        // The viewer's own path: the tick, then the event loop paints and Qt composes the
+        // frame into the window.
         g_view->affiche();
-        g_view->repaint();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         g_view->makeCurrent();
         glFinish();
         t.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         ++t.frames;
     }
+    if (g_painted - paintedBefore < state.iterations())
+        state.SkipWithError("the viewer did not draw every frame");
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
@@ -169,7 +176,10 @@ int main(int argc, char** argv)
     window.resize(kWidth, kHeight);
     g_view = new platform::GlViewer(&window);
     g_view->setGeometry(0, 0, kWidth, kHeight);
-    g_view->setContent([] { viewer3d::drawScene(g_scene); });
+    g_view->setContent([] {
+        viewer3d::drawScene(g_scene);
+        ++g_painted;
+    });
     window.show();
     for (int k = 0; k < 20 && !g_view->isValid(); ++k)
         QApplication::processEvents(QEventLoop::AllEvents, 50);
@@ -183,6 +193,7 @@ int main(int argc, char** argv)
     glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGBA | GLUT_DEPTH);
     glutInitWindowSize(kWidth, kHeight);
     g_glutWindow = glutCreateWindow("bare");
+    glutDisplayFunc([] {});  // frames come from the benchmark loop only
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     gluPerspective(90.0, 1.1, 0.1, 500.0);
