@@ -250,11 +250,11 @@ platform::VbColour gradientColour(int bar, int x)
     }
 }
 
-std::optional<platform::VbColour> wheelColourAt(double x, double y)
+std::optional<platform::VbColour> wheelColourAt(double x, double y, double pixelSize)
 {
     const double dx = x - kWheelCentre, dy = y - kWheelCentre;
     const double rho = std::hypot(dx, dy);
-    if (rho > kWheelRadius + 0.5)
+    if (rho > kWheelRadius + std::max(pixelSize, 1.0) / 2)
         return std::nullopt;
     // The nearest point of the painting grid: 720 half-degree steps, 256 radii.
     int a = roundEven(std::atan2(dy, dx) * 360 / std::numbers::pi);

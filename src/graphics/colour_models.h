@@ -73,12 +73,12 @@ platform::VbColour teint1(double h, int j);
 platform::VbColour gradientColour(int bar, int x);
 
 // The colour wheel on a 512 x 512 scale, centre (255, 255), radius 255: hue in half-degree
-// steps, angle 0 to the right and growing downwards, white at the centre. Empty outside
-// the wheel.
+// steps, angle 0 to the right and growing downwards, white at the centre. A point within
+// half a pixel (`pixelSize` in scale units) of the rim takes the rim's colour; empty further out.
 inline constexpr double kWheelScale = 512;
 inline constexpr double kWheelCentre = 255;
 inline constexpr double kWheelRadius = 255;
-std::optional<platform::VbColour> wheelColourAt(double x, double y);
+std::optional<platform::VbColour> wheelColourAt(double x, double y, double pixelSize = 1);
 
 struct WheelPoint {
     double x, y;

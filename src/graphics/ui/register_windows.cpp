@@ -1,5 +1,7 @@
 #include "graphics/ui/register_windows.h"
 
+#include "graphics/ui/desvect.h"
+#include "graphics/ui/fcoul.h"
 #include "graphics/ui/fcss.h"
 #include "shell/ui/window_registry.h"
 
@@ -8,6 +10,8 @@ namespace graphics {
 void register_windows()
 {
     shell::register_window(QStringLiteral("fcss"), [] { return new fcss(); });
+    shell::register_window(QStringLiteral("desvect"), [] { return new desvect(); });
+    shell::register_window(QStringLiteral("fcoul"), [] { return new fcoul(); });
 }
 
 }  // namespace graphics

@@ -138,7 +138,7 @@ void save_form(QWidget* window)
     if (!flagsOf(window).testFlag(FormFlag::NoSave)) {
         const auto children = window->findChildren<QWidget*>();
         for (QWidget* c : children)
-            if (isTextBox(c))
+            if (isTextBox(c) && !c->property("nosave").toBool())
                 set_param(name, control_key(c), static_cast<QLineEdit*>(c)->text());
     }
     forms_open().remove(name);

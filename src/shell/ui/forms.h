@@ -13,13 +13,14 @@ namespace shell {
 QSet<QString>& forms_open();
 
 // Once per opening: registers the window, centres it and fixes its border (unless its
-// flags say otherwise), restores its single-line text boxes, colours its bordered boxes and
-// combo boxes with "init"/"sclrt" and "init"/"sclrl", gives buttons a static edge, and
-// translates caption, control captions, tooltips and combo entries (tag "non" excepted)
-// when the language is not French.
+// flags say otherwise), restores its single-line text boxes (but those with the property
+// "norestore"), colours its bordered boxes and combo boxes with "init"/"sclrt" and
+// "init"/"sclrl", gives buttons a static edge, and translates caption, control captions,
+// tooltips and combo entries (tag "non" excepted) when the language is not French.
 void prepare_form(QWidget* window);
 
-// Stores every single-line text box, then forgets the window in forms_open().
+// Stores every single-line text box (but those with the property "nosave"), then forgets the
+// window in forms_open().
 void save_form(QWidget* window);
 
 // The settings key of a control: its name, or "name(index)" for an element of a control
