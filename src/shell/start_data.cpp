@@ -10,7 +10,7 @@ namespace {
 
 // Locale-free reading of a fixed-width field: leading spaces, an optional sign, digits with "."
 // as decimal point, an optional exponent; stops at the first character that cannot go on.
-float fieldNumber(std::string_view field)
+double fieldNumber(std::string_view field)
 {
     std::size_t i = 0;
     while (i < field.size() && field[i] == ' ')
@@ -32,7 +32,7 @@ float fieldNumber(std::string_view field)
         }
     }
     if (!digits)
-        return 0.0f;
+        return 0.0;
     if (i < field.size() && (field[i] == 'e' || field[i] == 'E')) {
         std::size_t j = i + 1;
         if (j < field.size() && (field[j] == '+' || field[j] == '-'))
@@ -43,11 +43,11 @@ float fieldNumber(std::string_view field)
             i = j;
         }
     }
-    float value = 0.0f;
+    double value = 0.0;
     const auto r = std::from_chars(field.data() + start, field.data() + i, value);
-    // Out of single-precision range: no usable number.
+    // Out of range: no usable number.
     if (r.ec != std::errc() || !std::isfinite(value))
-        return 0.0f;
+        return 0.0;
     return negative ? -value : value;
 }
 

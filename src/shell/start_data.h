@@ -13,7 +13,7 @@ namespace shell {
 
 // One "plan.txt" line in fixed columns (counted from 1): 1-2 code, 3 variable, 4 power digit,
 // 5-22 A, 23-40 B, 41-58 C. A short line reads as if padded with spaces; a field without a
-// number gives 0; A, B, C are the single-precision values nearest to the text.
+// number gives 0; A, B, C are the doubles nearest to the text.
 VsopTerm parseVsopLine(std::string_view line);
 
 // Every line is a term, in file order (no cap); `first_term` is the first row of each code.

@@ -11,7 +11,9 @@ struct VsopTerm {
     std::string code;  // "EA", "ME", "VE", "MA", "JU", "SA", "UR", "NE"
     char variable = 'l';  // 'l', 'b' or 'r'
     int power = 0;
-    float a = 0, b = 0, c = 0;  // amplitude (rad or AU), phase (rad), frequency (rad per Julian millennium)
+    // Amplitude (rad or AU), phase (rad), frequency (rad per Julian millennium), read in double
+    // precision: single precision moves the Earth's longitude by 0.1" in 1992 and 3" by 2100.
+    double a = 0, b = 0, c = 0;
 };
 
 struct VsopTable {

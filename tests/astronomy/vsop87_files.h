@@ -69,7 +69,7 @@ inline astronomy::VsopSeries fullSeries()
     return series;
 }
 
-// The same terms the way the start-up loader stores them: single precision, bodies in the
+// The same terms rounded to single precision, laid out as the start-up loader lays them: bodies in the
 // order EA, ME, VE, MA, JU, SA, UR, NE, first_term set.
 inline shell::VsopTable singlePrecisionTable()
 {

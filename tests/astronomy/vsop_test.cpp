@@ -219,8 +219,8 @@ TEST(VsopCheckFile, FullPrecisionTermsGiveThePrintedValues)
     }
 }
 
-// The loader keeps A, B, C in single precision; positions then differ from the check file
-// by no more than the first-order effect of rounding each coefficient to a float.
+// A table whose A, B, C were rounded to single precision gives positions that differ from the
+// check file by no more than the first-order effect of that rounding.
 TEST(VsopCheckFile, SinglePrecisionTableStaysWithinItsRoundingBound)
 {
     if (!vsoptest::haveTheoryFiles())
@@ -246,7 +246,7 @@ TEST(VsopCheckFile, SinglePrecisionTableStaysWithinItsRoundingBound)
 }
 
 // The shipped "plan.txt", read by the start-up loader's parser, holds every term of the theory
-// files: its series gives the same positions as the files rounded to single precision.
+// files digit for digit: its series gives the same positions as the files.
 TEST(VsopCheckFile, ShippedPlanFileHoldsTheWholeTheory)
 {
     if (!vsoptest::haveTheoryFiles())
@@ -255,7 +255,7 @@ TEST(VsopCheckFile, ShippedPlanFileHoldsTheWholeTheory)
     if (!lines)
         GTEST_SKIP() << "data/plan.txt not found";
     const VsopSeries shipped(shell::parseVsopTable(*lines));
-    const VsopSeries files(vsoptest::singlePrecisionTable());
+    const VsopSeries files = vsoptest::fullSeries();
     for (int k = 0; k < astronomy::kBodyCount; ++k) {
         const auto body = static_cast<Body>(k);
         SCOPED_TRACE(std::string(astronomy::bodyCode(body)));

@@ -23,22 +23,22 @@ struct LineCase {
     std::string code;
     char variable;
     int power;
-    float a, b, c;
+    double a, b, c;
 };
 
 TEST(VsopLine, FieldsReadFromFixedColumns)
 {
     const LineCase cases[] = {
         {"plain term", planLine("EAl0", "1.75347045673", "0.00000000000", "6283.07584999140"), "EA", 'l', 0,
-         1.75347045673f, 0.0f, 6283.07584999140f},
-        {"A nearest single", planLine("JUb3", "0.1234567891", "4.5", "12.25"), "JU", 'b', 3, 0.1234567891f, 4.5f, 12.25f},
-        {"sign and exponent", planLine("NEr5", "-1.5E-3", "+2.5e2", "3"), "NE", 'r', 5, -0.0015f, 250.0f, 3.0f},
-        {"junk after the number", planLine("MAl1", "2.5xyz", "abc", "7.0.1"), "MA", 'l', 1, 2.5f, 0.0f, 7.0f},
-        {"short line", "SAr2     1.5", "SA", 'r', 2, 1.5f, 0.0f, 0.0f},
-        {"code only", "UR", "UR", ' ', 0, 0.0f, 0.0f, 0.0f},
-        {"text past column 58 ignored", planLine("VEl0", "1", "2", "3") + "999999", "VE", 'l', 0, 1.0f, 2.0f, 3.0f},
-        {"power not a digit", planLine("MEbx", "1", "2", "3"), "ME", 'b', 0, 1.0f, 2.0f, 3.0f},
-        {"out of single range", planLine("EAl0", "1E50", "1", "1"), "EA", 'l', 0, 0.0f, 1.0f, 1.0f},
+         1.75347045673, 0.0, 6283.07584999140},
+        {"every digit kept", planLine("JUb3", "0.1234567891", "4.5", "12.25"), "JU", 'b', 3, 0.1234567891, 4.5, 12.25},
+        {"sign and exponent", planLine("NEr5", "-1.5E-3", "+2.5e2", "3"), "NE", 'r', 5, -0.0015, 250.0, 3.0},
+        {"junk after the number", planLine("MAl1", "2.5xyz", "abc", "7.0.1"), "MA", 'l', 1, 2.5, 0.0, 7.0},
+        {"short line", "SAr2     1.5", "SA", 'r', 2, 1.5, 0.0, 0.0},
+        {"code only", "UR", "UR", ' ', 0, 0.0, 0.0, 0.0},
+        {"text past column 58 ignored", planLine("VEl0", "1", "2", "3") + "999999", "VE", 'l', 0, 1.0, 2.0, 3.0},
+        {"power not a digit", planLine("MEbx", "1", "2", "3"), "ME", 'b', 0, 1.0, 2.0, 3.0},
+        {"out of range", planLine("EAl0", "1E400", "1", "1"), "EA", 'l', 0, 0.0, 1.0, 1.0},
     };
     for (const LineCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -46,7 +46,7 @@ TEST(VsopLine, FieldsReadFromFixedColumns)
         EXPECT_EQ(t.code, c.code);
         EXPECT_EQ(t.variable, c.variable);
         EXPECT_EQ(t.power, c.power);
-        EXPECT_EQ(t.a, c.a);  // exact: the nearest single-precision value
+        EXPECT_EQ(t.a, c.a);  // exact: the nearest double to the text
         EXPECT_EQ(t.b, c.b);
         EXPECT_EQ(t.c, c.c);
     }
@@ -138,10 +138,10 @@ TEST(ShippedPlanFile, SeriesMatchTheCheckFile)
         const auto lbr = evaluate(t, c.body, c.jd);
         const double twoPi = 2 * 3.14159265358979323846;
         const double l = std::fmod(std::fmod(lbr[0], twoPi) + twoPi, twoPi);
-        // Single-precision coefficients: about 1E-4 rad on L, less on B, 1E-6 relative on R.
-        EXPECT_NEAR(l, c.l, 2e-4);
-        EXPECT_NEAR(lbr[1], c.b, 2e-5);
-        EXPECT_NEAR(lbr[2], c.r, 2e-5 * c.r);
+        // The check file's ten decimals.
+        EXPECT_NEAR(l, c.l, 2e-10);
+        EXPECT_NEAR(lbr[1], c.b, 2e-10);
+        EXPECT_NEAR(lbr[2], c.r, 2e-10);
     }
 }
 
