@@ -88,7 +88,8 @@ std::optional<Vec3> geocentric(const VsopSeries& series, int k, double when, con
     return rectangular(*p) - earth;
 }
 
-std::optional<ApparentPlace> placeOf(const VsopSeries& series, int k, const Instant& at)
+// `helio` receives the body's heliocentric position at jd (not for the Sun).
+std::optional<ApparentPlace> placeOf(const VsopSeries& series, int k, const Instant& at, std::optional<Lbr>* helio = nullptr)
 {
     // First pass at jd: distance and the body's own radius vector.
     double radius = at.earth.rAu;
@@ -97,6 +98,8 @@ std::optional<ApparentPlace> placeOf(const VsopSeries& series, int k, const Inst
         g = Vec3{-at.earthVec.x, -at.earthVec.y, -at.earthVec.z};
     } else {
         const auto p = series.heliocentric(seriesBody(k), at.jd);
+        if (helio)
+            *helio = p;
         if (!p)
             return std::nullopt;
         radius = p->rAu;
@@ -143,13 +146,23 @@ std::optional<ApparentPlace> apparent_place(const VsopSeries& series, std::strin
     return placeOf(series, k, *at);
 }
 
-std::array<std::optional<ApparentPlace>, 8> apparent_places(const VsopSeries& series, double jd)
+InstantPlaces apparent_places(const VsopSeries& series, double jd)
 {
-    std::array<std::optional<ApparentPlace>, 8> places;
-    if (const auto at = instantAt(series, jd))
-        for (int k = 0; k < 8; ++k)
-            places[static_cast<std::size_t>(k)] = placeOf(series, k, *at);
-    return places;
+    InstantPlaces out;
+    const auto at = instantAt(series, jd);
+    if (!at) {
+        // Without the Earth no apparent place; the planets' own positions still come.
+        for (int k = 1; k < 8; ++k)
+            out.heliocentric[static_cast<std::size_t>(k < 3 ? k - 1 : k)] = series.heliocentric(seriesBody(k), jd);
+        return out;
+    }
+    out.heliocentric[2] = at->earth;
+    for (int k = 0; k < 8; ++k) {
+        // kApparentBodies k = 1, 2 are Mercury and Venus (rows 0, 1); from Mars on the rows match.
+        std::optional<Lbr>* helio = k == 0 ? nullptr : &out.heliocentric[static_cast<std::size_t>(k < 3 ? k - 1 : k)];
+        out.apparent[static_cast<std::size_t>(k)] = placeOf(series, k, *at, helio);
+    }
+    return out;
 }
 
 std::optional<EclipticPlace> apparent_ecliptic(const VsopSeries& series, std::string_view name, double jd)
@@ -239,9 +252,14 @@ std::optional<std::string> heliocentric_line(const VsopSeries& series, std::stri
     const auto p = series.heliocentric(*body, jd);
     if (!p)
         return std::nullopt;
-    const auto l = format_angle(p->lDeg, "DMS", false, sep);
-    const auto b = format_angle(p->bDeg, "DMS", true, sep);
-    const auto r = format_distance(p->rAu, sep);
+    return heliocentric_line_of(*p, sep);
+}
+
+std::optional<std::string> heliocentric_line_of(const Lbr& p, char sep)
+{
+    const auto l = format_angle(p.lDeg, "DMS", false, sep);
+    const auto b = format_angle(p.bDeg, "DMS", true, sep);
+    const auto r = format_distance(p.rAu, sep);
     if (!l || !b || !r)
         return std::nullopt;
     return *l + " |" + *b + " | " + *r;

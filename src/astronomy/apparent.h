@@ -35,9 +35,14 @@ struct ApparentPlace {
 
 // The apparent place of one of kApparentBodies; empty for another name or a missing series.
 std::optional<ApparentPlace> apparent_place(const VsopSeries& series, std::string_view name, double jd);
-// The places of all kApparentBodies at one instant, in their order (the Earth at jd, the
-// nutation and the obliquity computed once).
-std::array<std::optional<ApparentPlace>, 8> apparent_places(const VsopSeries& series, double jd);
+// Everything of one instant: the apparent places of kApparentBodies in their order, and the
+// heliocentric positions at jd the first pass used, of Mercury, Venus, the Earth, Mars ..
+// Neptune in this order. The Earth at jd, the nutation and the obliquity are computed once.
+struct InstantPlaces {
+    std::array<std::optional<ApparentPlace>, 8> apparent;
+    std::array<std::optional<Lbr>, 8> heliocentric;
+};
+InstantPlaces apparent_places(const VsopSeries& series, double jd);
 
 // Apparent ecliptic longitude, latitude (degrees) and distance from the Earth (AU).
 struct EclipticPlace {
@@ -73,6 +78,8 @@ std::string apparent_line_of(std::string_view name, const ApparentPlace& place, 
 // no correction; empty for another name.
 std::optional<std::string> heliocentric_line(const VsopSeries& series, std::string_view name, double jd,
                                              char decimalSep = '.');
+// The same line from a position already computed; empty when a field is not finite.
+std::optional<std::string> heliocentric_line_of(const Lbr& position, char decimalSep);
 
 // FK5 corrections of VSOP87 positions (degrees) to add to the longitude and the latitude.
 double fk5_delta_lon(double jd, double lonDeg, double latDeg);

@@ -11,8 +11,6 @@ namespace astronomy {
 
 namespace {
 
-constexpr std::string_view kHelioNames[] = {"Mercury", "Venus", "Earth", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune"};
-
 // degrees.minutes (minutes as hundredths) to decimal degrees, the sign kept.
 double fromDegreesMinutes(double v)
 {
@@ -69,9 +67,9 @@ std::vector<std::pair<int, std::string>> affpl(std::string_view text, int table,
 EphemerisGrid compute_grid(const VsopSeries& series, double jd, char sep)
 {
     EphemerisGrid grid;
-    const auto places = apparent_places(series, jd);
+    const InstantPlaces places = apparent_places(series, jd);
     for (int k = 0; k < 8; ++k) {
-        const auto& place = places[static_cast<std::size_t>(k)];
+        const auto& place = places.apparent[static_cast<std::size_t>(k)];
         if (!place)
             continue;
         const std::string_view name = kApparentBodies[static_cast<std::size_t>(k)];
@@ -83,9 +81,10 @@ EphemerisGrid compute_grid(const VsopSeries& series, double jd, char sep)
         grid.eclipticHeads[static_cast<std::size_t>(k)] = std::move(head);
     }
     for (int k = 0; k < 8; ++k)
-        if (const auto line = heliocentric_line(series, kHelioNames[k], jd, sep))
-            for (auto& [box, text] : affpl(*line, 3, k + 1))
-                grid.boxes[static_cast<std::size_t>(box)] = std::move(text);
+        if (const auto& helio = places.heliocentric[static_cast<std::size_t>(k)])
+            if (const auto line = heliocentric_line_of(*helio, sep))
+                for (auto& [box, text] : affpl(*line, 3, k + 1))
+                    grid.boxes[static_cast<std::size_t>(box)] = std::move(text);
     return grid;
 }
 

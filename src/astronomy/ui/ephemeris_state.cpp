@@ -40,4 +40,22 @@ double& current_jd()
     return jd;
 }
 
+std::optional<platform::CivilDate>& ephemeris_date()
+{
+    static std::optional<platform::CivilDate> date;
+    return date;
+}
+
+std::string& coord_mode()
+{
+    static std::string mode;
+    return mode;
+}
+
+std::optional<EclipticPlace> apparent_ecliptic(std::string_view name, double jd)
+{
+    coord_mode() = "EC";
+    return astronomy::apparent_ecliptic(loaded_series(), name, jd);
+}
+
 }  // namespace astronomy

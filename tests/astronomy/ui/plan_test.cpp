@@ -1,0 +1,284 @@
+// The ephemeris window: the grid for a fixed "now", the date and time steps and the animation
+// step, bad boxes, the readers of the grid texts, the strip chart, the two satellite sketches,
+// the settings it stores and its place in the launcher.
+#include "astronomy/ui/plan.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include "astronomy/satellite_sketch.h"
+#include "astronomy/ui/ephemeris_state.h"
+#include "astronomy/ui/register_windows.h"
+#include "platform/ui/canvas.h"
+#include "shell/ui/app_state.h"
+#include "shell/ui/placeholder_window.h"
+#include "shell/ui/start_loader.h"
+#include "shell/ui/window_registry.h"
+#include "support/test_support.h"
+
+namespace {
+
+using astronomy::plan;
+
+class PlanWindowTest : public testsupport::ProgramFolderTest {
+protected:
+    void SetUp() override
+    {
+        ProgramFolderTest::SetUp();
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TOOLBOX_DATA_DIR "/plan.txt"), file("plan.txt")));
+        shell::load_start_data();
+    }
+
+    plan* open(const QDateTime& now)
+    {
+        auto* w = new plan([now] { return now; });
+        w->show();
+        return w;
+    }
+
+    static QString box(plan* w, int i) { return w->cg[static_cast<std::size_t>(i)]->text(); }
+
+    static std::vector<platform::DrawOp> circles(const platform::Canvas* c)
+    {
+        std::vector<platform::DrawOp> out;
+        for (const auto& op : c->recorded())
+            if (op.kind == platform::DrawOp::Circle)
+                out.push_back(op);
+        return out;
+    }
+};
+
+// Meeus's example 33.a at 1992-12-20 0h: Venus at 21h 04m 41.5s, -18° 53' 16.8".
+TEST_F(PlanWindowTest, GridForAFixedNow)
+{
+    testsupport::ScopedLocale french{QLocale(QLocale::French, QLocale::France)};
+    plan* w = open(QDateTime(QDate(1992, 12, 20), QTime(0, 0)));
+    EXPECT_EQ(w->dj->text(), "20/12/1992");
+    EXPECT_EQ(w->hj->text(), "00:00:00");
+    EXPECT_EQ(w->inca->text(), "1");
+    EXPECT_EQ(box(w, 2), "21:04:41,5");
+    EXPECT_EQ(box(w, 10), "-18°53'16,8\"");
+    EXPECT_EQ(box(w, 48), "-");  // the Sun's magnitude
+    EXPECT_EQ(box(w, 53), "-");  // Saturn's
+    EXPECT_EQ(box(w, 50), "-4,2");
+    EXPECT_EQ(box(w, 34), "136,260615");
+    for (int i = 0; i < 84; ++i)
+        EXPECT_FALSE(box(w, i).isEmpty()) << "box " << i;
+    EXPECT_EQ(astronomy::coord_mode(), "EC");
+    EXPECT_DOUBLE_EQ(astronomy::current_jd(), 2448976.5);
+    // The hidden parts of the instant.
+    EXPECT_EQ(w->zjo->text(), "20");
+    EXPECT_EQ(w->zmo->text(), "12");
+    EXPECT_EQ(w->zan->text(), "1992");
+    EXPECT_EQ(w->zh->text(), "00");
+}
+
+TEST_F(PlanWindowTest, DayAndHourSteps)
+{
+    plan* w = open(QDateTime(QDate(2024, 2, 28), QTime(23, 30)));
+    const QString date0 = w->dj->text();
+    QTest::mouseClick(w->Command4, Qt::LeftButton);
+    EXPECT_EQ(plan::readDate(w->dj->text()), QDate(2024, 2, 29));
+    EXPECT_EQ(w->hj->text(), "23:30:00");
+    QTest::mouseClick(w->Command6, Qt::LeftButton);
+    EXPECT_EQ(plan::readDate(w->dj->text()), QDate(2024, 3, 1));
+    EXPECT_EQ(w->hj->text(), "00:30:00");
+    QTest::mouseClick(w->Command5, Qt::LeftButton);
+    QTest::mouseClick(w->Command3, Qt::LeftButton);
+    EXPECT_EQ(plan::readDate(w->dj->text()), QDate(2024, 2, 28));
+    EXPECT_EQ(w->hj->text(), "23:30:00");
+    EXPECT_EQ(w->dj->text(), date0);
+    // The grid follows the instant.
+    EXPECT_DOUBLE_EQ(astronomy::current_jd(), 2460368.5 + 23.5 / 24);  // 2024-02-28 at 0h is JD 2460368.5
+}
+
+TEST_F(PlanWindowTest, AnimationStepReadsEitherSeparator)
+{
+    struct Case {
+        const char* inca;
+        const char* after;
+    };
+    // A step of 0, or a text that is no number, still recomputes but does not move.
+    const Case cases[] = {{"0.5", "12:30:00"}, {"0,5", "12:30:00"}, {"-2", "10:00:00"}, {"abc", "12:00:00"}, {"0", "12:00:00"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.inca);
+        plan* w = open(QDateTime(QDate(2001, 5, 5), QTime(12, 0)));
+        w->inca->setText(QString::fromLatin1(c.inca));
+        w->cg[0]->clear();
+        QTest::mouseClick(w->Command7, Qt::LeftButton);
+        EXPECT_TRUE(w->Timer1->isActive());
+        EXPECT_EQ(w->Timer1->interval(), 500);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !w->cg[0]->text().isEmpty(); }, 3000));
+        QTest::mouseClick(w->Command7, Qt::LeftButton);
+        EXPECT_FALSE(w->Timer1->isActive());
+        EXPECT_EQ(w->hj->text(), c.after);
+        w->unload();
+    }
+}
+
+TEST_F(PlanWindowTest, BadDateKeepsThePreviousDate)
+{
+    plan* w = open(QDateTime(QDate(1992, 12, 20), QTime(0, 0)));
+    const QString moonRa = box(w, 80);
+    w->dj->setText(QStringLiteral("31/02/abc"));
+    w->hj->setText(QStringLiteral("12:00:00"));
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    EXPECT_EQ(w->dj->text(), "31/02/abc");  // left as typed
+    // The grid is for the previous date at the new time; the Moon keeps its boxes.
+    EXPECT_DOUBLE_EQ(astronomy::current_jd(), 2448977.0);
+    EXPECT_EQ(box(w, 80), moonRa);
+    plan* noon = open(QDateTime(QDate(1992, 12, 20), QTime(12, 0)));
+    EXPECT_EQ(box(w, 2), box(noon, 2));
+    EXPECT_NE(box(w, 2), "21:04:41.5");
+    // A time that does not read keeps the instant.
+    w->hj->setText(QStringLiteral("25:99"));
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(astronomy::current_jd(), 2448977.0);
+    // Steps leave unreadable boxes as they are.
+    QTest::mouseClick(w->Command4, Qt::LeftButton);
+    EXPECT_EQ(w->hj->text(), "25:99");
+}
+
+TEST_F(PlanWindowTest, GridTextsReadBack)
+{
+    plan* w = open(QDateTime(QDate(1992, 12, 20), QTime(0, 0)));
+    EXPECT_NEAR(w->h2dec(QStringLiteral("12:34:56")), 12.5667, 5e-5);
+    EXPECT_DOUBLE_EQ(w->d2dec(QStringLiteral("-12°30'00.0\"")), -12.5);
+    EXPECT_DOUBLE_EQ(w->d2dec(QStringLiteral("+0°45'10.0\"")), 0.75);
+    // What the equatorial map reads: Venus at 21h 04m and -18° 53'.
+    EXPECT_NEAR(w->h2dec(box(w, 2)), 21 + 4.0 / 60, 1e-9);
+    EXPECT_NEAR(w->d2dec(box(w, 10)), -(18 + 53.0 / 60), 1e-9);
+    // affpl writes the fields of a line into the grid.
+    w->affpl(QStringLiteral("   01h 02m 03.4s |   +5° 06' 07.8\" |    1.000000 km* |  00' 01.0\" | +1.0"), 1, 8);
+    EXPECT_EQ(box(w, 7), "01:02:03.4");
+    EXPECT_EQ(box(w, 15), "+5°06'07.8\"");
+    EXPECT_EQ(box(w, 39), "1.000000");
+    EXPECT_EQ(box(w, 55), "+1.0");
+}
+
+TEST_F(PlanWindowTest, StripChartHoldsTheSunAndSevenPlanets)
+{
+    plan* w = open(QDateTime(QDate(1992, 12, 20), QTime(0, 0)));
+    w->ch1->startRecording();
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    const auto c = circles(w->ch1);
+    ASSERT_EQ(c.size(), 8u);
+    EXPECT_EQ(c[0].x2, 60);
+    for (std::size_t i = 1; i < 8; ++i)
+        EXPECT_EQ(c[i].x2, 30);
+    // The Sun at 268° 38' of longitude: floor(W * 92 / 360) from the left.
+    EXPECT_DOUBLE_EQ(c[0].x1, std::floor(w->ch1->scaleWidth() * (360 - 268) / 360));
+    QStringList labels;
+    for (const auto& op : w->ch1->recorded())
+        if (op.kind == platform::DrawOp::Text)
+            labels << op.text;
+    EXPECT_EQ(labels, (QStringList{"Me", "Ve", "Ma", "Ju", "Sa", "Ur", "Ne"}));
+}
+
+TEST_F(PlanWindowTest, JupiterSketchPlacesTheFourMoons)
+{
+    plan* w = open(QDateTime(QDate(1992, 12, 16), QTime(0, 0)));
+    w->ch2->startRecording();
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    const auto sys = astronomy::jupiter_moons(astronomy::jupiter_millennia(1992, 12, 16, 0));
+    const double unit = w->ch2->scaleWidth() / 60;
+    const auto c = circles(w->ch2);
+    ASSERT_EQ(c.size(), 5u);
+    EXPECT_DOUBLE_EQ(c[0].x2, unit);  // Jupiter
+    for (std::size_t k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(c[k + 1].x2, 20);
+        EXPECT_DOUBLE_EQ(c[k + 1].x1, unit * (30 + sys.moons[k].offsetRadii));
+        EXPECT_EQ(c[k + 1].colour, sys.moons[k].nearConjunction ? 0u : 0xFFFFFFu);
+    }
+    // Io to the east (left) of Jupiter, the three others to the west, as in Meeus 44.a.
+    EXPECT_LT(c[1].x1, c[0].x1);
+    EXPECT_GT(c[2].x1, c[0].x1);
+    QStringList names;
+    for (const auto& op : w->ch2->recorded())
+        if (op.kind == platform::DrawOp::Text)
+            names << op.text;
+    EXPECT_EQ(names, (QStringList{"IO", "EUROPE", "GANYMEDE", "CALLISTO"}));
+}
+
+TEST_F(PlanWindowTest, SaturnSketchDrawsTitanAsACircle)
+{
+    plan* w = open(QDateTime(QDate(2017, 10, 16), QTime(0, 0)));
+    w->ch2->startRecording();
+    QTest::mouseClick(w->os[1], Qt::LeftButton);
+    ASSERT_TRUE(w->os[1]->isChecked());
+    const auto c = circles(w->ch2);
+    const auto titan = std::find_if(c.begin(), c.end(), [](const platform::DrawOp& op) { return op.x2 == 28; });
+    EXPECT_NE(titan, c.end());
+    // Hyperion, magnitude 14.3, is a point: no circle of 4 twips.
+    EXPECT_TRUE(std::none_of(c.begin(), c.end(), [](const platform::DrawOp& op) { return op.x2 == 4; }));
+    QStringList texts;
+    for (const auto& op : w->ch2->recorded())
+        if (op.kind == platform::DrawOp::Text)
+            texts << op.text;
+    EXPECT_EQ(texts, (QStringList{"Mimas", "Enceladus", "Tethys", "Dione", "Rhea", "Titan", "Hyperion", "Iapetus",
+                                  "Inclin."}));
+    // The planet of the inset, filled in its own colour.
+    EXPECT_TRUE(std::any_of(c.begin(), c.end(), [](const platform::DrawOp& op) {
+        return op.x1 == 300 && op.y1 == 2800 && op.x2 == 150 && op.colour == platform::vbRgb(220, 140, 50);
+    }));
+    EXPECT_DOUBLE_EQ(astronomy::current_jd(), 2458042.5);
+}
+
+TEST_F(PlanWindowTest, ClosingStoresTheBoxes)
+{
+    plan* w = open(QDateTime(QDate(1992, 12, 20), QTime(0, 0)));
+    const QString date = w->dj->text();
+    const QString venusRa = box(w, 2);
+    QTest::mouseClick(w->Command7, Qt::LeftButton);
+    QTest::mouseClick(w->Command2, Qt::LeftButton);
+    EXPECT_FALSE(w->Timer1->isActive());
+    EXPECT_EQ(shell::get_param("plan", "dj"), date);
+    EXPECT_EQ(shell::get_param("plan", "inca"), "1");
+    EXPECT_EQ(shell::get_param("plan", "cg(2)"), venusRa);
+    EXPECT_EQ(shell::get_param("plan", "zan"), "1992");
+}
+
+TEST_F(PlanWindowTest, OpenedByNameAndOpensTheMapAndSatellites)
+{
+    shell::register_placeholders();
+    astronomy::register_windows();
+    shell::ToolWindow* w = shell::show_window(QStringLiteral("plan"));
+    ASSERT_NE(qobject_cast<plan*>(w), nullptr);
+    EXPECT_EQ(w->windowTitle(), "Calculs Astronomiques");
+    QTest::mouseClick(static_cast<plan*>(w)->Command8, Qt::LeftButton);
+    EXPECT_NE(shell::open_window(QStringLiteral("equat")), nullptr);
+    QTest::mouseClick(static_cast<plan*>(w)->Command9, Qt::LeftButton);
+    EXPECT_NE(shell::open_window(QStringLiteral("sat")), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Each activation from another window starts again from now and closes the map and the
+// satellites window.
+TEST_F(PlanWindowTest, ActivationResetsTheInstant)
+{
+    shell::register_placeholders();
+    plan* w = open(QDateTime(QDate(1992, 12, 20), QTime(0, 0)));
+    const QString now = w->dj->text();
+    w->dj->setText(QStringLiteral("01/01/2000"));
+    w->inca->setText(QStringLiteral("5"));
+    shell::ToolWindow* sat = shell::show_window(QStringLiteral("sat"));
+    ASSERT_NE(sat, nullptr);
+    QApplication::setActiveWindow(sat);
+    QApplication::setActiveWindow(w);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->isActiveWindow(); }, 2000));
+    EXPECT_EQ(w->dj->text(), now);
+    EXPECT_EQ(w->inca->text(), "1");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shell::open_window(QStringLiteral("sat")) == nullptr; }, 2000));
+}
+
+}  // namespace
