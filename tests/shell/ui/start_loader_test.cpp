@@ -36,7 +36,7 @@ TEST_F(StartLoaderTest, FillsTablesFromTheProgramFolder)
     ASSERT_EQ(t.terms.size(), 3u);
     const std::array<int, 8> first{0, -1, -1, 1, 2, -1, -1, -1};
     EXPECT_EQ(t.first_term, first);
-    EXPECT_EQ(t.terms[1].a, 0.1234567891f);
+    EXPECT_EQ(t.terms[1].a, 0.1234567891);
     EXPECT_EQ(t.terms[1].variable, 'b');
     EXPECT_EQ(t.terms[2].power, 2);
 
