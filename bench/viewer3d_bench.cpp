@@ -1,6 +1,6 @@
 // Frame rate of the 3-D viewers' busiest scenes at 1024 x 768: the quadrics (202 strips of
 // 101 vertices, computed anew every frame) and a 200 x 200 grid with a colour per vertex, each
-// drawn by our GL view (QOpenGLWidget, glBegin/glEnd, composed by Qt) and by a bare freeglut
+// drawn by our GL view (a window-backed surface, glBegin/glEnd) and by a bare freeglut
 // window drawing the same vertices with glBegin/glEnd. 200 frames a run; run it under a real
 // X display (xvfb-run) with --benchmark_enable_random_interleaving=true. Prints both frame
 // rates and the ratio of frame times.
@@ -127,9 +127,10 @@ void BM_Viewer(benchmark::State& state)
         const auto start = std::chrono::steady_clock::now();
         // The viewer's own path: the tick, then the event loop paints and Qt composes the
         // frame into the window.
+        const long painted = g_painted;
         g_view->affiche();
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
+        while (g_painted == painted)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         g_view->makeCurrent();
         glFinish();
         t.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -5,8 +5,10 @@
 
 #include <QAbstractSlider>
 #include <QOpenGLContext>
+#include <QOpenGLWindow>
 #include <QSurfaceFormat>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include "platform/ui/services.h"
 
@@ -24,20 +26,72 @@ int valueOf(const QAbstractSlider* bar, int fallback) { return bar ? bar->value(
 
 }  // namespace
 
+// The native GL window inside the viewer. Mouse and keys go to the widgets beneath it.
+class GlSurface : public QOpenGLWindow {
+public:
+    explicit GlSurface(GlViewer* viewer) : m_viewer(viewer)
+    {
+        setFlag(Qt::WindowTransparentForInput);
+    }
+
+protected:
+    void initializeGL() override { m_viewer->initializeGL(); }
+    void paintGL() override
+    {
+        const qreal ratio = devicePixelRatio();
+        glViewport(0, 0, static_cast<int>(width() * ratio), static_cast<int>(height() * ratio));
+        m_viewer->paintGL();
+    }
+
+private:
+    GlViewer* m_viewer;
+};
+
 void GlViewer::setContextCheck(std::function<bool(GlViewer&)> check) { contextCheck() = std::move(check); }
 
-GlViewer::GlViewer(QWidget* parent) : QOpenGLWidget(parent), m_timer(new QTimer(this))
+GlViewer::GlViewer(QWidget* parent) : QWidget(parent), m_surface(new GlSurface(this)), m_timer(new QTimer(this))
 {
     // The closest format to a double-buffered RGBA window with a 16-bit depth buffer, on a
     // context that still has glBegin/glEnd.
-    QSurfaceFormat f = format();
+    QSurfaceFormat f = m_surface->requestedFormat();
     f.setRenderableType(QSurfaceFormat::OpenGL);
     f.setProfile(QSurfaceFormat::CompatibilityProfile);
     f.setVersion(2, 1);
     f.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
     f.setDepthBufferSize(16);
-    setFormat(f);
+    m_surface->setFormat(f);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    QWidget* container = QWidget::createWindowContainer(m_surface, this);
+    container->setFocusPolicy(Qt::NoFocus);
+    layout->addWidget(container);
     connect(m_timer, &QTimer::timeout, this, &GlViewer::affiche);
+}
+
+bool GlViewer::isValid() const { return m_surface->isValid(); }
+
+QOpenGLContext* GlViewer::context() const { return m_surface->context(); }
+
+void GlViewer::makeCurrent() { m_surface->makeCurrent(); }
+
+void GlViewer::doneCurrent() { m_surface->doneCurrent(); }
+
+QImage GlViewer::grabFramebuffer()
+{
+    if (!isValid())
+        return {};
+    m_surface->makeCurrent();
+    const qreal ratio = m_surface->devicePixelRatio();
+    const int w = static_cast<int>(m_surface->width() * ratio), h = static_cast<int>(m_surface->height() * ratio);
+    glViewport(0, 0, w, h);
+    paintGL();
+    glFinish();
+    QImage image(w, h, QImage::Format_RGBA8888);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
+    m_surface->doneCurrent();
+    // GL rows run bottom up; the picture is opaque.
+    return image.mirrored().convertToFormat(QImage::Format_RGB32);
 }
 
 void GlViewer::setClearColour(float red, float green, float blue)
@@ -67,7 +121,7 @@ bool GlViewer::contextUsable()
 {
     if (contextCheck())
         return contextCheck()(*this);
-    return isValid() && context() && context()->isValid() &&
+    return m_initialised && isValid() && context() && context()->isValid() &&
            context()->format().profile() != QSurfaceFormat::CoreProfile;
 }
 
@@ -87,10 +141,11 @@ bool GlViewer::checkContext()
 
 void GlViewer::showEvent(QShowEvent* event)
 {
-    QOpenGLWidget::showEvent(event);
-    // The context is made when the widget first shows; check it once the show has settled.
+    QWidget::showEvent(event);
+    // The context is made when the surface is first exposed (then initializeGL checks it);
+    // a replaced check decides once the show has settled.
     QTimer::singleShot(0, this, [this] {
-        if (isVisible())
+        if (isVisible() && (m_initialised || contextCheck()))
             checkContext();
     });
 }
@@ -117,15 +172,20 @@ void GlViewer::affiche()
               static_cast<double>(valueOf(m_vy, 0))};
     if (m_frameStep)
         m_frameStep();
-    update();
+    m_surface->update();
     m_busy = false;
 }
 
 void GlViewer::initializeGL()
 {
-    // A failure is reported by the check after the show, once the window is prepared.
+    m_initialised = true;
     if (contextUsable())
         initGl();
+    // A failure is reported once the window is shown and prepared, outside the paint.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible())
+            checkContext();
+    });
 }
 
 void GlViewer::initGl()

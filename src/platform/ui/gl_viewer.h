@@ -1,5 +1,7 @@
-// The OpenGL view of the 3-D viewers: a QOpenGLWidget on a compatibility-profile context
-// issuing the GL 1.1 / GLU calls of the viewers, in this order.
+// The OpenGL view of the 3-D viewers: a widget hosting a window-backed GL surface (drawn
+// straight into its own native window, which costs far less than composing a QOpenGLWidget
+// into the top-level window) on a compatibility-profile context, issuing the GL 1.1 / GLU
+// calls of the viewers, in this order.
 //   Set-up (first paint, and again after each start()): perspective of 90 degrees, aspect
 //   1.1 whatever the shape, near 0.1, far 500; model-view matrix; clear colour with alpha 1;
 //   blend function (one, one), never enabled; smooth shading; depth test; colour material.
@@ -25,9 +27,11 @@
 #include <array>
 #include <functional>
 
-#include <QOpenGLWidget>
+#include <QImage>
+#include <QWidget>
 
 class QAbstractSlider;
+class QOpenGLContext;
 class QTimer;
 
 namespace platform {
@@ -37,7 +41,9 @@ enum class GlAxes {
     Strip,     // one strip through the six ends, so the joins show too (fractal view)
 };
 
-class GlViewer : public QOpenGLWidget {
+class GlSurface;
+
+class GlViewer : public QWidget {
     Q_OBJECT
 public:
     explicit GlViewer(QWidget* parent = nullptr);
@@ -66,16 +72,27 @@ public:
     // Tests: replaces the check of the context (true when usable); null restores it.
     static void setContextCheck(std::function<bool(GlViewer&)> check);
 
+    // The GL surface, as a QOpenGLWidget offers it.
+    bool isValid() const;
+    QOpenGLContext* context() const;
+    void makeCurrent();
+    void doneCurrent();
+    // Draws the current frame again and reads it back (the picture the window shows).
+    QImage grabFramebuffer();
+
 protected:
-    void initializeGL() override;
-    void paintGL() override;
     void showEvent(QShowEvent* event) override;
 
 private:
+    friend class GlSurface;
+    void initializeGL();
+    void paintGL();
     void initGl();
     bool contextUsable();
     bool checkContext();  // the fatal end when the context is not usable
 
+    GlSurface* m_surface;
+    bool m_initialised = false;
     QTimer* m_timer;
     QAbstractSlider* m_vit = nullptr;
     QAbstractSlider* m_vx = nullptr;
