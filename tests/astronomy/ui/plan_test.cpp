@@ -98,6 +98,22 @@ TEST_F(PlanWindowTest, DayAndHourSteps)
     EXPECT_DOUBLE_EQ(astronomy::current_jd(), 2460368.5 + 23.5 / 24);  // 2024-02-28 at 0h is JD 2460368.5
 }
 
+// The locale's short date, with the year on four digits: a date of 1950 stays in 1950 however
+// often it goes through the box.
+TEST_F(PlanWindowTest, DateKeepsAFourDigitYear)
+{
+    testsupport::ScopedLocale american{QLocale(QLocale::English, QLocale::UnitedStates)};
+    plan* w = open(QDateTime(QDate(1950, 6, 1), QTime(8, 0)));
+    EXPECT_EQ(w->dj->text(), "6/1/1950");
+    QTest::mouseClick(w->Command4, Qt::LeftButton);
+    EXPECT_EQ(w->dj->text(), "6/2/1950");
+    EXPECT_DOUBLE_EQ(astronomy::current_jd(), 2433434.5 + 8.0 / 24);
+    // A two-digit year is not read (it could be 1950 or 2050): the previous date stays in use.
+    w->dj->setText(QStringLiteral("6/3/50"));
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(astronomy::current_jd(), 2433434.5 + 8.0 / 24);
+}
+
 TEST_F(PlanWindowTest, AnimationStepReadsEitherSeparator)
 {
     struct Case {
