@@ -1,0 +1,289 @@
+#include "plotting/lyapunov.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include "plotting/fractal_colours.h"
+#include "plotting/parallel_rows.h"
+
+namespace plotting {
+
+namespace {
+
+constexpr double kLn2 = 1.0 / 1.442695;  // the picture's own factor
+constexpr int kLastIndex = 2000;
+
+// Moves the binary exponent of p (positive and normal) into e, leaving p in [1, 2).
+inline void fold(double& p, std::int64_t& e)
+{
+    std::uint64_t bits = std::bit_cast<std::uint64_t>(p);
+    e += static_cast<std::int64_t>((bits >> 52) & 0x7FF) - 1023;
+    bits = (bits & 0x800FFFFFFFFFFFFFull) | 0x3FF0000000000000ull;
+    p = std::bit_cast<double>(bits);
+}
+
+// The log sums of L orbits at once, sharing a and the word, each with its own b: the lanes
+// keep the processor's pipelines busy and let the compiler use vector instructions.
+template <class X, int L>
+void log_sums(float a, const float* b, const SequenceTable& table, int warm_end, int sum_end, double* out)
+{
+    warm_end = std::clamp(warm_end, 1, kLastIndex + 1);
+    sum_end = std::clamp(sum_end, warm_end, kLastIndex + 1);
+    constexpr X kMax = std::numeric_limits<X>::max();
+    X x[L], rb[L];
+    double prod[L], extra[L];
+    std::int64_t e[L];
+    for (int l = 0; l < L; ++l) {
+        x[l] = X(0.5);
+        rb[l] = X(b[l]);
+        prod[l] = 1.0;
+        extra[l] = 0.0;
+        e[l] = 0;
+    }
+    const X ra = X(a);
+    for (int j = 1; j < warm_end; ++j) {
+        const bool useA = table[static_cast<std::size_t>(j)] == 1;
+        for (int l = 0; l < L; ++l) {
+            const X r = useA ? ra : rb[l];
+            const X nx = r * x[l] * (X(1) - x[l]);
+            x[l] = std::abs(nx) <= kMax ? nx : x[l];
+        }
+    }
+    bool rare = false;
+    for (int j = warm_end; j < sum_end; ++j) {
+        const bool useA = table[static_cast<std::size_t>(j)] == 1;
+        for (int l = 0; l < L; ++l) {
+            const X r = useA ? ra : rb[l];
+            const X nx = r * x[l] * (X(1) - x[l]);
+            x[l] = std::abs(nx) <= kMax ? nx : x[l];
+            const double d = static_cast<double>(r * std::abs(X(1) - X(2) * x[l]));
+            const bool inRange = d > 1e-280 && d < 1e280;
+            rare |= !inRange && d > 0 && d <= std::numeric_limits<double>::max();
+            prod[l] *= inRange ? d : 1.0;
+            fold(prod[l], e[l]);
+        }
+        if (rare) {  // a factor the product cannot take: its logarithm goes aside
+            for (int l = 0; l < L; ++l) {
+                const X r = useA ? ra : rb[l];
+                const double d = static_cast<double>(r * std::abs(X(1) - X(2) * x[l]));
+                if (!(d > 1e-280 && d < 1e280) && d > 0 && d <= std::numeric_limits<double>::max())
+                    extra[l] += std::log(d);
+            }
+            rare = false;
+        }
+    }
+    for (int l = 0; l < L; ++l)
+        out[l] = std::log(prod[l]) + static_cast<double>(e[l]) * std::numbers::ln2 + extra[l];
+}
+
+float to_lambda(double sum, int total) { return static_cast<float>(sum * kLn2 / total); }
+
+float clipped(float lambda) { return std::abs(lambda) > 2 ? 0.0f : lambda; }
+
+}  // namespace
+
+double unit_random(std::mt19937& rng) { return std::uniform_real_distribution<double>(0.0, 1.0)(rng); }
+
+Iterations lyapunov_iterations(int slider)
+{
+    const int v = std::clamp(slider, 1, 200);
+    return {10 * v / 3, 10 * v};
+}
+
+SequenceTable sequence_table(std::string_view word)
+{
+    SequenceTable t{};
+    const std::size_t n = word.size();
+    if (n == 0)
+        return t;
+    for (std::size_t i = 1; i < t.size(); ++i)
+        t[i] = word[i % n] == 'a' ? 1 : 2;
+    return t;
+}
+
+std::string random_word(std::mt19937& rng, int span)
+{
+    for (;;) {
+        const int length = static_cast<int>(span * unit_random(rng) + 2);
+        std::string w;
+        for (int k = 0; k < length; ++k)
+            w += unit_random(rng) <= 0.5 ? 'a' : 'b';
+        if (w.find('a') != std::string::npos && w.find('b') != std::string::npos)
+            return w;
+    }
+}
+
+LyapunovRanges random_ranges(std::mt19937& rng)
+{
+    LyapunovRanges r;
+    r.a_max = static_cast<float>(3.5 + 0.5 * unit_random(rng));
+    do
+        r.a_min = static_cast<float>(3 + 0.5 * unit_random(rng));
+    while (r.a_min >= r.a_max);
+    r.b_max = static_cast<float>(3.5 + 0.5 * unit_random(rng));
+    do
+        r.b_min = static_cast<float>(3 + 0.5 * unit_random(rng));
+    while (r.b_min >= r.b_max);
+    return r;
+}
+
+template <class X>
+double lyapunov_log_sum(float a, float b, const SequenceTable& table, int warm_end, int sum_end)
+{
+    double out = 0;
+    log_sums<X, 1>(a, &b, table, warm_end, sum_end, &out);
+    return out;
+}
+template double lyapunov_log_sum<float>(float, float, const SequenceTable&, int, int);
+template double lyapunov_log_sum<double>(float, float, const SequenceTable&, int, int);
+
+float lyapunov_exponent(float a, float b, const SequenceTable& table, Iterations it)
+{
+    return to_lambda(lyapunov_log_sum<float>(a, b, table, it.warmup, it.total), it.total);
+}
+
+float lyapunov_exponent_double(float a, float b, const SequenceTable& table, Iterations it)
+{
+    return to_lambda(lyapunov_log_sum<double>(a, b, table, it.warmup, it.total), it.total);
+}
+
+double lyapunov_prepass_exponent(double a, double b, const SequenceTable& table, Iterations it)
+{
+    // Double precision throughout: x, r and the sum.
+    double x = 0.5, sum = 0;
+    const int last = std::min(it.total, kLastIndex);
+    for (int i = 1; i <= last; ++i) {
+        const double r = table[static_cast<std::size_t>(i)] == 1 ? a : b;
+        const double nx = r * x * (1 - x);
+        if (std::isfinite(nx))
+            x = nx;
+        if (i > it.warmup) {
+            const double d = r * std::abs(1 - 2 * x);
+            if (d > 0 && std::isfinite(d))
+                sum += std::log(d);
+        }
+    }
+    return sum / it.total;
+}
+
+std::vector<std::uint32_t> place_cells(const ColourBuffer& buffer, double width, double height, int pixel_width,
+                                       int pixel_height, std::uint32_t back)
+{
+    std::vector<std::uint32_t> out(static_cast<std::size_t>(std::max(pixel_width, 0)) * std::max(pixel_height, 0), back);
+    const int rows = std::min(static_cast<int>(std::floor(height)), buffer.rows);
+    const int cols = std::min(static_cast<int>(std::floor(width)), buffer.columns);
+    for (int r = 1; r <= rows; ++r) {
+        const int y = static_cast<int>(std::floor(height - r + 1));
+        if (y < 0 || y >= pixel_height)
+            continue;
+        for (int c = 1; c <= cols && c < pixel_width; ++c)
+            out[static_cast<std::size_t>(y) * pixel_width + c] = buffer.at(r, c);
+    }
+    return out;
+}
+
+namespace {
+// The count of whole numbers k >= 1 with k < v.
+int count_below(double v) { return v > 1 ? static_cast<int>(std::ceil(v)) - 1 : 0; }
+}  // namespace
+
+LyapunovImage::LyapunovImage(LyapunovSetup setup) : m_setup(std::move(setup)), m_table(sequence_table(m_setup.word))
+{
+    m_setup.width = std::clamp(m_setup.width, 0.0, 1000.0);
+    m_setup.height = std::clamp(m_setup.height, 0.0, 1000.0);
+    m_rows = count_below(m_setup.height);
+    m_columns = count_below(m_setup.width);
+    const LyapunovRanges& g = m_setup.ranges;
+    const float da = m_setup.height > 0 ? static_cast<float>((g.a_max - g.a_min) / m_setup.height) : 0.0f;
+    const float db = m_setup.width > 0 ? static_cast<float>((g.b_max - g.b_min) / m_setup.width) : 0.0f;
+    // a and b grow by their steps in single precision, as the rows and columns are walked.
+    m_a.assign(static_cast<std::size_t>(m_rows) + 1, g.a_min);
+    for (int r = 1; r <= m_rows; ++r)
+        m_a[static_cast<std::size_t>(r)] = m_a[static_cast<std::size_t>(r - 1)] + da;
+    m_b.assign(static_cast<std::size_t>(m_columns) + 1, g.b_min);
+    for (int c = 1; c <= m_columns; ++c)
+        m_b[static_cast<std::size_t>(c)] = m_b[static_cast<std::size_t>(c - 1)] + db;
+    m_lambda.assign(static_cast<std::size_t>(m_rows) * m_columns, 0.0f);
+}
+
+std::pair<double, double> LyapunovImage::prepass() const
+{
+    double lmin = 0, lmax = 0;
+    const double H = m_setup.height, W = m_setup.width;
+    const int s = std::max(1, static_cast<int>(H / 10));
+    const LyapunovRanges& g = m_setup.ranges;
+    const double da = H > 0 ? (static_cast<double>(g.a_max) - g.a_min) / H : 0;
+    const double db = W > 0 ? (static_cast<double>(g.b_max) - g.b_min) / W : 0;
+    double a = g.a_min;
+    for (int w = 1; w <= H; w += s) {
+        a += da;
+        double b = g.b_min;
+        for (int c = 1; c <= W; c += s) {
+            b += db;
+            double l = lyapunov_prepass_exponent(a, b, m_table, m_setup.it);
+            if (!std::isfinite(l) || std::abs(l) > 2)
+                l = 0;
+            lmin = std::min(lmin, l);
+            lmax = std::max(lmax, l);
+        }
+    }
+    return {lmin, lmax};
+}
+
+void LyapunovImage::compute_row(int r)
+{
+    if (r < 1 || r > m_rows)
+        return;
+    constexpr int L = 8;
+    const float a = m_a[static_cast<std::size_t>(r)];
+    float* out = &m_lambda[static_cast<std::size_t>(r - 1) * m_columns];
+    const Iterations it = m_setup.it;
+    double sums[L];
+    int c = 1;
+    for (; c + L - 1 <= m_columns; c += L) {
+        log_sums<float, L>(a, &m_b[static_cast<std::size_t>(c)], m_table, it.warmup, it.total, sums);
+        for (int l = 0; l < L; ++l)
+            out[c - 1 + l] = clipped(to_lambda(sums[l], it.total));
+    }
+    for (; c <= m_columns; ++c)
+        out[c - 1] = clipped(lyapunov_exponent(a, m_b[static_cast<std::size_t>(c)], m_table, it));
+}
+
+bool LyapunovImage::compute(int threads, const std::atomic<bool>& stop, std::atomic<int>& done)
+{
+    return parallel_rows(m_rows, threads, stop, done, [this](int k) { compute_row(k + 1); });
+}
+
+ColourBuffer LyapunovImage::colour() const
+{
+    ColourBuffer buffer(static_cast<int>(std::floor(m_setup.height)), static_cast<int>(std::floor(m_setup.width)));
+    const auto [lmin, lmax] = prepass();
+    LyapunovPalette palette(lmin, lmax, m_setup.scheme);
+    for (int r = 1; r <= m_rows; ++r)
+        for (int c = 1; c <= m_columns; ++c)
+            buffer.at(r, c) = palette.next(exponent(r, c));
+    return buffer;
+}
+
+bool zoom_ready(const LyapunovRanges& g) { return g.a_min + g.a_max + g.b_min + g.b_max != 0; }
+
+ZoomPoint zoom_point(const LyapunovRanges& g, double x, double y, double width, double height)
+{
+    ZoomPoint p;
+    if (height != 0)
+        p.a = static_cast<float>(g.a_max - (static_cast<double>(g.a_max) - g.a_min) * y / height);
+    if (width != 0)
+        p.b = static_cast<float>(g.b_min + (static_cast<double>(g.b_max) - g.b_min) * x / width);
+    return p;
+}
+
+LyapunovRanges zoom_rectangle(ZoomPoint press, ZoomPoint release)
+{
+    return {std::min(press.a, release.a), std::max(press.a, release.a), std::min(press.b, release.b),
+            std::max(press.b, release.b)};
+}
+
+}  // namespace plotting
