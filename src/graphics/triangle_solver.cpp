@@ -122,14 +122,16 @@ std::vector<SolverWrite> threeSides(const TriangleElements& v)
     const double s = (a + b + c) / 2;
     if (s - a <= 0 || s - b <= 0 || s - c <= 0)
         return {};
+    // Each angle from its tangent: four times the area over b² + c² − a² (the half-angle
+    // arc cosine loses the last digits).
+    const double fourArea = std::sqrt((a + b + c) * (b + c - a) * (a - b + c) * (a + b - c));
     std::vector<SolverWrite> out;
-    const double opposite[3] = {a, b, c};
-    const double around[3][2] = {{b, c}, {a, c}, {a, b}};
+    const double sq[3] = {a * a, b * b, c * c};
     for (int k = 0; k < 3; ++k) {
-        const auto half = arcCos(std::sqrt(s * (s - opposite[k]) / (around[k][0] * around[k][1])));
-        if (!half || !properAngle(2 * *half))
+        const double angle = std::atan2(fourArea, sq[(k + 1) % 3] + sq[(k + 2) % 3] - sq[k]);
+        if (!properAngle(angle))
             return {};
-        out.push_back({static_cast<TriangleElement>(kAngleA + k), 2 * *half});
+        out.push_back({static_cast<TriangleElement>(kAngleA + k), angle});
     }
     return out;
 }

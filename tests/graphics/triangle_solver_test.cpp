@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/numtext.h"
+
 namespace {
 
 using namespace graphics;
@@ -50,6 +52,10 @@ TEST(TriangleSolver, ThreeSidesGiveTheAnglesOfTheRightTriangle)
     EXPECT_NEAR(writes[1].value, 0.927295218001612, 1e-14);
     EXPECT_EQ(writes[2].element, kAngleC);
     EXPECT_NEAR(writes[2].value, 1.5707963267949, 1e-14);
+    // As the boxes show them, to the last of 15 digits.
+    EXPECT_EQ(platform::formatNumber(writes[0].value, ','), "0,643501108793284");
+    EXPECT_EQ(platform::formatNumber(writes[1].value, ','), "0,927295218001612");
+    EXPECT_EQ(platform::formatNumber(writes[2].value, ','), "1,5707963267949");
 }
 
 TEST(TriangleSolver, EveryFirstGroupRuleSolvesATriangle)

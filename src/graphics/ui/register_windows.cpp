@@ -1,5 +1,6 @@
 #include "graphics/ui/register_windows.h"
 
+#include "graphics/ui/dessins.h"
 #include "graphics/ui/desvect.h"
 #include "graphics/ui/fcoul.h"
 #include "graphics/ui/fcss.h"
@@ -12,6 +13,7 @@ void register_windows()
     shell::register_window(QStringLiteral("fcss"), [] { return new fcss(); });
     shell::register_window(QStringLiteral("desvect"), [] { return new desvect(); });
     shell::register_window(QStringLiteral("fcoul"), [] { return new fcoul(); });
+    shell::register_window(QStringLiteral("dessins"), [] { return new dessins(); });
 }
 
 }  // namespace graphics

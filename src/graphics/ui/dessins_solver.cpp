@@ -1,0 +1,256 @@
+// The triangle window's solver panel with its angle rows, and the digits of e and π.
+#include <cmath>
+
+#include <QApplication>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVariant>
+
+#include "graphics/digits.h"
+#include "graphics/ui/dessins.h"
+#include "platform/ui/qt_helpers.h"
+#include "platform/ui/services.h"
+#include "shell/ui/app_state.h"
+#include "shell/ui/window_registry.h"
+
+namespace graphics {
+
+namespace {
+
+constexpr int kRowTops[3] = {660, 1020, 1380};
+constexpr int kColumnLefts[5] = {1140, 1800, 2400, 3420, 5460};
+constexpr int kColumnWidths[5] = {435, 435, 435, 975, 975};
+constexpr const char* kRowNames[3][5] = {
+    {"ad", "am", "ase", "adc", "ar"}, {"bd", "bm", "bse", "bdc", "br"}, {"cd", "cm", "cse", "cdc", "cr"}};
+
+// Captions after the row's first label: unit labels and the two "ou".
+struct RowLabel {
+    const char* caption;
+    int left, width;
+};
+constexpr RowLabel kRowLabels[7] = {
+    {" °", 1590, 195}, {" '", 2250, 135}, {" \"", 2850, 195}, {"ou", 3120, 285},
+    {" ° dec.", 4410, 645}, {"ou", 5115, 285}, {" rd", 6450, 375},
+};
+
+QLineEdit* box(QWidget* parent, const char* name, int left, int top, int width)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    platform::setGeometryTwips(e, left, top, width, 315);
+    return e;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
+                    int height)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    platform::setGeometryTwips(b, left, top, width, height);
+    return b;
+}
+
+}  // namespace
+
+void dessins::buildDigits()
+{
+    npi = new QPlainTextEdit(this);
+    npi->setObjectName(QStringLiteral("npi"));
+    npi->setReadOnly(true);
+    npi->setWordWrapMode(QTextOption::WrapAnywhere);
+    npi->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    platform::setGeometryTwips(npi, 120, 5100, 9195, 2970);
+    npi->hide();
+    Command2 = button(this, "Command2", QStringLiteral("Calcul de PI"), 4560, 8100, 1140, 300);
+    Command1 = button(this, "Command1", QStringLiteral("Calcul de e"), 5760, 8100, 1140, 300);
+    Label2 = new QLabel(QStringLiteral("Nb Décimales"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    platform::setGeometryTwips(Label2, 6960, 8160, 1620, 255);
+    nd = box(this, "nd", 8640, 8160, 675);
+    nd->setText(QStringLiteral("100"));
+    nd->setToolTip(QStringLiteral("jusqu'à 10000 pour PI, 300 pour e"));
+    nd->setFixedHeight(platform::twipsToPixels(255) + 2);
+    Command8 = button(this, "Command8", QStringLiteral("Stats"), 10080, 8100, 555, 300);
+    Command9 = button(this, "Command9", QStringLiteral("π"), 10800, 8100, 555, 300);
+
+    connect(Command1, &QPushButton::clicked, this, [this] { digits(false); });
+    connect(Command2, &QPushButton::clicked, this, [this] { digits(true); });
+    connect(Command8, &QPushButton::clicked, this, [] { shell::show_window(QStringLiteral("fspi")); });
+    connect(Command9, &QPushButton::clicked, this, [] { platform::shellOpen(shell::app_path() + "pi.txt"); });
+}
+
+void dessins::buildPanel()
+{
+    pmore = new QFrame(this);
+    pmore->setObjectName(QStringLiteral("pmore"));
+    pmore->setFrameShape(QFrame::Panel);
+    pmore->setFrameShadow(QFrame::Sunken);
+    pmore->setAutoFillBackground(true);
+    platform::setGeometryTwips(pmore, 1560, 1740, 7095, 2835);
+    pmore->hide();
+
+    Label3 = new QLabel(QStringLiteral("Entrez trois éléments cohérents pour calculer les autres (3 côtés, 2 angles et 1 "
+                                       "côté, 1 angle et 2 côtés)"),
+                        pmore);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setWordWrap(true);
+    Label3->setStyleSheet(QStringLiteral("color: #C00000;"));
+    platform::setGeometryTwips(Label3, 660, 0, 6015, 495);
+
+    const char* rowCaptions[3] = {"Angle A", "Angle B", "Angle C"};
+    for (int row = 0; row < 3; ++row) {
+        const int top = kRowTops[row];
+        QLabel* first = lmo[static_cast<std::size_t>(8 * row)];
+        first->setParent(pmore);
+        first->show();
+        first->setText(QString::fromUtf8(rowCaptions[row]));
+        platform::setGeometryTwips(first, 120, top + 45, 975, 255);
+        for (int k = 0; k < 7; ++k) {
+            QLabel* unit = lmo[static_cast<std::size_t>(8 * row + 1 + k)];
+            unit->setParent(pmore);
+            unit->show();
+            unit->setText(QString::fromUtf8(kRowLabels[k].caption));
+            platform::setGeometryTwips(unit, kRowLabels[k].left, top + 45, kRowLabels[k].width, 255);
+        }
+        for (int col = 0; col < 5; ++col) {
+            QLineEdit* e = box(pmore, kRowNames[row][col], kColumnLefts[col], top, kColumnWidths[col]);
+            e->setProperty("kind", col + 1);
+            e->installEventFilter(this);
+            m_rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = e;
+            connect(e, &QLineEdit::textChanged, this,
+                    [this, row, col] { angleChanged(row, static_cast<AngleField>(col + 1)); });
+        }
+    }
+    ad = m_rows[0][0], am = m_rows[0][1], ase = m_rows[0][2], adc = m_rows[0][3], ar = m_rows[0][4];
+    bd = m_rows[1][0], bm = m_rows[1][1], bse = m_rows[1][2], bdc = m_rows[1][3], br = m_rows[1][4];
+    cd = m_rows[2][0], cm = m_rows[2][1], cse = m_rows[2][2], cdc = m_rows[2][3], cr = m_rows[2][4];
+
+    ab = box(pmore, "ab", 1140, 1980, 1095);
+    ac = box(pmore, "ac", 3420, 1980, 1095);
+    bc = box(pmore, "bc", 5460, 1980, 1095);
+    const char* sideCaptions[3] = {"AB", "AC", "BC"};
+    const int sideLefts[3] = {180, 2460, 4860};
+    for (int k = 0; k < 3; ++k) {
+        QLabel* l = lmo[static_cast<std::size_t>(24 + k)];
+        l->setParent(pmore);
+        l->show();
+        l->setText(QString::fromUtf8(sideCaptions[k]));
+        platform::setGeometryTwips(l, sideLefts[k], 2040, 540, 255);
+    }
+    Command7 = button(pmore, "Command7", QStringLiteral("Calc"), 0, 2490, 555, 300);
+    Command6 = button(pmore, "Command6", QStringLiteral("CLS"), 0, 0, 555, 300);
+    Command5 = button(pmore, "Command5", QStringLiteral("X"), 6720, 0, 300, 255);
+
+    connect(Command5, &QPushButton::clicked, pmore, &QWidget::hide);
+    connect(Command6, &QPushButton::clicked, this, &dessins::clearBoxes);
+    connect(Command7, &QPushButton::clicked, this, &dessins::calc);
+}
+
+bool dessins::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        const QVariant kind = watched->property("kind");
+        if (kind.isValid())
+            champ_source = static_cast<AngleField>(kind.toInt());
+    }
+    return shell::ToolWindow::eventFilter(watched, event);
+}
+
+void dessins::angleChanged(int row, AngleField field)
+{
+    // Only the kind of box the user types in (or the radians the solver writes) converts;
+    // the boxes written here raise their change too and are turned away by this guard.
+    if (field != champ_source)
+        return;
+    const auto& boxes = m_rows[static_cast<std::size_t>(row)];
+    const auto text = [&](int col) { return boxes[static_cast<std::size_t>(col)]->text().toStdString(); };
+    AngleRow r{text(0), text(1), text(2), text(3), text(4)};
+    angleRowChanged(r, field, platform::decimalSeparator());
+    const std::string* after[5] = {&r.deg, &r.min, &r.sec, &r.dec, &r.rad};
+    for (int col = 0; col < 5; ++col) {
+        const QString t = QString::fromStdString(*after[col]);
+        QLineEdit* e = boxes[static_cast<std::size_t>(col)];
+        if (e->text() != t) {
+            e->setText(t);
+            e->setCursorPosition(0);  // long values show their first digits
+        }
+    }
+}
+
+void dessins::writeElement(TriangleElement e, double value)
+{
+    QLineEdit* target[6] = {ar, br, cr, bc, ac, ab};
+    if (e <= kAngleC)
+        champ_source = AngleField::Radians;
+    target[e]->setText(platform::fmt(value));
+    target[e]->setCursorPosition(0);
+}
+
+void dessins::resol_triangle()
+{
+    const auto read = [](QLineEdit* e) { return platform::readLocale(e->text()).value_or(0); };
+    angle_a = read(ar);
+    angle_b = read(br);
+    angle_c = read(cr);
+    const TriangleElements given{angle_a, angle_b, angle_c, read(bc), read(ac), read(ab)};
+    for (const SolverWrite& w : graphics::resol_triangle(given))
+        writeElement(w.element, w.value);
+}
+
+void dessins::calc()
+{
+    resol_triangle();
+    angle_a = platform::readLocale(ar->text()).value_or(angle_a);
+    angle_b = platform::readLocale(br->text()).value_or(angle_b);
+    angle_c = platform::readLocale(cr->text()).value_or(angle_c);
+    const auto side = [](QLineEdit* e) { return platform::readLocale(e->text()).value_or(0); };
+    const MarkerCorners m = solvedTriangleMarkers(angle_a, side(bc), side(ac), side(ab));
+    for (int k = 0; k < 3; ++k)
+        setMarkerCorner(kPointA + k, {m.left[static_cast<std::size_t>(k)], m.top[static_cast<std::size_t>(k)]});
+    tract();
+}
+
+void dessins::clearBoxes()
+{
+    for (QLineEdit* e : {ad, bd, cd, am, bm, cm, ase, bse, cse, adc, bdc, cdc, ar, br, cr, ab, ac, bc})
+        e->setText(QString());
+}
+
+void dessins::digits(bool pi)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    npi->show();
+    npi->raise();
+    const double n = platform::readLocale(nd->text()).value_or(0);
+    if (pi)
+        dec_pi(n);
+    else
+        dec_e(n);
+    QApplication::restoreOverrideCursor();
+}
+
+void dessins::dec_e(double n)
+{
+    if (n > kMaxDecimalsE) {
+        platform::messageBox(this, shell::traduit(QStringLiteral("Pas plus de 300 !")));
+        n = kMaxDecimalsE;
+        nd->setText(QStringLiteral("300"));
+    }
+    npi->setPlainText(QString::fromStdString(graphics::dec_e(static_cast<int>(std::max(0.0, std::floor(n))))));
+}
+
+void dessins::dec_pi(double n)
+{
+    if (n > kMaxDecimalsPi) {
+        platform::messageBox(this, shell::traduit(QStringLiteral("Pas plus de 10000 !")));
+        n = kMaxDecimalsPi;
+        nd->setText(QStringLiteral("10000"));
+    }
+    npi->setPlainText(QString::fromStdString(graphics::dec_pi(static_cast<int>(std::max(0.0, std::floor(n))))));
+}
+
+}  // namespace graphics
