@@ -1,4 +1,5 @@
 // The triangle window's solver panel with its angle rows, and the digits of e and π.
+#include <algorithm>
 #include <cmath>
 
 #include <QApplication>
@@ -60,7 +61,6 @@ void dessins::buildDigits()
 {
     npi = new QPlainTextEdit(this);
     npi->setObjectName(QStringLiteral("npi"));
-    npi->setReadOnly(true);
     npi->setWordWrapMode(QTextOption::WrapAnywhere);
     npi->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     platform::setGeometryTwips(npi, 120, 5100, 9195, 2970);
