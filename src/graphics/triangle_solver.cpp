@@ -79,24 +79,17 @@ std::vector<SolverWrite> angleRule(const FirstRule& r, const TriangleElements& v
             return {};
         x = std::hypot(xz * std::sin(X), xy - xz * std::cos(X));
         break;
-    case Known::SideXYAndOpposite: {
-        if (!properSide(xy) || !properSide(x))
+    default: {
+        // One side next to X and the side facing X: the larger root gives the other side.
+        const bool xyKnown = r.known == Known::SideXYAndOpposite;
+        const double known = xyKnown ? xy : xz;
+        if (!properSide(known) || !properSide(x))
             return {};
-        const double root = x * x - xy * xy * std::sin(X) * std::sin(X);
+        const double root = x * x - known * known * std::sin(X) * std::sin(X);
         if (root < 0)
             return {};
-        xz = xy * std::cos(X) + std::sqrt(root);
-        found = k.sideXZ;
-        break;
-    }
-    case Known::SideXZAndOpposite: {
-        if (!properSide(xz) || !properSide(x))
-            return {};
-        const double root = x * x - xz * xz * std::sin(X) * std::sin(X);
-        if (root < 0)
-            return {};
-        xy = xz * std::cos(X) + std::sqrt(root);
-        found = k.sideXY;
+        (xyKnown ? xz : xy) = known * std::cos(X) + std::sqrt(root);
+        found = xyKnown ? k.sideXZ : k.sideXY;
         break;
     }
     }

@@ -90,10 +90,14 @@ TEST(TriangleSolver, EveryFirstGroupRuleSolvesATriangle)
             const auto writes = resol_triangle(given);
             // Rules 5 to 10 take the larger root: the triangle is found when the given angle
             // faces the longer of the two sides.
-            const bool ambiguous = r.rule >= 5 && full[r.e3] < full[r.e2];
-            if (ambiguous)
-                continue;
             ASSERT_EQ(writes.size(), 3u);
+            if (r.rule >= 5 && full[r.e3] < full[r.e2]) {
+                // Two triangles fit; the one found is whole and has the longer third side.
+                const TriangleElements v = solved(given);
+                expectConsistent(v);
+                EXPECT_GE(v[r.found], full[r.found] - 1e-9);
+                continue;
+            }
             EXPECT_EQ(writes[0].element, r.found);
             const TriangleElements v = solved(given);
             for (int e = 0; e < 6; ++e)
