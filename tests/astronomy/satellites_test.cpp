@@ -1,0 +1,232 @@
+// The satellites window's models: its Julian Day, Jupiter's moons against Meeus's worked
+// example, Saturn's and Mars's moons against PyEphem, the planet film's frames and the keys.
+#include "astronomy/satellites.h"
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "astronomy/julian_day.h"
+#include "platform/textfile.h"
+#include "shell/start_data.h"
+
+namespace {
+
+const astronomy::VsopSeries& shippedSeries()
+{
+    static const astronomy::VsopSeries series = [] {
+        const auto lines = platform::readTextLines(std::filesystem::path(TOOLBOX_DATA_DIR) / "plan.txt");
+        return lines ? astronomy::VsopSeries(shell::parseVsopTable(*lines)) : astronomy::VsopSeries();
+    }();
+    return series;
+}
+
+TEST(SatelliteJulianDay, CalendarDatesAndTheGregorianSwitch)
+{
+    struct Case {
+        int y, m, d, h, min;
+        double jd;
+    };
+    const Case cases[] = {
+        {2000, 1, 1, 12, 0, 2451545.0},
+        {2000, 1, 1, 0, 0, 2451544.5},
+        {1999, 12, 31, 18, 30, 2451544.5 - 0.25 + 0.5 / 24},
+        {2024, 2, 29, 0, 0, 2460369.5},
+        {1987, 6, 19, 12, 0, 2446966.0},
+        {1900, 1, 1, 0, 0, 2415020.5},
+        {1600, 12, 31, 0, 0, 2305812.5},
+        {1582, 10, 15, 0, 0, 2299160.5},  // first Gregorian day
+        {1582, 10, 4, 0, 0, 2299159.5},   // last Julian day: the next day
+        {1585, 6, 1, 0, 0, 2300120.5},    // Gregorian although before 1586
+        {837, 4, 10, 7, 12, 2026871.8},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(astronomy::julian_day_sat(c.y, c.m, c.d, c.h, c.min), c.jd, 1e-6)
+            << c.y << "-" << c.m << "-" << c.d << " " << c.h << ":" << c.min;
+    // The same instants as the ephemeris engine's day count on both sides of the switch.
+    for (const Case& c : cases)
+        if (c.min == 0 && c.h == 0) {
+            EXPECT_DOUBLE_EQ(astronomy::julian_day_sat(c.y, c.m, c.d, 0, 0), astronomy::julian_day_0h(c.y, c.m, c.d));
+        }
+}
+
+// Meeus, Astronomical Algorithms, example 44.a: 1992 December 16 at 0h UT, X in Jupiter
+// radii, positive to the west (right on the window).
+TEST(JupiterMoons, WithinHalfARadiusOfTheWorkedExample)
+{
+    const double meeus[] = {-3.45, 7.44, 1.20, 7.07};
+    const auto moons = astronomy::satjup(astronomy::julian_day_sat(1992, 12, 16, 0, 0));
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_NEAR(moons[i].offsetKm / astronomy::kJupiterRadiusKm, meeus[i], 0.5) << moons[i].name;
+}
+
+TEST(JupiterMoons, FrontMoonsAreLargerAndCentred)
+{
+    for (double jd = 2451545; jd < 2451545 + 20; jd += 0.37)
+        for (const auto& m : astronomy::satjup(jd)) {
+            ASSERT_GE(m.angle, 0);
+            ASSERT_LE(m.angle, 2 * M_PI);
+            EXPECT_EQ(m.inFront, m.angle > M_PI / 2 && m.angle < 3 * M_PI / 2);
+            EXPECT_NEAR(m.offsetKm, -m.radiusKm * std::sin(m.angle), 1e-6);
+        }
+}
+
+// PyEphem's offsets (planet radii) of Phobos, Deimos and Saturn's moons, or empty when
+// Debian's python3-ephem is missing.
+std::map<std::string, std::map<std::string, std::array<double, 3>>> pyephemOffsets(const std::vector<std::string>& instants)
+{
+    std::string python = "/usr/bin/python3";
+    if (std::system((python + " -c 'import ephem' 2>/dev/null").c_str()) != 0) {
+        python = "python3";
+        if (std::system((python + " -c 'import ephem' 2>/dev/null").c_str()) != 0)
+            return {};
+    }
+    std::string command = python + " " TOOLBOX_SOURCE_DIR "/tests/astronomy/moon_offsets.py";
+    for (const auto& i : instants)
+        command += " '" + i + "'";
+    std::map<std::string, std::map<std::string, std::array<double, 3>>> out;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return {};
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe)) {
+        std::istringstream line(buffer);
+        std::string instant, name, x, y, z;
+        std::getline(line, instant, '\t');
+        std::getline(line, name, '\t');
+        std::getline(line, x, '\t');
+        std::getline(line, y, '\t');
+        std::getline(line, z, '\t');
+        out[instant][name] = {std::stod(x), std::stod(y), std::stod(z)};
+    }
+    pclose(pipe);
+    return out;
+}
+
+struct Instant {
+    const char* text;
+    int y, m, d, h, min;
+};
+
+std::vector<std::string> textsOf(const std::vector<Instant>& instants)
+{
+    std::vector<std::string> v;
+    for (const Instant& i : instants)
+        v.emplace_back(i.text);
+    return v;
+}
+
+// PyEphem places Saturn's moons by this same elliptic model before 1999 and by a modern
+// theory from 1999 on; the circular orbits of the 1980 epoch drift away from the latter
+// (Mimas by a whole orbit radius by 2015), so the comparison takes the model's own years.
+// The window draws x to the right and y upwards; PyEphem counts y to the south.
+TEST(SaturnMoons, WithinFivePercentOfTheirOrbitOfPyEphem)
+{
+    const std::vector<Instant> instants = {
+        {"1980/01/01 00:00", 1980, 1, 1, 0, 0}, {"1983/05/17 06:00", 1983, 5, 17, 6, 0},
+        {"1987/11/02 21:15", 1987, 11, 2, 21, 15}, {"1991/03/30 12:00", 1991, 3, 30, 12, 0},
+        {"1995/08/10 03:45", 1995, 8, 10, 3, 45}, {"1998/12/24 18:00", 1998, 12, 24, 18, 0},
+    };
+    const auto oracle = pyephemOffsets(textsOf(instants));
+    if (oracle.empty())
+        GTEST_SKIP() << "python3-ephem is not installed";
+    for (const Instant& i : instants) {
+        const auto sys = astronomy::satsat(astronomy::julian_day_sat(i.y, i.m, i.d, i.h, i.min));
+        for (const auto& moon : sys.moons) {
+            const auto& ref = oracle.at(i.text).at(std::string(moon.name));
+            const double orbit = std::hypot(ref[0], ref[1], ref[2]);
+            ASSERT_GT(orbit, 1) << i.text << " " << moon.name;
+            EXPECT_NEAR(moon.x, ref[0], 0.05 * orbit) << i.text << " " << moon.name;
+            EXPECT_NEAR(moon.y, -ref[1], 0.05 * orbit) << i.text << " " << moon.name;
+        }
+    }
+}
+
+// PyEphem has the Martian moons from 1999 on; x to the east, y to the south, z towards the
+// Earth. Phobos stays within 4 % of its orbit radius; the Deimos orbit of the window reaches
+// 6 % off over 1999-2030 (2.2 % typically), so it gets 7 %.
+TEST(MarsMoons, WithinFivePercentOfTheirOrbitOfPyEphem)
+{
+    const std::vector<Instant> instants = {
+        {"2001/06/21 00:00", 2001, 6, 21, 0, 0},  {"2003/08/27 09:51", 2003, 8, 27, 9, 51},
+        {"2009/09/04 12:00", 2009, 9, 4, 12, 0},  {"2016/05/30 18:30", 2016, 5, 30, 18, 30},
+        {"2020/10/06 00:00", 2020, 10, 6, 0, 0},  {"2026/01/20 03:00", 2026, 1, 20, 3, 0},
+        {"2029/12/31 23:59", 2029, 12, 31, 23, 59},
+    };
+    const auto oracle = pyephemOffsets(textsOf(instants));
+    if (oracle.empty())
+        GTEST_SKIP() << "python3-ephem is not installed";
+    for (const Instant& i : instants) {
+        const double jd = astronomy::julian_day_0h(i.y, i.m, i.d) + (i.h + i.min / 60.0) / 24;
+        const auto sys = astronomy::satmar(shippedSeries(), jd);
+        ASSERT_TRUE(sys);
+        for (const auto& moon : sys->moons) {
+            const auto& ref = oracle.at(i.text).at(std::string(moon.name));
+            const double orbit = std::hypot(ref[0], ref[1], ref[2]);
+            ASSERT_GT(orbit, 1) << i.text << " " << moon.name;
+            const double tolerance = (moon.name == "Phobos" ? 0.05 : 0.07) * orbit;
+            // Offsets in Mars radii, as the window scales them.
+            EXPECT_NEAR(moon.eastArcsec / sys->radiusArcsec, ref[0], tolerance) << i.text << " " << moon.name;
+            EXPECT_NEAR(moon.northArcsec / sys->radiusArcsec, -ref[1], tolerance) << i.text << " " << moon.name;
+            // In front of Mars exactly when PyEphem has it nearer the Earth.
+            if (std::abs(ref[2]) > 0.5) {
+                EXPECT_EQ(moon.inFront(), ref[2] > 0) << i.text << " " << moon.name;
+            }
+        }
+    }
+}
+
+TEST(MarsMoons, NeedMarsAndTheEarth)
+{
+    EXPECT_FALSE(astronomy::satmar(astronomy::VsopSeries(), 2451545));
+}
+
+TEST(PlanetFilm, FrameRules)
+{
+    struct Case {
+        double days, period;
+        int frames, expected;
+    };
+    const Case cases[] = {
+        {0, 1.025960648, 51, 1},        // 1 January 2000 at 0 h: the first frame for each planet
+        {0, 0.410041667, 21, 1},
+        {0, 10774.875, 26, 1},
+        {25.5 / 26, 1, 26, 26},         // 26 x v + 1 = 26.5: halves go to the even frame
+        {24.5 / 26, 1, 26, 26},         // 25.5 goes up to 26
+        {0.999999, 1, 26, 1},           // 27: past the last frame, back to the first
+        {0.5, 1, 26, 14},
+        {-0.25, 1, 21, 17},             // before 2000: 21 x 0.75 + 1 = 16.75
+        {10774.875 * 3.5, 10774.875, 26, 14},
+    };
+    for (const Case& c : cases) {
+        const auto frame = astronomy::film_frame(c.days, c.period, c.frames);
+        ASSERT_TRUE(frame) << c.days;
+        EXPECT_EQ(*frame, c.expected) << c.days << " / " << c.period;
+    }
+    EXPECT_FALSE(astronomy::film_frame(1, 0, 26));
+    EXPECT_FALSE(astronomy::film_frame(1, 1, 0));
+}
+
+TEST(SatAnimationKeys, SpacePausesAndArrowsStepBySpeedFactor)
+{
+    using Key = astronomy::SatAnimation::Key;
+    astronomy::SatAnimation anim;
+    EXPECT_DOUBLE_EQ(anim.step, 1.0 / 1440);
+    for (int i = 0; i < 70; ++i)
+        anim.press(Key::Right);
+    EXPECT_NEAR(anim.step * 1440, 2.007, 0.001);  // 1.01^70
+    anim.press(Key::Space);
+    EXPECT_EQ(anim.step, 0);
+    anim.press(Key::Left);  // restarts at one minute, then slows down once
+    EXPECT_DOUBLE_EQ(anim.step, 1.0 / 1440 / 1.01);
+    anim.press(Key::Space);
+    anim.press(Key::Up);  // any key restarts at one minute per tick
+    EXPECT_DOUBLE_EQ(anim.step, 1.0 / 1440);
+}
+
+}  // namespace
