@@ -1,0 +1,67 @@
+// "Satellites": Mars, Jupiter or Saturn as a turning picture in the middle of a black window,
+// with its moons placed for the window's own instant, which runs one minute per tick; the
+// keys pause, slow down, speed up and resize.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <vector>
+
+#include <QDateTime>
+#include <QPixmap>
+
+#include "astronomy/satellites.h"
+#include "shell/ui/tool_window.h"
+
+class QLabel;
+class QTimer;
+
+namespace astronomy {
+
+class sat : public shell::ToolWindow {
+    Q_OBJECT
+public:
+    // `now` gives the present instant (the system clock unless a test sets another).
+    explicit sat(std::function<QDateTime()> now = {}, QWidget* parent = nullptr);
+
+    std::array<QLabel*, 3> pl{};     // "Mars", "Jupiter", "Saturne"
+    QLabel* im;                      // the planet
+    std::array<std::vector<QPixmap>, 3> il;  // the planet films
+    std::array<QString, 3> ilTag;    // their periods in days
+    std::array<QLabel*, 4> ls{};     // the moon pictures, never shown
+    std::array<QLabel*, 14> s{};     // the moons
+    std::array<QLabel*, 9> noms{};   // their names
+    QLabel* dj;                      // "dd/mm/yyyy"
+    QLabel* hj;                      // "hh:mm:ss"
+    QLabel* np;                      // help line
+    QTimer* Timer1;                  // 100 ms
+    QTimer* Timer2;                  // hides the help line after 10 s
+
+    QDateTime sat_instant;
+    SatAnimation animation;
+    int sat_frame = 1;
+    int sat_mode = 0;
+    double sat_aspect = 1;
+
+    void choosePlanet(int index);
+    void tick();
+    void satjup();
+    void satsat();
+    void satmar();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void onUnload() override;
+
+private:
+    void centrePlanet();
+    void showInstant();
+    // The date and time labels read back; false when they do not read.
+    bool labelInstant(int& year, int& month, int& day, int& hour, int& minute, double& dayFraction) const;
+    double widthTwips() const;
+    double heightTwips() const;
+};
+
+}  // namespace astronomy
