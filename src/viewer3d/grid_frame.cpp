@@ -41,7 +41,8 @@ void GridFrame::visit(int i, int j, double u, double v, const GridEvaluator& eva
     scene.add(d[0], d[1], d[2]);
 }
 
-void GridFrame::build(const GridRanges& r, const GridEvaluator& eval, bool fitting, int scl, Scene& scene)
+void GridFrame::build(const GridRanges& r, const GridEvaluator& eval, bool fitting, int scl, Scene& scene,
+                      const Colour& colour)
 {
     m_out = GridPoint{};
     m_evaluations = 0;
@@ -56,7 +57,7 @@ void GridFrame::build(const GridRanges& r, const GridEvaluator& eval, bool fitti
 
     for (int i = 0; i <= kGridLast; ++i) {
         const double u = gridValue(r.umin, r.umax, i);
-        scene.beginStrip(kPaleYellow);
+        scene.beginStrip(colour);
         for (int j = 0; j <= kGridLast; ++j)
             visit(i, j, u, gridValue(r.vmin, r.vmax, j), eval, true, scene);
         scene.endStrip();
@@ -69,7 +70,7 @@ void GridFrame::build(const GridRanges& r, const GridEvaluator& eval, bool fitti
 
     for (int j = 0; j <= kGridLast; ++j) {
         const double v = gridValue(r.vmin, r.vmax, j);
-        scene.beginStrip(kPaleYellow);
+        scene.beginStrip(colour);
         for (int i = 0; i <= kGridLast; ++i)
             visit(i, j, gridValue(r.umin, r.umax, i), v, eval, false, scene);
         scene.endStrip();

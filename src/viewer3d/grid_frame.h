@@ -46,7 +46,8 @@ public:
 
     // One frame: pass 1 (a strip per u line), the fit after it when the frame began stale
     // and `fitting`, pass 2 (a strip per v line). `scl` is the scale bar (0..1000).
-    void build(const GridRanges& ranges, const GridEvaluator& eval, bool fitting, int scl, Scene& scene);
+    void build(const GridRanges& ranges, const GridEvaluator& eval, bool fitting, int scl, Scene& scene,
+               const Colour& colour = kPaleYellow);
 
     const FitState& fit() const { return m_fit; }
     // Evaluations made by the last build (2801 after a change, 400 otherwise).

@@ -205,7 +205,7 @@ void vue_3d::frameStep()
     m_scene.clear();
     const GridEvaluator eval = evaluator();
     if (eval)
-        m_grid.build(ranges(), eval, m_look.fitting, scl ? scl->value() : 500, m_scene);
+        m_grid.build(ranges(), eval, m_look.fitting, scl ? scl->value() : 500, m_scene, m_look.surface);
 }
 
 void vue_3d::affiche() { view->affiche(); }

@@ -36,6 +36,7 @@ struct FrameLook {
     std::array<float, 3> clear{0.1f, 0.3f, 0.2f};
     double axisLength = 10000;
     bool fitting = false;
+    Colour surface = kPaleYellow;
 };
 
 class vue_3d : public shell::ToolWindow {
