@@ -126,19 +126,38 @@ QScrollBar* vue_3d::spinner(QLineEdit* box, double step, int index)
 }
 
 void vue_3d::makeParameters(const std::array<const char*, 4>& names, std::span<QLineEdit*> boxes,
-                            std::span<QLabel*> labels, std::span<QScrollBar*> spinners)
+                            std::span<QLabel*> labels, std::span<QScrollBar*> spinners,
+                            const std::array<double, 4>& steps, const std::array<const char*, 4>& letters)
 {
-    static const char* const kLetters[4] = {"a", "b", "c", "d"};
     for (int k = 0; k < 4; ++k) {
         const auto i = static_cast<std::size_t>(k);
         const int left = k < 2 ? 0 : 1440, top = k % 2 == 0 ? 90 : 450;
-        labels[i] = makeLabel(QString::fromLatin1(kLetters[k]), "Label1", k);
+        labels[i] = makeLabel(QString::fromLatin1(letters[i]), "Label1", k);
         boxes[i] = makeBox(names[i]);
-        spinners[i] = spinner(boxes[i], 0.1, k);
+        spinners[i] = spinner(boxes[i], steps[i], k);
         platform::setGeometryTwips(labels[i], 60 + left, top, 255, 315);
         platform::setGeometryTwips(boxes[i], 360 + left, top, 495, 315);
         platform::setGeometryTwips(spinners[i], 900 + left, top + 15, 495, 315);
     }
+}
+
+std::array<QScrollBar*, 3> vue_3d::makeBlendBars(int value, int left, int top)
+{
+    static const char* const kNames[3] = {"rx", "ry", "rz"};
+    static const char* const kEnds[3][2] = {{"Rx", "Ix"}, {"Ry", "Iy"}, {"Rz", "Iz"}};
+    std::array<QScrollBar*, 3> bars{};
+    for (int k = 0; k < 3; ++k) {
+        QScrollBar* b = makeBar(kNames[k], Qt::Horizontal, 0, 1000, value);
+        connect(b, &QScrollBar::valueChanged, this, [this] { markStale(); });
+        QLabel* re = makeLabel(QString::fromLatin1(kEnds[k][0]), "Label2");
+        QLabel* im = makeLabel(QString::fromLatin1(kEnds[k][1]), "Label2");
+        const int y = top + 300 * k;
+        platform::setGeometryTwips(re, left, y, 270, 255);
+        platform::setGeometryTwips(b, left + 285, y, 1200, 255);
+        platform::setGeometryTwips(im, left + 1515, y, 270, 255);
+        bars[static_cast<std::size_t>(k)] = b;
+    }
+    return bars;
 }
 
 void vue_3d::placeTurnControls(int left, int axisBarHeight)

@@ -86,10 +86,15 @@ protected:
     QLabel* makeLabel(const QString& text, const char* name, int index = -1, QWidget* parent = nullptr);
     // A spinner bar (-100..100 at 0) that steps `box` by `step`, one step per action.
     QScrollBar* spinner(QLineEdit* box, double step, int index = -1);
-    // The four parameter boxes named `names`, their labels Label1(0..3) "a".."d" and spinners
-    // hs(0..3) stepping by 0.1, in two columns at the panel's left.
+    // The four parameter boxes named `names`, their labels Label1(0..3) ("a".."d" unless
+    // given) and spinners hs(0..3) stepping by `steps`, in two columns at the panel's left.
     void makeParameters(const std::array<const char*, 4>& names, std::span<QLineEdit*> boxes,
-                        std::span<QLabel*> labels, std::span<QScrollBar*> spinners);
+                        std::span<QLabel*> labels, std::span<QScrollBar*> spinners,
+                        const std::array<double, 4>& steps = {0.1, 0.1, 0.1, 0.1},
+                        const std::array<const char*, 4>& letters = {"a", "b", "c", "d"});
+    // The blend bars rx, ry, rz (0..1000 at `value`) one under the other from (left, top), with
+    // "Rx" and "Ix", "Ry" and "Iy", "Rz" and "Iz" at their ends; each change marks the grid stale.
+    std::array<QScrollBar*, 3> makeBlendBars(int value, int leftTwips, int topTwips);
     // The speed and axis bars and "OFF" from `leftTwips` on.
     void placeTurnControls(int leftTwips, int axisBarHeightTwips = 735);
 

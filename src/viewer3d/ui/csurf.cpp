@@ -1,0 +1,115 @@
+#include "viewer3d/ui/csurf.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "mathlib/trigo.h"
+#include "platform/ui/qt_helpers.h"
+#include "viewer3d/complex_surfaces.h"
+
+namespace viewer3d {
+
+using platform::setGeometryTwips;
+
+namespace {
+
+QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+
+}  // namespace
+
+csurf::csurf(QWidget* parent)
+    : vue_3d(QStringLiteral("csurf"), QStringLiteral("Surfaces Complexes"), FrameLook{{0.1f, 0.2f, 0.2f}, 1000, true},
+             parent)
+{
+    makeList();
+    makeParameters({"ta", "tb", "tc", "td"}, params, std::span(Label1).first(4), std::span(hs).first(4),
+                   {0.1, 0.1, 1, 1});
+    tx = makeBox("tx", QStringLiteral("1"));
+    hs[4] = spinner(tx, 0.5, 4);
+    rangeSpinner = hs[4];
+    QLabel* piLabel = makeLabel(QStringLiteral("Pi"), "Label1", 8);
+    blend = makeBlendBars(500, 9400, 60);
+    makeScale();
+    scl->setValue(500);
+    QLabel* scale = makeLabel(QStringLiteral("Echelle"), "Label1", 12);
+    for (int k = 4; k < 7; ++k)
+        Label1[static_cast<std::size_t>(k)] = makeLabel(QString(), "Label1", k, this);
+
+    setGeometryTwips(tx, 3000, 90, 615, 315);
+    setGeometryTwips(piLabel, 3650, 90, 300, 315);
+    setGeometryTwips(hs[4], 3000, 465, 615, 315);
+    setGeometryTwips(nmc, 4100, 270, 3675, 315);
+    setGeometryTwips(Command4[0], 7800, 270, 255, 315);
+    setGeometryTwips(Command4[1], 8055, 270, 255, 315);
+    setGeometryTwips(Command1, 8400, 270, 555, 300);
+    setGeometryTwips(scale, 11300, 60, 1000, 225);
+    setGeometryTwips(scl, 11300, 330, 1500, 225);
+    placeTurnControls(12940);
+    setPanel(1125, 0);
+    setCaptionRows({Label1[4], Label1[5], Label1[6]}, 500);
+    Picture1->setMinimumWidth(platform::twipsToPixels(14600));
+
+    for (const ComplexSurface& s : complex_surfaces())
+        nmc->addItem(qs(complex_surface_name(s.slot)));
+    nmc->setCurrentIndex(-1);
+    for (std::size_t k = 0; k < 4; ++k) {
+        params[k]->hide();
+        hs[k]->hide();
+        Label1[k]->hide();
+    }
+    resize(platform::twipsToPixels(14700), 760);
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void csurf::nmc_Click()
+{
+    if (const int slot = complex_surface_slot(nmc->currentText().toStdString()))
+        entry = slot;
+    int shown = 0;
+    for (const ComplexSurface& s : complex_surfaces())
+        if (s.slot == entry)
+            shown = s.shown;
+    for (std::size_t k = 0; k < 4; ++k) {
+        const bool on = static_cast<int>(k) < shown;
+        params[k]->setVisible(on);
+        hs[k]->setVisible(on);
+        Label1[k]->setVisible(on);
+    }
+    if (entry) {
+        const auto d = complex_surface_defaults(entry);
+        for (std::size_t k = 0; k < 4; ++k)
+            params[k]->setText(platform::fmt(d[k], true));
+    }
+    crv_init();
+}
+
+void csurf::crv_init()
+{
+    const int slot = complex_surface_slot(nmc->currentText().toStdString());
+    for (const ComplexSurface& s : complex_surfaces())
+        if (slot && s.slot == slot)
+            for (std::size_t k = 0; k < 3; ++k)
+                Label1[4 + k]->setText(qs(s.captions[k]));
+}
+
+// -pi tx..pi tx; a range text that is no number gives 0..0.
+GridRanges csurf::ranges()
+{
+    const double r = mathlib::kPi * platform::readLocale(tx->text()).value_or(0);
+    return {-r, r, -r, r};
+}
+
+// The boxes are read at every frame (locale); one that does not convert keeps its value.
+GridEvaluator csurf::evaluator()
+{
+    for (std::size_t k = 0; k < 4; ++k)
+        if (const auto v = platform::readLocale(params[k]->text()))
+            m_params[k] = static_cast<float>(*v);
+    return ComplexSurfaceEvaluator(complex_surface_slot(nmc->currentText().toStdString()), m_params,
+                                   {blend[0]->value(), blend[1]->value(), blend[2]->value()});
+}
+
+}  // namespace viewer3d

@@ -1,0 +1,114 @@
+#include "viewer3d/ui/csurf0.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "platform/numtext.h"
+#include "platform/ui/qt_helpers.h"
+
+namespace viewer3d {
+
+using platform::setGeometryTwips;
+
+namespace {
+
+QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+
+}  // namespace
+
+csurf0::csurf0(QWidget* parent)
+    : vue_3d(QStringLiteral("csurf0"), QStringLiteral("Complex Mincurves"), FrameLook{{0.1f, 0.3f, 0.2f}, 10000, true},
+             parent),
+      labx(makeLabel(QString(), "labx", -1, this)),
+      laby(makeLabel(QString(), "laby", -1, this)),
+      labz(makeLabel(QString(), "labz", -1, this))
+{
+    makeList();
+    makeParameters({"ta", "tb", "tc", "td"}, params, Label1, std::span(hs).first(4), {0.1, 0.1, 1, 1},
+                   {"a", "b", "n", "m"});
+    tx = makeBox("tx", QStringLiteral("1"));
+    hs[4] = spinner(tx, 0.5, 4);
+    rangeSpinner = hs[4];
+    QLabel* range = makeLabel(QStringLiteral("+/-"), "Label1", 7);
+    blend = makeBlendBars(500, 9400, 60);
+    makeScale();
+    QLabel* scale = makeLabel(QStringLiteral("Echelle"), "Label1", 12);
+
+    setGeometryTwips(range, 2900, 90, 375, 315);
+    setGeometryTwips(tx, 3300, 90, 615, 315);
+    setGeometryTwips(hs[4], 3300, 465, 615, 315);
+    setGeometryTwips(nmc, 4100, 270, 3675, 315);
+    setGeometryTwips(Command4[0], 7800, 270, 255, 315);
+    setGeometryTwips(Command4[1], 8055, 270, 255, 315);
+    setGeometryTwips(Command1, 8400, 270, 555, 300);
+    setGeometryTwips(scale, 11300, 60, 1000, 225);
+    setGeometryTwips(scl, 11300, 330, 1500, 225);
+    placeTurnControls(12940);
+    setPanel(1125, 150);
+    setCaptionRows({labx, laby, labz}, 500);
+    Picture1->setMinimumWidth(platform::twipsToPixels(14600));
+
+    for (QLineEdit* e : params)
+        e->setText(QStringLiteral("1"));
+    for (const MinCurve& c : min_curves())
+        nmc->addItem(qs(c.name));
+    nmc->setCurrentIndex(-1);
+    resize(platform::twipsToPixels(14750), 760);
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+// Every activation writes a = 1, b = 1, n = 2, m = 2 into the boxes.
+void csurf0::onActivated()
+{
+    params[0]->setText(QStringLiteral("1"));
+    params[1]->setText(QStringLiteral("1"));
+    params[2]->setText(QStringLiteral("2"));
+    params[3]->setText(QStringLiteral("2"));
+}
+
+void csurf0::nmc_Click()
+{
+    for (int k = 1; k <= nmc->count(); ++k)
+        if (nmc->itemText(k - 1) == nmc->currentText()) {
+            entry = k;
+            break;
+        }
+    const MinCurve* c = entry ? &min_curves()[static_cast<std::size_t>(entry - 1)] : nullptr;
+    for (std::size_t k = 0; k < 4; ++k) {
+        const bool on = c && c->flags[k] == '1';
+        params[k]->setVisible(on);
+        hs[k]->setVisible(on);
+        Label1[k]->setVisible(on);
+    }
+    if (c) {
+        labx->setText(qs(c->captions[0]));
+        laby->setText(qs(c->captions[1]));
+        labz->setText(qs(c->captions[2]));
+    }
+}
+
+// The leading numbers of the boxes (A16: "," too), kept in single precision.
+void csurf0::readParameters()
+{
+    const auto read = [](QLineEdit* e) { return static_cast<float>(platform::leadingNumber(e->text().toStdString(), true)); };
+    values = {read(params[0]), read(params[1]), read(params[2]), read(params[3])};
+}
+
+GridRanges csurf0::ranges()
+{
+    const double r = platform::readLocale(tx->text()).value_or(0);
+    return {-r, r, -r, r};
+}
+
+GridEvaluator csurf0::evaluator()
+{
+    const MinCurveBoxes boxes{platform::readLocale(tx->text()), platform::readLocale(params[0]->text()),
+                              platform::readLocale(params[1]->text())};
+    return MinCurveEvaluator(min_curve_member(nmc->currentText().toStdString()), values, boxes,
+                             {blend[0]->value(), blend[1]->value(), blend[2]->value()}, m_state);
+}
+
+}  // namespace viewer3d

@@ -1,0 +1,136 @@
+#include "viewer3d/ui/csurf3.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include "mathlib/trigo.h"
+#include "platform/numtext.h"
+#include "platform/ui/qt_helpers.h"
+#include "viewer3d/curve_variations.h"
+#include "viewer3d/remarkable_curves.h"
+
+namespace viewer3d {
+
+using platform::setGeometryTwips;
+
+namespace {
+
+QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+
+}  // namespace
+
+csurf3::csurf3(QWidget* parent)
+    : vue_3d(QStringLiteral("csurf3"), QStringLiteral("Variations 3D sur les Courbes remarquables"),
+             FrameLook{{0.1f, 0.3f, 0.2f}, 10000, false}, parent),
+      la(makeLabel(QStringLiteral("a"), "la")),
+      ta(makeBox("ta", QStringLiteral("1"))),
+      ha(makeBar("ha", Qt::Horizontal, -100, 100, 0)),
+      lx(makeLabel(QString(), "lx", -1, this)),
+      ly(makeLabel(QString(), "ly", -1, this)),
+      lz(makeLabel(QString(), "lz", -1, this))
+{
+    makeList();
+    QFont bold = nmc->font();
+    bold.setBold(true);
+    nmc->setFont(bold);
+    la->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    xyz[0] = new QRadioButton(QStringLiteral("2D"), Picture1);
+    xyz[1] = new QRadioButton(QStringLiteral("3D"), Picture1);
+    for (int k = 0; k < 2; ++k) {
+        QRadioButton* b = xyz[static_cast<std::size_t>(k)];
+        b->setObjectName(QStringLiteral("xyz"));
+        b->setProperty("index", k);
+        connect(b, &QRadioButton::clicked, this, [this] { markStale(); });
+    }
+    xyz[1]->setChecked(true);
+
+    // The range box: a is its leading number (A16: "," too); the label shows the range.
+    connect(ta, &QLineEdit::textChanged, this, [this](const QString& t) {
+        a = platform::leadingNumber(t.toStdString(), true);
+        la->setText(qs(variation_range_label(t.toStdString(), a)));
+        markStale();
+    });
+    connect(ha, &QScrollBar::valueChanged, this, [this](int value) {
+        if (value == 0)
+            return;
+        a += value < 0 ? -1 : 1;
+        ha->setValue(0);
+        ta->setText(platform::fmt(a));
+    });
+
+    setGeometryTwips(la, 0, 90, 855, 315);
+    setGeometryTwips(ta, 900, 90, 495, 315);
+    setGeometryTwips(ha, 1440, 90, 495, 315);
+    setGeometryTwips(nmc, 2040, 90, 3675, 315);
+    setGeometryTwips(Command4[0], 5760, 90, 255, 315);
+    setGeometryTwips(Command4[1], 6015, 90, 255, 315);
+    setGeometryTwips(Command1, 6315, 90, 555, 300);
+    setGeometryTwips(xyz[0], 6900, 30, 675, 255);
+    setGeometryTwips(xyz[1], 6900, 285, 675, 255);
+    placeTurnControls(7740, 495);
+    setPanel(825, 0);
+    setCaptionRows({lx, ly, lz}, 300);
+    for (QLabel* l : {lx, ly, lz}) {
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, QColor(0, 192, 192));
+        l->setPalette(p);
+    }
+    Picture1->setMinimumWidth(platform::twipsToPixels(9400));
+    load();
+    resize(platform::twipsToPixels(9600), 720);
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void csurf3::load()
+{
+    ta->setText(QStringLiteral("1"));
+    la->setText(QStringLiteral("-Pi > +Pi"));
+    nmc->clear();
+    for (const RemarkableCurve& c : courbes_remarquables())
+        nmc->addItem(qs(c.name));
+    nmc->setCurrentIndex(-1);
+}
+
+// A double-click on the window loads it again; a resize only lays it out.
+void csurf3::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    load();
+    vue_3d::mouseDoubleClickEvent(event);
+}
+
+void csurf3::crv_init()
+{
+    lz->setText(QStringLiteral("Z = v"));
+    const int e = curve_entry(nmc->currentText().toStdString());
+    if (e == 0)
+        return;
+    const auto c = variation_captions(e);
+    lx->setText(qs(c[0]));
+    ly->setText(qs(c[1]));
+}
+
+void csurf3::nmc_Click()
+{
+    for (QWidget* w : {static_cast<QWidget*>(ta), static_cast<QWidget*>(ha), static_cast<QWidget*>(la)})
+        w->show();
+    crv_init();
+    a = 1;
+    ta->setText(QStringLiteral("1"));
+}
+
+GridRanges csurf3::ranges()
+{
+    const double r = mathlib::kPi * platform::leadingNumber(ta->text().toStdString(), true);
+    return {-r, r, -r, r};
+}
+
+GridEvaluator csurf3::evaluator()
+{
+    return VariationEvaluator(curve_entry(nmc->currentText().toStdString()), xyz[0]->isChecked());
+}
+
+}  // namespace viewer3d
