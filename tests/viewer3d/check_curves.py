@@ -282,7 +282,7 @@ for entry, caps in mins.items():
     drawn = MIN_DRAWN.get(entry, (None, None, None))
     texts = [d or c for c, d in zip(caps, drawn)]
     if entry == 12:  # at z' like its sibling
-        texts = [t.split('=', 1)[1].replace('z', 'w').replace('Log(w)', 'Log(w)') for t in texts]
+        texts = [t.split('=', 1)[1].replace('z', 'w') for t in texts]
     fs = [Formula(t, CPLX) for t in texts]
     for (a, b, n, m), bars in (((1, 1, 2, 2), (500, 500, 500)), ((1.5, 0.5, 3, 3), (100, 800, 300))):
         ea, eb = (a / 2, 2 * b) if entry in (16, 17) else (a, b)

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <QComboBox>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -460,6 +461,29 @@ TEST_F(CurveWindows, Csurf2RangeSpinnerDrawAndCaptions)
     EXPECT_EQ(w->scene().vertexCount(), 2u * 51 * 51);
     w->close();
     EXPECT_EQ(shell::get_param("csurf2", "ta"), "1");
+}
+
+TEST_F(CurveWindows, EnglishCaptionsFromTheShippedTableListsUntranslated)
+{
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TOOLBOX_DATA_DIR "/translate.txt"), file("translate.txt")));
+    struct French {
+        ~French() { shell::set_langue(0); }
+    } back;
+    shell::set_langue(1);
+    ASSERT_TRUE(shell::read_translations());
+    auto* f = open<famcurves>();
+    EXPECT_EQ(f->windowTitle(), "Remarkable curves");
+    EXPECT_EQ(f->Command4->text(), "3D Variations");
+    EXPECT_EQ(f->nmc->itemText(0), "Astroid");
+    auto* c = open<cones>();
+    EXPECT_EQ(c->o[1]->text(), "Cylinder");
+    auto* v = open<csurf3>();
+    EXPECT_EQ(v->windowTitle(), "3D Variations on the Remarkable Curves");
+    auto* s = open<csurf>();
+    EXPECT_EQ(s->windowTitle(), "Complex Surfaces");
+    EXPECT_EQ(s->nmc->itemText(26), "Huit");  // the list compares French names: never translated
+    auto* k = open<csurf2>();
+    EXPECT_EQ(k->windowTitle(), "Remarkable Curves in Complex Numbers");
 }
 
 }  // namespace
