@@ -1,16 +1,19 @@
 // Frame rate of the 3-D viewers' busiest scenes at 1024 x 768: the quadrics (202 strips of
-// 101 vertices, computed anew every frame) and a 200 x 200 grid with a colour per vertex, each
-// drawn by our GL view (a window-backed surface, glBegin/glEnd) and by a bare freeglut
-// window drawing the same vertices with glBegin/glEnd. 200 frames a run; run it under a real
-// X display (xvfb-run) with --benchmark_enable_random_interleaving=true. Prints both frame
-// rates and the ratio of frame times.
+// 101 vertices, computed anew every frame), a 200 x 200 grid with a colour per vertex and the
+// Lyapunov view's 200 x 200 height field, each drawn by our GL view (a window-backed surface,
+// glBegin/glEnd) and by a bare freeglut window drawing the same vertices with glBegin/glEnd.
+// 200 frames a run; run it under a real X display (xvfb-run) with
+// --benchmark_enable_random_interleaving=true. Prints both frame rates and the ratio of frame
+// times.
 #include <GL/freeglut.h>
 #include <GL/gl.h>
 #include <GL/glu.h>
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <chrono>
+#include <memory>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -22,6 +25,8 @@
 #include <QWidget>
 
 #include "platform/ui/gl_viewer.h"
+#include "plotting/lyapunov_field.h"
+#include "plotting/parallel_rows.h"
 #include "viewer3d/quadrics.h"
 #include "viewer3d/scene.h"
 #include "viewer3d/ui/scene_gl.h"
@@ -30,7 +35,7 @@ namespace {
 
 constexpr int kWidth = 1024, kHeight = 768, kFrames = 200, kGrid = 200;
 
-enum SceneKind { kQuadrics = 0, kColouredGrid = 1 };
+enum SceneKind { kQuadrics = 0, kColouredGrid = 1, kLyapunov = 2 };
 
 struct Totals {
     double seconds = 0;
@@ -65,6 +70,22 @@ void buildColouredGrid(viewer3d::Scene& scene)
             }
             scene.endStrip();
         }
+}
+
+// The Lyapunov 3-D view's content: the exponent of the word "ab" over 3..4 x 3..4 on the
+// 200 x 200 grid, as the window builds it once per computation.
+void buildLyapunovField(viewer3d::Scene& scene)
+{
+    static const auto field = [] {
+        auto f = std::make_unique<plotting::LyapunovField>();
+        std::atomic<bool> stop{false};
+        std::atomic<int> done{0};
+        f->compute(kGrid, {3, 4, 3, 4}, plotting::sequence_table("ab"), plotting::lyapunov_iterations(20),
+                   plotting::default_threads(), stop, done);
+        return f;
+    }();
+    double scale = 0;
+    field->build_scene(kGrid, 0, scale, scene);
 }
 
 void buildQuadrics(viewer3d::Scene& scene)
@@ -116,6 +137,8 @@ void BM_Viewer(benchmark::State& state)
     const auto kind = static_cast<SceneKind>(state.range(0));
     if (kind == kColouredGrid)
         buildColouredGrid(g_scene);
+    if (kind == kLyapunov)
+        buildLyapunovField(g_scene);
     g_view->setFrameStep([kind] {
         if (kind == kQuadrics)
             buildQuadrics(g_scene);
@@ -147,6 +170,8 @@ void BM_BareFreeglut(benchmark::State& state)
     glutSetWindow(g_glutWindow);
     if (kind == kColouredGrid)
         buildColouredGrid(g_scene);
+    if (kind == kLyapunov)
+        buildLyapunovField(g_scene);
     Totals& t = g_totals[std::string("bare/") + std::to_string(kind)];
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
@@ -162,8 +187,8 @@ void BM_BareFreeglut(benchmark::State& state)
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-BENCHMARK(BM_Viewer)->Arg(kQuadrics)->Arg(kColouredGrid)->Iterations(kFrames)->Repetitions(3)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_BareFreeglut)->Arg(kQuadrics)->Arg(kColouredGrid)->Iterations(kFrames)->Repetitions(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Viewer)->Arg(kQuadrics)->Arg(kColouredGrid)->Arg(kLyapunov)->Iterations(kFrames)->Repetitions(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BareFreeglut)->Arg(kQuadrics)->Arg(kColouredGrid)->Arg(kLyapunov)->Iterations(kFrames)->Repetitions(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
@@ -208,9 +233,10 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
 
     static const char* const kNames[] = {"quadrics, 202 strips of 101 vertices",
-                                         "200 x 200 grid, a colour per vertex"};
+                                         "200 x 200 grid, a colour per vertex",
+                                         "Lyapunov 3-D view, 200 x 200 height field"};
     std::printf("\n%d frames at %d x %d:\n", kFrames, kWidth, kHeight);
-    for (int kind = 0; kind < 2; ++kind) {
+    for (int kind = 0; kind < 3; ++kind) {
         const Totals ours = g_totals["viewer/" + std::to_string(kind)];
         const Totals bare = g_totals["bare/" + std::to_string(kind)];
         if (ours.frames == 0 || bare.frames == 0)

@@ -1,0 +1,139 @@
+#include "plotting/ui/aeml3d.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSlider>
+
+#include "platform/ui/gl_viewer.h"
+#include "platform/ui/qt_helpers.h"
+#include "plotting/parallel_rows.h"
+#include "plotting/ui/fractal_job.h"
+#include "plotting/ui/lyapunov_panel.h"
+
+namespace plotting {
+
+aeml3d::aeml3d(QWidget* parent)
+    : vue_3d(QStringLiteral("aeml3d"), QStringLiteral("Modèle de Lyapunov"),
+             viewer3d::FrameLook{{0.1f, 0.2f, 0.2f}, 1000, false}, parent),
+      pb(Picture1),
+      panel(new LyapunovPanel(Picture1, 5)),
+      dbpr(new QCheckBox(QStringLiteral("Double précision"), Picture1)),
+      m_job(new FractalJob(this)),
+      m_field(std::make_unique<LyapunovField>())
+{
+    pb->setObjectName(QStringLiteral("pb"));
+    Command1->hide();  // no draw button: drawing starts when a grid is computed
+    dbpr->setObjectName(QStringLiteral("dbpr"));
+    view->setAxes(platform::GlAxes::Strip, 1000);
+
+    panel->Command3->setGeometry(6, 6, 40, 40);
+    panel->stp->setGeometry(6, 14, 60, 22);
+    panel->Command5->setGeometry(6, 50, 40, 40);
+    auto& txt = panel->txt;
+    txt[0]->setGeometry(72, 6, 70, 22);
+    panel->between[0]->setGeometry(142, 6, 40, 22);
+    txt[1]->setGeometry(182, 6, 70, 22);
+    txt[2]->setGeometry(72, 34, 70, 22);
+    panel->between[1]->setGeometry(142, 34, 40, 22);
+    txt[3]->setGeometry(182, 34, 70, 22);
+    txt[4]->setGeometry(72, 62, 180, 22);
+    panel->crgb->setGeometry(262, 6, 80, 22);
+    dbpr->setGeometry(262, 34, 150, 22);
+    for (int k = 0; k < 4; ++k)
+        panel->oc[static_cast<std::size_t>(k)]->setGeometry(262 + k * 44, 62, 44, 22);
+    panel->fmxiLabel->setGeometry(430, 6, 180, 18);
+    panel->fmxi->setGeometry(430, 26, 180, 18);
+    panel->linc->setGeometry(430, 58, 100, 22);
+    placeTurnControls(9500, 1000);  // speed, axis bars and "OFF" after them
+    disconnect(Command2, nullptr, this, nullptr);
+    connect(Command2, &QPushButton::clicked, this, &aeml3d::Command2_Click);
+    connect(panel->Command3, &QPushButton::clicked, this, &aeml3d::Command3_Click);
+    connect(dbpr, &QCheckBox::clicked, this, &aeml3d::dbpr_Click);
+    connect(panel->stp, &QCheckBox::toggled, this, [this](bool on) {
+        if (on)
+            m_job->requestStop();
+    });
+    connect(m_job, &FractalJob::progress, this, [this](int rows) {
+        if (rows > 0)
+            panel->showPercent(std::min(100, 100 * (rows + 1) / m_size));
+    });
+    connect(m_job, &FractalJob::finished, this, &aeml3d::ended);
+    for (QRadioButton* o : panel->oc)
+        connect(o, &QRadioButton::toggled, this, [this] { m_sceneStale = true; });
+
+    setPanel(1440, 0);
+    Picture1->setMinimumWidth(platform::twipsToPixels(11200));
+    resize(platform::twipsToPixels(11200), 720);
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+aeml3d::~aeml3d() = default;
+
+bool aeml3d::computing() const { return m_job->busy(); }
+
+void aeml3d::dbpr_Click()
+{
+    m_size = dbpr->isChecked() ? 200 : 100;
+    m_sceneStale = true;
+}
+
+void aeml3d::Command3_Click()
+{
+    if (m_job->busy())
+        return;
+    view->setBusy(true);  // the timer draws nothing while the grid changes
+    panel->seed();
+    panel->setRunning(true);
+    m_size = dbpr->isChecked() ? 200 : 100;
+    const Iterations it = panel->iterations();
+    const LyapunovPanel::Parameters params = panel->parameters();
+    const int n = m_size;
+    LyapunovField* field = m_field.get();
+    m_job->start([field, n, params, it](const std::atomic<bool>& stop, std::atomic<int>& done) {
+        return field->compute(n, params.ranges, sequence_table(params.word), it, default_threads(), stop, done);
+    });
+}
+
+void aeml3d::ended(bool completed)
+{
+    panel->setRunning(false);
+    m_sceneStale = true;
+    if (completed)
+        view->start();  // set-up, busy cleared, a frame every 100 ms
+    // After a stop the view stays still until a computation completes.
+}
+
+void aeml3d::frameStep()
+{
+    const int scheme = panel->scheme();
+    if (!m_sceneStale && m_sceneSize == m_size && m_sceneScheme == scheme)
+        return;
+    m_field->build_scene(m_size, scheme, m_scale, m_scene);
+    m_sceneSize = m_size;
+    m_sceneScheme = scheme;
+    m_sceneStale = false;
+}
+
+void aeml3d::Command2_Click()
+{
+    panel->stp->setChecked(true);
+    unload();
+}
+
+void aeml3d::onActivated()
+{
+    panel->seed();
+    panel->emptyBoxes();
+}
+
+void aeml3d::onUnload()
+{
+    m_job->cancel();
+    vue_3d::onUnload();
+}
+
+}  // namespace plotting

@@ -1,0 +1,59 @@
+#include "plotting/ui/fractal_job.h"
+
+#include <QWidget>
+
+#include "platform/ui/step_runner.h"
+
+namespace plotting {
+
+FractalJob::FractalJob(QWidget* owner) : QObject(owner), m_watch(new platform::StepRunner(owner, 20))
+{
+    connect(m_watch, &platform::StepRunner::finished, this, [this](bool watchedToEnd) {
+        join();
+        if (watchedToEnd)
+            emit finished(m_completed);
+        // Otherwise the window is closing: the work was stopped and is over.
+    });
+}
+
+FractalJob::~FractalJob() { cancel(); }
+
+bool FractalJob::busy() const { return m_worker.joinable(); }
+
+bool FractalJob::start(Work work)
+{
+    if (busy() || m_watch->busy())
+        return false;
+    m_stop = false;
+    m_done = 0;
+    m_ended = false;
+    m_completed = false;
+    m_worker = std::thread([this, work = std::move(work)] {
+        m_completed = work(m_stop, m_done);
+        m_ended.store(true, std::memory_order_release);
+    });
+    m_watch->start([this] {
+        emit progress(m_done.load());
+        return !m_ended.load(std::memory_order_acquire);
+    });
+    return true;
+}
+
+void FractalJob::join()
+{
+    if (!m_worker.joinable())
+        return;
+    if (!m_ended.load())
+        m_stop = true;
+    m_worker.join();
+}
+
+void FractalJob::cancel()
+{
+    m_stop = true;
+    join();
+    if (m_watch->busy())
+        m_watch->stop();
+}
+
+}  // namespace plotting

@@ -1,0 +1,176 @@
+#include "plotting/ui/lyapunov_panel.h"
+
+#include <chrono>
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTimer>
+#include <QVariant>
+
+#include "platform/ui/qt_helpers.h"
+#include "plotting/ui/fractal_pictures.h"
+
+namespace plotting {
+
+namespace {
+
+template <class Control>
+Control* named(Control* c, const char* name, int index = -1)
+{
+    c->setObjectName(QString::fromLatin1(name));
+    if (index >= 0)
+        c->setProperty("index", index);
+    return c;
+}
+
+}  // namespace
+
+LyapunovPanel::LyapunovPanel(QWidget* panel, int boxes)
+    : QObject(panel),
+      Command3(named(new QPushButton(panel), "Command3")),
+      Command5(named(new QPushButton(panel), "Command5")),
+      crgb(named(new QCheckBox(QStringLiteral("Alea"), panel), "crgb")),
+      stp(named(new QCheckBox(QStringLiteral("Stop"), panel), "stp")),
+      fmxi(named(new QSlider(Qt::Horizontal, panel), "fmxi")),
+      fmxiLabel(named(new QLabel(QStringLiteral("Max Itérations x 10"), panel), "Label2")),
+      linc(named(new QLabel(panel), "linc"))
+{
+    for (int k = 0; k < boxes; ++k) {
+        auto* e = named(new QLineEdit(panel), "txt", k);
+        e->installEventFilter(this);
+        txt.push_back(e);
+    }
+    between[0] = named(new QLabel(QStringLiteral("< a < "), panel), "Label1", 0);
+    between[1] = named(new QLabel(QStringLiteral("< b < "), panel), "Label1", 1);
+    for (QLabel* l : between)
+        l->setAlignment(Qt::AlignCenter);
+    static const char* const kSchemes[4] = {"C1", "C2", "C3", "C4"};
+    for (int k = 0; k < 4; ++k)
+        oc[static_cast<std::size_t>(k)] = named(new QRadioButton(QString::fromLatin1(kSchemes[k]), panel), "oc", k);
+    oc[0]->setChecked(true);
+    crgb->setChecked(true);
+    stp->setChecked(false);
+    stp->hide();
+    fmxi->setRange(5, 200);
+    fmxi->setValue(20);
+    fmxi->setSingleStep(1);
+    fmxi->setPageStep(10);
+    Command3->setIcon(lyapunovPicture());
+    Command3->setIconSize(QSize(26, 26));
+    Command5->setIcon(rangesPicture());
+    Command5->setIconSize(QSize(26, 26));
+    connect(Command5, &QPushButton::clicked, this, &LyapunovPanel::Command5_Click);
+    seed();
+}
+
+void LyapunovPanel::seed()
+{
+    rng.seed(static_cast<std::mt19937::result_type>(std::chrono::steady_clock::now().time_since_epoch().count()));
+}
+
+int LyapunovPanel::scheme() const
+{
+    for (int k = 0; k < 4; ++k)
+        if (oc[static_cast<std::size_t>(k)]->isChecked())
+            return k;
+    return 0;
+}
+
+Iterations LyapunovPanel::iterations() const { return lyapunov_iterations(fmxi->value()); }
+
+void LyapunovPanel::sequence_aleatoire(int index)
+{
+    if (index != 4 || txt.size() < 5)
+        return;
+    txt[4]->setText(QString::fromStdString(random_word(rng, 10)));
+    crgb->setChecked(false);
+}
+
+void LyapunovPanel::Command5_Click()
+{
+    for (int k = 0; k < 4; ++k)
+        txt[static_cast<std::size_t>(k)]->setText(QString::number(k % 2 == 0 ? 3 : 4));
+    crgb->setChecked(false);
+}
+
+void LyapunovPanel::emptyBoxes()
+{
+    for (QLineEdit* e : txt)
+        e->clear();
+}
+
+LyapunovPanel::Parameters LyapunovPanel::parameters()
+{
+    Parameters p;
+    if (crgb->isChecked()) {
+        p.word = random_word(rng, 20);
+        p.ranges = random_ranges(rng);
+    } else {
+        // An unreadable bound keeps 0, its value at the start of a computation.
+        float* const bounds[4] = {&p.ranges.a_min, &p.ranges.a_max, &p.ranges.b_min, &p.ranges.b_max};
+        for (int k = 0; k < 4; ++k)
+            if (const auto v = platform::readLocale(txt[static_cast<std::size_t>(k)]->text()))
+                *bounds[k] = static_cast<float>(*v);
+        if (txt[4]->text().trimmed().isEmpty())
+            sequence_aleatoire(4);
+        p.word = txt[4]->text().toStdString();
+    }
+    const float bounds[4] = {p.ranges.a_min, p.ranges.a_max, p.ranges.b_min, p.ranges.b_max};
+    for (int k = 0; k < 4; ++k)
+        txt[static_cast<std::size_t>(k)]->setText(platform::fmt(bounds[k], true));
+    txt[4]->setText(QString::fromStdString(p.word));
+    for (int k = 0; k < 5; ++k)
+        txt[static_cast<std::size_t>(k)]->setCursorPosition(0);  // the start of each number shows
+    return p;
+}
+
+void LyapunovPanel::setRunning(bool running)
+{
+    if (running) {
+        Command3->hide();
+        stp->setChecked(false);
+        stp->show();
+    } else {
+        stp->setChecked(false);
+        stp->hide();
+        Command3->show();
+        showPercent(-1);
+    }
+}
+
+void LyapunovPanel::showPercent(int percent)
+{
+    if (percent == m_percent)
+        return;
+    m_percent = percent;
+    linc->setText(percent < 0 ? QString() : QString::number(percent) + QStringLiteral(" %"));
+}
+
+bool LyapunovPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (box) {
+        switch (event->type()) {
+        case QEvent::MouseButtonDblClick:
+            sequence_aleatoire(box->property("index").toInt());
+            return true;
+        case QEvent::KeyPress:
+            crgb->setChecked(false);
+            break;
+        case QEvent::FocusIn:
+            // After the click that gave the focus has placed the cursor.
+            QTimer::singleShot(0, box, [box] { box->setSelection(0, std::min<int>(100, box->text().size())); });
+            break;
+        default:
+            break;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace plotting

@@ -1,0 +1,331 @@
+// The fractal window: opening and activation, the Lyapunov picture with random and typed
+// parameters, stop, zoom by drag, the copy, Julia and Mandelbrot sets, the attractor, the
+// random word, closing during a computation and the way to the 3-D view.
+#include "plotting/ui/aeml.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTest>
+
+#include "platform/ui/canvas.h"
+#include "platform/ui/qt_helpers.h"
+#include "plotting/ui/lyapunov_panel.h"
+#include "plotting/ui/register_windows.h"
+#include "shell/ui/app_state.h"
+#include "shell/ui/placeholder_window.h"
+#include "shell/ui/window_registry.h"
+#include "support/test_support.h"
+
+namespace {
+
+using plotting::aeml;
+
+class FractalWindow : public testsupport::ProgramFolderTest {
+protected:
+    void TearDown() override
+    {
+        shell::register_placeholders();
+        ProgramFolderTest::TearDown();
+    }
+    aeml* open()
+    {
+        auto* w = new aeml();
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+        QApplication::setActiveWindow(w);
+        return w;
+    }
+    static bool waitIdle(aeml* w, int ms = 20000)
+    {
+        for (int i = 0; i < ms / 10 && w->busy(); ++i)
+            QTest::qWait(10);
+        return !w->busy();
+    }
+    static int colours(const QImage& img)
+    {
+        QSet<QRgb> seen;
+        for (int y = 0; y < img.height(); y += 3)
+            for (int x = 0; x < img.width(); x += 3)
+                seen.insert(img.pixel(x, y));
+        return seen.size();
+    }
+    static void typedParameters(aeml* w, const char* amin, const char* amax, const char* bmin, const char* bmax,
+                                const char* word)
+    {
+        const char* texts[5] = {amin, amax, bmin, bmax, word};
+        for (int k = 0; k < 5; ++k)
+            w->txt[static_cast<std::size_t>(k)]->setText(QString::fromLatin1(texts[k]));
+        w->crgb->setChecked(false);
+    }
+};
+
+TEST_F(FractalWindow, OpensWithItsDefaultsAndEmptiesTheBoxesOnActivation)
+{
+    shell::set_param(QStringLiteral("aeml"), QStringLiteral("txt(4)"), QStringLiteral("abba"));
+    aeml* w = open();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Attracteurs Etranges du Modèle de Lyapunov"));
+    EXPECT_TRUE(w->crgb->isChecked());
+    EXPECT_TRUE(w->julia->isChecked());
+    EXPECT_TRUE(w->panel->oc[0]->isChecked());
+    EXPECT_EQ(w->fmxi->value(), 20);
+    EXPECT_EQ(w->scp->value(), 50);
+    EXPECT_TRUE(w->stp->isHidden());
+    EXPECT_TRUE(w->linc->text().isEmpty());
+    for (QLineEdit* e : w->txt)
+        EXPECT_TRUE(e->text().isEmpty()) << e->property("index").toInt();
+    // The picture: half the window's width and half the height under the panel.
+    EXPECT_DOUBLE_EQ(w->pictureWidth(), 382);
+    EXPECT_DOUBLE_EQ(w->pictureHeight(), 268.5);
+    EXPECT_EQ(w->p->innerSize(), QSize(382, 268));
+    w->scp->setValue(100);
+    EXPECT_DOUBLE_EQ(w->pictureWidth(), 764);
+    EXPECT_EQ(w->p->innerSize(), QSize(764, 537));
+    w->close();
+}
+
+TEST_F(FractalWindow, RandomLyapunovPictureFillsTheBoxesAndKeepsItsRanges)
+{
+    aeml* w = open();
+    w->Command3->click();
+    EXPECT_TRUE(w->Command3->isHidden());
+    EXPECT_FALSE(w->stp->isHidden());
+    ASSERT_TRUE(waitIdle(w));
+    EXPECT_FALSE(w->Command3->isHidden());
+    EXPECT_TRUE(w->stp->isHidden());
+    EXPECT_TRUE(w->linc->text().isEmpty());
+    const plotting::LyapunovRanges r = w->imageRanges();
+    EXPECT_GE(r.a_min, 3.0f);
+    EXPECT_LT(r.a_min, r.a_max);
+    EXPECT_LE(r.b_max, 4.0f);
+    EXPECT_EQ(w->txt[0]->text(), platform::fmt(r.a_min, true));
+    EXPECT_EQ(w->txt[3]->text(), platform::fmt(r.b_max, true));
+    const QString word = w->txt[4]->text();
+    EXPECT_TRUE(word.contains('a') && word.contains('b')) << word.toStdString();
+    EXPECT_GT(colours(w->p->image()), 20);
+    w->close();
+}
+
+TEST_F(FractalWindow, TypedParametersAndUnreadableBounds)
+{
+    testsupport::ScopedLocale french{QLocale(QLocale::French, QLocale::France)};
+    aeml* w = open();
+    typedParameters(w, "3,4", "zz", "3", "4", "");
+    w->Command3_Click();
+    // The unreadable highest a keeps 0, a blank word is drawn at random.
+    EXPECT_EQ(w->txt[0]->text(), "3,4");
+    EXPECT_EQ(w->txt[1]->text(), "0");
+    EXPECT_GE(w->txt[4]->text().size(), 2);
+    ASSERT_TRUE(waitIdle(w));
+    EXPECT_FLOAT_EQ(w->imageRanges().a_min, 3.4f);
+    EXPECT_FLOAT_EQ(w->imageRanges().a_max, 0.0f);
+    w->close();
+}
+
+TEST_F(FractalWindow, StopKeepsTheOldPictureAndRanges)
+{
+    aeml* w = open();
+    w->panel->Command5->click();
+    EXPECT_FALSE(w->crgb->isChecked());
+    EXPECT_EQ(w->txt[1]->text(), "4");
+    w->txt[4]->setText("ab");
+    w->fmxi->setValue(5);
+    w->Command3_Click();
+    ASSERT_TRUE(waitIdle(w));
+    const QImage before = w->p->image();
+    const plotting::LyapunovRanges ranges = w->imageRanges();
+
+    typedParameters(w, "2", "3", "2", "3", "aabb");
+    w->fmxi->setValue(200);
+    w->scp->setValue(100);
+    w->Command3_Click();
+    ASSERT_TRUE(w->busy());
+    w->stp->setChecked(true);
+    ASSERT_TRUE(waitIdle(w, 5000));
+    EXPECT_FALSE(w->stp->isChecked());
+    EXPECT_TRUE(w->stp->isHidden());
+    EXPECT_FALSE(w->Command3->isHidden());
+    EXPECT_TRUE(w->linc->text().isEmpty());
+    EXPECT_FLOAT_EQ(w->imageRanges().a_min, ranges.a_min);
+    EXPECT_FLOAT_EQ(w->imageRanges().b_max, ranges.b_max);
+    // The picture was re-fitted (scale 100) but not redrawn: its old part is unchanged.
+    const QImage after = w->p->image();
+    EXPECT_EQ(after.copy(0, 0, before.width(), before.height()), before);
+    w->close();
+}
+
+TEST_F(FractalWindow, DragZoomsOnlyAfterAFinishedPicture)
+{
+    aeml* w = open();
+    // Before any picture: nothing happens.
+    QTest::mousePress(w->p, Qt::LeftButton, {}, QPoint(50, 40));
+    QTest::mouseRelease(w->p, Qt::LeftButton, {}, QPoint(150, 140));
+    for (QLineEdit* e : w->txt)
+        EXPECT_TRUE(e->text().isEmpty());
+    EXPECT_TRUE(w->crgb->isChecked());
+
+    typedParameters(w, "3", "4", "2", "4", "ab");
+    w->fmxi->setValue(5);
+    w->Command3_Click();
+    ASSERT_TRUE(waitIdle(w));
+    w->crgb->setChecked(true);
+    // Drag from the lower right to the upper left: the boxes still get min then max.
+    const QPoint origin = w->p->contentsRect().topLeft();
+    QTest::mousePress(w->p, Qt::RightButton, {}, origin + QPoint(191, 134));
+    QTest::mouseRelease(w->p, Qt::RightButton, {}, origin + QPoint(95, 67));
+    const double W = w->pictureWidth(), H = w->pictureHeight();
+    const auto a = [&](double y) { return static_cast<float>(4 - 1 * y / H); };
+    const auto b = [&](double x) { return static_cast<float>(2 + 2 * x / W); };
+    EXPECT_EQ(w->txt[0]->text(), platform::fmt(a(134), true));
+    EXPECT_EQ(w->txt[1]->text(), platform::fmt(a(67), true));
+    EXPECT_EQ(w->txt[2]->text(), platform::fmt(b(95), true));
+    EXPECT_EQ(w->txt[3]->text(), platform::fmt(b(191), true));
+    EXPECT_FALSE(w->crgb->isChecked());
+    EXPECT_EQ(w->txt[4]->text(), "ab");
+    w->close();
+}
+
+TEST_F(FractalWindow, CopyPutsThePictureOnTheClipboard)
+{
+    aeml* w = open();
+    w->fmxi->setValue(5);
+    w->Command7->click();
+    ASSERT_TRUE(waitIdle(w));
+    QApplication::clipboard()->clear();
+    w->Command4->click();
+    const QImage copied = QApplication::clipboard()->image();
+    ASSERT_FALSE(copied.isNull());
+    EXPECT_EQ(copied.size(), w->p->innerSize());
+    EXPECT_EQ(copied.pixel(200, 100), w->p->image().pixel(200, 100));
+    w->close();
+}
+
+TEST_F(FractalWindow, JuliaParameterBoxes)
+{
+    aeml* w = open();
+    w->fmxi->setValue(5);
+    // Typed: text that is not a number is read as 0 and then shows "0".
+    w->julia->setChecked(false);
+    w->txt[5]->setText("abc");
+    w->txt[6]->setText("0.5");
+    w->Command6->click();
+    EXPECT_EQ(w->txt[5]->text(), "0");
+    EXPECT_EQ(w->txt[6]->text(), platform::fmt(0.5));
+    ASSERT_TRUE(waitIdle(w));
+    EXPECT_GT(colours(w->p->image()), 5);
+    // Random: a parameter whose orbit from 0 stays bounded.
+    w->julia->setChecked(true);
+    w->Command6->click();
+    ASSERT_TRUE(waitIdle(w));
+    const auto im = platform::readLocale(w->txt[6]->text());
+    ASSERT_TRUE(im);
+    EXPECT_GE(*im, -0.5);
+    EXPECT_LT(*im, 0.5);
+    w->close();
+}
+
+TEST_F(FractalWindow, MandelbrotWritesRandomBoxesButDrawsTheSameSet)
+{
+    aeml* w = open();
+    w->fmxi->setValue(5);
+    w->Command7->click();
+    ASSERT_TRUE(waitIdle(w));
+    const QImage first = w->p->image();
+    for (int k = 5; k <= 6; ++k) {
+        const auto v = platform::readLocale(w->txt[static_cast<std::size_t>(k)]->text());
+        ASSERT_TRUE(v);
+        EXPECT_GE(*v, 0.3);
+        EXPECT_LT(*v, 0.5);
+    }
+    w->Command7->click();
+    ASSERT_TRUE(waitIdle(w));
+    EXPECT_EQ(w->p->image(), first);
+    w->close();
+}
+
+TEST_F(FractalWindow, AttractorIsSearchedAndDrawn)
+{
+    aeml* w = open();
+    w->fmxi->setValue(5);
+    w->Command1->click();
+    EXPECT_TRUE(w->Command1->isHidden());
+    EXPECT_TRUE(w->stp->isHidden());  // the attractor never shows Stop
+    // A second drawing while it runs is ignored.
+    w->Command7->click();
+    ASSERT_TRUE(waitIdle(w));
+    EXPECT_FALSE(w->Command1->isHidden());
+    EXPECT_TRUE(w->linc->text().isEmpty());
+    EXPECT_EQ(w->attractor().steps(), 5000);
+    EXPECT_GE(w->attractor().somme_lyap() / 1000.0, 0.005);
+    // Points on the cleared picture, not the Mandelbrot set that filled every pixel.
+    const QImage img = w->p->image();
+    int black = 0, total = 0;
+    for (int y = 0; y < img.height(); y += 2)
+        for (int x = 0; x < img.width(); x += 2, ++total)
+            black += img.pixel(x, y) == qRgb(0, 0, 0);
+    EXPECT_GT(black, total / 2);
+    EXPECT_GT(colours(img), 2);
+    w->close();
+}
+
+TEST_F(FractalWindow, DoubleClickAndKeysOnTheBoxes)
+{
+    aeml* w = open();
+    QTest::mouseDClick(w->txt[0], Qt::LeftButton);
+    EXPECT_TRUE(w->txt[0]->text().isEmpty());
+    EXPECT_TRUE(w->crgb->isChecked());
+    QTest::mouseDClick(w->txt[4], Qt::LeftButton);
+    const QString word = w->txt[4]->text();
+    EXPECT_GE(word.size(), 2);
+    EXPECT_LE(word.size(), 11);
+    EXPECT_TRUE(word.contains('a') && word.contains('b'));
+    EXPECT_FALSE(w->crgb->isChecked());
+    // A key in a Julia box unticks crgb and leaves julia alone.
+    w->crgb->setChecked(true);
+    QTest::keyClick(w->txt[5], Qt::Key_1);
+    EXPECT_FALSE(w->crgb->isChecked());
+    EXPECT_TRUE(w->julia->isChecked());
+    w->close();
+}
+
+TEST_F(FractalWindow, ClosingDuringAComputationStopsItAndSavesTheBoxes)
+{
+    aeml* w = open();
+    typedParameters(w, "3", "4", "3", "4", "aab");
+    w->fmxi->setValue(200);
+    w->scp->setValue(100);
+    w->Command3_Click();
+    ASSERT_TRUE(w->busy());
+    QPointer<aeml> guard(w);
+    w->close();
+    QTest::qWait(50);
+    EXPECT_TRUE(guard.isNull());
+    EXPECT_EQ(shell::get_param(QStringLiteral("aeml"), QStringLiteral("txt(4)"), QString()), "aab");
+}
+
+TEST_F(FractalWindow, ThreeDReplacesTheWindow)
+{
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        GTEST_SKIP() << "no GL display (run under xvfb-run)";
+    plotting::register_windows();
+    aeml* w = open();
+    QPointer<aeml> guard(w);
+    w->Command8->click();
+    QTest::qWait(50);
+    EXPECT_TRUE(guard.isNull());
+    shell::ToolWindow* view = shell::open_window(QStringLiteral("aeml3d"));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->windowTitle(), QStringLiteral("Modèle de Lyapunov"));
+    view->close();
+    QTest::qWait(20);
+}
+
+}  // namespace
