@@ -71,17 +71,24 @@ rows, cols = math.ceil(H) - 1, math.ceil(W) - 1
 da, db = np.float32((amax - amin) / H), np.float32((bmax - bmin) / W)
 a = (amin + da * np.arange(1, rows + 1, dtype=np.float32))[:, None]
 b = (bmin + db * np.arange(1, cols + 1, dtype=np.float32))[None, :]
-A = np.broadcast_to(a, (rows, cols))
-B = np.broadcast_to(b, (rows, cols))
 x = np.full((rows, cols), 0.5, dtype=np.float32)
 s = np.zeros((rows, cols), dtype=np.float32)
+t = np.empty_like(x)
+d = np.empty_like(x)
 with np.errstate(all='ignore'):
     for j in range(1, N):
-        r = A if word[j % len(word)] == 'a' else B
-        x = r * x * (np.float32(1) - x)
+        r = a if word[j % len(word)] == 'a' else b
+        np.multiply(r, x, out=t)           # (r x)(1 - x), in place
+        np.subtract(np.float32(1), x, out=d)
+        np.multiply(t, d, out=x)
         if j >= Nw:
-            d = r * np.abs(np.float32(1) - np.float32(2) * x)
-            s += np.where(d > 0, np.log(np.where(d > 0, d, 1)), np.float32(0))
+            np.multiply(x, np.float32(-2), out=d)
+            d += np.float32(1)
+            np.abs(d, out=d)
+            np.multiply(r, d, out=d)
+            t.fill(0)                       # ln 0 adds nothing
+            np.log(d, out=t, where=d > 0)
+            s += t
 lam = s * np.float32(1 / 1.442695) / np.float32(N)
 lam[np.abs(lam) > 2] = 0
 print(time.perf_counter() - t0)

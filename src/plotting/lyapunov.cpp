@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <type_traits>
 
 #include "plotting/fractal_colours.h"
 #include "plotting/parallel_rows.h"
@@ -25,58 +26,77 @@ inline void fold(double& p, std::int64_t& e)
     p = std::bit_cast<double>(bits);
 }
 
-// The log sums of L orbits at once, sharing a and the word, each with its own b: the lanes
-// keep the processor's pipelines busy and let the compiler use vector instructions.
-template <class X, int L>
-void log_sums(float a, const float* b, const SequenceTable& table, int warm_end, int sum_end, double* out)
+// The plain form: the logarithm of each factor added to the sum.
+template <class X>
+double plain_log_sum(X a, X b, const SequenceTable& table, int warm_end, int sum_end)
 {
     warm_end = std::clamp(warm_end, 1, kLastIndex + 1);
     sum_end = std::clamp(sum_end, warm_end, kLastIndex + 1);
     constexpr X kMax = std::numeric_limits<X>::max();
-    X x[L], rb[L];
-    double prod[L], extra[L];
-    std::int64_t e[L];
+    X x = X(0.5);
+    double sum = 0;
+    for (int j = 1; j < sum_end; ++j) {
+        const X r = table[static_cast<std::size_t>(j)] == 1 ? a : b;
+        const X nx = r * x * (X(1) - x);
+        x = std::abs(nx) <= kMax ? nx : x;
+        if (j >= warm_end) {
+            const double d = static_cast<double>(r * std::abs(X(1) - X(2) * x));
+            if (d > 0 && d <= std::numeric_limits<double>::max())
+                sum += std::log(d);
+        }
+    }
+    return sum;
+}
+
+// Single-precision orbits: a factor lies between 1.4e-45 and 3.4e38, so four of them times a
+// number in [1, 2) stay a normal double, and the product's exponent is moved aside every four
+// steps.
+constexpr int kFoldEvery = 4;
+
+// The log sums of L single-precision orbits at once, sharing a and the word, each with its own
+// b: the lanes keep the processor's pipelines busy and let the compiler use vector
+// instructions. The sum is the logarithm of the running product.
+template <int L>
+void log_sums(float a, const float* b, const SequenceTable& table, int warm_end, int sum_end, double* out)
+{
+    warm_end = std::clamp(warm_end, 1, kLastIndex + 1);
+    sum_end = std::clamp(sum_end, warm_end, kLastIndex + 1);
+    constexpr float kMax = std::numeric_limits<float>::max();
+    alignas(32) float x[L];
+    alignas(32) double prod[L];
+    alignas(32) std::int64_t e[L];
     for (int l = 0; l < L; ++l) {
-        x[l] = X(0.5);
-        rb[l] = X(b[l]);
+        x[l] = 0.5f;
         prod[l] = 1.0;
-        extra[l] = 0.0;
         e[l] = 0;
     }
-    const X ra = X(a);
     for (int j = 1; j < warm_end; ++j) {
         const bool useA = table[static_cast<std::size_t>(j)] == 1;
         for (int l = 0; l < L; ++l) {
-            const X r = useA ? ra : rb[l];
-            const X nx = r * x[l] * (X(1) - x[l]);
+            const float r = useA ? a : b[l];
+            const float nx = r * x[l] * (1.0f - x[l]);
             x[l] = std::abs(nx) <= kMax ? nx : x[l];
         }
     }
-    bool rare = false;
+    int sinceFold = 0;
     for (int j = warm_end; j < sum_end; ++j) {
         const bool useA = table[static_cast<std::size_t>(j)] == 1;
         for (int l = 0; l < L; ++l) {
-            const X r = useA ? ra : rb[l];
-            const X nx = r * x[l] * (X(1) - x[l]);
+            const float r = useA ? a : b[l];
+            const float nx = r * x[l] * (1.0f - x[l]);
             x[l] = std::abs(nx) <= kMax ? nx : x[l];
-            const double d = static_cast<double>(r * std::abs(X(1) - X(2) * x[l]));
-            const bool inRange = d > 1e-280 && d < 1e280;
-            rare |= !inRange && d > 0 && d <= std::numeric_limits<double>::max();
-            prod[l] *= inRange ? d : 1.0;
-            fold(prod[l], e[l]);
+            const float d = r * std::abs(1.0f - 2.0f * x[l]);
+            // ln 0 (a superstable point) and a factor that is not a finite number add nothing.
+            prod[l] *= d > 0 && d <= kMax ? static_cast<double>(d) : 1.0;
         }
-        if (rare) {  // a factor the product cannot take: its logarithm goes aside
-            for (int l = 0; l < L; ++l) {
-                const X r = useA ? ra : rb[l];
-                const double d = static_cast<double>(r * std::abs(X(1) - X(2) * x[l]));
-                if (!(d > 1e-280 && d < 1e280) && d > 0 && d <= std::numeric_limits<double>::max())
-                    extra[l] += std::log(d);
-            }
-            rare = false;
+        if (++sinceFold == kFoldEvery) {
+            sinceFold = 0;
+            for (int l = 0; l < L; ++l)
+                fold(prod[l], e[l]);
         }
     }
     for (int l = 0; l < L; ++l)
-        out[l] = std::log(prod[l]) + static_cast<double>(e[l]) * std::numbers::ln2 + extra[l];
+        out[l] = std::log(prod[l]) + static_cast<double>(e[l]) * std::numbers::ln2;
 }
 
 float to_lambda(double sum, int total) { return static_cast<float>(sum * kLn2 / total); }
@@ -133,9 +153,13 @@ LyapunovRanges random_ranges(std::mt19937& rng)
 template <class X>
 double lyapunov_log_sum(float a, float b, const SequenceTable& table, int warm_end, int sum_end)
 {
-    double out = 0;
-    log_sums<X, 1>(a, &b, table, warm_end, sum_end, &out);
-    return out;
+    if constexpr (std::is_same_v<X, float>) {
+        double out = 0;
+        log_sums<1>(a, &b, table, warm_end, sum_end, &out);
+        return out;
+    } else {
+        return plain_log_sum<X>(X(a), X(b), table, warm_end, sum_end);
+    }
 }
 template double lyapunov_log_sum<float>(float, float, const SequenceTable&, int, int);
 template double lyapunov_log_sum<double>(float, float, const SequenceTable&, int, int);
@@ -244,7 +268,7 @@ void LyapunovImage::compute_row(int r)
     double sums[L];
     int c = 1;
     for (; c + L - 1 <= m_columns; c += L) {
-        log_sums<float, L>(a, &m_b[static_cast<std::size_t>(c)], m_table, it.warmup, it.total, sums);
+        log_sums<L>(a, &m_b[static_cast<std::size_t>(c)], m_table, it.warmup, it.total, sums);
         for (int l = 0; l < L; ++l)
             out[c - 1 + l] = clipped(to_lambda(sums[l], it.total));
     }

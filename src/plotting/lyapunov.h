@@ -42,8 +42,8 @@ LyapunovRanges random_ranges(std::mt19937& rng);
 // The sum of ln(r |1 - 2x|) over iterations warm_end .. sum_end - 1 of the orbit from x = 0.5,
 // iterations 1 .. warm_end - 1 being the warm-up; x in single (float) or double precision, the
 // new x taken in each logarithm. A step whose x is not finite keeps the old x; a logarithm of 0
-// (or of a value that is not finite) adds nothing. The sum is formed as the logarithm of the
-// running product, kept in range by moving its binary exponent aside at every iteration.
+// (or of a value that is not finite) adds nothing. In single precision the sum is formed as
+// the logarithm of the running product, kept in range by moving its binary exponent aside.
 template <class X>
 double lyapunov_log_sum(float a, float b, const SequenceTable& table, int warm_end, int sum_end);
 

@@ -158,7 +158,8 @@ aeml::aeml(QWidget* parent)
     refit();
 }
 
-aeml::~aeml() = default;
+// The worker writes into this window's members: it ends before they go.
+aeml::~aeml() { m_job->cancel(); }
 
 bool aeml::busy() const { return m_job->busy() || m_runner->busy(); }
 

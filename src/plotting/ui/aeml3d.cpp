@@ -71,7 +71,8 @@ aeml3d::aeml3d(QWidget* parent)
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 
-aeml3d::~aeml3d() = default;
+// The worker writes into this window's members: it ends before they go.
+aeml3d::~aeml3d() { m_job->cancel(); }
 
 bool aeml3d::computing() const { return m_job->busy(); }
 

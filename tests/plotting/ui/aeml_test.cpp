@@ -309,6 +309,22 @@ TEST_F(FractalWindow, ClosingDuringAComputationStopsItAndSavesTheBoxes)
     QTest::qWait(50);
     EXPECT_TRUE(guard.isNull());
     EXPECT_EQ(shell::get_param(QStringLiteral("aeml"), QStringLiteral("txt(4)"), QString()), "aab");
+
+    // Deleted without closing (as at the program's end): the worker ends before the window's
+    // members go (this is what AddressSanitizer watches), and the next window computes.
+    aeml* second = open();
+    typedParameters(second, "3", "4", "3", "4", "ab");
+    second->fmxi->setValue(200);
+    second->scp->setValue(100);
+    second->Command3_Click();
+    ASSERT_TRUE(second->busy());
+    delete second;
+    aeml* third = open();
+    third->fmxi->setValue(5);
+    third->Command3_Click();
+    ASSERT_TRUE(waitIdle(third));
+    EXPECT_TRUE(plotting::zoom_ready(third->imageRanges()));
+    third->close();
 }
 
 TEST_F(FractalWindow, ThreeDReplacesTheWindow)
