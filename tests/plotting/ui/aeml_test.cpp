@@ -268,11 +268,11 @@ TEST_F(FractalWindow, AttractorIsSearchedAndDrawn)
     // Points on the cleared picture, not the Mandelbrot set that filled every pixel.
     const QImage img = w->p->image();
     int black = 0, total = 0;
-    for (int y = 0; y < img.height(); y += 2)
-        for (int x = 0; x < img.width(); x += 2, ++total)
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x, ++total)
             black += img.pixel(x, y) == qRgb(0, 0, 0);
     EXPECT_GT(black, total / 2);
-    EXPECT_GT(colours(img), 2);
+    EXPECT_GT(total - black, 20);  // the orbit's points
     w->close();
 }
 
