@@ -79,6 +79,30 @@ TEST(AttractorSearch, DivergentStillAndContractingSetsAreDropped)
     EXPECT_GT(contracting.steps(), 100);  // dropped by the Lyapunov test, after step 100
 }
 
+// A set that passes 999 steps and fails at the 1000th is not kept: x drifts by 1000,5 a step
+// (beyond 1e6 at step 1000) while y' = 1 - 1,9 y^2 stretches.
+TEST(AttractorSearch, SetDroppedAtTheLastStepIsNotKept)
+{
+    Attractor drift;
+    drift.coef.fill(0);
+    drift.coef[3] = 1000.5;
+    drift.coef[5] = 1;
+    drift.coef[253] = 1;
+    drift.coef[251] = -1.9;
+    drift.restart();
+    for (int n = 1; n < Attractor::kSearchSteps; ++n)
+        ASSERT_FALSE(drift.search_step()) << "dropped at step " << n;
+    EXPECT_TRUE(drift.search_step());
+    EXPECT_EQ(drift.steps(), 1000);
+    EXPECT_TRUE(drift.needs_new_set());
+
+    // Through the search: the same set uses up its budget of 1000 steps and is not found.
+    drift.restart();
+    std::mt19937 rng(1);
+    EXPECT_FALSE(drift.search(rng, 1000));
+    EXPECT_TRUE(drift.needs_new_set());
+}
+
 TEST(AttractorSearch, RandomSearchFindsAKeptSet)
 {
     std::mt19937 rng(3);
