@@ -255,6 +255,7 @@ TEST_F(FractalWindow, AttractorIsSearchedAndDrawn)
 {
     aeml* w = open();
     w->fmxi->setValue(5);
+    w->p->startRecording();
     w->Command1->click();
     EXPECT_TRUE(w->Command1->isHidden());
     EXPECT_TRUE(w->stp->isHidden());  // the attractor never shows Stop
@@ -265,14 +266,30 @@ TEST_F(FractalWindow, AttractorIsSearchedAndDrawn)
     EXPECT_TRUE(w->linc->text().isEmpty());
     EXPECT_EQ(w->attractor().steps(), 5000);
     EXPECT_GE(w->attractor().somme_lyap() / 1000.0, 0.005);
-    // Points on the cleared picture, not the Mandelbrot set that filled every pixel.
+    // The picture was cleared once, then the 4000 steps of the drawing set their points inside
+    // it (the random set decides how spread out they are; a point whose colour channel passes
+    // the 16-bit range is left out).
+    int clears = 0, points = 0;
+    for (const platform::DrawOp& op : w->p->recorded()) {
+        clears += op.kind == platform::DrawOp::Cls;
+        if (op.kind == platform::DrawOp::Point) {
+            ++points;
+            EXPECT_GE(op.x1, 0);
+            EXPECT_LE(op.x1, w->pictureWidth());
+            EXPECT_GE(op.y1, 0);
+            EXPECT_LE(op.y1, w->pictureHeight());
+        }
+    }
+    EXPECT_EQ(clears, 1);
+    EXPECT_GT(points, 0);
+    EXPECT_LE(points, 4000);
     const QImage img = w->p->image();
-    int black = 0, total = 0;
+    int black = 0;
     for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x, ++total)
+        for (int x = 0; x < img.width(); ++x)
             black += img.pixel(x, y) == qRgb(0, 0, 0);
-    EXPECT_GT(black, total / 2);
-    EXPECT_GT(total - black, 20);  // the orbit's points
+    EXPECT_GT(black, img.width() * img.height() / 2);  // not the Mandelbrot set
+    EXPECT_LT(black, img.width() * img.height());
     w->close();
 }
 
