@@ -2,8 +2,13 @@
 
 #include "plotting/ui/aeml.h"
 #include "plotting/ui/aeml3d.h"
+#include "plotting/ui/alea.h"
 #include "plotting/ui/fg.h"
 #include "plotting/ui/fs.h"
+#include "plotting/ui/fspi.h"
+#include "plotting/ui/gr_fg.h"
+#include "plotting/ui/histo.h"
+#include "plotting/ui/inter.h"
 #include "shell/ui/window_registry.h"
 
 namespace plotting {
@@ -14,6 +19,11 @@ void register_windows()
     shell::register_window(QStringLiteral("aeml3d"), [] { return new aeml3d(); });
     shell::register_window(QStringLiteral("fg"), [] { return new fg(); });
     shell::register_window(QStringLiteral("fs"), [] { return new fs(); });
+    shell::register_window(QStringLiteral("gr_fg"), [] { return new gr_fg(); });
+    shell::register_window(QStringLiteral("histo"), [] { return new histo(); });
+    shell::register_window(QStringLiteral("alea"), [] { return new alea(); });
+    shell::register_window(QStringLiteral("inter"), [] { return new inter(); });
+    shell::register_window(QStringLiteral("fspi"), [] { return new fspi(); });
 }
 
 }  // namespace plotting

@@ -1,0 +1,77 @@
+#include "plotting/series_list.h"
+
+#include <cmath>
+#include <optional>
+
+#include "platform/numtext.h"
+
+namespace plotting {
+
+namespace {
+
+// "&H1F" or "&O17" after blanks: the digits' value (reading stops at the first other
+// character); empty when the item has no such prefix.
+std::optional<double> radixItem(std::string_view item)
+{
+    std::string s;
+    for (char c : item)
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
+            s += c;
+    if (s.size() < 2 || s[0] != '&')
+        return std::nullopt;
+    const char kind = static_cast<char>(s[1] & ~0x20);
+    const int radix = kind == 'H' ? 16 : kind == 'O' ? 8 : 0;
+    if (radix == 0)
+        return std::nullopt;
+    double v = 0;
+    for (std::size_t i = 2; i < s.size(); ++i) {
+        const char c = s[i];
+        int d = -1;
+        if (c >= '0' && c <= '9')
+            d = c - '0';
+        else if (c >= 'A' && c <= 'F')
+            d = c - 'A' + 10;
+        else if (c >= 'a' && c <= 'f')
+            d = c - 'a' + 10;
+        if (d < 0 || d >= radix)
+            break;
+        v = v * radix + d;
+    }
+    return std::isfinite(v) ? v : 0.0;
+}
+
+}  // namespace
+
+double readSeriesItem(std::string_view item)
+{
+    if (const auto r = radixItem(item))
+        return *r;
+    return platform::leadingNumber(item, true);
+}
+
+std::vector<double> parseSeriesList(std::string_view text)
+{
+    std::vector<double> values;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = text.find(';', start);
+        values.push_back(readSeriesItem(text.substr(start, end == std::string_view::npos ? end : end - start)));
+        if (end == std::string_view::npos)
+            break;
+        start = end + 1;
+    }
+    return values;
+}
+
+std::string joinSeries(const std::vector<std::string>& items)
+{
+    std::string out;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0)
+            out += ';';
+        out += items[i];
+    }
+    return out;
+}
+
+}  // namespace plotting

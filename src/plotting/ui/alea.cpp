@@ -1,0 +1,195 @@
+#include "plotting/ui/alea.h"
+
+#include <chrono>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platform/ui/canvas.h"
+#include "platform/ui/qt_helpers.h"
+#include "plotting/distributions.h"
+#include "plotting/ui/histo.h"
+#include "plotting/uniform_source.h"
+#include "shell/ui/window_registry.h"
+
+namespace plotting {
+
+namespace {
+
+constexpr platform::VbColour kBlack = 0;
+constexpr platform::VbColour kBlue = platform::vbRgb(0, 0, 255);
+// The pictures, in twips.
+constexpr int kPictureWidth = 5445;
+constexpr int kPictureHeight = 2940;
+
+QLineEdit* box(const char* name, QWidget* parent)
+{
+    auto* b = new QLineEdit(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setFixedWidth(90);
+    return b;
+}
+
+platform::Canvas* picture(const char* name, QWidget* parent)
+{
+    auto* p = new platform::Canvas(parent);
+    p->setObjectName(QString::fromLatin1(name));
+    p->setFixedSize(platform::twipsToPixels(kPictureWidth), platform::twipsToPixels(kPictureHeight));
+    p->setBackColour(0xFFFFFF);
+    return p;
+}
+
+std::uint32_t clockSeed()
+{
+    return static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+}  // namespace
+
+alea::alea(QWidget* parent) : alea(clockSeed(), parent) {}
+
+alea::alea(std::uint32_t seed, QWidget* parent)
+    : ToolWindow(QStringLiteral("alea"), QStringLiteral("Générateur de Distributions"), shell::FormFlag::None, parent),
+      m_random(std::make_unique<UniformSource>(seed))
+{
+    loi = new QComboBox(this);
+    loi->setObjectName(QStringLiteral("loi"));
+    la = new QLabel(this);
+    la->setObjectName(QStringLiteral("la"));
+    lb = new QLabel(this);
+    lb->setObjectName(QStringLiteral("lb"));
+    a = box("a", this);
+    b = box("b", this);
+    nt = box("nt", this);
+    Command2 = new QPushButton(QStringLiteral("Ok"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command3 = new QPushButton(QStringLiteral("Copier"), this);
+    Command3->setObjectName(QStringLiteral("Command3"));
+    Command4 = new QPushButton(QStringLiteral("Histo"), this);
+    Command4->setObjectName(QStringLiteral("Command4"));
+    off = new QPushButton(QStringLiteral("OFF"), this);
+    off->setObjectName(QStringLiteral("Command1"));
+    off->setProperty("index", 2);
+    r = new QPlainTextEdit(this);
+    r->setObjectName(QStringLiteral("r"));
+    Picture1 = picture("Picture1", this);
+    Picture2 = picture("Picture2", this);
+
+    auto* left = new QGridLayout();
+    int row = 0;
+    left->addWidget(new QLabel(QStringLiteral("Distribution"), this), row, 0);
+    left->addWidget(loi, row++, 1);
+    left->addWidget(la, row, 0);
+    left->addWidget(a, row++, 1);
+    left->addWidget(lb, row, 0);
+    left->addWidget(b, row++, 1);
+    left->addWidget(new QLabel(QStringLiteral("Nb items"), this), row, 0);
+    left->addWidget(nt, row++, 1);
+    auto* buttons = new QGridLayout();
+    buttons->addWidget(Command2, 0, 0);
+    buttons->addWidget(Command3, 0, 1);
+    buttons->addWidget(Command4, 1, 0);
+    buttons->addWidget(off, 1, 1);
+    left->addLayout(buttons, row++, 0, 1, 2);
+    left->addWidget(new QLabel(QStringLiteral("Nombres générés"), this), row++, 0, 1, 2);
+    left->addWidget(r, row++, 0, 1, 2);
+    left->setRowStretch(row - 1, 1);
+
+    auto* right = new QVBoxLayout();
+    right->addWidget(new QLabel(QStringLiteral("Densité"), this));
+    right->addWidget(Picture1);
+    right->addWidget(new QLabel(QStringLiteral("Répartition"), this));
+    right->addWidget(Picture2);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left);
+    layout->addLayout(right);
+
+    connect(Command2, &QPushButton::clicked, this, &alea::tract);
+    connect(Command3, &QPushButton::clicked, this, &alea::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &alea::Command4_Click);
+    connect(off, &QPushButton::clicked, this, &alea::unload);
+    connect(loi, &QComboBox::activated, this, &alea::loi_Click);
+
+    // Load: the list, then the first law drawn with whatever the boxes hold.
+    for (int i = 0; i < kLawCount; ++i)
+        loi->addItem(QString::fromUtf8(lawInfo(i).name));
+    loi->setCurrentIndex(0);
+    loi_Click(0);
+}
+
+alea::~alea() = default;
+
+void alea::onActivated()
+{
+    a->setText(QStringLiteral("0"));
+    b->setText(QStringLiteral("1"));
+    nt->setText(QStringLiteral("100"));
+    loi_Click(loi->currentIndex());
+}
+
+void alea::loi_Click(int index)
+{
+    if (index < 0)
+        return;
+    m_law = index;
+    // The captions stay French whatever the language.
+    la->setText(QString::fromUtf8(lawInfo(index).la));
+    lb->setText(QString::fromUtf8(lawInfo(index).lb));
+    tract();
+}
+
+void alea::tract()
+{
+    Picture1->cls();
+    Picture2->cls();
+    r->setPlainText(QString());
+    if (const auto size = sampleSize(platform::val(nt->text(), true)))
+        m_size = *size;
+    const Law law = static_cast<Law>(m_law);
+    const Sample s = drawSample(law, m_size, platform::val(a->text(), true), platform::val(b->text(), true),
+                                m_random->draw());
+    r->setPlainText(QString::fromStdString(sampleText(s.values, platform::decimalSeparator())));
+
+    // Both pictures use the size of the first, in twips.
+    const double w = Picture1->scaleWidth();
+    const double h = Picture1->scaleHeight();
+    const int scale = lawInfo(m_law).barScale;
+    for (int i = 1; i <= kBars; ++i) {
+        const double left = w * (i - 1) / kBars;
+        const double right = w * i / kBars;
+        Picture1->box(left, barTop(s.counts[static_cast<std::size_t>(i)], m_size, scale, h), right, h, kBlack);
+        Picture2->box(left, barTop(s.cumulative[static_cast<std::size_t>(i)], m_size, 1, h), right, h, kBlack);
+        if (law == Law::Uniforme) {
+            Picture1->line(left, h / 2, right, h / 2, kBlue);
+            Picture2->line(left, h - h * (i - 1) / kBars, right, h - h * i / kBars, kBlue);
+        }
+    }
+
+    const TheoryCurves c = theoryCurves(law, static_cast<int>(w));
+    for (std::size_t i = 0; i < c.density.size(); ++i)
+        Picture1->point(static_cast<double>(i + 1), h - h * c.density[i], kBlue);
+    for (std::size_t i = 0; i < c.cumulative.size(); ++i)
+        Picture2->point(static_cast<double>(i + 1), h - h * c.cumulative[i], kBlue);
+}
+
+void alea::Command3_Click() { QApplication::clipboard()->setText(r->toPlainText()); }
+
+void alea::Command4_Click()
+{
+    auto* h = qobject_cast<histo*>(shell::show_window(QStringLiteral("histo")));
+    if (!h)
+        return;
+    h->r->setPlainText(r->toPlainText());
+    h->analyse_historique();
+}
+
+}  // namespace plotting

@@ -1,0 +1,234 @@
+#include "plotting/ui/fspi.h"
+
+#include <chrono>
+#include <cmath>
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "platform/ui/canvas.h"
+#include "platform/ui/qt_helpers.h"
+#include "platform/ui/step_runner.h"
+#include "shell/ui/app_state.h"
+
+namespace plotting {
+
+namespace {
+
+constexpr int kFieldWidth = 9360;
+constexpr int kFieldHeight = 6960;
+constexpr int kLines = 12;
+constexpr int kSlowIncrements = 10000;
+// The slow animation: this many increments per timer tick of kTickMs, about a second a throw.
+constexpr int kIncrementsPerTick = 100;
+constexpr int kTickMs = 10;
+const QString kSection = QStringLiteral("pia");
+
+std::uint32_t clockSeed()
+{
+    return static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+QLineEdit* box(const char* name, const char* text, QWidget* parent)
+{
+    auto* b = new QLineEdit(QString::fromLatin1(text), parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setFixedWidth(120);
+    return b;
+}
+
+}  // namespace
+
+fspi::fspi(QWidget* parent)
+    : ToolWindow(QStringLiteral("fspi"), QStringLiteral("Calcul Statistique de Pi"), shell::FormFlag::None, parent),
+      m_random(std::make_unique<UniformSource>(clockSeed(), clockSeed))
+{
+    field = new platform::Canvas(this);
+    field->setObjectName(QStringLiteral("field"));
+    field->setBorder(false);
+    field->setFixedSize(platform::twipsToPixels(kFieldWidth), platform::twipsToPixels(kFieldHeight));
+    field->setBackColour(platform::fromQColor(palette().color(QPalette::Window)));
+
+    nbl = box("nbl", "1", this);
+    nbl->setFixedWidth(70);
+    r = new QCheckBox(QStringLiteral("Rapide"), this);
+    r->setObjectName(QStringLiteral("r"));
+    nlt = box("nlt", "", this);
+    nlc = box("nlc", "", this);
+    pia = box("pia", "", this);
+    erp = box("erp", "", this);
+    Command7 = new QPushButton(this);
+    Command7->setObjectName(QStringLiteral("Command7"));
+    Command7->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+    Command7->setIconSize(QSize(24, 24));
+    Command1 = new QPushButton(this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
+    Command1->setIconSize(QSize(24, 24));
+    Command2 = new QPushButton(QStringLiteral("OFF"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    runner = new platform::StepRunner(this);
+
+    auto* panel = new QGridLayout();
+    int row = 0;
+    auto* count = new QHBoxLayout();
+    count->addWidget(Command7);
+    count->addWidget(nbl);
+    count->addWidget(new QLabel(QStringLiteral("fois"), this));
+    count->addStretch(1);
+    panel->addLayout(count, row++, 0, 1, 2);
+    panel->addWidget(r, row++, 0, 1, 2);
+    const struct {
+        const char* caption;
+        QLineEdit* box;
+    } rows[] = {{"Nb Lancements (A)", nlt}, {"Nb Coupes (B)", nlc}, {"Approximation de Pi (2A/B)", pia}};
+    for (const auto& x : rows) {
+        panel->addWidget(new QLabel(QString::fromUtf8(x.caption), this), row++, 0, 1, 2);
+        panel->addWidget(x.box, row++, 0, 1, 2);
+    }
+    panel->addWidget(new QLabel(QStringLiteral("Erreur"), this), row++, 0, 1, 2);
+    auto* error = new QHBoxLayout();
+    error->addWidget(erp);
+    error->addWidget(new QLabel(QStringLiteral("%"), this));
+    error->addStretch(1);
+    panel->addLayout(error, row++, 0, 1, 2);
+    panel->setRowStretch(row++, 1);
+    auto* buttons = new QHBoxLayout();
+    buttons->addWidget(Command1);
+    buttons->addStretch(1);
+    buttons->addWidget(Command2);
+    panel->addLayout(buttons, row, 0, 1, 2);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(field);
+    layout->addLayout(panel);
+
+    connect(Command7, &QPushButton::clicked, this, &fspi::lancer_aiguilles);
+    connect(Command1, &QPushButton::clicked, this, &fspi::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &fspi::unload);
+    connect(nbl, &QLineEdit::textChanged, this, [this](const QString& text) {
+        const auto n = platform::readLocale(text);
+        if (!n || *n > 10)
+            r->setChecked(true);
+    });
+    showNeedle();
+}
+
+fspi::~fspi() = default;
+
+bool fspi::busy() const { return runner->busy(); }
+
+void fspi::showNeedle()
+{
+    std::vector<platform::LineElement> lines;
+    for (int i = 0; i < kLines; ++i) {
+        platform::LineElement l;
+        l.x2 = kFieldWidth;
+        l.y1 = l.y2 = i * kLineSpacing;
+        lines.push_back(l);
+    }
+    platform::LineElement n;
+    n.x1 = m_needle.x1;
+    n.y1 = m_needle.y1;
+    n.x2 = m_needle.x2;
+    n.y2 = m_needle.y2;
+    n.colour = platform::vbRgb(192, 0, 0);
+    n.widthPx = 2;
+    lines.push_back(n);
+    field->setLineElements(std::move(lines));
+}
+
+void fspi::showTotals()
+{
+    const double a = shell::get_param_num(kSection, QStringLiteral("nlt"), 0);
+    const double b = shell::get_param_num(kSection, QStringLiteral("nlc"), 0);
+    nlt->setText(platform::fmt(a));
+    nlc->setText(platform::fmt(b));
+    if (a != 0)
+        if (const auto p = piEstimate(a, b))
+            pia->setText(platform::fmt(*p));
+    if (const auto p = platform::readLocale(pia->text()))
+        erp->setText(platform::fmt(piErrorPercent(*p, false)));
+}
+
+void fspi::onActivated() { showTotals(); }
+
+void fspi::onUnload() { runner->stop(); }
+
+void fspi::Command1_Click()
+{
+    if (runner->busy())
+        return;
+    shell::set_param(kSection, QStringLiteral("nlt"), 0);
+    shell::set_param(kSection, QStringLiteral("nlc"), 0);
+    showTotals();
+}
+
+void fspi::lancer_aiguilles()
+{
+    if (runner->busy())
+        return;  // one run at a time
+    shell::play_sound(QStringLiteral("WILDEEP.WAV"));
+    m_count = throwCount(platform::val(nbl->text(), true));
+    nbl->setText(platform::fmt(m_count));
+    m_random->reseed();
+    m_done = 0;
+    m_steps = 0;
+    runner->setInterval(0);
+    runner->start([this] { return step(); });
+}
+
+void fspi::throwOne()
+{
+    const NeedleThrow t = throwNeedle(*m_random);
+    ++m_done;
+    // The totals are the boxes' numbers; a box that does not read takes the stored total.
+    const double a = platform::readLocale(nlt->text()).value_or(shell::get_param_num(kSection, QStringLiteral("nlt"), 0)) + 1;
+    const double b = platform::readLocale(nlc->text()).value_or(shell::get_param_num(kSection, QStringLiteral("nlc"), 0))
+        + (t.crossed ? 1 : 0);
+    nlt->setText(platform::fmt(a));
+    nlc->setText(platform::fmt(b));
+    if (const auto p = piEstimate(a, b))
+        pia->setText(platform::fmt(*p));
+    if (const auto p = platform::readLocale(pia->text()))
+        erp->setText(platform::fmt(piErrorPercent(*p, true)));
+    nbl->setText(platform::fmt(m_count - m_done));
+    shell::set_param(kSection, QStringLiteral("nlt"), a);
+    shell::set_param(kSection, QStringLiteral("nlc"), b);
+
+    m_from = m_needle;
+    m_to = t.needle;
+    m_k = 0;
+    m_steps = r->isChecked() ? 1 : kSlowIncrements;
+    runner->setInterval(m_steps == 1 ? 0 : kTickMs);
+}
+
+bool fspi::step()
+{
+    if (m_steps == 0) {
+        throwOne();
+        return true;
+    }
+    m_k = std::min(m_k + (m_steps == 1 ? 1 : kIncrementsPerTick), m_steps);
+    m_needle = needleAt(m_from, m_to, m_k, m_steps);
+    if (m_k >= m_steps) {
+        m_needle = m_to;
+        if (m_steps != 1)
+            shell::play_sound(QStringLiteral("TAC.WAV"));
+        m_steps = 0;
+    }
+    showNeedle();
+    if (m_steps == 0 && m_done >= m_count) {
+        nbl->setText(platform::fmt(m_count));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace plotting

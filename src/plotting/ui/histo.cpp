@@ -1,0 +1,192 @@
+#include "plotting/ui/histo.h"
+
+#include <chrono>
+#include <cmath>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "platform/ui/canvas.h"
+#include "platform/ui/qt_helpers.h"
+#include "plotting/series_analysis.h"
+#include "plotting/series_list.h"
+#include "plotting/uniform_source.h"
+
+namespace plotting {
+
+namespace {
+
+constexpr platform::VbColour kBlack = 0;
+constexpr platform::VbColour kBlue = platform::vbRgb(0, 0, 255);
+constexpr platform::VbColour kRed = platform::vbRgb(255, 0, 0);
+constexpr platform::VbColour kGreen = platform::vbRgb(64, 128, 64);
+
+std::uint32_t clockSeed()
+{
+    return static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+QLineEdit* box(const char* name, QWidget* parent)
+{
+    auto* b = new QLineEdit(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+
+// A value that is not finite is never written.
+void showValue(QLineEdit* b, double v)
+{
+    if (std::isfinite(v))
+        b->setText(platform::fmt(v));
+}
+
+}  // namespace
+
+histo::histo(QWidget* parent)
+    : ToolWindow(QStringLiteral("histo"), QStringLiteral("Historique Analyseur"), shell::FormFlag::None, parent),
+      m_random(std::make_unique<UniformSource>(clockSeed()))
+{
+    r = new QPlainTextEdit(this);
+    r->setObjectName(QStringLiteral("r"));
+    r->setFixedHeight(80);
+    nbi = box("nbi", this);
+    nbi->setText(QStringLiteral("100"));
+    nbi->setFixedWidth(70);
+    Command3 = new QPushButton(QStringLiteral("Coller"), this);
+    Command3->setObjectName(QStringLiteral("Command3"));
+    Command1 = new QPushButton(QStringLiteral("Alea >"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command2 = new QPushButton(QStringLiteral("Ok"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+
+    Picture1 = new platform::Canvas(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setFixedSize(560, 330);
+
+    a = new QScrollBar(Qt::Horizontal, this);
+    a->setObjectName(QStringLiteral("a"));
+    a->setRange(0, 100);
+    a->setSingleStep(1);
+    a->setPageStep(10);
+    a->setValue(20);
+    m = box("m", this);
+    e = box("e", this);
+    t = box("t", this);
+    ma = box("ma", this);
+    ra = box("ra", this);
+    rb = box("rb", this);
+
+    auto* top = new QGridLayout();
+    top->addWidget(new QLabel(QStringLiteral("Historique (nombres séparés par des points virgules)"), this), 0, 0, 1, 2);
+    top->addWidget(r, 1, 0, 1, 2);
+    auto* buttons = new QHBoxLayout();
+    buttons->addWidget(new QLabel(QStringLiteral("Nb items"), this));
+    buttons->addWidget(nbi);
+    buttons->addWidget(Command1);
+    buttons->addStretch(1);
+    buttons->addWidget(Command3);
+    buttons->addWidget(Command2);
+    top->addLayout(buttons, 2, 0, 1, 2);
+
+    auto* panel = new QGroupBox(QStringLiteral("Lissage Exponentiel"), this);
+    auto* grid = new QGridLayout(panel);
+    int row = 0;
+    grid->addWidget(new QLabel(QStringLiteral("Alpha"), panel), row, 0);
+    grid->addWidget(a, row++, 1);
+    const struct {
+        const char* caption;
+        QLineEdit* box;
+    } rows[] = {{"Moyenne", m}, {"Ecart Type", e}, {"Tendance", t}, {"Moyenne Arithmétique", ma}};
+    for (const auto& x : rows) {
+        grid->addWidget(new QLabel(QString::fromUtf8(x.caption), panel), row, 0);
+        grid->addWidget(x.box, row++, 1);
+    }
+    grid->addWidget(new QLabel(QStringLiteral("Régression"), panel), row++, 0, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("a"), panel), row, 0);
+    grid->addWidget(ra, row++, 1);
+    grid->addWidget(new QLabel(QStringLiteral("b"), panel), row, 0);
+    grid->addWidget(rb, row++, 1);
+    grid->setRowStretch(row, 1);
+    panel->setFixedWidth(260);
+
+    top->addWidget(Picture1, 3, 0);
+    top->addWidget(panel, 3, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+
+    connect(Command2, &QPushButton::clicked, this, &histo::analyse_historique);
+    connect(Command1, &QPushButton::clicked, this, &histo::Command1_Click);
+    connect(Command3, &QPushButton::clicked, this, &histo::Command3_Click);
+}
+
+histo::~histo() = default;
+
+void histo::onActivated() { nbi->setText(QStringLiteral("100")); }
+
+void histo::analyse_historique()
+{
+    const std::vector<double> v = parseSeriesList(r->toPlainText().toStdString());
+    const SeriesAnalysis s = analyseSeries(v, a->value() / 100.0);
+    const double n = static_cast<double>(v.size());
+
+    Picture1->cls();
+    // A constant series has no height: the previous vertical scale stays.
+    if (!Picture1->setUserScale(0, s.max, n, s.min - s.max))
+        Picture1->setUserScale(0, Picture1->scaleTop(), n, Picture1->scaleHeight());
+    showValue(ma, s.mean);
+
+    auto lineTo = [this](double i, double y, platform::VbColour c) {
+        if (std::isfinite(y))
+            Picture1->lineTo(i, y, c);
+    };
+    for (std::size_t i = 0; i < v.size(); ++i)
+        lineTo(static_cast<double>(i + 1), v[i], kBlack);
+
+    if (std::isfinite(s.mean)) {
+        Picture1->point(1, s.mean, kBlack);
+        for (std::size_t i = 1; i <= v.size(); ++i)
+            lineTo(static_cast<double>(i), s.mean, kBlue);
+        Picture1->point(1, s.mean, kBlack);
+    }
+
+    for (std::size_t i = 0; i < s.smoothed.size(); ++i)
+        lineTo(static_cast<double>(i + 1), s.smoothed[i], kRed);
+    showValue(m, s.smoothedMean);
+    showValue(t, s.trend);
+    showValue(e, s.spread);
+
+    // Without a line (a single value) both results stay empty and the line lies at 0.
+    const LeastSquares l = s.line.value_or(LeastSquares{});
+    Picture1->point(1, l.intercept, kBlack);
+    for (std::size_t i = 1; i <= v.size(); ++i)
+        lineTo(static_cast<double>(i), l.intercept + l.slope * static_cast<double>(i), kGreen);
+    ra->setText(s.line ? platform::fmt(l.slope) : QString());
+    rb->setText(s.line ? platform::fmt(l.intercept) : QString());
+}
+
+void histo::Command1_Click()
+{
+    r->setPlainText(QString());
+    const std::string list =
+        randomSeriesText(platform::val(nbi->text(), true), m_random->draw(), platform::decimalSeparator());
+    r->setPlainText(QString::fromStdString(list));
+    analyse_historique();
+}
+
+void histo::Command3_Click()
+{
+    r->setPlainText(QApplication::clipboard()->text());
+    analyse_historique();
+}
+
+}  // namespace plotting

@@ -1,0 +1,54 @@
+// "Historique Analyseur": a series of numbers given as a ";" list, drawn against its index
+// with its mean, an adaptive exponential smoothing and the least-squares line.
+#pragma once
+
+#include <memory>
+
+#include "shell/ui/tool_window.h"
+
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollBar;
+
+namespace platform {
+class Canvas;
+}
+
+namespace plotting {
+
+class UniformSource;
+
+class histo : public shell::ToolWindow {
+    Q_OBJECT
+public:
+    explicit histo(QWidget* parent = nullptr);
+    ~histo() override;
+
+    // Analyses the text of `r`; other windows set `r` and call it.
+    void analyse_historique();
+    void Command1_Click();  // "Alea >"
+    void Command3_Click();  // "Coller"
+
+    QPlainTextEdit* r;
+    QLineEdit* nbi;
+    QPushButton* Command1;
+    QPushButton* Command2;
+    QPushButton* Command3;
+    platform::Canvas* Picture1;
+    QScrollBar* a;
+    QLineEdit* m;
+    QLineEdit* e;
+    QLineEdit* t;
+    QLineEdit* ma;
+    QLineEdit* ra;
+    QLineEdit* rb;
+
+protected:
+    void onActivated() override;
+
+private:
+    std::unique_ptr<UniformSource> m_random;
+};
+
+}  // namespace plotting

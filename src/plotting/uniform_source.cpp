@@ -1,0 +1,18 @@
+#include "plotting/uniform_source.h"
+
+namespace plotting {
+
+UniformSource::UniformSource(std::uint32_t seed, std::function<std::uint32_t()> reseeder)
+    : m_rng(seed), m_reseeder(std::move(reseeder))
+{
+}
+
+float UniformSource::next() { return static_cast<float>(m_rng() >> 8) * (1.0f / 16777216.0f); }
+
+void UniformSource::reseed()
+{
+    if (m_reseeder)
+        m_rng.seed(m_reseeder());
+}
+
+}  // namespace plotting
