@@ -39,7 +39,7 @@ QLineEdit* box(const char* name, const char* text, QWidget* parent)
 {
     auto* b = new QLineEdit(QString::fromLatin1(text), parent);
     b->setObjectName(QString::fromLatin1(name));
-    b->setFixedWidth(120);
+    b->setFixedWidth(150);
     return b;
 }
 

@@ -101,13 +101,14 @@ gr_fg::gr_fg(QWidget* parent)
     const char* const captions[2] = {"f(x) = ", "g(y) = "};
     for (int k = 0; k < 2; ++k) {
         const auto i = static_cast<std::size_t>(k);
-        controls->addWidget(new QLabel(QString::fromLatin1(captions[k]), this), k * 2, 0);
-        controls->addWidget(ex[i], k * 2, 1);
-        controls->addWidget(new QLabel(QStringLiteral("a x 10"), this), k * 2, 2);
-        controls->addWidget(sa[i], k * 2, 3);
-        controls->addWidget(new QLabel(QStringLiteral("b x 10"), this), k * 2 + 1, 2);
-        controls->addWidget(sb[i], k * 2 + 1, 3);
+        controls->addWidget(new QLabel(QString::fromLatin1(captions[k]), this), k, 0);
+        controls->addWidget(ex[i], k, 1);
+        controls->addWidget(new QLabel(QStringLiteral("a x 10"), this), k, 2);
+        controls->addWidget(sa[i], k, 3);
+        controls->addWidget(new QLabel(QStringLiteral("b x 10"), this), k, 4);
+        controls->addWidget(sb[i], k, 5);
     }
+    controls->setColumnStretch(1, 1);
     auto* ranges = new QHBoxLayout();
     const struct {
         const char* caption;

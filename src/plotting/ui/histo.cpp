@@ -116,7 +116,8 @@ histo::histo(QWidget* parent)
     grid->addWidget(new QLabel(QStringLiteral("b"), panel), row, 0);
     grid->addWidget(rb, row++, 1);
     grid->setRowStretch(row, 1);
-    panel->setFixedWidth(260);
+    panel->setFixedWidth(280);
+    a->setMinimumWidth(110);
 
     top->addWidget(Picture1, 3, 0);
     top->addWidget(panel, 3, 1);

@@ -1,0 +1,175 @@
+// The distributions window: the reset and new sample on activation, the bars, "Copier",
+// French captions whatever the language, and the sample handed to the analyser.
+#include "plotting/ui/alea.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "platform/ui/canvas.h"
+#include "plotting/ui/histo.h"
+#include "shell/ui/app_state.h"
+#include "shell/ui/window_registry.h"
+#include "support/test_support.h"
+
+namespace {
+
+using plotting::alea;
+using platform::DrawOp;
+
+class AleaWindow : public testsupport::ProgramFolderTest {
+protected:
+    alea* open()
+    {
+        auto* w = new alea(1234u);
+        w->show();
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+        return w;
+    }
+    static std::vector<DrawOp> boxes(const platform::Canvas* c)
+    {
+        std::vector<DrawOp> out;
+        for (const DrawOp& op : c->recorded())
+            if (op.kind == DrawOp::Box)
+                out.push_back(op);
+        return out;
+    }
+};
+
+TEST_F(AleaWindow, ActivationResetsTheParametersAndDrawsASample)
+{
+    alea* w = open();
+    EXPECT_EQ(w->a->text(), "0");
+    EXPECT_EQ(w->b->text(), "1");
+    EXPECT_EQ(w->nt->text(), "100");
+    EXPECT_EQ(w->la->text(), "Min");
+    EXPECT_EQ(w->lb->text(), "Max");
+    const QStringList items = w->r->toPlainText().split(';');
+    ASSERT_EQ(items.size(), 100);
+    for (const QString& s : items) {
+        const double x = s.toDouble();
+        EXPECT_GE(x, 0);
+        EXPECT_LT(x, 1);
+    }
+    w->close();
+}
+
+TEST_F(AleaWindow, BarsAndTheoreticalCurve)
+{
+    alea* w = open();
+    w->Picture1->startRecording();
+    w->Picture2->startRecording();
+    w->loi->setCurrentIndex(1);
+    w->loi_Click(1);  // Normale, 100 items
+    EXPECT_EQ(w->la->text(), "Moyenne");
+    EXPECT_EQ(w->lb->text(), "Ecart-Type");
+    const double width = w->Picture1->scaleWidth();
+    const double height = w->Picture1->scaleHeight();
+    const auto density = boxes(w->Picture1);
+    const auto cumulative = boxes(w->Picture2);
+    ASSERT_EQ(density.size(), 20u);
+    ASSERT_EQ(cumulative.size(), 20u);
+    int total = 0;
+    for (int i = 0; i < 20; ++i) {
+        const DrawOp& d = density[static_cast<std::size_t>(i)];
+        EXPECT_NEAR(d.x1, width * i / 20, 1e-9);
+        EXPECT_EQ(d.y2, height);
+        // Height 3·count/100 of the picture: whole counts.
+        const double count = (1 - d.y1 / height) * 100 / 3;
+        EXPECT_NEAR(count, std::round(count), 1e-9);
+        total += static_cast<int>(std::round(count));
+        EXPECT_NEAR((1 - cumulative[static_cast<std::size_t>(i)].y1 / height) * 100, total, 1e-9);
+    }
+    EXPECT_LE(total, 100);
+    EXPECT_GE(total, 95);  // a standard normal beyond ±5 is rare
+    // The bell peaks at 0.7 of the height in the middle.
+    double top = height;
+    for (const DrawOp& op : w->Picture1->recorded())
+        if (op.kind == DrawOp::Point)
+            top = std::min(top, op.y1);
+    EXPECT_NEAR(top, height * 0.3, height * 0.001);
+    w->close();
+}
+
+TEST_F(AleaWindow, NoItemsAndLambdaZero)
+{
+    alea* w = open();
+    w->Picture1->startRecording();
+    w->nt->setText("0");
+    w->Command2->click();
+    EXPECT_EQ(w->r->toPlainText(), "");
+    for (const DrawOp& op : boxes(w->Picture1))
+        EXPECT_EQ(op.y1, op.y2);  // flat
+
+    w->loi->setCurrentIndex(4);
+    w->nt->setText("5");
+    w->b->setText("0");
+    w->loi_Click(4);
+    EXPECT_EQ(w->la->text(), "");
+    EXPECT_EQ(w->lb->text(), "Lambda");
+    EXPECT_EQ(w->r->toPlainText(), "0;0;0;0;0");
+    w->close();
+}
+
+TEST_F(AleaWindow, CopierLeavesTheList)
+{
+    alea* w = open();
+    const QString list = w->r->toPlainText();
+    QApplication::clipboard()->setText("something else");
+    w->Command3->click();
+    EXPECT_EQ(QApplication::clipboard()->text(), list);
+    EXPECT_EQ(w->r->toPlainText(), list);
+    w->close();
+}
+
+TEST_F(AleaWindow, CaptionsStayFrench)
+{
+    QFile f(file("translate.txt"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("Français\tEnglish\r\nMoyenne\tMean\r\nNormale\tNormal\r\nNb items\tItems\r\n");
+    f.close();
+    shell::set_langue(1);
+    ASSERT_TRUE(shell::read_translations());
+    alea* w = open();
+    EXPECT_EQ(w->loi->itemText(1), "Normal");
+    w->loi_Click(1);
+    EXPECT_EQ(w->la->text(), "Moyenne");
+    w->close();
+}
+
+TEST_F(AleaWindow, HistoShowsTheSameNumbers)
+{
+    testsupport::ScopedLocale french(QLocale(QLocale::French, QLocale::France));
+    shell::register_window("histo", [] { return new plotting::histo(); });
+    alea* w = open();
+    w->loi->setCurrentIndex(2);
+    w->a->setText("0,5");
+    w->b->setText("0.25");
+    w->loi_Click(2);
+    const QString list = w->r->toPlainText();
+    ASSERT_TRUE(list.contains(','));  // decimal commas
+    w->Command4->click();
+    auto* h = qobject_cast<plotting::histo*>(shell::open_window("histo"));
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->r->toPlainText(), list);
+    // The analyser's mean is the mean of the listed numbers read the French way.
+    double sum = 0;
+    const QStringList items = list.split(';');
+    for (const QString& s : items) {
+        bool ok = false;
+        sum += QLocale().toDouble(s, &ok);
+        ASSERT_TRUE(ok) << s.toStdString();
+    }
+    EXPECT_NEAR(QLocale().toDouble(h->ma->text()), sum / items.size(), 1e-12 * sum);
+    h->close();
+    w->close();
+}
+
+}  // namespace

@@ -1,0 +1,144 @@
+// Buffon's needle window: the first crossing after a reset, the totals in the settings and
+// across a settings round trip, the throw count, "Rapide", sounds, and closing mid-throw.
+#include "plotting/ui/fspi.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "platform/numtext.h"
+#include "platform/ui/step_runner.h"
+#include "shell/ui/app_state.h"
+#include "shell/ui/sound_files.h"
+#include "support/test_support.h"
+
+namespace {
+
+using plotting::fspi;
+
+class FspiWindow : public testsupport::ProgramFolderTest {
+protected:
+    fspi* open()
+    {
+        auto* w = new fspi();
+        w->show();
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+        return w;
+    }
+    static void press(fspi* w)
+    {
+        w->Command7->click();
+        w->runner->runToEnd();
+    }
+};
+
+TEST_F(FspiWindow, FirstCrossingAfterAResetShowsTwo)
+{
+    testsupport::ScopedLocale french(QLocale(QLocale::French, QLocale::France));
+    shell::set_param("pia", "nlt", "40");
+    shell::set_param("pia", "nlc", "25");
+    fspi* w = open();
+    EXPECT_EQ(w->nlt->text(), "40");
+    EXPECT_EQ(w->pia->text(), "3,2");
+    EXPECT_EQ(w->erp->text(), "1,8592");  // unsigned on activation
+    w->r->setChecked(true);
+    bool crossed = false;
+    for (int i = 0; i < 60 && !crossed; ++i) {
+        w->Command1->click();  // reset
+        EXPECT_EQ(w->nlt->text(), "0");
+        EXPECT_EQ(shell::get_param("pia", "nlt"), "0");
+        press(w);
+        crossed = w->nlc->text() == "1";
+        if (!crossed) {
+            EXPECT_EQ(w->nlt->text(), "1");
+            EXPECT_EQ(w->nlc->text(), "0");
+        }
+    }
+    ASSERT_TRUE(crossed);
+    EXPECT_EQ(w->nlt->text(), "1");
+    EXPECT_EQ(w->pia->text(), "2");
+    EXPECT_EQ(w->erp->text(), "-36,338");
+    EXPECT_EQ(shell::get_param("pia", "nlt"), "1");
+    EXPECT_EQ(shell::get_param("pia", "nlc"), "1");
+    w->close();
+}
+
+TEST_F(FspiWindow, TotalsSurviveASettingsRoundTrip)
+{
+    fspi* w = open();
+    w->Command1->click();
+    w->nbl->setText("200");
+    EXPECT_TRUE(w->r->isChecked());  // more than 10 throws tick "Rapide"
+    press(w);
+    EXPECT_EQ(w->nbl->text(), "200");
+    EXPECT_EQ(w->nlt->text(), "200");
+    const QString crossings = w->nlc->text();
+    const double b = crossings.toDouble();
+    EXPECT_GT(b, 100);
+    EXPECT_LT(b, 160);
+    EXPECT_EQ(w->pia->text().toStdString(), platform::formatNumber(400 / b));
+    EXPECT_EQ(w->erp->text().toStdString(), platform::formatNumber(plotting::piErrorPercent(400 / b, true)));
+    w->close();
+    ASSERT_TRUE(shell::write_params());
+    shell::params() = {};
+    ASSERT_TRUE(shell::read_params());
+    EXPECT_EQ(shell::get_param("pia", "nlt"), "200");
+    EXPECT_EQ(shell::get_param("pia", "nlc"), crossings);
+    fspi* again = open();
+    EXPECT_EQ(again->nlt->text(), "200");
+    EXPECT_EQ(again->nlc->text(), crossings);
+    again->close();
+}
+
+TEST_F(FspiWindow, ThrowCountAndRapide)
+{
+    fspi* w = open();
+    EXPECT_FALSE(w->r->isChecked());
+    w->nbl->setText("0");
+    w->r->setChecked(true);
+    const double before = w->nlt->text().toDouble();
+    press(w);
+    EXPECT_EQ(w->nbl->text(), "1");
+    EXPECT_EQ(w->nlt->text().toDouble(), before + 1);
+    w->r->setChecked(false);
+    w->nbl->clear();
+    QTest::keyClicks(w->nbl, "25");
+    EXPECT_TRUE(w->r->isChecked());
+    w->close();
+}
+
+TEST_F(FspiWindow, SlowThrowPlaysBothSoundsAndLandsTheNeedle)
+{
+    shell::set_son_actif(true);
+    shell::build_sound_files();
+    fspi* w = open();
+    press(w);
+    const QStringList& played = testsupport::recorded().played;
+    ASSERT_EQ(played.size(), 2);
+    EXPECT_TRUE(played[0].endsWith("WILDEEP.WAV", Qt::CaseInsensitive));
+    EXPECT_TRUE(played[1].endsWith("TAC.WAV", Qt::CaseInsensitive));
+    const plotting::Needle n = w->needle();
+    EXPECT_NEAR(std::hypot(n.x1 - n.x2, n.y1 - n.y2), 600, 1e-9);
+    EXPECT_GE(n.y2, 600);
+    w->close();
+}
+
+TEST_F(FspiWindow, ClosingDuringAThrowIsClean)
+{
+    fspi* w = open();
+    w->Command1->click();
+    w->Command7->click();
+    QTest::qWait(50);
+    ASSERT_TRUE(w->busy());
+    w->Command7->click();  // ignored while a run goes on
+    QSignalSpy finished(w->runner, &platform::StepRunner::finished);
+    w->close();
+    ASSERT_EQ(finished.count(), 1);
+    EXPECT_FALSE(finished.at(0).at(0).toBool());
+    EXPECT_EQ(shell::get_param("pia", "nlt"), "1");
+}
+
+}  // namespace

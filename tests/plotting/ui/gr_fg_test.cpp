@@ -1,0 +1,118 @@
+// The composed graph: the centre dot when nothing is chosen, a curve kept in the middle
+// half, one drawing at a time, closing during a drawing, and "3D".
+#include "plotting/ui/gr_fg.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTest>
+
+#include "platform/ui/canvas.h"
+#include "platform/ui/step_runner.h"
+#include "shell/ui/tool_window.h"
+#include "shell/ui/window_registry.h"
+#include "support/test_support.h"
+
+namespace {
+
+using plotting::gr_fg;
+
+class GrFgWindow : public testsupport::ProgramFolderTest {
+protected:
+    gr_fg* open()
+    {
+        auto* w = new gr_fg();
+        w->show();
+        return w;
+    }
+    // The drawn pixels (anything but the back colour) of the picture's image.
+    static QRect drawnArea(const gr_fg* w, int* count)
+    {
+        const QImage& img = w->p->image();
+        const QRgb back = img.pixel(0, 0);
+        QRect area;
+        *count = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (img.pixel(x, y) != back) {
+                    area |= QRect(x, y, 1, 1);
+                    ++*count;
+                }
+        return area;
+    }
+};
+
+TEST_F(GrFgWindow, NothingChosenDrawsOneDotAtTheCentre)
+{
+    gr_fg* w = open();
+    EXPECT_EQ(w->ex[0]->currentIndex(), -1);
+    ASSERT_EQ(w->ex[1]->count(), 29);
+    EXPECT_EQ(w->ex[1]->itemText(9), "a/(b+y)");
+    w->Command1->click();
+    ASSERT_TRUE(w->busy());
+    w->runner->runToEnd();
+    int count = 0;
+    const QRect area = drawnArea(w, &count);
+    ASSERT_GT(count, 0);
+    EXPECT_LE(area.width(), 2);
+    EXPECT_LE(area.height(), 2);
+    const QSize inner = w->p->innerSize();
+    EXPECT_NEAR(area.center().x(), inner.width() / 2.0, 1.5);
+    EXPECT_NEAR(area.center().y(), inner.height() / 2.0, 1.5);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    w->close();
+}
+
+TEST_F(GrFgWindow, SineAndCosineStayInTheMiddleHalf)
+{
+    gr_fg* w = open();
+    w->ex[0]->setCurrentIndex(0);
+    w->ex[1]->setCurrentIndex(1);
+    w->trace_compose();
+    w->runner->runToEnd();
+    int count = 0;
+    const QRect area = drawnArea(w, &count);
+    const QSize inner = w->p->innerSize();
+    EXPECT_GT(count, 200);
+    EXPECT_GE(area.left(), inner.width() / 4 - 1);
+    EXPECT_LE(area.right(), inner.width() * 3 / 4 + 1);
+    EXPECT_GE(area.top(), inner.height() / 4 - 1);
+    EXPECT_LE(area.bottom(), inner.height() * 3 / 4 + 1);
+    w->close();
+}
+
+TEST_F(GrFgWindow, OneDrawingAtATimeAndClosingStopsIt)
+{
+    gr_fg* w = open();
+    w->ex[0]->setCurrentIndex(7);
+    w->x1->setText("-5");
+    w->Command1->click();
+    ASSERT_TRUE(w->busy());
+    QSignalSpy finished(w->runner, &platform::StepRunner::finished);
+    w->p->startRecording();
+    w->Command1->click();  // ignored: no second clearing
+    for (const auto& op : w->p->recorded())
+        EXPECT_NE(op.kind, platform::DrawOp::Cls);
+    w->close();
+    ASSERT_EQ(finished.count(), 1);
+    EXPECT_FALSE(finished.at(0).at(0).toBool());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(GrFgWindow, ThreeDOpensTheComposedSurfaces)
+{
+    shell::register_window("csurf4", [] { return new shell::ToolWindow("csurf4", "Composé de fonctions"); });
+    gr_fg* w = open();
+    w->Command3->click();
+    shell::ToolWindow* s = shell::open_window("csurf4");
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(s->isVisible());
+    EXPECT_TRUE(w->isVisible());
+    s->close();
+    w->close();
+}
+
+}  // namespace

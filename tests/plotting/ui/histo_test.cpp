@@ -1,0 +1,168 @@
+// The series analyser: what it draws and shows for a series, French decimal commas, a single
+// value, a constant series, random items, pasting, and the item count reset on activation.
+#include "plotting/ui/histo.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include "platform/numtext.h"
+#include "platform/ui/canvas.h"
+#include "plotting/series_list.h"
+#include "support/test_support.h"
+
+namespace {
+
+using plotting::histo;
+using platform::DrawOp;
+
+constexpr platform::VbColour kGreen = platform::vbRgb(64, 128, 64);
+constexpr platform::VbColour kBlue = platform::vbRgb(0, 0, 255);
+
+class HistoWindow : public testsupport::ProgramFolderTest {
+protected:
+    histo* open()
+    {
+        auto* w = new histo();
+        w->show();
+        w->Picture1->startRecording();
+        return w;
+    }
+    static std::vector<DrawOp> lines(const histo* w, platform::VbColour colour)
+    {
+        std::vector<DrawOp> out;
+        for (const DrawOp& op : w->Picture1->recorded())
+            if (op.kind == DrawOp::Line && op.colour == colour)
+                out.push_back(op);
+        return out;
+    }
+};
+
+TEST_F(HistoWindow, OneTwoThree)
+{
+    histo* w = open();
+    w->r->setPlainText("1;2;3");
+    w->Command2->click();
+    EXPECT_EQ(w->ma->text(), "2");
+    EXPECT_EQ(w->ra->text(), "1");
+    EXPECT_EQ(w->rb->text(), "0");
+    // Values grow upwards: max at the top edge, n across.
+    EXPECT_EQ(w->Picture1->scaleTop(), 3);
+    EXPECT_EQ(w->Picture1->scaleHeight(), -2);
+    EXPECT_EQ(w->Picture1->scaleWidth(), 3);
+    const auto green = lines(w, kGreen);
+    ASSERT_EQ(green.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_DOUBLE_EQ(green[static_cast<std::size_t>(i)].x2, i + 1);
+        EXPECT_NEAR(green[static_cast<std::size_t>(i)].y2, i + 1, 1e-12);
+    }
+    EXPECT_EQ(green[0].x1, 1);  // from the black point at (1, b)
+    const auto blue = lines(w, kBlue);
+    ASSERT_EQ(blue.size(), 3u);
+    for (const DrawOp& op : blue)
+        EXPECT_EQ(op.y2, 2);
+    // The series itself, in black, from where the clearing left the pen.
+    const auto black = lines(w, 0);
+    ASSERT_GE(black.size(), 3u);
+    EXPECT_EQ(black[0].x1, 0);
+    EXPECT_EQ(black[0].y1, 0);
+    EXPECT_EQ(black[2].x2, 3);
+    EXPECT_EQ(black[2].y2, 3);
+    w->close();
+}
+
+TEST_F(HistoWindow, FrenchCommasAndSmoothingBoxes)
+{
+    testsupport::ScopedLocale french(QLocale(QLocale::French, QLocale::France));
+    histo* w = open();
+    w->a->setValue(100);
+    w->r->setPlainText("3,25;1");
+    w->Command2->click();
+    EXPECT_EQ(w->ma->text(), "2,125");
+    EXPECT_EQ(w->ra->text(), "-2,25");
+    EXPECT_EQ(w->rb->text(), "5,5");
+    // Alpha 1: the first step weighs 0.4·exp(-1/2).
+    const double w1 = 0.4 * std::exp(-0.5);
+    const double m1 = w1 * 3.25;
+    const auto red = lines(w, platform::vbRgb(255, 0, 0));
+    ASSERT_EQ(red.size(), 2u);
+    EXPECT_DOUBLE_EQ(red[0].y2, m1);
+    EXPECT_FALSE(w->m->text().isEmpty());
+    EXPECT_EQ(w->e->text().toStdString(), platform::formatNumber(std::fabs(1 - m1), ','));
+    w->close();
+}
+
+TEST_F(HistoWindow, SingleValueAndConstantSeries)
+{
+    histo* w = open();
+    w->r->setPlainText("1;5");
+    w->Command2->click();
+    EXPECT_EQ(w->Picture1->scaleTop(), 5);
+    EXPECT_EQ(w->Picture1->scaleHeight(), -4);
+
+    // A constant series keeps the previous vertical scale.
+    w->r->setPlainText("3;3;3");
+    w->Command2->click();
+    EXPECT_EQ(w->Picture1->scaleTop(), 5);
+    EXPECT_EQ(w->Picture1->scaleHeight(), -4);
+    EXPECT_EQ(w->Picture1->scaleWidth(), 3);
+    EXPECT_EQ(w->ma->text(), "3");
+
+    // One value: no regression, the line lies at 0.
+    w->Picture1->startRecording();
+    w->r->setPlainText("7");
+    w->Command2->click();
+    EXPECT_EQ(w->ra->text(), "");
+    EXPECT_EQ(w->rb->text(), "");
+    const auto green = lines(w, kGreen);
+    ASSERT_EQ(green.size(), 1u);
+    EXPECT_EQ(green[0].y2, 0);
+
+    // An empty box is one value 0.
+    w->r->setPlainText("");
+    w->Command2->click();
+    EXPECT_EQ(w->ma->text(), "0");
+    w->close();
+}
+
+TEST_F(HistoWindow, RandomItemsPasteAndActivation)
+{
+    testsupport::ScopedLocale french(QLocale(QLocale::French, QLocale::France));
+    histo* w = open();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    w->nbi->setText("12");
+    w->Command1->click();
+    const std::vector<double> v = plotting::parseSeriesList(w->r->toPlainText().toStdString());
+    ASSERT_EQ(v.size(), 12u);
+    double sum = 0;
+    for (double x : v) {
+        EXPECT_GE(x, 0);
+        EXPECT_LT(x, 10);
+        sum += x;
+    }
+    EXPECT_NEAR(QLocale().toDouble(w->ma->text()), sum / 12, 1e-9);
+
+    QApplication::clipboard()->setText("10;20;30;40");
+    w->Command3->click();
+    EXPECT_EQ(w->r->toPlainText(), "10;20;30;40");
+    EXPECT_EQ(w->ra->text(), "10");
+
+    // Every activation sets the item count back to 100.
+    w->nbi->setText("7");
+    auto* other = new QWidget();
+    other->show();
+    other->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(other));
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    EXPECT_EQ(w->nbi->text(), "100");
+    delete other;
+    w->close();
+}
+
+}  // namespace
