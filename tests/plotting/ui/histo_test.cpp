@@ -1,5 +1,6 @@
 // The series analyser: what it draws and shows for a series, French decimal commas, a single
-// value, a constant series, random items, pasting, and the item count reset on activation.
+// value, a constant series, random items, pasting, the item count reset on activation, and
+// the launcher buttons of the series and figure tools.
 #include "plotting/ui/histo.h"
 
 #include <QApplication>
@@ -13,6 +14,9 @@
 #include "platform/numtext.h"
 #include "platform/ui/canvas.h"
 #include "plotting/series_list.h"
+#include "plotting/ui/register_windows.h"
+#include "shell/launcher_table.h"
+#include "shell/ui/window_registry.h"
 #include "support/test_support.h"
 
 namespace {
@@ -163,6 +167,32 @@ TEST_F(HistoWindow, RandomItemsPasteAndActivation)
     EXPECT_EQ(w->nbi->text(), "100");
     delete other;
     w->close();
+}
+
+TEST_F(HistoWindow, LauncherButtonsOpenTheWindows)
+{
+    plotting::register_windows();
+    const struct {
+        const char* caption;
+        const char* className;
+    } buttons[] = {{"Stats Pi", "plotting::fspi"},
+                   {"f(x) / g(y)", "plotting::gr_fg"},
+                   {"Distribution", "plotting::alea"},
+                   {"Historiques", "plotting::histo"},
+                   {"Barycentres", "plotting::inter"}};
+    for (const auto& b : buttons) {
+        SCOPED_TRACE(b.caption);
+        const shell::LauncherButton* found = nullptr;
+        for (const shell::LauncherButton& l : shell::launcher_buttons())
+            if (l.caption == b.caption)
+                found = &l;
+        ASSERT_NE(found, nullptr);
+        shell::ToolWindow* w = shell::show_window(QString::fromUtf8(found->window.data(), static_cast<int>(found->window.size())));
+        ASSERT_NE(w, nullptr);
+        EXPECT_STREQ(w->metaObject()->className(), b.className);
+        EXPECT_EQ(w->windowTitle().toStdString(), found->windowCaption);
+        w->close();
+    }
 }
 
 }  // namespace
