@@ -1,6 +1,13 @@
 #include "plotting/uniform_source.h"
 
+#include <chrono>
+
 namespace plotting {
+
+std::uint32_t clockSeed()
+{
+    return static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
 
 UniformSource::UniformSource(std::uint32_t seed, std::function<std::uint32_t()> reseeder)
     : m_rng(seed), m_reseeder(std::move(reseeder))

@@ -10,6 +10,9 @@ namespace plotting {
 
 using UniformDraw = std::function<float()>;
 
+// A seed from the clock, for the windows' generators.
+std::uint32_t clockSeed();
+
 class UniformSource {
 public:
     // `reseeder` gives a fresh seed for reseed() (the windows read the clock); without one,

@@ -1,7 +1,5 @@
 #include "plotting/ui/alea.h"
 
-#include <chrono>
-
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -11,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextOption>
 #include <QVBoxLayout>
 
 #include "platform/ui/canvas.h"
@@ -18,7 +17,6 @@
 #include "plotting/distributions.h"
 #include "plotting/ui/histo.h"
 #include "plotting/uniform_source.h"
-#include "shell/ui/window_registry.h"
 
 namespace plotting {
 
@@ -45,11 +43,6 @@ platform::Canvas* picture(const char* name, QWidget* parent)
     p->setFixedSize(platform::twipsToPixels(kPictureWidth), platform::twipsToPixels(kPictureHeight));
     p->setBackColour(0xFFFFFF);
     return p;
-}
-
-std::uint32_t clockSeed()
-{
-    return static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
 }  // namespace
@@ -80,6 +73,7 @@ alea::alea(std::uint32_t seed, QWidget* parent)
     off->setProperty("index", 2);
     r = new QPlainTextEdit(this);
     r->setObjectName(QStringLiteral("r"));
+    r->setWordWrapMode(QTextOption::WrapAnywhere);  // a list without blanks fills every line
     Picture1 = picture("Picture1", this);
     Picture2 = picture("Picture2", this);
 
@@ -183,13 +177,6 @@ void alea::tract()
 
 void alea::Command3_Click() { QApplication::clipboard()->setText(r->toPlainText()); }
 
-void alea::Command4_Click()
-{
-    auto* h = qobject_cast<histo*>(shell::show_window(QStringLiteral("histo")));
-    if (!h)
-        return;
-    h->r->setPlainText(r->toPlainText());
-    h->analyse_historique();
-}
+void alea::Command4_Click() { histo::analyse_list(r->toPlainText()); }
 
 }  // namespace plotting

@@ -1,6 +1,5 @@
 #include "plotting/ui/fspi.h"
 
-#include <chrono>
 #include <cmath>
 
 #include <QCheckBox>
@@ -29,11 +28,6 @@ constexpr int kSlowIncrements = 10000;
 constexpr int kIncrementsPerTick = 100;
 constexpr int kTickMs = 10;
 const QString kSection = QStringLiteral("pia");
-
-std::uint32_t clockSeed()
-{
-    return static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-}
 
 QLineEdit* box(const char* name, const char* text, QWidget* parent)
 {

@@ -1,7 +1,7 @@
 #include "plotting/ui/histo.h"
 
-#include <chrono>
 #include <cmath>
+#include <optional>
 
 #include <QApplication>
 #include <QClipboard>
@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextOption>
 #include <QVBoxLayout>
 
 #include "platform/ui/canvas.h"
@@ -20,6 +21,7 @@
 #include "plotting/series_analysis.h"
 #include "plotting/series_list.h"
 #include "plotting/uniform_source.h"
+#include "shell/ui/window_registry.h"
 
 namespace plotting {
 
@@ -30,11 +32,6 @@ constexpr platform::VbColour kBlue = platform::vbRgb(0, 0, 255);
 constexpr platform::VbColour kRed = platform::vbRgb(255, 0, 0);
 constexpr platform::VbColour kGreen = platform::vbRgb(64, 128, 64);
 
-std::uint32_t clockSeed()
-{
-    return static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-}
-
 QLineEdit* box(const char* name, QWidget* parent)
 {
     auto* b = new QLineEdit(parent);
@@ -42,12 +39,16 @@ QLineEdit* box(const char* name, QWidget* parent)
     return b;
 }
 
-// A value that is not finite is never written.
-void showValue(QLineEdit* b, double v)
+// A value that is not finite is never written: the box is emptied rather than left with an
+// earlier analysis's number. The text is shown from its start.
+void showValue(QLineEdit* b, std::optional<double> v)
 {
-    if (std::isfinite(v))
-        b->setText(platform::fmt(v));
+    b->setText(v && std::isfinite(*v) ? platform::fmt(*v) : QString());
+    b->setCursorPosition(0);
 }
+
+// A list without blanks fills every line instead of breaking after a decimal point.
+void wrapAnywhere(QPlainTextEdit* list) { list->setWordWrapMode(QTextOption::WrapAnywhere); }
 
 }  // namespace
 
@@ -58,6 +59,7 @@ histo::histo(QWidget* parent)
     r = new QPlainTextEdit(this);
     r->setObjectName(QStringLiteral("r"));
     r->setFixedHeight(80);
+    wrapAnywhere(r);
     nbi = box("nbi", this);
     nbi->setText(QStringLiteral("100"));
     nbi->setFixedWidth(70);
@@ -116,7 +118,7 @@ histo::histo(QWidget* parent)
     grid->addWidget(new QLabel(QStringLiteral("b"), panel), row, 0);
     grid->addWidget(rb, row++, 1);
     grid->setRowStretch(row, 1);
-    panel->setFixedWidth(280);
+    panel->setFixedWidth(340);
     a->setMinimumWidth(110);
 
     top->addWidget(Picture1, 3, 0);
@@ -171,8 +173,18 @@ void histo::analyse_historique()
     Picture1->point(1, l.intercept, kBlack);
     for (std::size_t i = 1; i <= v.size(); ++i)
         lineTo(static_cast<double>(i), l.intercept + l.slope * static_cast<double>(i), kGreen);
-    ra->setText(s.line ? platform::fmt(l.slope) : QString());
-    rb->setText(s.line ? platform::fmt(l.intercept) : QString());
+    showValue(ra, s.line ? std::optional(l.slope) : std::nullopt);
+    showValue(rb, s.line ? std::optional(l.intercept) : std::nullopt);
+}
+
+histo* histo::analyse_list(const QString& list)
+{
+    auto* h = qobject_cast<histo*>(shell::show_window(QStringLiteral("histo")));
+    if (!h)
+        return nullptr;
+    h->r->setPlainText(list);
+    h->analyse_historique();
+    return h;
 }
 
 void histo::Command1_Click()

@@ -27,6 +27,9 @@ public:
 
     // Analyses the text of `r`; other windows set `r` and call it.
     void analyse_historique();
+    // The "Histo" buttons of other windows: shows the analyser, puts `list` in its series box
+    // and analyses it. Null when no analyser window is registered.
+    static histo* analyse_list(const QString& list);
     void Command1_Click();  // "Alea >"
     void Command3_Click();  // "Coller"
 

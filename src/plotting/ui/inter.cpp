@@ -1,7 +1,5 @@
 #include "plotting/ui/inter.h"
 
-#include <chrono>
-
 #include <QApplication>
 #include <QClipboard>
 #include <QGridLayout>
@@ -10,6 +8,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextOption>
 #include <QVBoxLayout>
 
 #include "platform/ui/canvas.h"
@@ -17,7 +16,6 @@
 #include "plotting/bezier.h"
 #include "plotting/ui/histo.h"
 #include "plotting/uniform_source.h"
-#include "shell/ui/window_registry.h"
 
 namespace plotting {
 
@@ -33,11 +31,6 @@ constexpr double kGrab = 100;
 constexpr platform::VbColour kBlack = 0;
 constexpr platform::VbColour kRed = platform::vbRgb(255, 0, 0);
 
-std::uint32_t clockSeed()
-{
-    return static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-}
-
 QPushButton* button(const char* name, const QString& caption, QWidget* parent)
 {
     auto* b = new QPushButton(caption, parent);
@@ -50,6 +43,7 @@ QPlainTextEdit* list(const char* name, QWidget* parent)
     auto* t = new QPlainTextEdit(parent);
     t->setObjectName(QString::fromLatin1(name));
     t->setFixedHeight(60);
+    t->setWordWrapMode(QTextOption::WrapAnywhere);
     return t;
 }
 
@@ -280,14 +274,7 @@ void inter::Command2_Click()
     lnbp->setText(QStringLiteral("1"));
 }
 
-void inter::histo_Click(bool xs)
-{
-    auto* h = qobject_cast<histo*>(shell::show_window(QStringLiteral("histo")));
-    if (!h)
-        return;
-    h->r->setPlainText((xs ? xt : yt)->toPlainText());
-    h->analyse_historique();
-}
+void inter::histo_Click(bool xs) { histo::analyse_list((xs ? xt : yt)->toPlainText()); }
 
 void inter::copier_Click(bool xs) { QApplication::clipboard()->setText((xs ? xt : yt)->toPlainText()); }
 

@@ -133,6 +133,33 @@ TEST_F(HistoWindow, SingleValueAndConstantSeries)
     w->close();
 }
 
+TEST_F(HistoWindow, ResultBoxesShowWholeNumbersAndNothingStale)
+{
+    testsupport::ScopedLocale french(QLocale(QLocale::French, QLocale::France));
+    histo* w = open();
+    w->r->setPlainText("0,1;0,25;1,7;-3,3333333;2;2;7,1;1E-3");
+    w->Command2->click();
+    QLineEdit* const results[] = {w->m, w->e, w->t, w->ma, w->ra, w->rb};
+    qsizetype longest = 0;
+    for (QLineEdit* b : results) {
+        SCOPED_TRACE(b->objectName().toStdString());
+        ASSERT_FALSE(b->text().isEmpty());
+        longest = std::max(longest, b->text().size());
+        // The whole number fits and is shown from its first character.
+        EXPECT_EQ(b->cursorPosition(), 0);
+        EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + 8, b->width());
+    }
+    EXPECT_GE(longest, 17);  // 15 digits, a sign and a decimal comma
+
+    // A sum past the double range: no mean or spread, rather than the last analysis's.
+    w->r->setPlainText("1E308;1E308");
+    w->Command2->click();
+    EXPECT_EQ(w->ma->text(), "");
+    EXPECT_EQ(w->e->text(), "");
+    EXPECT_EQ(w->m->text(), "0");  // the weight never moves off 0
+    w->close();
+}
+
 TEST_F(HistoWindow, RandomItemsPasteAndActivation)
 {
     testsupport::ScopedLocale french(QLocale(QLocale::French, QLocale::France));
