@@ -98,6 +98,49 @@ TEST_F(AleaWindow, BarsAndTheoreticalCurve)
     w->close();
 }
 
+TEST_F(AleaWindow, ExpectedValuesOnlyForUniforme)
+{
+    alea* w = open();
+    const double width = w->Picture1->scaleWidth();
+    const double height = w->Picture1->scaleHeight();
+    const auto blueLines = [](const platform::Canvas* c) {
+        std::vector<DrawOp> out;
+        for (const DrawOp& op : c->recorded())
+            if (op.kind == DrawOp::Line && op.colour == platform::vbRgb(0, 0, 255))
+                out.push_back(op);
+        return out;
+    };
+    w->Picture1->startRecording();
+    w->Picture2->startRecording();
+    w->Command2->click();  // Uniforme
+    const auto flat = blueLines(w->Picture1);
+    const auto diagonal = blueLines(w->Picture2);
+    ASSERT_EQ(flat.size(), 20u);
+    ASSERT_EQ(diagonal.size(), 20u);
+    for (int i = 0; i < 20; ++i) {
+        SCOPED_TRACE(i);
+        const DrawOp& f = flat[static_cast<std::size_t>(i)];
+        const DrawOp& d = diagonal[static_cast<std::size_t>(i)];
+        EXPECT_NEAR(f.x1, width * i / 20, 1e-9);
+        EXPECT_NEAR(f.x2, width * (i + 1) / 20, 1e-9);
+        EXPECT_EQ(f.y1, height / 2);
+        EXPECT_EQ(f.y2, height / 2);
+        EXPECT_NEAR(d.y1, height - height * i / 20, 1e-9);
+        EXPECT_NEAR(d.y2, height - height * (i + 1) / 20, 1e-9);
+    }
+    // The other laws draw their theoretical curves instead.
+    for (int law = 1; law < 5; ++law) {
+        SCOPED_TRACE(law);
+        w->Picture1->startRecording();
+        w->Picture2->startRecording();
+        w->loi->setCurrentIndex(law);
+        w->loi_Click(law);
+        EXPECT_TRUE(blueLines(w->Picture1).empty());
+        EXPECT_TRUE(blueLines(w->Picture2).empty());
+    }
+    w->close();
+}
+
 TEST_F(AleaWindow, NoItemsAndLambdaZero)
 {
     alea* w = open();
