@@ -1,0 +1,92 @@
+#include "physics/dynamics.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "physics/result_box.h"
+
+namespace physics {
+
+namespace {
+
+using Opt = std::optional<double>;
+constexpr double kPi = std::numbers::pi;
+
+}  // namespace
+
+void computeCylinder(CylinderBoxes& b, char sep)
+{
+    const Opt D = readBox(b.D), d = readBox(b.d), l = readBox(b.l), ro = readBox(b.ro);
+    if (D && d && l && ro)
+        putSingle(b.m, kPi / 4 * *l * (*D * *D - *d * *d) * *ro / 1e9, sep);
+    const Opt m = readBox(b.m);
+    if (m && D && d)
+        putSingle(b.J, 0.125 * *m * (*D * *D + *d * *d) / 1000000, sep);
+}
+
+void computeCentrifugal(CentrifugalBoxes& b, char sep)
+{
+    const Opt m = readBox(b.m), r = readBox(b.r), n = readBox(b.n);
+    if (n)
+        putSingle(b.w, *n * kPi / 30, sep);
+    const Opt w = readBox(b.w);
+    if (w && r)
+        putSingle(b.acc, *w * *w * *r, sep);
+    const Opt acc = readBox(b.acc);
+    if (acc && m)
+        putSingle(b.force, *acc * *m, sep);
+    if (w && r)
+        putSingle(b.v, *w * *r, sep);
+}
+
+std::optional<std::array<double, 100>> stepResponse(double k, double m, double f, double zeta, double dtMs)
+{
+    if (!(k > 0) || !(m > 0))
+        return std::nullopt;
+    const double w0 = std::sqrt(k / m);
+    const double a = zeta * w0;
+    const double xs = f / k;
+    std::array<double, 100> x{};
+    for (int i = 1; i <= 100; ++i) {
+        const double t = dtMs * i / 100000;
+        double v;
+        if (zeta < 1) {
+            const double wd = std::sqrt(1 - zeta * zeta) * w0;
+            v = xs * (1 - std::exp(-a * t) * (std::cos(wd * t) + (a / wd) * std::sin(wd * t)));
+        } else if (zeta == 1) {
+            v = xs * (1 - std::exp(-w0 * t) * (1 + w0 * t));
+        } else {
+            const double w = w0 * std::sqrt(zeta * zeta - 1);
+            // e^(-a t) cosh(w t) and e^(-a t) sinh(w t) as sums of decaying exponentials, so
+            // that a strong damping does not overflow cosh and sinh.
+            const double up = std::exp((w - a) * t), down = std::exp(-(w + a) * t);
+            v = xs * (1 - ((up + down) / 2 + (a / w) * (up - down) / 2));
+        }
+        if (!std::isfinite(v))
+            return std::nullopt;
+        x[static_cast<std::size_t>(i - 1)] = v;
+    }
+    return x;
+}
+
+SpringFrequencies springFrequencies(double k, double m, double f, double zeta)
+{
+    SpringFrequencies out;
+    if (k > 0 && m > 0) {
+        const double w0 = std::sqrt(k / m);
+        out.natural = w0 / (2 * kPi);
+        // From critical damping on, the mass no longer oscillates.
+        out.damped = zeta * zeta < 1 ? std::sqrt(1 - zeta * zeta) * w0 / (2 * kPi) : 0.0;
+    }
+    if (k != 0 && std::isfinite(f / k * 1000000))
+        out.staticUm = f / k * 1000000;
+    return out;
+}
+
+SpringPose springPose(int h, double thetaDeg)
+{
+    const double height = h * 3.0 / 4 + h * std::cos(2 * kPi * thetaDeg / 360) / 4;
+    return {height, height - 930 + 750};
+}
+
+}  // namespace physics

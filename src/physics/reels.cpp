@@ -1,0 +1,123 @@
+#include "physics/reels.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/numtext.h"
+
+namespace physics {
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+// Above this many half turns the circles would be far below a pixel.
+constexpr double kMaxHalfTurns = 2e6;
+
+double lead(const std::string& text) { return platform::leadingNumber(text, true); }
+
+// Integer part of a quotient; 0 when the division fails or does not fit.
+long wholeQuotient(double a, double b)
+{
+    if (b == 0)
+        return 0;
+    const double q = std::floor(a / b);
+    return std::isfinite(q) && std::fabs(q) < 1e9 ? static_cast<long>(q) : 0;
+}
+
+}  // namespace
+
+ReelSize reelSize(const ReelInputs& in)
+{
+    return {lead(in.de) / 100, lead(in.di) / 100, lead(in.l) / 100, lead(in.dt) / 1000, lead(in.ls)};
+}
+
+ReelLayout reelLayout(double W, double H, double D, double w, double d)
+{
+    ReelLayout r;
+    const double biggest = std::max(D, w);
+    if (!(biggest > 0) || !std::isfinite(biggest))
+        return r;
+    r.scale = 0.8 * H / biggest;
+    r.x0 = (W - r.scale * w) / 2;
+    r.x1 = r.x0 + r.scale * w;
+    r.y0 = (H - r.scale * D) / 2;
+    r.y1 = r.y0 + r.scale * D;
+    r.dimD = r.x0 / 2;
+    r.dimd = r.x1 + r.x0 / 2;
+    r.dimlY = r.y1 + 0.05 * H;
+    r.drumLeft = r.x0;
+    r.drumWidth = r.scale * w;
+    const double drumHeight = r.scale * d;
+    r.drumTop = (r.y0 + r.y1) / 2 - drumHeight / 2;
+    r.drumBottom = r.drumTop + drumHeight;
+    r.valid = true;
+    return r;
+}
+
+ReelResult windReel(const ReelInputs& in, const ReelLayout& lay)
+{
+    const ReelSize z = reelSize(in);
+    ReelResult r;
+    r.turnsPerLayer = wholeQuotient(z.w, z.t);
+    r.layers = wholeQuotient((z.D - z.d) / 2, z.t);
+    const double lmax = static_cast<double>(r.turnsPerLayer) * static_cast<double>(r.layers) * 2 * kPi *
+                        (z.D + z.d) / 4;
+    r.maxLength = static_cast<float>(lmax);
+    r.circleDiameter = lay.scale * z.t;
+
+    const double st = lay.scale * z.t;
+    double L = z.L;
+    long n = 0;
+    if (r.turnsPerLayer <= 0 || r.layers <= 0) {
+        // Not one turn fits: a wanted length fills the reel at once.
+        r.full = L > 0;
+        return r;
+    }
+    if (2.0 * static_cast<double>(r.turnsPerLayer) * static_cast<double>(r.layers) > kMaxHalfTurns) {
+        // A wire too fine to draw: whole layers at a time, no circles.
+        while (L > 0) {
+            if (n >= r.layers) {
+                r.full = true;
+                break;
+            }
+            const double rho = z.t * static_cast<double>(n) + (z.t + z.d) / 2;
+            const double layer = 2 * static_cast<double>(r.turnsPerLayer) * kPi * rho;
+            if (!(rho > 0) || L <= layer)
+                break;
+            L -= layer;
+            ++n;
+        }
+        r.layerReached = n;
+        return r;
+    }
+    int side = -1, direction = 1;
+    long p = 0;
+    while (L > 0) {
+        side = -side;
+        if (side == 1)
+            ++p;
+        if (p > r.turnsPerLayer) {
+            direction = -direction;
+            p = 1;
+            ++n;
+        }
+        const double rho = z.t * static_cast<double>(n) + (z.t + z.d) / 2;
+        L -= kPi * rho;
+        if (n >= r.layers) {
+            r.full = true;
+            break;
+        }
+        if (!(rho > 0))  // a drum and wire of no size hold nothing
+            break;
+        const double y = side == 1 ? lay.drumTop - st / 2 - st * static_cast<double>(n)
+                                   : lay.drumBottom + st / 2 + st * static_cast<double>(n);
+        const double along = st * static_cast<double>(p - 1) + st / 2;
+        const double x = direction == 1 ? lay.drumLeft + along : lay.drumLeft + lay.drumWidth - along;
+        r.circles.push_back({x, y});
+    }
+    r.layerReached = n;
+    return r;
+}
+
+}  // namespace physics

@@ -1,0 +1,46 @@
+// Result boxes as text: calculators read their inputs and earlier results back from the texts
+// shown, and write each result in the general number format. A step that fails (junk input,
+// a division by zero, a non-finite value) leaves its box as it was.
+#pragma once
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "platform/numtext.h"
+
+namespace physics {
+
+// A box read with the locale: "," or "." as decimal separator; empty on junk.
+inline std::optional<double> readBox(const std::string& text) { return platform::readNumber(text); }
+
+// A value in single precision; false (box unchanged) when it is not finite as a float.
+inline bool putSingle(std::string& box, std::optional<double> value, char sep)
+{
+    if (!value)
+        return false;
+    const float f = static_cast<float>(*value);
+    if (!std::isfinite(f))
+        return false;
+    box = platform::formatSingle(f, sep);
+    return true;
+}
+
+// A value in double precision; false (box unchanged) when it is not finite.
+inline bool putDouble(std::string& box, std::optional<double> value, char sep)
+{
+    if (!value || !std::isfinite(*value))
+        return false;
+    box = platform::formatNumber(*value, sep);
+    return true;
+}
+
+// The quotient, empty for a zero divisor or a missing operand.
+inline std::optional<double> divide(std::optional<double> a, std::optional<double> b)
+{
+    if (!a || !b || *b == 0)
+        return std::nullopt;
+    return *a / *b;
+}
+
+}  // namespace physics

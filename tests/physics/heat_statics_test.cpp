@@ -1,0 +1,138 @@
+// Heat, hydraulics and statics calculators: the worked examples, read-back chains through the
+// shown texts, and failed steps that leave their boxes.
+#include <gtest/gtest.h>
+
+#include "physics/heat.h"
+#include "physics/statics.h"
+
+namespace {
+
+using namespace physics;
+
+TEST(Heat, HeatingChainsThroughTheShownTau)
+{
+    HeatingBoxes b{"7.85", "460", "0.006", "2", "10", "", "", "", ""};
+    computeHeating(b, ',');
+    EXPECT_EQ(b.ct, "3611");
+    EXPECT_EQ(b.t, "300,9167");
+    EXPECT_EQ(b.tt, "902,7501");  // 3 x 300,9167, not 3 x tau
+    EXPECT_EQ(b.kt, "33,33333");
+
+    // No power: tau stays, and the next two come from the tau shown.
+    HeatingBoxes z{"7,85", "460", "0,006", "0", "10", "", "100", "", ""};
+    computeHeating(z, ',');
+    EXPECT_EQ(z.ct, "3611");
+    EXPECT_EQ(z.t, "100");
+    EXPECT_EQ(z.tt, "300");
+    EXPECT_EQ(z.kt, "100,3056");  // 3611 / (100 x 0,006 x 60)
+}
+
+TEST(Heat, ExpansionThrottleAndLeakExamples)
+{
+    ExpansionBoxes e{"0.1", "0.000012", "10", "1", "460", "", "", "", ""};
+    computeExpansion(e, ',');
+    EXPECT_EQ(e.dl, "1,2E-05");
+    EXPECT_EQ(e.l2, "0,100012");
+    EXPECT_EQ(e.ctl, "460");
+    EXPECT_EQ(e.ci, "4600");
+
+    ThrottleBoxes t{"10", "870", "1700", "1", "460"};
+    computeThrottle(t, '.');
+    EXPECT_EQ(t.ev, "0.6761325");
+    EXPECT_EQ(t.di, "14.79");
+
+    LeakBoxes l{"2.4", "3.5", "0.2", "20", "100", ""};
+    computeLeak(l, '.');
+    EXPECT_EQ(l.q, "3.96165");
+}
+
+TEST(Heat, JunkOrZeroLeavesTheBoxesThatDependOnIt)
+{
+    ThrottleBoxes t{"10", "abc", "1700", "1", "460"};
+    computeThrottle(t, '.');
+    EXPECT_EQ(t.ev, "1");   // unreadable density
+    EXPECT_EQ(t.di, "10");  // from the 1 still shown
+
+    LeakBoxes l{"2.4", "3.5", "0.2", "0", "100", "7"};
+    computeLeak(l, '.');
+    EXPECT_EQ(l.q, "7");
+
+    ExpansionBoxes e{"0.1", "", "10", "1", "460", "x", "y", "z", "w"};
+    computeExpansion(e, '.');
+    EXPECT_EQ(e.dl, "y");
+    EXPECT_EQ(e.l2, "x");  // dl shown is no number
+    EXPECT_EQ(e.ctl, "460");
+    EXPECT_EQ(e.ci, "4600");
+}
+
+TEST(Statics, BoltExampleWithBothSeparators)
+{
+    for (const char sep : {'.', ','}) {
+        SCOPED_TRACE(sep);
+        BoltBoxes b{"1", "6", "0.16", "8", "0.16", "11", "", "", "", "", "", ""};
+        computeBolt(b, sep);
+        const auto s = [sep](std::string t) {
+            for (char& c : t)
+                if (c == '.')
+                    c = sep;
+            return t;
+        };
+        EXPECT_EQ(b.af, s("3.03678854956935"));
+        EXPECT_EQ(b.ro, s("9.090277"));
+        EXPECT_EQ(b.fs, s("8562.799"));
+        EXPECT_EQ(b.mr, s("5.480191"));
+        EXPECT_EQ(b.ms, s("5.519809"));
+        EXPECT_EQ(b.md, s("2.755983"));
+    }
+}
+
+TEST(Statics, ColletPushedAndPulled)
+{
+    ColletBoxes c{"1000", "0.12", "0.12", "15", "0", "", "", ""};
+    computeCollet(c, true, '.');
+    EXPECT_EQ(c.fp, "284.9731");
+    EXPECT_EQ(c.r, "3.509103");
+    EXPECT_EQ(c.fr, "2374.77583333333");  // 284,9731 / 0,12 from the text shown
+
+    // The pulled formula ignores B, even junk.
+    ColletBoxes p{"1000", "0,12", "0,12", "15", "junk", "", "", ""};
+    computeCollet(p, false, ',');
+    EXPECT_EQ(p.fp, "299,373");
+    EXPECT_EQ(p.r, "3,340315");
+    EXPECT_EQ(p.fr, "2494,775");
+
+    // A pushed collet with junk B keeps its holding force; the rest follows the shown one.
+    ColletBoxes j{"1000", "0.12", "0.12", "15", "?", "200", "", ""};
+    computeCollet(j, true, '.');
+    EXPECT_EQ(j.fp, "200");
+    EXPECT_EQ(j.r, "5");
+}
+
+TEST(Statics, ClampSweepExample)
+{
+    const auto sweep = clampSweep({8, 5, 7, 0.12, 0.15, 10});
+    // Values to the digits given, tolerance half a unit of the last one.
+    struct Row {
+        int deg;
+        double fs, fsTol, cd, cdTol;
+    };
+    for (const Row& r : {Row{1, 11.87, 0.005, 0.778, 0.0005}, Row{90, 1.168, 0.0005, -5.05, 0.005},
+                         Row{180, 4.167, 0.0005, 3, 1e-12}}) {
+        SCOPED_TRACE(r.deg);
+        const ClampPoint& p = sweep[static_cast<std::size_t>(r.deg - 1)];
+        ASSERT_TRUE(p.fs.has_value());
+        EXPECT_NEAR(*p.fs, r.fs, r.fsTol);
+        EXPECT_NEAR(p.cd, r.cd, r.cdTol);
+    }
+    for (int deg = 1; deg <= 180; ++deg) {
+        SCOPED_TRACE(deg);
+        const bool holds = deg <= 7 || deg >= 156;
+        EXPECT_EQ(sweep[static_cast<std::size_t>(deg - 1)].ir, holds ? 1 : 0);
+        EXPECT_EQ(sweep[static_cast<std::size_t>(deg - 1)].ir == 1, sweep[static_cast<std::size_t>(deg - 1)].cd > 0);
+    }
+    // A zero denominator leaves the point out: mu (r1 + r2) = 0 and re = 0.
+    const auto flat = clampSweep({0, 0, 0, 0.12, 0.15, 10});
+    EXPECT_FALSE(flat[89].fs.has_value());
+}
+
+}  // namespace
