@@ -269,39 +269,39 @@ Sketch spoolValveSketch()
     d.rect(10, 114, 230, 140, kBody, true);
     d.rect(10, 36, 90, 114, kOil);
     d.rect(150, 36, 230, 114, 0xF0F0F0);
-    d.rect(90, 42, 150, 108, kSteel);
+    d.rect(90, 46, 150, 104, kSteel);
     d.rect(40, 66, 90, 84, kSteel);
-    d.rect(150, 66, 200, 84, kSteel);
+    d.rect(150, 66, 196, 84, kSteel);
     d.axis({5, 75}, {235, 75});
-    d.dimension({90, 125}, {150, 125});
-    d.text({120, 133}, "l", kBlue);
-    d.dimension({160, 36}, {160, 114});
-    d.text({170, 98}, "D", kBlue);
-    d.dimension({100, 36}, {100, 42});
-    d.text({112, 48}, "s", kBlue);
-    d.arrow({{60, 50}, {86, 50}}, kRed);
-    d.text({40, 50}, "P", kRed);
-    d.arrow({{96, 39}, {160, 39}}, kBlue, 1.5);
-    d.text({190, 52}, "Q", kBlue);
+    d.dimension({90, 124}, {150, 124});
+    d.text({120, 132}, "l", kBlue);
+    d.dimension({214, 36}, {214, 114});
+    d.text({224, 96}, "D", kBlue);
+    d.dimension({120, 36}, {120, 46});
+    d.text({120, 56}, "s", kBlue);
+    d.arrow({{56, 52}, {84, 52}}, kRed);
+    d.text({44, 52}, "P", kRed);
+    d.arrow({{94, 41}, {176, 41}}, kBlue, 1.5);
+    d.text({186, 52}, "Q", kBlue);
     return d.s;
 }
 
 Sketch cylinderSketch()
 {
-    Draw d(220, 130);
+    Draw d(230, 130);
     // A hollow cylinder seen at a slant: the near end's rings, the far end's outline.
-    d.polygon({{40, 20}, {170, 20}, {170, 110}, {40, 110}}, kSteel);
-    d.ellipse(150, 20, 190, 110, kSteel);
-    d.ellipse(20, 20, 60, 110, kSteel, kBlack, 1.5);
-    d.ellipse(26, 32, 54, 98, 0xFFFFFF);
-    d.dashed({170, 32}, {40, 32});
-    d.dashed({170, 98}, {40, 98});
-    d.dimension({8, 20}, {8, 110});
-    d.text({0, 65}, "D", kBlue);
-    d.dimension({40, 32}, {40, 98});
-    d.text({48, 65}, "d", kBlue);
-    d.dimension({40, 122}, {170, 122});
-    d.text({105, 114}, "l", kBlue);
+    d.polygon({{50, 20}, {180, 20}, {180, 110}, {50, 110}}, kSteel);
+    d.ellipse(160, 20, 200, 110, kSteel);
+    d.ellipse(30, 20, 70, 110, kSteel, kBlack, 1.5);
+    d.ellipse(36, 32, 64, 98, 0xFFFFFF);
+    d.dashed({180, 32}, {50, 32});
+    d.dashed({180, 98}, {50, 98});
+    d.dimension({18, 20}, {18, 110});
+    d.text({8, 65}, "D", kBlue);
+    d.dimension({50, 32}, {50, 98});
+    d.text({58, 65}, "d", kBlue);
+    d.dimension({50, 122}, {180, 122});
+    d.text({115, 113}, "l", kBlue);
     return d.s;
 }
 

@@ -1,0 +1,63 @@
+// Building blocks of the small calculator windows: a framed panel with a bold heading, rows of
+// caption, text box and unit, and a widget that paints one of the panel pictures.
+#pragma once
+
+#include <QFrame>
+#include <QString>
+
+#include "physics/sketches.h"
+
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QVBoxLayout;
+
+namespace physics {
+
+// A panel named `name` with `heading` in bold on top; rows() holds its caption-box-unit rows.
+class CalcPanel : public QFrame {
+    Q_OBJECT
+public:
+    CalcPanel(const QString& name, const QString& heading, QWidget* parent = nullptr);
+
+    // Heading and whatever is added below it; the rows are placed by layOut().
+    QVBoxLayout* column() const { return m_column; }
+    QGridLayout* rows() const { return m_rows; }
+    // Places the rows with `picture` (if any) on their right, and `ok` (if any) below.
+    void layOut(QWidget* picture, QPushButton* ok);
+    QLabel* heading() const { return m_heading; }
+
+    // Appends a row; the box gets `name` (and `index` when not negative) and `value`.
+    QLineEdit* addRow(const char* name, const char* caption, const char* unit, const char* value = "",
+                      int index = -1);
+    // The caption label of the row of `box`.
+    QLabel* captionOf(const QLineEdit* box) const;
+    QLabel* unitOf(const QLineEdit* box) const;
+
+private:
+    QVBoxLayout* m_column;
+    QGridLayout* m_rows;
+    QLabel* m_heading;
+};
+
+// Paints a sketch scaled into the widget, keeping its proportions.
+class SketchView : public QWidget {
+    Q_OBJECT
+public:
+    explicit SketchView(Sketch sketch, QWidget* parent = nullptr);
+
+    const Sketch& sketch() const { return m_sketch; }
+    // Stretched to the widget's box instead of keeping the proportions.
+    void setStretch(bool on);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(class QPaintEvent* event) override;
+
+private:
+    Sketch m_sketch;
+    bool m_stretch = false;
+};
+
+}  // namespace physics

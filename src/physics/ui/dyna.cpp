@@ -1,0 +1,175 @@
+#include "physics/ui/dyna.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "physics/dynamics.h"
+#include "physics/result_box.h"
+#include "physics/ui/calc_panel.h"
+#include "platform/ui/chart.h"
+#include "platform/ui/qt_helpers.h"
+
+namespace physics {
+
+namespace {
+
+std::string text(const QLineEdit* e) { return e->text().toStdString(); }
+void put(QLineEdit* e, const std::string& s) { e->setText(QString::fromStdString(s)); }
+
+QPushButton* okButton(const char* name)
+{
+    auto* b = new QPushButton(QStringLiteral("Ok"));
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+
+constexpr int kSpringLeft = 150, kSpringTop = 0, kSpringWidth = 600, kSpringHeight = 930;  // twips
+constexpr int kMassTop = 750, kMassWidth = 750, kMassHeight = 600;
+
+}  // namespace
+
+dyna::dyna(QWidget* parent)
+    : shell::ToolWindow(QStringLiteral("dyna"), QStringLiteral("Dynamique"), shell::FormFlag::None, parent)
+{
+    Picture1 = new CalcPanel(QStringLiteral("Picture1"), QStringLiteral("Inertie de masse"));
+    const char* const cylinderRows[][3] = {{"D", "mm", "10"}, {"d", "mm", "8"}, {"l", "mm", "10"}, {"ro", "kg/m3", "7850"}};
+    for (int i = 0; i < 4; ++i)
+        e[static_cast<std::size_t>(i)] = Picture1->addRow("e", cylinderRows[i][0], cylinderRows[i][1], cylinderRows[i][2], i);
+    r[0] = Picture1->addRow("r", "m", "kg", "", 0);
+    r[1] = Picture1->addRow("r", "J", "kgm2", "", 1);
+    Command1 = okButton("Command1");
+    Picture1->layOut(new SketchView(cylinderSketch()), Command1);
+
+    Picture3 = new CalcPanel(QStringLiteral("Picture3"), QStringLiteral("Force centrifuge"));
+    const char* const forceRows[][3] = {{"m", "Kg", "1"}, {"r", "m", "0.05"}, {"n", "/mn", "100"}};
+    for (int i = 0; i < 3; ++i)
+        e[static_cast<std::size_t>(i + 4)] = Picture3->addRow("e", forceRows[i][0], forceRows[i][1], forceRows[i][2], i + 4);
+    r[2] = Picture3->addRow("r", "Vit. angulaire", "rd/s", "", 2);
+    r[3] = Picture3->addRow("r", "Accél° Centrifuge", "m/s2", "", 3);
+    r[4] = Picture3->addRow("r", "Force centrifuge", "N", "", 4);
+    r[5] = Picture3->addRow("r", "Vit. périphérique", "m/s", "", 5);
+    Command3 = okButton("Command3");
+    Picture3->layOut(nullptr, Command3);
+
+    Picture2 = new CalcPanel(QStringLiteral("Picture2"), QStringLiteral("Système masse-ressort amorti"));
+    k = Picture2->addRow("k", "Rigidité du ressort", "N/m", "100000000");
+    m = Picture2->addRow("m", "Masse", "Kg", "100");
+    f = Picture2->addRow("f", "Force perturbatrice", "N", "1000");
+    d = Picture2->addRow("d", "Degré d'amortissement", "", "0.7");
+    dt = Picture2->addRow("dt", "Durée de la perturbation", "ms", "10");
+    fp = Picture2->addRow("fp", "Fréquence propre", "Hz.s-1");
+    fa = Picture2->addRow("fa", "Fréquence propre amortie", "Hz.s-1");
+    ds = Picture2->addRow("ds", "Déplacement statique final", "µ");
+    Command2 = okButton("Command2");
+    Picture2->layOut(nullptr, Command2);
+
+    ch1 = new platform::Chart();
+    ch1->setObjectName(QStringLiteral("ch1"));
+    ch1->setMinimumSize(520, 340);
+    ch1->setColumnCount(0);
+
+    // The spring and its mass at the left edge, moved by hand.
+    auto* strip = new QWidget();
+    strip->setFixedWidth(platform::twipsToPixels(kSpringLeft + kMassWidth + 150));
+    ir = new SketchView(springSketch(), strip);
+    ir->setObjectName(QStringLiteral("ir"));
+    ir->setStretch(true);
+    platform::setGeometryTwips(ir, kSpringLeft, kSpringTop, kSpringWidth, kSpringHeight);
+    ib = new SketchView(massSketch(), strip);
+    ib->setObjectName(QStringLiteral("ib"));
+    platform::setGeometryTwips(ib, kSpringLeft + (kSpringWidth - kMassWidth) / 2, kMassTop, kMassWidth, kMassHeight);
+    m_h = kSpringHeight;
+
+    auto* panels = new QGridLayout();
+    panels->addWidget(Picture1, 0, 0);
+    panels->addWidget(Picture3, 1, 0);
+    panels->addWidget(Picture2, 0, 1);
+    panels->addWidget(ch1, 1, 1);
+    auto* main = new QHBoxLayout(this);
+    main->addWidget(strip);
+    main->addLayout(panels, 1);
+
+    connect(Command1, &QPushButton::clicked, this, &dyna::cylinder);
+    connect(Command3, &QPushButton::clicked, this, &dyna::centrifugal);
+    connect(Command2, &QPushButton::clicked, this, &dyna::spring);
+    Timer1.setInterval(100);
+    connect(&Timer1, &QTimer::timeout, this, &dyna::swing);
+    Timer1.start();
+}
+
+void dyna::onUnload() { Timer1.stop(); }
+
+void dyna::cylinder()
+{
+    CylinderBoxes b{text(e[0]), text(e[1]), text(e[2]), text(e[3]), text(r[0]), text(r[1])};
+    computeCylinder(b, platform::decimalSeparator());
+    put(r[0], b.m);
+    put(r[1], b.J);
+}
+
+void dyna::centrifugal()
+{
+    CentrifugalBoxes b{text(e[4]), text(e[5]), text(e[6]), text(r[2]), text(r[3]), text(r[4]), text(r[5])};
+    computeCentrifugal(b, platform::decimalSeparator());
+    put(r[2], b.w);
+    put(r[3], b.acc);
+    put(r[4], b.force);
+    put(r[5], b.v);
+}
+
+void dyna::spring()
+{
+    const auto K = readBox(text(k)), M = readBox(text(m)), F = readBox(text(f)), Z = readBox(text(d)),
+               T = readBox(text(dt));
+    ch1->setColumnCount(0);
+    ch1->setRepaint(false);
+    ch1->setColumnCount(3);
+    ch1->setRowCount(100);
+    struct Series {
+        int column;
+        std::optional<double> zeta;
+        QString label;
+    };
+    // "d=1" is drawn with 0,99.
+    const Series series[] = {{2, 0.0, QStringLiteral("d=0")},
+                             {3, 0.99, QStringLiteral("d=1")},
+                             {1, Z, QStringLiteral("d=") + d->text()}};
+    for (const Series& s : series) {
+        ch1->setColumnLabel(s.column, s.label);
+        if (!(K && M && F && T && s.zeta))
+            continue;
+        if (const auto x = stepResponse(*K, *M, *F, *s.zeta, *T))
+            for (int i = 1; i <= 100; ++i)
+                ch1->setCell(i, s.column, (*x)[static_cast<std::size_t>(i - 1)]);
+    }
+    for (int i = 1; i <= 100; ++i)
+        ch1->setRowLabel(i, QString());
+    if (K && M && F) {
+        const SpringFrequencies q = springFrequencies(*K, *M, *F, Z.value_or(0));
+        const char sep = platform::decimalSeparator();
+        std::string sfp = text(fp), sfa = text(fa), sds = text(ds);
+        putDouble(sfp, q.natural, sep);
+        if (Z)
+            putDouble(sfa, q.damped, sep);
+        putDouble(sds, q.staticUm, sep);
+        put(fp, sfp);
+        put(fa, sfa);
+        put(ds, sds);
+    }
+    ch1->setShowLegend(true);
+    ch1->setRepaint(true);
+}
+
+void dyna::swing()
+{
+    m_theta += 10;
+    const SpringPose pose = springPose(m_h, m_theta);
+    platform::setGeometryTwips(ir, kSpringLeft, kSpringTop, kSpringWidth, static_cast<int>(pose.springHeight));
+    platform::setGeometryTwips(ib, kSpringLeft + (kSpringWidth - kMassWidth) / 2, static_cast<int>(pose.massTop),
+                               kMassWidth, kMassHeight);
+}
+
+}  // namespace physics

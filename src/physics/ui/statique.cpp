@@ -1,0 +1,186 @@
+#include "physics/ui/statique.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "physics/statics.h"
+#include "physics/ui/calc_panel.h"
+#include "platform/ui/chart.h"
+#include "platform/ui/qt_helpers.h"
+
+namespace physics {
+
+namespace {
+
+std::string text(const QLineEdit* e) { return e->text().toStdString(); }
+void put(QLineEdit* e, const std::string& s) { e->setText(QString::fromStdString(s)); }
+
+QPushButton* okButton(const char* name)
+{
+    auto* b = new QPushButton(QStringLiteral("Ok"));
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+
+}  // namespace
+
+statique::statique(QWidget* parent)
+    : shell::ToolWindow(QStringLiteral("statique"), QStringLiteral("Statique"), shell::FormFlag::None, parent)
+{
+    Picture2 = new CalcPanel(QStringLiteral("Picture2"), QStringLiteral("Force de serrage"));
+    pv = Picture2->addRow("pv", "Pas du filet", "mm", "1");
+    dv = Picture2->addRow("dv", "Diamètre de filet", "mm", "6");
+    mf = Picture2->addRow("mf", "Coefficient de frottement dans le filet", "", "0.16");
+    da = Picture2->addRow("da", "Diamètre moyen de la face d'appui", "mm", "8");
+    ma = Picture2->addRow("ma", "Coefficient de frottement dans l'appui", "", "0.16");
+    mt = Picture2->addRow("mt", "Couple de serrage", "Nm", "11");
+    af = Picture2->addRow("af", "Angle du filet", "°");
+    ro = Picture2->addRow("ro", "Angle de frottement dans le filet", "°");
+    fs = Picture2->addRow("fs", "Force de serrage", "N");
+    mr = Picture2->addRow("mr", "Moment de frottement dans l'appui", "Nm");
+    ms = Picture2->addRow("ms", "Moment de torsion dans la vis (au serrage)", "Nm");
+    md = Picture2->addRow("md", "Couple de desserrage (théorique)", "Nm");
+    Image1 = new SketchView(boltSketch());
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Command1 = okButton("Command1");
+    Picture2->layOut(Image1, Command1);
+
+    Picture1 = new CalcPanel(QStringLiteral("Picture1"), QStringLiteral("Glissement dans une pince"));
+    for (int i = 0; i < 2; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        gpo[k] = new QRadioButton(i == 0 ? QStringLiteral("Poussée") : QStringLiteral("Tirée"));
+        gpo[k]->setObjectName(QStringLiteral("gpo"));
+        gpo[k]->setProperty("index", i);
+        gp[k] = new SketchView(colletSketch(i == 0));
+        gp[k]->setObjectName(QStringLiteral("gp"));
+        gp[k]->setProperty("index", i);
+        connect(gpo[k], &QRadioButton::clicked, this, [this, i] { chooseCollet(i); });
+    }
+    fa = Picture1->addRow("fa", "Force axiale du serrage sur la pince FA", "N", "1000");
+    mp = Picture1->addRow("mp", "Coefficient de frottement entre pièce et pince mupce", "", "0.12");
+    m1 = Picture1->addRow("m1", "Coefficient de frottement entre pince et broche mu1", "", "0.12");
+    a = Picture1->addRow("a", "Angle sur le corps de la pince A", "°", "15");
+    b = Picture1->addRow("b", "Angle sur la face avant de la pince B", "°", "0");
+    fp = Picture1->addRow("fp", "Force axiale de maintien de la pièce Fpce", "N");
+    r = Picture1->addRow("r", "Rapport entre force de serrage et force de maintien", "");
+    fr = Picture1->addRow("fr", "Force radiale exercée sur la périphérie de la pièce", "N");
+    Command2 = okButton("Command2");
+    {
+        auto* options = new QHBoxLayout();
+        options->addWidget(gpo[0]);
+        options->addWidget(gpo[1]);
+        options->addStretch();
+        Picture1->column()->addLayout(options);
+        // The two pictures share one place; one of them is shown.
+        auto* pictures = new QWidget();
+        auto* stack = new QVBoxLayout(pictures);
+        stack->setContentsMargins(0, 0, 0, 0);
+        stack->addWidget(gp[0]);
+        stack->addWidget(gp[1]);
+        Picture1->layOut(pictures, Command2);
+    }
+
+    auto* main = new QVBoxLayout(this);
+    main->addWidget(Picture2);
+    main->addWidget(Picture1);
+
+    gpo[0]->setChecked(true);
+    chooseCollet(0);
+    connect(Command1, &QPushButton::clicked, this, &statique::bolt);
+    connect(Command2, &QPushButton::clicked, this, &statique::collet);
+}
+
+void statique::chooseCollet(int index)
+{
+    const bool pushed = index == 0;
+    gp[0]->setVisible(pushed);
+    gp[1]->setVisible(!pushed);
+    b->setVisible(pushed);
+    Picture1->captionOf(b)->setVisible(pushed);
+    Picture1->unitOf(b)->setVisible(pushed);
+}
+
+void statique::bolt()
+{
+    BoltBoxes x{text(pv), text(dv), text(mf), text(da), text(ma), text(mt),
+                text(af), text(ro), text(fs), text(mr), text(ms), text(md)};
+    computeBolt(x, platform::decimalSeparator());
+    put(af, x.af);
+    put(ro, x.ro);
+    put(fs, x.fs);
+    put(mr, x.mr);
+    put(ms, x.ms);
+    put(md, x.md);
+}
+
+void statique::collet()
+{
+    ColletBoxes x{text(fa), text(mp), text(m1), text(a), text(b), text(fp), text(r), text(fr)};
+    computeCollet(x, gpo[0]->isChecked(), platform::decimalSeparator());
+    put(fp, x.fp);
+    put(r, x.r);
+    put(fr, x.fr);
+}
+
+excentr::excentr(QWidget* parent)
+    : shell::ToolWindow(QStringLiteral("excentr"), QStringLiteral("Excentrique"), shell::FormFlag::None, parent)
+{
+    Picture2 = new CalcPanel(QStringLiteral("Picture2"), QStringLiteral("Frottements dans un Excentrique"));
+    r1 = Picture2->addRow("r1", "Rayon 1 (r1)", "mm", "8");
+    r2 = Picture2->addRow("r2", "Rayon 2 (r2)", "mm", "5");
+    re = Picture2->addRow("re", "Excentration (re)", "mm", "7");
+    mu = Picture2->addRow("mu", "Coefficient de frottement (serrage)", "", "0.12");
+    mu0 = Picture2->addRow("mu0", "Coefficient de frottement (désserrage)", "", "0.15");
+    ms = Picture2->addRow("ms", "Couple de serrage", "Nm", "10");
+    Command2 = okButton("Command2");
+    Picture2->layOut(nullptr, Command2);
+    for (const char* legend : {"FS = Force de serrage (daN)", "CD = Couple de désserrage (N/m)", "IR = Irréversibilité"})
+        Picture2->column()->addWidget(new QLabel(QString::fromUtf8(legend)));
+    Picture2->column()->addStretch();
+
+    Picture1 = new SketchView(clampSketch());
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setMinimumSize(240, 190);
+    ch1 = new platform::Chart();
+    ch1->setObjectName(QStringLiteral("ch1"));
+    ch1->setMinimumSize(560, 380);
+    ch1->setColumnCount(0);
+
+    auto* left = new QVBoxLayout();
+    left->addWidget(Picture2);
+    left->addWidget(Picture1);
+    auto* main = new QHBoxLayout(this);
+    main->addLayout(left);
+    main->addWidget(ch1, 1);
+    connect(Command2, &QPushButton::clicked, this, &excentr::sweep);
+}
+
+void excentr::sweep()
+{
+    const auto lead = [](const QLineEdit* e) { return platform::val(e->text(), true); };
+    const auto points = clampSweep({lead(r1), lead(r2), lead(re), lead(mu), lead(mu0), lead(ms)});
+    ch1->setColumnCount(0);
+    ch1->setRepaint(false);
+    ch1->setColumnCount(3);
+    ch1->setRowCount(180);
+    ch1->setColumnLabel(1, QStringLiteral("FS"));
+    ch1->setColumnLabel(2, QStringLiteral("CD"));
+    ch1->setColumnLabel(3, QStringLiteral("IR"));
+    for (int i = 1; i <= 180; ++i) {
+        const ClampPoint& p = points[static_cast<std::size_t>(i - 1)];
+        if (p.fs)
+            ch1->setCell(i, 1, *p.fs);
+        ch1->setCell(i, 2, p.cd);
+        ch1->setCell(i, 3, p.ir);
+        ch1->setRowLabel(i, QString::number(i));
+    }
+    ch1->setShowLegend(true);
+    ch1->setRepaint(true);
+}
+
+}  // namespace physics

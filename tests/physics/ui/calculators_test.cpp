@@ -1,0 +1,227 @@
+// The heat, hydraulics, statics, clamp and dynamics windows: buttons fill the result boxes in
+// the user's locale, the collet's choice hides the front angle, charts get their series, the
+// spring swings, and the boxes are kept in the settings.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "physics/ui/calc_panel.h"
+#include "physics/ui/dyna.h"
+#include "physics/ui/register_windows.h"
+#include "physics/ui/statique.h"
+#include "physics/ui/thermo.h"
+#include "platform/ui/chart.h"
+#include "shell/ui/app_state.h"
+#include "shell/ui/window_registry.h"
+#include "support/test_support.h"
+
+namespace {
+
+using namespace physics;
+
+class CalculatorWindowsTest : public testsupport::ProgramFolderTest {
+protected:
+    template <class W>
+    static W* open()
+    {
+        auto* w = new W();
+        w->show();
+        return w;
+    }
+
+    static void type(QLineEdit* e, const char* text)
+    {
+        e->clear();
+        QTest::keyClicks(e, QString::fromUtf8(text));
+    }
+
+    static void click(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+};
+
+TEST_F(CalculatorWindowsTest, HeatWindowWithTheCommaLocale)
+{
+    testsupport::ScopedLocale fr{QLocale(QLocale::French, QLocale::France)};
+    auto* w = open<thermo>();
+    click(w->Command2);
+    EXPECT_EQ(w->ct->text(), "3611");
+    EXPECT_EQ(w->t->text(), "300,9167");
+    EXPECT_EQ(w->tt->text(), "902,7501");
+    EXPECT_EQ(w->kt->text(), "33,33333");
+    // No power: tau stays, the others follow the tau shown.
+    type(w->pe, "0");
+    type(w->t, "100");
+    click(w->Command2);
+    EXPECT_EQ(w->t->text(), "100");
+    EXPECT_EQ(w->tt->text(), "300");
+
+    click(w->Command1);
+    EXPECT_EQ(w->dl->text(), "1,2E-05");
+    EXPECT_EQ(w->l2->text(), "0,100012");
+    EXPECT_EQ(w->ctl->text(), "460");
+    EXPECT_EQ(w->ci->text(), "4600");
+    EXPECT_EQ(w->ev->text(), "1");  // the design's text until "Ok"
+    click(w->Command3);
+    EXPECT_EQ(w->ev->text(), "0,6761325");
+    EXPECT_EQ(w->di->text(), "14,79");
+    type(w->m, "9,5");
+    w->close();
+    EXPECT_EQ(shell::get_param("thermo", "m"), "9,5");
+    EXPECT_EQ(shell::get_param("thermo", "ct"), "3611");
+
+    auto* again = open<thermo>();
+    EXPECT_EQ(again->m->text(), "9,5");
+    again->close();
+}
+
+TEST_F(CalculatorWindowsTest, LeakFlow)
+{
+    auto* w = open<hydro>();
+    click(w->Command2);
+    EXPECT_EQ(w->q->text(), "3.96165");
+    type(w->nu, "zero");
+    click(w->Command2);
+    EXPECT_EQ(w->q->text(), "3.96165");  // junk leaves the result
+    w->close();
+}
+
+TEST_F(CalculatorWindowsTest, BoltAndCollet)
+{
+    auto* w = open<statique>();
+    click(w->Command1);
+    EXPECT_EQ(w->af->text(), "3.03678854956935");
+    EXPECT_EQ(w->ro->text(), "9.090277");
+    EXPECT_EQ(w->fs->text(), "8562.799");
+    EXPECT_EQ(w->mr->text(), "5.480191");
+    EXPECT_EQ(w->ms->text(), "5.519809");
+    EXPECT_EQ(w->md->text(), "2.755983");
+
+    ASSERT_TRUE(w->gpo[0]->isChecked());
+    EXPECT_TRUE(w->b->isVisible());
+    EXPECT_TRUE(w->gp[0]->isVisible());
+    EXPECT_FALSE(w->gp[1]->isVisible());
+    click(w->Command2);
+    EXPECT_EQ(w->fp->text(), "284.9731");
+    EXPECT_EQ(w->r->text(), "3.509103");
+    EXPECT_EQ(w->fr->text(), "2374.77583333333");
+
+    QTest::mouseClick(w->gpo[1], Qt::LeftButton);
+    EXPECT_FALSE(w->b->isVisible());
+    EXPECT_FALSE(w->Picture1->captionOf(w->b)->isVisible());
+    EXPECT_FALSE(w->gp[0]->isVisible());
+    EXPECT_TRUE(w->gp[1]->isVisible());
+    type(w->b, "45");  // ignored by the pulled collet
+    click(w->Command2);
+    EXPECT_EQ(w->fp->text(), "299.373");
+    EXPECT_EQ(w->r->text(), "3.340315");
+    EXPECT_EQ(w->fr->text(), "2494.775");
+    QTest::mouseClick(w->gpo[0], Qt::LeftButton);
+    EXPECT_TRUE(w->b->isVisible());
+    w->close();
+    EXPECT_EQ(shell::get_param("statique", "b"), "45");
+}
+
+TEST_F(CalculatorWindowsTest, ClampChart)
+{
+    auto* w = open<excentr>();
+    EXPECT_EQ(w->ch1->columnCount(), 0);
+    type(w->mu, "0,12");  // either separator
+    click(w->Command2);
+    ASSERT_EQ(w->ch1->columnCount(), 3);
+    ASSERT_EQ(w->ch1->rowCount(), 180);
+    EXPECT_EQ(w->ch1->columnLabel(1), "FS");
+    EXPECT_EQ(w->ch1->columnLabel(2), "CD");
+    EXPECT_EQ(w->ch1->columnLabel(3), "IR");
+    EXPECT_EQ(w->ch1->rowLabel(90), "90");
+    EXPECT_NEAR(*w->ch1->cell(1, 1), 11.87, 0.005);
+    EXPECT_NEAR(*w->ch1->cell(90, 1), 1.168, 0.0005);
+    EXPECT_NEAR(*w->ch1->cell(180, 2), 3, 1e-9);
+    EXPECT_EQ(*w->ch1->cell(7, 3), 1);
+    EXPECT_EQ(*w->ch1->cell(8, 3), 0);
+    EXPECT_EQ(*w->ch1->cell(156, 3), 1);
+    EXPECT_TRUE(w->ch1->showLegend());
+    EXPECT_TRUE(w->ch1->repaint());
+    w->close();
+}
+
+TEST_F(CalculatorWindowsTest, DynamicsCalculatorsAndChart)
+{
+    auto* w = open<dyna>();
+    click(w->Command1);
+    EXPECT_EQ(w->r[0]->text(), "0.002219535");
+    EXPECT_EQ(w->r[1]->text(), "4.550047E-08");
+    click(w->Command3);
+    EXPECT_EQ(w->r[2]->text(), "10.47198");
+    EXPECT_EQ(w->r[3]->text(), "5.483118");
+    EXPECT_EQ(w->r[4]->text(), "5.483118");
+    EXPECT_EQ(w->r[5]->text(), "0.523599");
+
+    click(w->Command2);
+    EXPECT_NEAR(w->fp->text().toDouble(), 159.155, 5e-4);
+    EXPECT_NEAR(w->fa->text().toDouble(), 113.659, 5e-4);
+    EXPECT_EQ(w->ds->text(), "10");
+    ASSERT_EQ(w->ch1->columnCount(), 3);
+    ASSERT_EQ(w->ch1->rowCount(), 100);
+    EXPECT_EQ(w->ch1->columnLabel(1), "d=0.7");
+    EXPECT_EQ(w->ch1->columnLabel(2), "d=0");
+    EXPECT_EQ(w->ch1->columnLabel(3), "d=1");
+    // Undamped: between 0 and twice f / k; all three start at rest.
+    double hi = 0;
+    for (int i = 1; i <= 100; ++i)
+        hi = std::max(hi, *w->ch1->cell(i, 2));
+    EXPECT_NEAR(hi, 2e-5, 1e-7);
+    EXPECT_NEAR(*w->ch1->cell(100, 1), 1e-5, 1e-7);
+    EXPECT_LT(*w->ch1->cell(1, 3), 1e-6);
+
+    // Critical damping rises steadily; its damped frequency is 0.
+    type(w->d, "1");
+    click(w->Command2);
+    EXPECT_EQ(w->ch1->columnLabel(1), "d=1");
+    for (int i = 2; i <= 100; ++i)
+        EXPECT_GT(*w->ch1->cell(i, 1), *w->ch1->cell(i - 1, 1));
+    EXPECT_EQ(w->fa->text(), "0");
+    // An unreadable ratio leaves its series empty and its frequency as it was.
+    type(w->d, "x");
+    click(w->Command2);
+    EXPECT_EQ(w->ch1->columnLabel(1), "d=x");
+    EXPECT_FALSE(w->ch1->cell(50, 1).has_value());
+    EXPECT_TRUE(w->ch1->cell(50, 2).has_value());
+    EXPECT_EQ(w->fa->text(), "0");
+    w->close();
+    EXPECT_EQ(shell::get_param("dyna", "e(3)"), "7850");
+    EXPECT_EQ(shell::get_param("dyna", "d"), "x");
+}
+
+TEST_F(CalculatorWindowsTest, SpringSwingsFromTheOpening)
+{
+    auto* w = open<dyna>();
+    EXPECT_TRUE(w->Timer1.isActive());
+    EXPECT_EQ(w->Timer1.interval(), 100);
+    const int full = w->ir->height();
+    const int massTop = w->ib->y();
+    for (int i = 0; i < 18; ++i)  // half a period
+        w->swing();
+    EXPECT_NEAR(w->ir->height(), full / 2.0, 1);
+    EXPECT_NEAR(w->ib->y(), massTop - full / 2.0, 1);  // the mass follows the spring's end
+    const double before = w->angle();
+    QTest::qWait(350);
+    EXPECT_GE(w->angle(), before + 20);  // the timer turns it on its own
+    w->close();
+    EXPECT_FALSE(w->Timer1.isActive());
+}
+
+TEST_F(CalculatorWindowsTest, LauncherOpensTheEightWindows)
+{
+    physics::register_windows();
+    for (const char* name : {"optique", "fmeta", "bobines", "dyna", "statique", "excentr", "thermo", "hydro"}) {
+        SCOPED_TRACE(name);
+        shell::ToolWindow* w = shell::show_window(QString::fromLatin1(name));
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->objectName(), name);
+        EXPECT_FALSE(w->inherits("shell::PlaceholderWindow"));
+        w->close();
+    }
+}
+
+}  // namespace
