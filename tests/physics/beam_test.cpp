@@ -1,0 +1,209 @@
+// Beam solver: worked examples, how statements fail one by one, the boxes each case writes,
+// and reading law texts back.
+#include "physics/beam.h"
+
+#include <cmath>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "physics/beam_law.h"
+#include "platform/numtext.h"
+
+namespace {
+
+using physics::BeamBox;
+using physics::BeamInputs;
+using physics::BeamTexts;
+using physics::box;
+
+// l = 1000 mm, E = 210000 MPa, Iz = 1E6 mm4 throughout.
+BeamInputs inputs(const std::string& p, const std::string& a = "300", const std::string& c = "")
+{
+    return {"1000", p, a, c, "210000", "1000000"};
+}
+
+BeamTexts solve(int caseNo, const BeamInputs& in, char sep = ',')
+{
+    BeamTexts t;
+    physics::solveBeam(caseNo, in, t, sep);
+    return t;
+}
+
+double number(const BeamTexts& t, BeamBox b)
+{
+    const auto v = platform::readNumber(box(t, b));
+    EXPECT_TRUE(v.has_value()) << "box text \"" << box(t, b) << "\"";
+    return v.value_or(NAN);
+}
+
+TEST(BeamSolver, WorkedExamplesWriteTheseTexts)
+{
+    struct Row {
+        int caseNo;
+        BeamInputs in;
+        BeamBox b;
+        const char* text;
+    };
+    const Row rows[] = {
+        {0, inputs("7"), BeamBox::ra, "7"},
+        {0, inputs("7"), BeamBox::ma, "2100"},
+        {0, inputs("7"), BeamBox::f, "-0,00135"},
+        {0, inputs("7"), BeamBox::f1, "-0,0003"},
+        {0, inputs("7"), BeamBox::t1, "-7"},
+        {0, inputs("7"), BeamBox::t2, "0"},
+        {0, inputs("7"), BeamBox::m1, "7 x -2100"},
+        {0, inputs("7"), BeamBox::m2, "0"},
+        {0, inputs("7.0"), BeamBox::ra, "7.0"},  // P's text as typed
+        {5, inputs("7"), BeamBox::ra, "3500"},
+        {5, inputs("7"), BeamBox::rb, "3500"},
+        {5, inputs("7"), BeamBox::t1, "-7 x  +3500"},
+        {5, inputs("7"), BeamBox::m1, "-3,5 x2  +3500 x"},
+        {12, inputs("7"), BeamBox::ra, "3500"},
+        {19, inputs("", "300", "50000"), BeamBox::ra, "63"},
+        {19, inputs("", "300", "50000"), BeamBox::rb, "-63"},
+        {19, inputs("", "300", "50000"), BeamBox::ma, "3500"},
+        {19, inputs("", "300", "50000"), BeamBox::mb, "16500"},
+        {19, inputs("", "300", "50000"), BeamBox::t1, "63"},
+        // A negative load: pieces ending in "-" are followed by a negative value.
+        {0, inputs("-7"), BeamBox::m1, "-7 x --2100"},
+        {3, inputs("-7"), BeamBox::m1, "-5,488 x - -1029"},
+        {17, inputs("", "300", "50000"), BeamBox::defo1, "3,96825396825397E-11 x3 --1,86507936507937E-05 x"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE("case " + std::to_string(r.caseNo) + " box " + std::to_string(static_cast<int>(r.b)));
+        EXPECT_EQ(box(solve(r.caseNo, r.in), r.b), r.text);
+    }
+}
+
+TEST(BeamSolver, WorkedExamplesGiveTheseValues)
+{
+    struct Row {
+        int caseNo;
+        BeamInputs in;
+        BeamBox b;
+        double value, tolerance;
+    };
+    const Row rows[] = {
+        {5, inputs("7"), BeamBox::f, -0.434028, 5e-7},
+        {12, inputs("7"), BeamBox::ma, 2333333.333, 1e-3},
+        {12, inputs("7"), BeamBox::f, -3.05556, 5e-6},
+        {16, inputs("", "300", "50000"), BeamBox::f, 0.0607143, 5e-8},
+        {16, inputs("", "300", "50000"), BeamBox::f1, 0.0107143, 5e-8},
+        // Mended: case 1's f1 is the mid-span deflection whichever side the load is on.
+        {1, inputs("7", "300"), BeamBox::f1, -7 * 300 * (3e6 - 4 * 9e4) / (48 * 2.1e11), 1e-12},
+        {1, inputs("7", "700"), BeamBox::f1, -7 * 300 * (3e6 - 4 * 9e4) / (48 * 2.1e11), 1e-12},
+        // Mended: A pinned and B fixed.
+        {2, inputs("7", "300"), BeamBox::mb, -7 * 300 * 700 * 1300 / 2e6, 1e-9},
+        {6, inputs("7"), BeamBox::mb, -7e6 / 8, 1e-6},
+        {6, inputs("7"), BeamBox::ra, 3 * 7000 / 8.0, 1e-9},
+        {10, inputs("7"), BeamBox::mb, -7e6 / 15, 1e-6},
+        {18, inputs("", "300", "50000"), BeamBox::mb, 50000 * (1e6 - 3 * 9e4) / 2e6, 1e-9},
+        // Case 3: the moment under the load, the deflection on the longer side.
+        {3, inputs("7", "300"), BeamBox::mmax, 2 * 7 * 9e4 * 49e4 / 1e9, 1e-9},
+        {3, inputs("7", "300"), BeamBox::xmax, 300, 0},
+        {3, inputs("7", "300"), BeamBox::f, -2 * 7 * 343e6 * 9e4 / (3 * 2.1e11 * 2400.0 * 2400.0), 1e-15},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE("case " + std::to_string(r.caseNo) + " box " + std::to_string(static_cast<int>(r.b)));
+        EXPECT_NEAR(number(solve(r.caseNo, r.in), r.b), r.value, r.tolerance);
+    }
+}
+
+TEST(BeamSolver, EachCaseWritesExactlyTheBoxesItsTabShows)
+{
+    for (int k = 0; k < physics::kBeamCaseCount; ++k) {
+        SCOPED_TRACE("case " + std::to_string(k));
+        const BeamTexts t = solve(k, inputs("7", "300", "50000"));
+        const physics::BeamCaptions captions = physics::beamCaptions(k);
+        for (int b = 0; b < physics::kBeamBoxCount; ++b)
+            EXPECT_EQ(t[static_cast<std::size_t>(b)].empty(), captions.results[static_cast<std::size_t>(b)].text.empty())
+                << "box " << b;
+    }
+}
+
+TEST(BeamSolver, FailingStatementsLeaveTheirBoxes)
+{
+    // Empty inputs: only what needs no number appears (case 0's ra copies P's empty text).
+    BeamTexts t = solve(0, {"", "", "", "", "", ""});
+    EXPECT_EQ(box(t, BeamBox::t2), "0");
+    EXPECT_EQ(box(t, BeamBox::m2), "0");
+    for (BeamBox b : {BeamBox::ra, BeamBox::ma, BeamBox::f, BeamBox::m1, BeamBox::defo1})
+        EXPECT_EQ(box(t, b), "");
+
+    // E cleared: reactions and moments follow the new load, deflections stay as they were.
+    t = solve(0, inputs("7"));
+    BeamInputs noE = inputs("14");
+    noE.e = "";
+    physics::solveBeam(0, noE, t, ',');
+    EXPECT_EQ(box(t, BeamBox::ma), "4200");
+    EXPECT_EQ(box(t, BeamBox::m1), "14 x -4200");
+    EXPECT_EQ(box(t, BeamBox::f), "-0,00135");
+    EXPECT_EQ(box(t, BeamBox::defo2), box(solve(0, inputs("7")), BeamBox::defo2));
+
+    // l = 0 divides by zero: those statements fail, the others run.
+    t = solve(5, {"0", "7", "", "", "210000", "1000000"});
+    EXPECT_EQ(box(t, BeamBox::ra), "0");
+    EXPECT_EQ(box(t, BeamBox::t1), "-7 x  +0");
+    t = solve(1, {"0", "7", "300", "", "210000", "1000000"});
+    EXPECT_EQ(box(t, BeamBox::ra), "");
+    EXPECT_EQ(box(t, BeamBox::m2), "");
+
+    // Copies of a couple's text are written, numeric or not.
+    t = solve(16, inputs("", "300", "abc"));
+    EXPECT_EQ(box(t, BeamBox::ma), "abc");
+    EXPECT_EQ(box(t, BeamBox::m1), "abc");
+    EXPECT_EQ(box(t, BeamBox::ra), "0");
+    EXPECT_EQ(box(t, BeamBox::f), "");
+}
+
+TEST(BeamSolver, ResultsTakenFromAnotherBoxFollowItsText)
+{
+    // When ra's own statement fails, case 3's t1, t2 and m1 and case 19's rb, t1, t2 use the
+    // boxes' previous texts.
+    BeamTexts t;
+    box(t, BeamBox::ra) = "5";
+    box(t, BeamBox::rb) = "2";
+    physics::solveBeam(3, {"1000", "", "300", "", "210000", "1000000"}, t, ',');
+    EXPECT_EQ(box(t, BeamBox::t1), "-5");
+    EXPECT_EQ(box(t, BeamBox::t2), "2");
+    EXPECT_EQ(box(t, BeamBox::m1), "");  // its number piece needs P
+
+    BeamTexts u;
+    box(u, BeamBox::ra) = "4,5";
+    physics::solveBeam(19, {"1000", "", "300", "", "210000", "1000000"}, u, ',');
+    EXPECT_EQ(box(u, BeamBox::rb), "-4,5");
+    EXPECT_EQ(box(u, BeamBox::t1), "4,5");
+    EXPECT_EQ(box(u, BeamBox::t2), "4,5");
+}
+
+TEST(BeamLaw, ReadsLawTextsBack)
+{
+    struct Row {
+        const char* text;
+        std::array<double, 6> c;
+    };
+    const Row rows[] = {
+        {"0", {0, 0, 0, 0, 0, 0}},
+        {"7 x -2100", {-2100, 7, 0, 0, 0, 0}},
+        {"-7 x --2100", {2100, -7, 0, 0, 0, 0}},
+        {"-3,5 x2  +3500 x", {0, 3500, -3.5, 0, 0, 0}},
+        {"-7 x7000", {7000, -7, 0, 0, 0, 0}},  // a number right after x is added
+        {"1,5E-08 x5 - -0.25 x3 - 2E+03 x ", {0, -2000, 0, 0.25, 0, 1.5e-8}},
+        {"-0,0035 x2 +7 x- 3500", {-3500, 7, -0.0035, 0, 0, 0}},
+        {"5E-05 x -0,3 x -2", {-2, 5e-5 - 0.3, 0, 0, 0, 0}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.text);
+        const auto law = physics::parseLaw(r.text);
+        ASSERT_TRUE(law.has_value());
+        for (std::size_t k = 0; k < 6; ++k)
+            EXPECT_DOUBLE_EQ(law->c[k], r.c[k]) << "x^" << k;
+    }
+    for (const char* junk : {"", "  ", "abc", "7 y", "x2"}) {
+        SCOPED_TRACE(junk);
+        EXPECT_FALSE(physics::parseLaw(junk).has_value());
+    }
+}
+
+}  // namespace
