@@ -184,7 +184,8 @@ BeamFigure beamLoadFigure(int caseNo)
     f.strokes.push_back({{kFigureB, y - 8}, {kFigureB, lY - 1}});
     if (k.load == BeamLoad::Point || k.load == BeamLoad::Couple) {
         f.strokes.push_back({{xc, y - 1}, {xc, y - 12}});
-        f.labels.push_back({{xc + 2.2, y - 2.5}, "C"});
+        // Under a couple the name of the point goes below its arrow.
+        f.labels.push_back({{xc + 2.2, k.load == BeamLoad::Couple ? y - 6.5 : y - 2.5}, "C"});
         dimension(f, kFigureA, xc, y - 11, "a");
     }
     dimension(f, kFigureA, kFigureB, lY, "l");
@@ -236,9 +237,11 @@ BeamFigure beamShapeFigure(int caseNo)
             arrowHead(f, {x, y0 + sag}, 0, dir, 1.4);
             arrowHead(f, {x, y0}, 0, -dir, 1.4);
         }
-        // The name goes on the side of the mark away from B's end.
+        // The name goes on the side of the mark away from B's end; a short mark has it past
+        // the deflected line.
         const double dx = t > 0.9 ? -2.6 : 2.6;
-        f.labels.push_back({{x + dx, y0 + sag / 2}, name});
+        const double y = std::fabs(sag) > 4 ? y0 + sag / 2 : y0 + sag + (sag < 0 ? -2.4 : 2.4);
+        f.labels.push_back({{x + dx, y}, name});
     };
     mark(k.fAt, "f");
     mark(k.f1At, "f1");

@@ -143,8 +143,9 @@ TEST_P(BeamLaws, HoldTogether)
             const LawPolynomial dm = seg.m.derivative();
             for (int i = 0; i <= 10; ++i) {
                 const double x = seg.from + (seg.to - seg.from) * i / 10.0;
-                if (seg.y)  // E·Iz·y'' = m
+                if (seg.y) {  // E·Iz·y'' = m
                     EXPECT_NEAR(kEI * seg.y->derivative().derivative().at(x), seg.m.at(x), 1e-9 * mScale) << "x = " << x;
+                }
                 // m'' = -q: the moment law carries the load.
                 EXPECT_NEAR(dm.derivative().at(x), -lineLoad(k.load, x), 1e-9 * kLoad) << "x = " << x;
                 // The shear is +m' or -m', one sign for the whole case.
@@ -165,23 +166,29 @@ TEST_P(BeamLaws, HoldTogether)
             const double drop = k.load == BeamLoad::Couple ? kCouple : 0;
             EXPECT_NEAR(l1.m.at(a) - l2.m.at(a), drop, 1e-9 * mScale);
         }
-        if (k.laws == LawSet::Halves)
+        if (k.laws == LawSet::Halves) {
             EXPECT_NEAR(s.segments[0].m.at(kL / 2), s.segments[1].m.at(kL / 2), 1e-9 * mScale);
-        if (k.laws == LawSet::Halves || k.laws == LawSet::LeftHalf)  // symmetric: flat at mid-span
+        }
+        if (k.laws == LawSet::Halves || k.laws == LawSet::LeftHalf) {  // symmetric: flat at mid-span
             EXPECT_NEAR(s.segments[0].y->derivative().at(kL / 2), 0, 1e-9 * yScale / kL);
+        }
 
         // Supports.
         const auto end = [&](Support kind, double x, const char* name) {
             SCOPED_TRACE(name);
             const auto& seg = s.at(x);
-            if (kind != Support::Free && seg.y)
+            if (kind != Support::Free && seg.y) {
                 EXPECT_NEAR(seg.y->at(x), 0, 1e-9 * yScale);
-            if (kind == Support::Fixed && seg.y)
+            }
+            if (kind == Support::Fixed && seg.y) {
                 EXPECT_NEAR(seg.y->derivative().at(x), 0, 1e-9 * yScale / kL);
-            if (kind != Support::Fixed)
+            }
+            if (kind != Support::Fixed) {
                 EXPECT_NEAR(s.m(x), 0, 1e-9 * mScale);
-            if (kind == Support::Free)
+            }
+            if (kind == Support::Free) {
                 EXPECT_NEAR(seg.m.derivative().at(x), 0, 1e-9 * tScale);
+            }
         };
         end(k.supportA, 0, "A");
         if (k.laws != LawSet::LeftHalf)
@@ -196,10 +203,12 @@ TEST_P(BeamLaws, HoldTogether)
         EXPECT_NEAR(ra + rb, force, 1e-9 * tScale) << "sum of forces";
         // Counterclockwise moments about A: the wall at A gives -m(0), the wall at B m(l).
         EXPECT_NEAR(-s.m(0) + s.m(kL) + rb * kL - moment + couple, 0, 1e-9 * mScale) << "sum of moments";
-        if (s.shows(BeamBox::ma))
+        if (s.shows(BeamBox::ma)) {
             EXPECT_NEAR(s.value(BeamBox::ma), maSign(s.caseNo) * s.m(0), 1e-9 * mScale);
-        if (s.shows(BeamBox::mb))
+        }
+        if (s.shows(BeamBox::mb)) {
             EXPECT_NEAR(s.value(BeamBox::mb), s.m(kL), 1e-9 * mScale);
+        }
     }
 }
 

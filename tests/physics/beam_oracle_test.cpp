@@ -205,14 +205,16 @@ TEST_P(BeamOracle, AgreesWithFiniteElements)
         // Reactions and end moments (cantilevers 0, 4, 8, 12 show the wall's moment, the others
         // the moment law's value).
         EXPECT_NEAR(s.value(BeamBox::ra), fe.ra, 1e-6 * force);
-        if (s.shows(BeamBox::rb))
+        if (s.shows(BeamBox::rb)) {
             EXPECT_NEAR(s.value(BeamBox::rb), fe.rb, 1e-6 * force);
+        }
         if (s.shows(BeamBox::ma)) {
             const double wall = caseNo == 0 || caseNo == 4 || caseNo == 8 || caseNo == 12 ? fe.mA : -fe.mA;
             EXPECT_NEAR(s.value(BeamBox::ma), wall, 1e-6 * mMax);
         }
-        if (s.shows(BeamBox::mb))
+        if (s.shows(BeamBox::mb)) {
             EXPECT_NEAR(s.value(BeamBox::mb), fe.mB, 1e-6 * mMax);
+        }
 
         // The deflection law at 20 points.
         for (int j = 1; j <= 20; ++j) {
@@ -233,8 +235,9 @@ TEST_P(BeamOracle, AgreesWithFiniteElements)
             case physics::MarkAt::None: ADD_FAILURE() << "f shown without a place"; break;
             }
         }
-        if (s.shows(BeamBox::xf))
+        if (s.shows(BeamBox::xf)) {
             EXPECT_NEAR(s.value(BeamBox::xf), wLowAt * hFine, 1e-3 * kL);
+        }
         if (s.shows(BeamBox::f1)) {
             const double x = k.f1At == physics::MarkAt::C ? a : kL / 2;
             EXPECT_NEAR(s.value(BeamBox::f1), fe.w[node(x)], 1e-6 * wMax);

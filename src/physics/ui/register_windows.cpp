@@ -9,6 +9,7 @@
 #include "physics/ui/optique.h"
 #include "physics/ui/statique.h"
 #include "physics/ui/thermo.h"
+#include "physics/ui/poutres.h"
 #include "shell/ui/window_registry.h"
 
 namespace physics {
@@ -26,6 +27,7 @@ void register_windows()
     shell::register_window(QStringLiteral("excentr"), [] { return new excentr(); });
     shell::register_window(QStringLiteral("thermo"), [] { return new thermo(); });
     shell::register_window(QStringLiteral("hydro"), [] { return new hydro(); });
+    shell::register_window(QStringLiteral("poutres"), [] { return new poutres(); });
 }
 
 }  // namespace physics

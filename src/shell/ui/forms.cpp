@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include "platform/ui/qt_helpers.h"
+#include "platform/ui/tab_rows.h"
 #include "shell/ui/app_state.h"
 #include "shell/ui/tool_window.h"
 
@@ -76,6 +77,9 @@ void translate_form(QWidget* window)
         else if (auto* tw = qobject_cast<QTabWidget*>(c))
             for (int i = 0; i < tw->count(); ++i)
                 tw->setTabText(i, tr(tw->tabText(i)));
+        else if (auto* rows = qobject_cast<platform::TabRows*>(c))
+            for (int i = 0; i < rows->count(); ++i)
+                rows->setTabText(i, tr(rows->tabText(i)));
         if (!c->toolTip().isEmpty())
             c->setToolTip(tr(c->toolTip()));
         if (auto* cb = qobject_cast<QComboBox*>(c); cb && cb->property("tag").toString() != QLatin1String("non"))
