@@ -102,6 +102,17 @@ QSize SketchView::sizeHint() const
     return {static_cast<int>(m_sketch.width), static_cast<int>(m_sketch.height)};
 }
 
+std::string text(const QLineEdit* box) { return box->text().toStdString(); }
+
+void put(QLineEdit* box, const std::string& text) { box->setText(QString::fromStdString(text)); }
+
+QPushButton* okButton(const char* name)
+{
+    auto* b = new QPushButton(QStringLiteral("Ok"));
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+
 namespace {
 
 QPointF toPoint(const SketchPoint& p) { return {p.x, p.y}; }

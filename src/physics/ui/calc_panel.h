@@ -2,6 +2,8 @@
 // caption, text box and unit, and a widget that paints one of the panel pictures.
 #pragma once
 
+#include <string>
+
 #include <QFrame>
 #include <QString>
 
@@ -40,6 +42,12 @@ private:
     QGridLayout* m_rows;
     QLabel* m_heading;
 };
+
+// A box's text as UTF-8, and back.
+std::string text(const QLineEdit* box);
+void put(QLineEdit* box, const std::string& text);
+// An "Ok" button named `name`.
+QPushButton* okButton(const char* name);
 
 // Paints a sketch scaled into the widget, keeping its proportions.
 class SketchView : public QWidget {

@@ -16,16 +16,6 @@ namespace physics {
 
 namespace {
 
-std::string text(const QLineEdit* e) { return e->text().toStdString(); }
-void put(QLineEdit* e, const std::string& s) { e->setText(QString::fromStdString(s)); }
-
-QPushButton* okButton(const char* name)
-{
-    auto* b = new QPushButton(QStringLiteral("Ok"));
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
 constexpr int kSpringLeft = 150, kSpringTop = 0, kSpringWidth = 600, kSpringHeight = 930;  // twips
 constexpr int kMassTop = 750, kMassWidth = 750, kMassHeight = 600;
 

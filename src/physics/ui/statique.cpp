@@ -15,20 +15,6 @@
 
 namespace physics {
 
-namespace {
-
-std::string text(const QLineEdit* e) { return e->text().toStdString(); }
-void put(QLineEdit* e, const std::string& s) { e->setText(QString::fromStdString(s)); }
-
-QPushButton* okButton(const char* name)
-{
-    auto* b = new QPushButton(QStringLiteral("Ok"));
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
-}  // namespace
-
 statique::statique(QWidget* parent)
     : shell::ToolWindow(QStringLiteral("statique"), QStringLiteral("Statique"), shell::FormFlag::None, parent)
 {
