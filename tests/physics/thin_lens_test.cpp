@@ -152,6 +152,13 @@ TEST(ThinLens, GeometryOfTheFixedParts)
     EXPECT_EQ(d.lines[kHeadTopLeft].y2, 1930);
     EXPECT_EQ(d.lines[kHeadBottomRight].y2, 6070);
     EXPECT_EQ(g.focalTop, 4000 - 67);
+    // "F" names the object-side focal point, "F'" the image-side one, for either lens: left and
+    // right of a converging lens (f = 1800), the other way round for a diverging one.
+    EXPECT_EQ(g.labels[kLabelF].x, 6000 - 1800 - 67);
+    EXPECT_EQ(g.labels[kLabelFPrime].x, 6000 + 1800 - 67);
+    EXPECT_EQ(d.labels[kLabelF].x, 6000 + 1800 - 67);
+    EXPECT_EQ(d.labels[kLabelFPrime].x, 6000 - 1800 - 67);
+    EXPECT_EQ(g.labels[kLabelF].y, g.focalTop + 3 * 67);
     // Resizing rescales: the image stays at the same fraction of the width.
     const LensFigure big = lensFigure(2 * kW, 2 * kH, kFocal, 30, -20, 20, LensKind::Converging);
     EXPECT_NEAR(big.imageX / big.cx, g.imageX / g.cx, 1e-9);
