@@ -17,15 +17,6 @@ namespace {
 constexpr double kLn2 = 1.0 / 1.442695;  // the picture's own factor
 constexpr int kLastIndex = 2000;
 
-// Moves the binary exponent of p (positive and normal) into e, leaving p in [1, 2).
-inline void fold(double& p, std::int64_t& e)
-{
-    std::uint64_t bits = std::bit_cast<std::uint64_t>(p);
-    e += static_cast<std::int64_t>((bits >> 52) & 0x7FF) - 1023;
-    bits = (bits & 0x800FFFFFFFFFFFFFull) | 0x3FF0000000000000ull;
-    p = std::bit_cast<double>(bits);
-}
-
 // The plain form: the logarithm of each factor added to the sum.
 template <class X>
 double plain_log_sum(X a, X b, const SequenceTable& table, int warm_end, int sum_end)
@@ -48,55 +39,58 @@ double plain_log_sum(X a, X b, const SequenceTable& table, int warm_end, int sum
     return sum;
 }
 
-// Single-precision orbits: a factor lies between 1.4e-45 and 3.4e38, so four of them times a
-// number in [1, 2) stay a normal double, and the product's exponent is moved aside every four
-// steps.
-constexpr int kFoldEvery = 4;
+// Eight single-precision orbits side by side, in the compiler's vector types (SSE, or AVX2
+// where the processor has it).
+constexpr int kLanes = 8;
+typedef float Floats __attribute__((vector_size(4 * kLanes)));
+typedef std::int32_t Ints __attribute__((vector_size(4 * kLanes)));
 
-// The log sums of L single-precision orbits at once, sharing a and the word, each with its own
-// b: the lanes keep the processor's pipelines busy and let the compiler use vector
-// instructions. The sum is the logarithm of the running product.
-template <int L>
-void log_sums(float a, const float* b, const SequenceTable& table, int warm_end, int sum_end, double* out)
+// Factors the running product takes: one of them times a number in [1, 2) stays a normal float.
+constexpr float kLowFactor = 1e-30f, kHighFactor = 1e30f;
+
+// The log sums of eight orbits sharing a and the word, each with its own b. The sum is kept as
+// a product whose binary exponent is moved aside at every step (a product in [1, 2) and a
+// count of powers of 2), which is as exact as a single-precision sum of logarithms and needs
+// no logarithm inside the loop. An orbit with a factor out of the product's range is summed
+// again in the plain form.
+__attribute__((target_clones("avx2", "default")))
+void log_sums8(float a, const float* b, const SequenceTable& table, int warm_end, int sum_end, double* out)
 {
     warm_end = std::clamp(warm_end, 1, kLastIndex + 1);
     sum_end = std::clamp(sum_end, warm_end, kLastIndex + 1);
-    constexpr float kMax = std::numeric_limits<float>::max();
-    alignas(32) float x[L];
-    alignas(32) double prod[L];
-    alignas(32) std::int64_t e[L];
-    for (int l = 0; l < L; ++l) {
-        x[l] = 0.5f;
-        prod[l] = 1.0;
-        e[l] = 0;
-    }
+    const float kMax = std::numeric_limits<float>::max();
+    const Ints absMask = Ints{} + 0x7FFFFFFF;
+    Floats rb;
+    for (int l = 0; l < kLanes; ++l)
+        rb[l] = b[l];
+    const Floats ra = Floats{} + a;
+    Floats x = Floats{} + 0.5f;
+    Floats prod = Floats{} + 1.0f;
+    Ints e = Ints{};
+    Ints odd = Ints{};
     for (int j = 1; j < warm_end; ++j) {
-        const bool useA = table[static_cast<std::size_t>(j)] == 1;
-        for (int l = 0; l < L; ++l) {
-            const float r = useA ? a : b[l];
-            const float nx = r * x[l] * (1.0f - x[l]);
-            x[l] = std::abs(nx) <= kMax ? nx : x[l];
-        }
+        const Floats r = table[static_cast<std::size_t>(j)] == 1 ? ra : rb;
+        const Floats nx = r * x * (1.0f - x);
+        x = (Floats)((Ints)nx & absMask) <= kMax ? nx : x;
     }
-    int sinceFold = 0;
     for (int j = warm_end; j < sum_end; ++j) {
-        const bool useA = table[static_cast<std::size_t>(j)] == 1;
-        for (int l = 0; l < L; ++l) {
-            const float r = useA ? a : b[l];
-            const float nx = r * x[l] * (1.0f - x[l]);
-            x[l] = std::abs(nx) <= kMax ? nx : x[l];
-            const float d = r * std::abs(1.0f - 2.0f * x[l]);
-            // ln 0 (a superstable point) and a factor that is not a finite number add nothing.
-            prod[l] *= d > 0 && d <= kMax ? static_cast<double>(d) : 1.0;
-        }
-        if (++sinceFold == kFoldEvery) {
-            sinceFold = 0;
-            for (int l = 0; l < L; ++l)
-                fold(prod[l], e[l]);
-        }
+        const Floats r = table[static_cast<std::size_t>(j)] == 1 ? ra : rb;
+        const Floats nx = r * x * (1.0f - x);
+        x = (Floats)((Ints)nx & absMask) <= kMax ? nx : x;
+        const Floats d = (Floats)((Ints)(r * (1.0f - 2.0f * x)) & absMask);
+        const Ints inRange = (d >= kLowFactor) & (d <= kHighFactor);
+        // 0 (a superstable point: ln 0 adds nothing) and values that are not numbers add
+        // nothing; any other factor out of range sends the orbit to the plain form.
+        odd |= ~inRange & (d > 0.0f);
+        prod *= inRange ? d : 1.0f;
+        Ints bits = (Ints)prod;
+        e += ((bits >> 23) & 0xFF) - 127;
+        bits = (bits & static_cast<std::int32_t>(0x807FFFFF)) | 0x3F800000;
+        prod = (Floats)bits;
     }
-    for (int l = 0; l < L; ++l)
-        out[l] = std::log(prod[l]) + static_cast<double>(e[l]) * std::numbers::ln2;
+    for (int l = 0; l < kLanes; ++l)
+        out[l] = odd[l] ? plain_log_sum<float>(a, b[l], table, warm_end, sum_end)
+                        : std::log(static_cast<double>(prod[l])) + static_cast<double>(e[l]) * std::numbers::ln2;
 }
 
 float to_lambda(double sum, int total) { return static_cast<float>(sum * kLn2 / total); }
@@ -154,9 +148,12 @@ template <class X>
 double lyapunov_log_sum(float a, float b, const SequenceTable& table, int warm_end, int sum_end)
 {
     if constexpr (std::is_same_v<X, float>) {
-        double out = 0;
-        log_sums<1>(a, &b, table, warm_end, sum_end, &out);
-        return out;
+        // The lanes' path, so that a single pixel gets the very value it gets in a picture.
+        float lanes[kLanes];
+        std::fill(std::begin(lanes), std::end(lanes), b);
+        double out[kLanes];
+        log_sums8(a, lanes, table, warm_end, sum_end, out);
+        return out[0];
     } else {
         return plain_log_sum<X>(X(a), X(b), table, warm_end, sum_end);
     }
@@ -261,19 +258,19 @@ void LyapunovImage::compute_row(int r)
 {
     if (r < 1 || r > m_rows)
         return;
-    constexpr int L = 8;
     const float a = m_a[static_cast<std::size_t>(r)];
     float* out = &m_lambda[static_cast<std::size_t>(r - 1) * m_columns];
     const Iterations it = m_setup.it;
-    double sums[L];
-    int c = 1;
-    for (; c + L - 1 <= m_columns; c += L) {
-        log_sums<L>(a, &m_b[static_cast<std::size_t>(c)], m_table, it.warmup, it.total, sums);
-        for (int l = 0; l < L; ++l)
+    for (int c = 1; c <= m_columns; c += kLanes) {
+        // The last group of a row repeats its last column in the lanes beyond the picture.
+        float b[kLanes];
+        for (int l = 0; l < kLanes; ++l)
+            b[l] = m_b[static_cast<std::size_t>(std::min(c + l, m_columns))];
+        double sums[kLanes];
+        log_sums8(a, b, m_table, it.warmup, it.total, sums);
+        for (int l = 0; l < kLanes && c + l <= m_columns; ++l)
             out[c - 1 + l] = clipped(to_lambda(sums[l], it.total));
     }
-    for (; c <= m_columns; ++c)
-        out[c - 1] = clipped(lyapunov_exponent(a, m_b[static_cast<std::size_t>(c)], m_table, it));
 }
 
 bool LyapunovImage::compute(int threads, const std::atomic<bool>& stop, std::atomic<int>& done)

@@ -92,7 +92,8 @@ TEST(LyapunovExponent, EqualParametersAgainstAnalyticValues)
     EXPECT_NEAR(lyapunov_exponent(4.0f, 4.0f, t, it), 0.64381, 5e-5);
 }
 
-// The product kept folded gives the plain sum of logarithms.
+// The product kept folded gives the plain sum of logarithms (in double precision), closer than
+// a single-precision running sum of ~1300 terms would.
 TEST(LyapunovExponent, FoldedProductEqualsTheSumOfLogarithms)
 {
     const SequenceTable t = sequence_table("aabab");
@@ -107,7 +108,7 @@ TEST(LyapunovExponent, FoldedProductEqualsTheSumOfLogarithms)
                 if (j >= it.warmup && r * std::abs(1 - 2 * x) > 0)
                     sum += std::log(static_cast<double>(r * std::abs(1 - 2 * x)));
             }
-            EXPECT_NEAR(lyapunov_log_sum<float>(a, b, t, it.warmup, it.total), sum, 1e-9 * (1 + std::abs(sum)))
+            EXPECT_NEAR(lyapunov_log_sum<float>(a, b, t, it.warmup, it.total), sum, 1e-6 * (1 + std::abs(sum)))
                 << a << " " << b;
         }
 }
