@@ -62,6 +62,13 @@ double fonc(double q1, double q2, double hue)
 
 void ColourConverter::writeFraction(int bar, double x) { bars[static_cast<std::size_t>(bar)] = roundEven(x * 255); }
 
+void ColourConverter::writeRgb()
+{
+    writeFraction(kRed, r);
+    writeFraction(kGreen, g);
+    writeFraction(kBlue, b);
+}
+
 void ColourConverter::writeHue(int bar, double degrees)
 {
     const int h = roundEven(degrees);
@@ -83,9 +90,7 @@ void ColourConverter::tls2rgb()
         g = fonc(m1, m2, H);
         b = fonc(m1, m2, H - 120);
     }
-    writeFraction(kRed, r);
-    writeFraction(kGreen, g);
-    writeFraction(kBlue, b);
+    writeRgb();
 }
 
 void ColourConverter::tsv2rgb()
@@ -97,9 +102,7 @@ void ColourConverter::tsv2rgb()
     r = rgb.r;
     g = rgb.g;
     b = rgb.b;
-    writeFraction(kRed, r);
-    writeFraction(kGreen, g);
-    writeFraction(kBlue, b);
+    writeRgb();
 }
 
 void ColourConverter::cmj2rgb()
@@ -107,9 +110,7 @@ void ColourConverter::cmj2rgb()
     r = 1 - bars[kCmyCyan] / 255.0;
     g = 1 - bars[kCmyMagenta] / 255.0;
     b = 1 - bars[kCmyYellow] / 255.0;
-    writeFraction(kRed, r);
-    writeFraction(kGreen, g);
-    writeFraction(kBlue, b);
+    writeRgb();
 }
 
 void ColourConverter::cmjn2rgb()
@@ -121,9 +122,7 @@ void ColourConverter::cmjn2rgb()
     r = 1 - std::min(1.0, c * (1 - k) + k);
     g = 1 - std::min(1.0, m * (1 - k) + k);
     b = 1 - std::min(1.0, y * (1 - k) + k);
-    writeFraction(kRed, r);
-    writeFraction(kGreen, g);
-    writeFraction(kBlue, b);
+    writeRgb();
 }
 
 void ColourConverter::rgb2all()

@@ -59,6 +59,7 @@ public:
 
 private:
     void writeFraction(int bar, double x);
+    void writeRgb();  // r, g, b to bars 0-2
     void writeHue(int bar, double degrees);
 };
 

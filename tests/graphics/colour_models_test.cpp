@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -15,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "calculator/outside_tool.h"
+#include "geography/run_tool.h"
 #include "graphics/named_colours.h"
 #include "mathlib/python_reference.h"
 
@@ -155,10 +155,10 @@ TEST(ColourModels, RoundTripsStayCloseToTheColour)
                 worst[m] = std::max(worst[m], std::abs(rgb[static_cast<std::size_t>(i)] - std::array{r, g, b}[static_cast<std::size_t>(i)]));
         }
     }
-    // A hue kept in whole degrees moves a component by up to 255 x 0.5 / 60 = 2.1 steps on
-    // top of the rounding of saturation and lightness; CMY is exact, CMYK one step.
+    // A hue kept in whole degrees moves a component by up to 255 x 0.5 / 60 = 2.1 steps; the
+    // rounded HLS saturation and lightness add one more. CMY is exact, CMYK within one step.
     EXPECT_LE(worst[0], 3);
-    EXPECT_LE(worst[1], 3);
+    EXPECT_LE(worst[1], 2);
     EXPECT_EQ(worst[2], 0);
     EXPECT_LE(worst[3], 1);
 }
@@ -271,21 +271,12 @@ TEST(ColourModels, AgreesWithPythonColorsys)
     }
 }
 
-std::string npmModules()
-{
-    const char* dir = std::getenv("TOOLBOX_NPM_DIR");
-    if (dir && *dir)
-        return std::string(dir) + "/node_modules";
-    const char* home = std::getenv("HOME");
-    return std::string(home ? home : "") + "/.cache/toolbox-npm/node_modules";
-}
-
 TEST(ColourModels, AgreesWithNpmColorConvert)
 {
-    const std::string modules = npmModules();
     if (!outsidetool::installed("/usr/bin/node") && !outsidetool::installed("/usr/local/bin/node"))
         GTEST_SKIP() << "node not installed";
-    if (!std::filesystem::exists(modules + "/color-convert/package.json"))
+    const auto package = testtools::npmPackage("color-convert");
+    if (!package)
         GTEST_SKIP() << "npm color-convert not installed";
     const auto colours = randomColours();
     const auto input = std::filesystem::temp_directory_path() / ("colours_" + std::to_string(::getpid()) + ".txt");
@@ -296,7 +287,7 @@ TEST(ColourModels, AgreesWithNpmColorConvert)
     }
     // Unrounded CMYK in percent; CMY is the CMYK colour with its black put back in.
     const auto out = outsidetool::run(
-        "node -e \"const cc = require('" + modules + "/color-convert');"
+        "node -e \"const cc = require('" + package->string() + "');"
         "const lines = require('fs').readFileSync(0, 'utf8').trim().split('\\n');"
         "for (const l of lines) { const [c, m, y, k] = cc.rgb.cmyk.raw(l.split(' ').map(Number));"
         "const K = k / 100, cmy = [c, m, y].map(v => (v / 100) * (1 - K) + K);"
