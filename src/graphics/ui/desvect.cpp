@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QFontDatabase>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -250,7 +251,10 @@ bool desvect::eventFilter(QObject* watched, QEvent* event)
             if (watched == tp[static_cast<std::size_t>(r)] && isColourRow(r))
                 openPalette(r);
     } else if (event->type() == QEvent::FocusOut && watched == id) {
-        loadDrawing();
+        // Leaving the box, not the window: switching to another program reloads nothing.
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            loadDrawing();
     } else if (event->type() == QEvent::MouseButtonPress && watched == ns) {
         m_editor.clignote = true;
     }

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -257,7 +258,12 @@ TEST_F(DesvectWindowTest, DrawingSavesReloadsAndDeletes)
     EXPECT_EQ(w->w->text(), "10000");
 
     w->id->setText("plan");
-    w->loadDrawing();
+    // Leaving the window does not read the drawing; leaving the box does.
+    QFocusEvent away(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(w->id, &away);
+    EXPECT_FALSE(w->editor().pools.labels[0].inUse);
+    QFocusEvent tab(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(w->id, &tab);
     const auto& pools = w->editor().pools;
     EXPECT_TRUE(pools.labels[0].inUse && pools.lines[0].inUse && pools.shapes[0].inUse);
     EXPECT_EQ(pools.labels[0].object.caption, "Entrée    ");
