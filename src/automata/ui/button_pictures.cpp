@@ -70,6 +70,11 @@ void draw(QPainter& p, ButtonPicture picture, const QColor& ink)
         p.drawPolygon(star(QPointF(20, 5), 5, 2.2));
         break;
     }
+    case ButtonPicture::Clear:
+        p.setPen(QPen(ink, 1));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(8.5, 1.5, 11, 11));
+        break;
     }
 }
 

@@ -5,10 +5,10 @@
 
 namespace automata {
 
-enum class ButtonPicture { Step, Run, Pause, Help, Reset };
+enum class ButtonPicture { Step, Run, Pause, Help, Reset, Clear };
 
 // Step: one right-pointing triangle; Run: two; Pause: two vertical bars; Help: a question
-// mark; Reset: a folder with a star.
+// mark; Reset: a folder with a star; Clear: a blank board.
 QIcon button_picture(ButtonPicture picture);
 
 }  // namespace automata

@@ -3,7 +3,8 @@
 
 namespace automata {
 
-// Registers this folder's windows, replacing the placeholders of their names.
+// Registers this folder's windows, replacing the placeholders of their names, and the
+// writer of the pattern library among the start-up builders.
 void register_windows();
 
 }  // namespace automata
