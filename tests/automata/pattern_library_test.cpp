@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <map>
 #include <optional>
 #include <regex>
@@ -640,6 +641,41 @@ TEST(PatternTable, EveryFileLoadsWithItsOwnRule)
             << f.name;
         EXPECT_GT(board.live_count(), 0) << f.name;
     }
+}
+
+// Each Generations pattern still has a cell in state 1 after 100 generations on an open plane:
+// a torus 204 cells wider than the pattern, where nothing meets itself round the back in time.
+TEST(PatternTable, GenerationsPatternsLiveOn100Generations)
+{
+    const auto& files = pattern_files();
+    const std::size_t threads = 8;
+    std::vector<std::future<std::vector<std::string>>> jobs;
+    for (std::size_t t = 0; t < threads; ++t)
+        jobs.push_back(std::async(std::launch::async, [&files, t] {
+            std::vector<std::string> dead;
+            for (std::size_t i = t; i < files.size(); i += threads) {
+                const Parsed& p = library().at(std::string(files[i].name));
+                if (p.value.at("#GAME") != "Generations")
+                    continue;
+                const auto [w, h] = extentOf(p.cells);
+                automata::Automaton board(static_cast<int>(std::max(w, h)) + 204);
+                automata::load_pattern(linesOf(automata::pattern_file_text(files[i])), board);
+                for (int g = 0; g < 100; ++g)
+                    board.next_generation();
+                bool live = false;
+                for (int y = 0; y < board.size() && !live; ++y)
+                    for (int x = 0; x < board.size() && !live; ++x)
+                        live = board.alive(x, y) && board.state(x, y) == 1;
+                if (!live)
+                    dead.push_back(std::string(files[i].name));
+            }
+            return dead;
+        }));
+    std::vector<std::string> dead;
+    for (auto& j : jobs)
+        for (const std::string& name : j.get())
+            dead.push_back(name);
+    EXPECT_TRUE(dead.empty()) << dead.size() << " patterns die out, first: " << dead.front();
 }
 
 // Debian's golly ships 13 of these files among its Generations patterns: the same headers.

@@ -94,10 +94,10 @@ frubi::frubi(QWidget* parent)
 
     auto* top = label(this, "Label1", QStringLiteral("Faites évoluer une figure en définissant les règles..."));
     platform::setGeometryTwips(top, 240, 120, 9300, 300);
-    s1 = box(nullptr, "s1");
+    s1 = box(nullptr, "s1", QStringLiteral("2"));
     c1 = check(nullptr, "c1");
     ruleSentence(this, 1, QStringLiteral("Une case blanche devient rouge si elle touche à"), s1, c1);
-    s2 = box(nullptr, "s2");
+    s2 = box(nullptr, "s2", QStringLiteral("3"));
     c2 = check(nullptr, "c2");
     ruleSentence(this, 2, QStringLiteral("Une case rouge devient blanche si elle touche à"), s2, c2);
 

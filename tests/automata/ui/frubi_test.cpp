@@ -37,6 +37,8 @@ protected:
         EXPECT_NE(w, nullptr);
         if (w) {
             EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+            w->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(w));
         }
         return w;
     }
@@ -255,6 +257,27 @@ TEST_F(FrubiTest, EvolutionOpensTheStdViewer)
     ASSERT_TRUE(w);
     w->Command7->click();
     EXPECT_NE(shell::open_window("evolution"), nullptr);
+}
+
+TEST_F(FrubiTest, ComingBackClearsTheBoardButKeepsCountersAndBoxes)
+{
+    frubi* w = open();
+    ASSERT_TRUE(w);
+    clickCell(w, 10);
+    clickCell(w, 11);
+    w->c1->click();
+    w->s2->setText("4");
+    QWidget* other = shell::show_window(QStringLiteral("evolution"));
+    ASSERT_TRUE(other);
+    other->activateWindow();
+    QTRY_VERIFY(other->isActiveWindow());
+    w->activateWindow();
+    QTRY_VERIFY(w->isActiveWindow());
+    QTRY_COMPARE(automata::red_count(w->puzzle().board()), 0);
+    EXPECT_EQ(automata::red_count(w->puzzle().start_cells()), 2);
+    EXPECT_EQ(w->t4->text(), "2");
+    EXPECT_EQ(w->s2->text(), "3");
+    EXPECT_TRUE(w->c1->isChecked());
 }
 
 TEST_F(FrubiTest, FirstStartWritesThePatternLibrary)
