@@ -1,0 +1,110 @@
+#include "plotting/cofactor_matrix.h"
+
+#include <bit>
+#include <cmath>
+
+#include "platform/numtext.h"
+
+namespace plotting {
+
+SquareMatrix SquareMatrix::minor(int row, int col) const
+{
+    SquareMatrix out(m_n - 1);
+    for (int r = 0, rr = 0; r < m_n; ++r) {
+        if (r == row)
+            continue;
+        for (int c = 0, cc = 0; c < m_n; ++c) {
+            if (c == col)
+                continue;
+            out(rr, cc++) = (*this)(r, c);
+        }
+        ++rr;
+    }
+    return out;
+}
+
+double fact1(int g)
+{
+    if (g <= 2)
+        return 0;
+    return g + g * fact1(g - 1);
+}
+
+double expansionCalls(int n) { return n <= 2 ? 1 : 1 + n * expansionCalls(n - 1); }
+
+double determinantPlain(const SquareMatrix& m)
+{
+    const int n = m.size();
+    if (n == 1)
+        return m(0, 0);
+    double det = 0;
+    double sign = -1;
+    for (int k = 0; k < n; ++k) {
+        const SquareMatrix sub = m.minor(0, k);
+        sign = -sign;
+        if (n == 2)
+            det = det + m(0, k) * sign * sub(0, 0);
+        else
+            det = det + m(0, k) * sign * determinantPlain(sub);
+    }
+    return det;
+}
+
+double determinant(const SquareMatrix& m)
+{
+    const int n = m.size();
+    if (n <= 0)
+        return 0;
+    if (n == 1)
+        return m(0, 0);
+    // value[mask]: determinant of the minor made of the last popcount(mask) rows and the
+    // columns in mask. A one-column minor is its single entry (the n = 2 case of the
+    // recursion reads it directly); larger ones sum over their columns in ascending order.
+    const std::uint32_t full = (1u << n) - 1;
+    std::vector<double> value(full + 1, 0.0);
+    for (std::uint32_t mask = 1; mask <= full; ++mask) {
+        const int size = std::popcount(mask);
+        const int row = n - size;
+        if (size == 1) {
+            value[mask] = m(row, std::countr_zero(mask));
+            continue;
+        }
+        double det = 0;
+        double sign = -1;
+        for (std::uint32_t rest = mask; rest; rest &= rest - 1) {
+            const int k = std::countr_zero(rest);
+            sign = -sign;
+            det = det + m(row, k) * sign * value[mask & ~(1u << k)];
+        }
+        value[mask] = det;
+    }
+    return value[full];
+}
+
+std::optional<double> inverseCell(const SquareMatrix& a, int k, int l, double det)
+{
+    const double sign = (k + l) % 2 == 0 ? 1.0 : -1.0;
+    const double cofactor = a.size() == 1 ? 1.0 : determinant(a.minor(k, l));
+    const double v = sign * cofactor / det;
+    if (!std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+int productMagnitude(const std::vector<double>& cells)
+{
+    double m = 0;
+    for (double x : cells)
+        if (x != 0 && std::isfinite(x))
+            m = std::max(m, std::log10(std::abs(x)));
+    return static_cast<int>(platform::roundHalfEven(m, 0));
+}
+
+double roundProductCell(double sum, int magnitude)
+{
+    if (magnitude - 2 < 0)
+        return sum;
+    return platform::roundHalfEven(sum, magnitude - 2);
+}
+
+}  // namespace plotting

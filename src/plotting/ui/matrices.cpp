@@ -1,0 +1,426 @@
+#include "plotting/ui/matrices.h"
+
+#include <chrono>
+#include <cmath>
+
+#include <QApplication>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+
+#include "platform/ui/qt_helpers.h"
+#include "platform/ui/step_runner.h"
+#include "plotting/cofactor_matrix.h"
+#include "shell/ui/forms.h"
+
+namespace plotting {
+
+namespace {
+
+constexpr int kCellPitchX = 600, kCellPitchY = 360, kCellWidth = 615, kCellHeight = 345;
+constexpr int kBarSteps = 1000;  // the bar's own scale; progress is kept in steps
+
+struct Place {
+    int x, y;
+};
+// First cells and header rows of A, 1/A, B and AxB (index order of the "D" buttons).
+constexpr Place kFirstCell[4] = {{60, 600}, {7560, 600}, {60, 5730}, {7560, 5730}};
+constexpr int kHeaderY[4] = {90, 90, 5220, 5220};
+
+QLineEdit* box(const char* name, QWidget* parent, int width = 0)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    if (width > 0)
+        e->setFixedWidth(width);
+    return e;
+}
+
+QPushButton* button(const char* name, const QString& caption, QWidget* parent)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    return b;
+}
+
+// A size box as the loops use it: its leading number ("," or "."), whole rows only.
+int sizeOf(const QLineEdit* e)
+{
+    const double v = platform::val(e->text(), true);
+    if (!(v > 0))
+        return 0;
+    return static_cast<int>(std::floor(std::min(v, 1e6)));
+}
+
+// A cell in the locale; an unreadable one counts 0.
+double cellValue(const QLineEdit* e) { return platform::readLocale(e->text()).value_or(0); }
+
+// Narrow boxes show the start of their text, as a number is read.
+void put(QLineEdit* e, const QString& text)
+{
+    e->setText(text);
+    e->setCursorPosition(0);
+}
+
+void putNumber(QLineEdit* e, double x)
+{
+    if (std::isfinite(x))
+        put(e, platform::fmt(x));
+    else
+        e->clear();
+}
+
+}  // namespace
+
+matrices::matrices(QWidget* parent)
+    : ToolWindow(QStringLiteral("matrices"), QStringLiteral("Matrices"), shell::FormFlag::None, parent),
+      m_random(static_cast<std::mt19937::result_type>(std::chrono::steady_clock::now().time_since_epoch().count()))
+{
+    const char* const gridNames[4] = {"a", "v", "b", "p"};
+    Grid* grids[4] = {&a, &v, &b, &p};
+    for (int g = 0; g < 4; ++g) {
+        for (int r = 0; r < kCells; ++r)
+            for (int c = 0; c < kCells; ++c) {
+                auto* e = box(gridNames[g], this);
+                e->setProperty("index", 100 * (r + 1) + c + 1);
+                platform::setGeometryTwips(e, kFirstCell[g].x + kCellPitchX * c, kFirstCell[g].y + kCellPitchY * r,
+                                           kCellWidth, kCellHeight);
+                (*grids[g])[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = e;
+                if (g == 0 || g == 2)
+                    e->installEventFilter(this);
+            }
+    }
+
+    const char* const titles[4] = {"Matrice A", "Matrice 1/A", "Matrice B", "Matrice AxB"};
+    QLineEdit** sizes[4][2] = {{&la, &ca}, {&lv, &cv}, {&lb, &cb}, {&lp, &cp}};
+    const char* const sizeNames[4][2] = {{"la", "ca"}, {"lv", "cv"}, {"lb", "cb"}, {"lp", "cp"}};
+    QLineEdit** dets[4] = {&da, &dv, &db, &dp};
+    const char* const detNames[4] = {"da", "dv", "db", "dp"};
+    Command4 = button("Command4", QStringLiteral("Rnd"), this);
+    Command6 = button("Command6", QStringLiteral("Rnd"), this);
+    Command3 = button("Command3", QStringLiteral("1/A"), this);
+    Command1 = button("Command1", QStringLiteral("Ok"), this);
+    Command2 = button("Command2", QStringLiteral("Ok"), this);
+    for (int g = 0; g < 4; ++g) {
+        auto* header = new QWidget(this);
+        platform::setGeometryTwips(header, kFirstCell[g].x - 60, kHeaderY[g], 7200 + 60, 480);
+        auto* row = new QHBoxLayout(header);
+        row->setContentsMargins(4, 0, 4, 0);
+        row->setSpacing(4);
+        auto* title = new QLabel(QString::fromUtf8(titles[g]), header);
+        QFont bold = title->font();
+        bold.setBold(true);
+        title->setFont(bold);
+        row->addWidget(title);
+        row->addStretch(1);
+        row->addWidget(new QLabel(QStringLiteral("Lignes"), header));
+        *sizes[g][0] = box(sizeNames[g][0], header, 34);
+        row->addWidget(*sizes[g][0]);
+        row->addWidget(new QLabel(QStringLiteral("Colonnes"), header));
+        *sizes[g][1] = box(sizeNames[g][1], header, 34);
+        row->addWidget(*sizes[g][1]);
+        if (g == 0)
+            row->addWidget(Command4);
+        if (g == 1)
+            row->addWidget(Command1);
+        if (g == 2) {
+            row->addWidget(Command6);
+            row->addWidget(Command3);
+        }
+        if (g == 3)
+            row->addWidget(Command2);
+        Command5[static_cast<std::size_t>(g)] = button("Command5", QStringLiteral("D"), header);
+        Command5[static_cast<std::size_t>(g)]->setProperty("index", g);
+        Command5[static_cast<std::size_t>(g)]->setFixedWidth(26);
+        row->addWidget(Command5[static_cast<std::size_t>(g)]);
+        *dets[g] = box(detNames[g], header, 110);
+        row->addWidget(*dets[g]);
+    }
+    for (QLineEdit* e : {la, ca, cb}) {
+        e->setText(QStringLiteral("12"));
+        e->installEventFilter(this);
+    }
+    for (QLineEdit* e : {lv, cv, lb, lp, cp}) {
+        e->setText(QStringLiteral("12"));
+        e->setReadOnly(true);  // these follow la, ca and cb
+    }
+
+    pb = new QProgressBar(this);
+    pb->setObjectName(QStringLiteral("pb"));
+    pb->setTextVisible(false);
+    pb->setRange(0, kBarSteps);
+    platform::setGeometryTwips(pb, 3780, 4980, 7275, 165);
+    pb->hide();
+
+    runner = new platform::StepRunner(this);
+    connect(runner, &platform::StepRunner::finished, this, [this](bool completed) {
+        endProgress();
+        QApplication::restoreOverrideCursor();
+        auto then = std::move(m_then);
+        m_then = nullptr;
+        if (completed && then)
+            then();
+    });
+
+    connect(la, &QLineEdit::textChanged, this, [this] { sizeChanged(la); });
+    connect(ca, &QLineEdit::textChanged, this, [this] { sizeChanged(ca); });
+    connect(cb, &QLineEdit::textChanged, this, [this] { sizeChanged(cb); });
+    connect(Command1, &QPushButton::clicked, this, &matrices::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &matrices::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &matrices::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &matrices::Command4_Click);
+    connect(Command6, &QPushButton::clicked, this, &matrices::Command6_Click);
+    for (int i = 0; i < 4; ++i)
+        connect(Command5[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] { Command5_Click(i); });
+
+    setFixedSize(platform::twipsToPixels(14820), platform::twipsToPixels(10110));
+
+    // Load: the boxes are restored now, then every opening starts with 8 x 8 grids.
+    shell::prepare_form(this);
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        e->setCursorPosition(0);
+    for (QLineEdit* e : {la, ca, cb}) {
+        e->setText(QStringLiteral("8"));
+        sizeChanged(e);
+    }
+}
+
+bool matrices::busy() const { return runner->busy(); }
+
+bool matrices::eventFilter(QObject* watched, QEvent* event)
+{
+    // Focus selects the whole text, after the click that gave it has placed the cursor.
+    if (event->type() == QEvent::FocusIn)
+        if (auto* e = qobject_cast<QLineEdit*>(watched))
+            QTimer::singleShot(0, e, [e] { e->selectAll(); });
+    return ToolWindow::eventFilter(watched, event);
+}
+
+void matrices::sizeChanged(QLineEdit* e)
+{
+    if (platform::val(e->text(), true) > kCells) {
+        e->setText(QString::number(kCells));  // runs this handler again
+        return;
+    }
+    if (e == la) {
+        cv->setText(la->text());
+        lp->setText(la->text());
+    } else if (e == ca) {
+        lb->setText(ca->text());
+        lv->setText(ca->text());
+    } else if (e == cb) {
+        cp->setText(cb->text());
+    }
+    aff_mat();
+}
+
+matrices::Grid& matrices::grid(int index)
+{
+    switch (index) {
+    case 1:
+        return v;
+    case 2:
+        return b;
+    case 3:
+        return p;
+    default:
+        return a;
+    }
+}
+
+QLineEdit* matrices::rowsBox(int index) const
+{
+    const std::array<QLineEdit*, 4> boxes = {la, lv, lb, lp};
+    return boxes[static_cast<std::size_t>(index)];
+}
+
+QLineEdit* matrices::columnsBox(int index) const
+{
+    const std::array<QLineEdit*, 4> boxes = {ca, cv, cb, cp};
+    return boxes[static_cast<std::size_t>(index)];
+}
+
+QLineEdit* matrices::detBox(int index) const
+{
+    const std::array<QLineEdit*, 4> boxes = {da, dv, db, dp};
+    return boxes[static_cast<std::size_t>(index)];
+}
+
+void matrices::aff_mat()
+{
+    for (int g = 0; g < 4; ++g) {
+        const int rows = sizeOf(rowsBox(g)), columns = sizeOf(columnsBox(g));
+        for (int r = 0; r < kCells; ++r)
+            for (int c = 0; c < kCells; ++c)
+                grid(g)[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]->setVisible(r < rows && c < columns);
+    }
+}
+
+void matrices::showProgress(double maximum)
+{
+    m_pbMax = maximum;
+    m_pbValue = 0;
+    pb->setValue(0);
+    pb->show();
+}
+
+void matrices::setProgress(double value)
+{
+    m_pbValue = std::min(value, m_pbMax);  // increments past the maximum are refused
+    pb->setValue(m_pbMax > 0 ? static_cast<int>(kBarSteps * m_pbValue / m_pbMax) : kBarSteps);
+}
+
+void matrices::endProgress() { pb->hide(); }
+
+void matrices::determinant(int index, std::function<void()> then)
+{
+    const int n = sizeOf(rowsBox(index));
+    if (n != sizeOf(columnsBox(index)))
+        return;  // not square: the box keeps its text
+    SquareMatrix m(n);
+    Grid& g = grid(index);
+    for (int r = 0; r < n; ++r)
+        for (int c = 0; c < n; ++c)
+            m(r, c) = cellValue(g[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    showProgress(fact1(n));
+    m_then = std::move(then);
+    runner->start([this, m, index] {
+        const double det = plotting::determinant(m);
+        setProgress(expansionCalls(m.size()));
+        putNumber(detBox(index), det);
+        return false;
+    });
+}
+
+void matrices::Command5_Click(int index)
+{
+    if (busy() || index < 0 || index > 3)
+        return;
+    determinant(index, {});
+}
+
+void matrices::Command1_Click()
+{
+    if (busy())
+        return;
+    const int rows = sizeOf(lv), columns = sizeOf(cv);
+    for (int r = 0; r < std::min(rows, kCells); ++r)
+        for (int c = 0; c < std::min(columns, kCells); ++c)
+            v[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]->clear();
+    if (sizeOf(la) != sizeOf(ca))
+        return;
+    determinant(0, [this] { inverseCells(); });
+}
+
+void matrices::inverseCells()
+{
+    const auto det = platform::readLocale(da->text());
+    if (!det || *det == 0)
+        return;
+    const int n = sizeOf(la);
+    if (n <= 0)
+        return;
+    SquareMatrix m(n);
+    for (int r = 0; r < n; ++r)
+        for (int c = 0; c < n; ++c)
+            m(r, c) = cellValue(a[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    showProgress(fact1(n - 1) * n * n);
+    m_then = [this] { determinant(1, {}); };
+    const double perCell = n > 1 ? expansionCalls(n - 1) : 0;
+    auto done = std::make_shared<int>(0);
+    runner->start([this, m, n, det = *det, perCell, done] {
+        const int k = *done / n, l = *done % n;
+        ++*done;
+        const auto cell = inverseCell(m, k, l, det);
+        QLineEdit* target = v[static_cast<std::size_t>(l)][static_cast<std::size_t>(k)];
+        if (cell)
+            put(target, platform::fmt(*cell));
+        else
+            target->clear();
+        setProgress(perCell * *done);
+        return *done < n * n;
+    });
+}
+
+void matrices::Command2_Click()
+{
+    if (busy())
+        return;
+    const int rowsA = sizeOf(la), colsA = sizeOf(ca), rowsB = sizeOf(lb), colsB = sizeOf(cb);
+    std::vector<double> seen;
+    for (int r = 0; r < rowsA; ++r)
+        for (int c = 0; c < colsA; ++c)
+            seen.push_back(cellValue(a[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
+    for (int r = 0; r < rowsB; ++r)
+        for (int c = 0; c < colsB; ++c)
+            seen.push_back(cellValue(b[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
+    const int magnitude = productMagnitude(seen);
+
+    for (auto& row : p)
+        for (QLineEdit* e : row)
+            e->clear();
+    for (int i = 0; i < rowsA; ++i)
+        for (int j = 0; j < colsB; ++j) {
+            double s = 0;
+            for (int k = 0; k < colsA; ++k)
+                s += cellValue(a[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)]) *
+                     cellValue(b[static_cast<std::size_t>(k)][static_cast<std::size_t>(j)]);
+            QLineEdit* target = p[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
+            if (s == 0)
+                target->setText(QStringLiteral("0"));
+            else
+                putNumber(target, roundProductCell(s, magnitude));
+        }
+    determinant(3, {});
+}
+
+void matrices::fillRandom(Grid& g, int rows, int columns)
+{
+    std::uniform_real_distribution<double> u(0.0, 1.0);
+    for (int r = 0; r < std::min(rows, kCells); ++r)
+        for (int c = 0; c < std::min(columns, kCells); ++c)
+            g[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]->setText(
+                QString::number(static_cast<int>(std::floor(1000 * u(m_random)))));
+}
+
+void matrices::Command4_Click()
+{
+    if (busy())
+        return;
+    m_random.seed(static_cast<std::mt19937::result_type>(std::chrono::system_clock::now().time_since_epoch().count()));
+    fillRandom(a, sizeOf(la), sizeOf(ca));
+    determinant(0, {});
+}
+
+void matrices::Command6_Click()
+{
+    if (busy())
+        return;
+    lb->setText(lv->text());
+    cb->setText(cv->text());
+    fillRandom(b, sizeOf(lv), sizeOf(cv));
+    determinant(2, {});
+}
+
+void matrices::Command3_Click()
+{
+    if (busy())
+        return;
+    lb->setText(lv->text());
+    cb->setText(cv->text());
+    const int rows = std::min(sizeOf(lv), kCells), columns = std::min(sizeOf(cv), kCells);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c)
+            put(b[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)],
+                v[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]->text());
+    put(db, dv->text());
+}
+
+}  // namespace plotting

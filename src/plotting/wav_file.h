@@ -1,0 +1,70 @@
+// WAV files as the wave viewer and the Fourier window read them: the RIFF chunks are walked
+// to find "fmt " and "data", the thirteen fields of the classic 44-byte header are listed
+// from them, and samples are read one at a time, never past the data chunk.
+#pragma once
+
+#include <cstdint>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace plotting {
+
+// The header as the classic 44-byte record lays it out, filled from the chunks found.
+struct WaveHeader {
+    std::string ChunkID;
+    std::int32_t ChunkSize = 0;
+    std::string Format;
+    std::string fmtChunkID;
+    std::int32_t FmtChunkSize = 0;
+    std::int16_t AudioFormat = 0;
+    std::int16_t Channels = 0;
+    std::int32_t SampleRate = 0;
+    std::int32_t BitsRate = 0;
+    std::int16_t BlockAlign = 0;
+    std::int16_t BitsPerSample = 0;
+    std::string DataChunkID;
+    std::int32_t DataChunkSize = 0;
+};
+
+enum class WavError {
+    None = 0,
+    CannotOpen,     // missing or unreadable file
+    NotRiff,        // no "RIFF" ... "WAVE" at the start
+    NoFormat,       // no "fmt " chunk, or one shorter than 16 bytes
+    NoData,         // no "data" chunk
+    NoChannels,     // a channel count of 0 or less
+    Unsupported,    // anything but 8- or 16-bit PCM
+    BadDataSize,    // a data size that is negative or runs past the end of the file
+    BadChunk,       // a chunk that runs past the end of the file before the data
+};
+
+class WavFile {
+public:
+    // The file read and checked; `error` tells why when it is empty.
+    static std::unique_ptr<WavFile> open(const std::string& path, WavError& error);
+
+    const WaveHeader& header() const { return m_header; }
+
+    // Frames in the data: DataChunkSize / (Channels × BitsPerSample / 8), not rounded.
+    double frameCount() const;
+
+    // The sample of `channel` in frame `frame` (both from 0): a signed 16-bit word, or an
+    // 8-bit byte less 128. A channel the file does not have reads channel 0. Empty before
+    // the first frame or past the data.
+    std::optional<int> sample(long long frame, int channel) const;
+
+    // The thirteen lines of the header listing ("ChunkID : RIFF", ...).
+    std::vector<std::string> listing() const;
+
+private:
+    explicit WavFile(const std::string& path) : m_file(path, std::ios::binary) {}
+
+    mutable std::ifstream m_file;
+    WaveHeader m_header;
+    std::uint64_t m_dataOffset = 0;
+};
+
+}  // namespace plotting

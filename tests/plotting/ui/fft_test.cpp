@@ -1,0 +1,162 @@
+// The Fourier window: the test signal and its spectrum, zooming, the series panel with its
+// stored boxes and "Alea", the mouse, and the WAV source with cancel and bad files.
+#include "plotting/ui/fft.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include "platform/ui/canvas.h"
+#include "platform/ui/qt_helpers.h"
+#include "plotting/ui/wav_dialog.h"
+#include "plotting/wav_fixtures.h"
+#include "shell/ui/app_state.h"
+#include "support/test_support.h"
+
+namespace {
+
+using plotting::fft;
+
+class FourierWindow : public testsupport::ProgramFolderTest {
+protected:
+    void TearDown() override
+    {
+        plotting::set_wav_file_chooser(nullptr);
+        ProgramFolderTest::TearDown();
+    }
+    fft* open()
+    {
+        auto* w = new fft();
+        w->show();
+        return w;
+    }
+    static int linesDrawn(const platform::Canvas* c)
+    {
+        return static_cast<int>(std::count_if(c->recorded().begin(), c->recorded().end(),
+                                              [](const auto& op) { return op.kind == platform::DrawOp::Line; }));
+    }
+};
+
+TEST_F(FourierWindow, TestSignalSpectrumAndZoom)
+{
+    fft* w = open();
+    w->Command2->click();
+    EXPECT_NEAR(w->signal[0], 0.4, 1e-15);
+    w->Picture2->startRecording();
+    w->Command1->click();
+    EXPECT_EQ(w->spec_width, fft::W);
+    EXPECT_NEAR(w->spectrum.re[20], 0.2 * fft::W, 1);
+    EXPECT_EQ(w->Label1->text(), platform::fmt(w->spec_max));
+    EXPECT_GE(w->spec_max, w->spectrum.re[20]);
+    EXPECT_EQ(linesDrawn(w->Picture2), 2 * fft::W);  // real and imaginary parts
+
+    w->Command6->click();  // "-" at full width: nothing happens
+    EXPECT_EQ(w->spec_width, fft::W);
+    w->Command5->click();
+    EXPECT_EQ(w->spec_width, fft::W / 2);
+    EXPECT_DOUBLE_EQ(w->Picture2->scaleWidth(), fft::W / 2);
+    for (int i = 0; i < 10; ++i)
+        w->Command5->click();
+    EXPECT_EQ(w->spec_width, 0);
+    w->Picture2->startRecording();
+    w->Command6->click();  // stays at 0 and draws nothing
+    EXPECT_EQ(w->spec_width, 0);
+    EXPECT_EQ(linesDrawn(w->Picture2), 0);
+    w->close();
+}
+
+TEST_F(FourierWindow, SeriesPanel)
+{
+    testsupport::ScopedLocale french(QLocale(QLocale::French, QLocale::France));
+    fft* w = open();
+    w->ha[1]->setValue(15);
+    w->hb[3]->setValue(-5);
+    EXPECT_EQ(w->va[1]->text(), "1.5");  // a point whatever the locale
+    EXPECT_EQ(w->vb[3]->text(), "-0.5");
+    EXPECT_NEAR(*std::max_element(w->signal.begin(), w->signal.end()), 0.75, 1e-12);
+    EXPECT_NEAR(*std::min_element(w->signal.begin(), w->signal.end()), -1, 1e-12);
+
+    // Back to all zero: the scaling fails and the previous signal stays.
+    w->ha[1]->setValue(0);
+    const auto sineOnly = w->signal;
+    w->hb[3]->setValue(0);
+    EXPECT_EQ(w->signal, sineOnly);
+
+    w->Command4->click();
+    for (int i = 0; i <= 6; ++i) {
+        EXPECT_TRUE(w->ha[static_cast<std::size_t>(i)]->value() >= -50 && w->ha[static_cast<std::size_t>(i)]->value() <= 50);
+        EXPECT_EQ(w->va[static_cast<std::size_t>(i)]->text().toDouble(), w->ha[static_cast<std::size_t>(i)]->value() / 10.0);
+    }
+    w->ha[2]->setValue(23);
+    w->close();
+    EXPECT_EQ(shell::get_param("fft", "va(2)"), "2.3");
+
+    // The boxes come back, the bars start at 0.
+    w = open();
+    EXPECT_EQ(w->va[2]->text(), "2.3");
+    EXPECT_EQ(w->ha[2]->value(), 0);
+    w->close();
+}
+
+TEST_F(FourierWindow, MouseDrawsInsideTheSignalOnly)
+{
+    fft* w = open();
+    emit w->Picture1->mouseMove(Qt::LeftButton, 0, 100.4, 0.5);
+    EXPECT_EQ(w->signal[100], 0.5);
+    emit w->Picture1->mouseMove(Qt::NoButton, 0, 200, 0.7);  // no button held
+    EXPECT_EQ(w->signal[200], 0);
+    emit w->Picture1->mouseMove(Qt::LeftButton, 0, 1500, 0.7);  // outside 0..W
+    emit w->Picture1->mouseMove(Qt::LeftButton, 0, -3, 0.7);
+    EXPECT_EQ(std::count(w->signal.begin(), w->signal.end(), 0.7), 0);
+    w->Picture1->startRecording();
+    emit w->Picture1->mouseUp(Qt::LeftButton, 0, 100, 0.5);
+    EXPECT_EQ(linesDrawn(w->Picture1), fft::W + 1);
+    w->close();
+}
+
+TEST_F(FourierWindow, WavSourceFillsTheLowerHalf)
+{
+    fft* w = open();
+    w->Command2->click();
+    const auto testSignal = w->signal;
+
+    plotting::set_wav_file_chooser([] { return QString(); });
+    w->Command3->click();  // cancelled: nothing changes
+    EXPECT_EQ(w->signal, testSignal);
+
+    wavtest::writeAll(file("bad.wav").toStdString(), {'R', 'I', 'F', 'F'});
+    plotting::set_wav_file_chooser([this] { return file("bad.wav"); });
+    w->Command3->click();
+    EXPECT_EQ(testsupport::recorded().messages.size(), 1);
+    EXPECT_EQ(w->signal, testSignal);
+
+    QString path = file("tone.wav");
+    if (wavtest::haveSox()) {
+        ASSERT_TRUE(wavtest::makeSoxTone(path.toStdString(), 1, 16, 8000, 0.5));
+    } else {
+        std::vector<int> s;
+        for (int k = 0; k < 4000; ++k)
+            s.push_back(static_cast<int>(20000 * std::sin(2 * M_PI * 440 * k / 8000)));
+        wavtest::writeAll(path.toStdString(), wavtest::wavBytes({}, s));
+    }
+    plotting::set_wav_file_chooser([path] { return path; });
+    w->Command3->click();
+    EXPECT_DOUBLE_EQ(*std::max_element(w->signal.begin(), w->signal.end()), 0);
+    EXPECT_DOUBLE_EQ(*std::min_element(w->signal.begin(), w->signal.end()), -1);
+    // Its spectrum peaks at the tone's bin: 440 Hz over 1024 samples at 8 kHz is 56.3 periods.
+    w->Command1->click();
+    int peak = 1;
+    for (int i = 1; i < fft::W / 2; ++i)
+        if (std::hypot(w->spectrum.re[static_cast<std::size_t>(i)], w->spectrum.im[static_cast<std::size_t>(i)]) >
+            std::hypot(w->spectrum.re[static_cast<std::size_t>(peak)], w->spectrum.im[static_cast<std::size_t>(peak)]))
+            peak = i;
+    EXPECT_EQ(peak, 56);
+    w->close();
+}
+
+}  // namespace

@@ -1,0 +1,249 @@
+// The matrices window: the 2 x 2 worked example in French, 1 x 1, singular and non-square
+// inverses, sizes that follow and clamp, the product's rounding, random fill and copy, one
+// computation at a time, and every cell kept in the settings.
+#include "plotting/ui/matrices.h"
+
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+
+#include "platform/ui/step_runner.h"
+#include "plotting/cofactor_matrix.h"
+#include "shell/ui/app_state.h"
+#include "support/test_support.h"
+
+namespace {
+
+using plotting::matrices;
+
+class MatricesWindow : public testsupport::ProgramFolderTest {
+protected:
+    matrices* open()
+    {
+        auto* w = new matrices();
+        w->show();
+        return w;
+    }
+    static bool waitIdle(matrices* w)
+    {
+        for (int i = 0; i < 500 && w->busy(); ++i)
+            QTest::qWait(5);
+        return !w->busy();
+    }
+    static QLineEdit* cell(matrices::Grid& g, int r, int c)
+    {
+        return g[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)];
+    }
+    static void fill(matrices::Grid& g, std::initializer_list<std::initializer_list<const char*>> rows)
+    {
+        int r = 1;
+        for (const auto& row : rows) {
+            int c = 1;
+            for (const char* t : row)
+                cell(g, r, c++)->setText(QString::fromUtf8(t));
+            ++r;
+        }
+    }
+    static void square(matrices* w, const char* n)
+    {
+        w->la->setText(n);
+        w->ca->setText(n);
+    }
+};
+
+TEST_F(MatricesWindow, TwoByTwoWorkedExampleInFrench)
+{
+    testsupport::ScopedLocale french(QLocale(QLocale::French, QLocale::France));
+    matrices* w = open();
+    square(w, "2");
+    fill(w->a, {{"1", "2"}, {"3", "4"}});
+    w->Command5[0]->click();
+    EXPECT_TRUE(w->busy());  // the determinant runs in the window's steps
+    ASSERT_TRUE(waitIdle(w));
+    EXPECT_EQ(w->da->text(), "-2");
+
+    w->Command1->click();
+    ASSERT_TRUE(waitIdle(w));
+    EXPECT_EQ(cell(w->v, 1, 1)->text(), "-2");
+    EXPECT_EQ(cell(w->v, 1, 2)->text(), "1");
+    EXPECT_EQ(cell(w->v, 2, 1)->text(), "1,5");
+    EXPECT_EQ(cell(w->v, 2, 2)->text(), "-0,5");
+    EXPECT_EQ(w->dv->text(), "-0,5");
+    EXPECT_FALSE(w->pb->isVisible());
+    w->close();
+}
+
+TEST_F(MatricesWindow, OneByOneSingularAndNonSquareInverses)
+{
+    matrices* w = open();
+    square(w, "1");
+    cell(w->a, 1, 1)->setText("4");
+    w->Command1->click();
+    ASSERT_TRUE(waitIdle(w));
+    EXPECT_EQ(cell(w->v, 1, 1)->text(), "0.25");
+    EXPECT_EQ(w->dv->text(), "0.25");
+
+    // Singular: the 1/A grid is cleared and nothing more.
+    square(w, "2");
+    fill(w->a, {{"1", "2"}, {"2", "4"}});
+    fill(w->v, {{"x", "x"}, {"x", "x"}});
+    w->Command1->click();
+    ASSERT_TRUE(waitIdle(w));
+    EXPECT_EQ(w->da->text(), "0");
+    EXPECT_EQ(cell(w->v, 1, 1)->text(), "");
+    EXPECT_EQ(cell(w->v, 2, 2)->text(), "");
+    EXPECT_EQ(w->dv->text(), "0.25");
+
+    // Non-square: only the clearing (1/A is 3 x 2), the determinant box keeps its text.
+    w->ca->setText("3");
+    fill(w->v, {{"x", "x", "x"}, {"x", "x", "x"}, {"x", "x", "x"}});
+    w->Command1->click();
+    ASSERT_TRUE(waitIdle(w));
+    EXPECT_EQ(cell(w->v, 3, 2)->text(), "");
+    EXPECT_EQ(cell(w->v, 1, 3)->text(), "x");  // outside 1/A's sizes
+    EXPECT_EQ(w->da->text(), "0");
+    w->Command5[0]->click();
+    ASSERT_TRUE(waitIdle(w));
+    EXPECT_EQ(w->da->text(), "0");
+    w->close();
+}
+
+TEST_F(MatricesWindow, SizesFollowAndClamp)
+{
+    matrices* w = open();
+    EXPECT_EQ(w->la->text(), "8");  // every opening starts with 8 x 8
+    w->la->selectAll();
+    QTest::keyClicks(w->la, "15");
+    EXPECT_EQ(w->la->text(), "12");
+    EXPECT_EQ(w->cv->text(), "12");
+    EXPECT_EQ(w->lp->text(), "12");
+    w->ca->setText("3");
+    EXPECT_EQ(w->lb->text(), "3");
+    EXPECT_EQ(w->lv->text(), "3");
+    w->cb->setText("0");
+    EXPECT_EQ(w->cp->text(), "0");
+    EXPECT_TRUE(cell(w->a, 12, 3)->isVisible());
+    EXPECT_FALSE(cell(w->a, 12, 4)->isVisible());
+    EXPECT_TRUE(cell(w->v, 3, 12)->isVisible());
+    EXPECT_FALSE(cell(w->v, 4, 12)->isVisible());
+    EXPECT_FALSE(cell(w->p, 1, 1)->isVisible());  // a size of 0 hides the grid
+    w->close();
+}
+
+TEST_F(MatricesWindow, ProductRoundsToTheMagnitudeOfItsFactors)
+{
+    matrices* w = open();
+    square(w, "2");
+    w->cb->setText("2");
+    fill(w->a, {{"100.123", "2"}, {"3", "3"}});
+    fill(w->b, {{"1", "0.5"}, {"0", "1"}});
+    cell(w->p, 3, 3)->setText("99");
+    w->Command2->click();
+    ASSERT_TRUE(waitIdle(w));
+    // M = 2: no decimals, halves to even (4.5 gives 4).
+    EXPECT_EQ(cell(w->p, 1, 1)->text(), "100");
+    EXPECT_EQ(cell(w->p, 1, 2)->text(), "52");
+    EXPECT_EQ(cell(w->p, 2, 1)->text(), "3");
+    EXPECT_EQ(cell(w->p, 2, 2)->text(), "4");
+    EXPECT_EQ(cell(w->p, 3, 3)->text(), "");  // the product grid is emptied first
+    EXPECT_EQ(w->dp->text(), "244");           // 100·4 - 52·3
+
+    // Small entries: M - 2 < 0 shows the sums unrounded; a zero sum shows "0".
+    fill(w->a, {{"0.1", "0"}, {"0.3", "0"}});
+    fill(w->b, {{"0.25", "0"}, {"7", "0"}});
+    w->Command2->click();
+    ASSERT_TRUE(waitIdle(w));
+    EXPECT_EQ(cell(w->p, 1, 1)->text(), "0.025");
+    EXPECT_EQ(cell(w->p, 2, 1)->text(), "0.075");
+    EXPECT_EQ(cell(w->p, 1, 2)->text(), "0");
+    w->close();
+}
+
+TEST_F(MatricesWindow, RandomFillInverseAndCopy)
+{
+    matrices* w = open();
+    square(w, "3");
+    w->Command4->click();
+    ASSERT_TRUE(waitIdle(w));
+    plotting::SquareMatrix m(3);
+    for (int r = 1; r <= 3; ++r)
+        for (int c = 1; c <= 3; ++c) {
+            bool ok = false;
+            const int v = cell(w->a, r, c)->text().toInt(&ok);
+            ASSERT_TRUE(ok && v >= 0 && v <= 999) << cell(w->a, r, c)->text().toStdString();
+            m(r - 1, c - 1) = v;
+        }
+    EXPECT_EQ(w->da->text().toDouble(), plotting::determinant(m));
+    EXPECT_EQ(cell(w->a, 4, 1)->text(), "");  // outside the sizes
+
+    w->Command1->click();
+    ASSERT_TRUE(waitIdle(w));
+    w->Command3->click();
+    EXPECT_EQ(w->lb->text(), w->lv->text());
+    EXPECT_EQ(w->cb->text(), w->cv->text());
+    for (int r = 1; r <= 3; ++r)
+        for (int c = 1; c <= 3; ++c)
+            EXPECT_EQ(cell(w->b, r, c)->text(), cell(w->v, r, c)->text());
+    EXPECT_EQ(w->db->text(), w->dv->text());
+
+    // A 12 x 12 determinant and inverse finish quickly (the bar fills either way).
+    square(w, "12");
+    w->Command4->click();
+    ASSERT_TRUE(waitIdle(w));
+    w->Command1->click();
+    ASSERT_TRUE(waitIdle(w));
+    EXPECT_EQ(w->progressValue(), w->progressMaximum());
+    EXPECT_FALSE(cell(w->v, 12, 12)->text().isEmpty());
+    EXPECT_FALSE(w->dv->text().isEmpty());
+    w->close();
+}
+
+TEST_F(MatricesWindow, OneComputationAtATime)
+{
+    matrices* w = open();
+    square(w, "2");
+    fill(w->a, {{"1", "2"}, {"3", "4"}});
+    fill(w->v, {{"keep", "keep"}, {"keep", "keep"}});
+    w->Command5[0]->click();
+    ASSERT_TRUE(w->busy());
+    EXPECT_TRUE(w->pb->isVisible());
+    w->Command1->click();  // ignored while the determinant runs
+    w->Command4->click();
+    EXPECT_EQ(cell(w->v, 1, 1)->text(), "keep");
+    EXPECT_EQ(cell(w->a, 1, 1)->text(), "1");
+    ASSERT_TRUE(waitIdle(w));
+    EXPECT_EQ(w->da->text(), "-2");
+
+    // Closing during a computation stops it.
+    w->Command1->click();
+    ASSERT_TRUE(w->busy());
+    w->close();
+    QTest::qWait(20);
+}
+
+TEST_F(MatricesWindow, EveryCellIsKeptUnderItsOwnKey)
+{
+    matrices* w = open();
+    cell(w->a, 1, 1)->setText("5");
+    cell(w->a, 12, 12)->setText("7");
+    cell(w->p, 3, 5)->setText("-1.5");
+    w->la->setText("3");
+    w->da->setText("42");
+    w->close();
+    EXPECT_EQ(shell::get_param("matrices", "a(101)"), "5");
+    EXPECT_EQ(shell::get_param("matrices", "a(1212)"), "7");
+    EXPECT_EQ(shell::get_param("matrices", "p(305)"), "-1.5");
+    EXPECT_EQ(shell::get_param("matrices", "la"), "3");
+
+    w = open();
+    EXPECT_EQ(cell(w->a, 1, 1)->text(), "5");
+    EXPECT_EQ(cell(w->a, 12, 12)->text(), "7");
+    EXPECT_EQ(cell(w->p, 3, 5)->text(), "-1.5");
+    EXPECT_EQ(w->da->text(), "42");
+    EXPECT_EQ(w->la->text(), "8");  // the start sizes win over the stored ones
+    EXPECT_FALSE(cell(w->a, 12, 12)->isVisible());
+    w->close();
+}
+
+}  // namespace

@@ -1,0 +1,292 @@
+// The shared WAV reader: sox files (mono and stereo, 8 and 16 bits, a LIST chunk before the
+// data) against soxi and Python's wave module, odd layouts, malformed files written byte by
+// byte, and the wave viewer's three drawings.
+#include "plotting/wav_file.h"
+
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "mathlib/python_reference.h"
+#include "plotting/wave_drawing.h"
+#include "plotting/wav_fixtures.h"
+
+namespace {
+
+using namespace std::string_literals;
+using plotting::WavError;
+using plotting::WavFile;
+
+std::unique_ptr<WavFile> openOk(const std::filesystem::path& p)
+{
+    WavError e = WavError::None;
+    auto w = WavFile::open(p.string(), e);
+    EXPECT_EQ(e, WavError::None) << p;
+    return w;
+}
+
+// Python's view of a file: "channels sampwidth rate frames", then the first frames' values,
+// channel by channel, one frame a line (8-bit values less 128).
+const char* const kWaveScript = R"(
+import sys
+try:
+    import wave, struct
+except ImportError:
+    sys.exit(3)
+for path in sys.stdin.read().split():
+    w = wave.open(path, 'rb')
+    ch, sw, rate, n = w.getnchannels(), w.getsampwidth(), w.getframerate(), w.getnframes()
+    print(ch, sw, rate, n)
+    raw = w.readframes(40)
+    count = len(raw) // sw
+    vals = struct.unpack('<%dh' % count, raw) if sw == 2 else [b - 128 for b in raw]
+    for f in range(count // ch):
+        print(' '.join(str(vals[f * ch + c]) for c in range(ch)))
+)";
+
+std::string soxi(const std::filesystem::path& p, const char* flag)
+{
+    std::string out;
+    const std::string cmd = std::string("soxi ") + flag + " '" + p.string() + "'";
+    if (FILE* f = popen(cmd.c_str(), "r")) {
+        char buf[256];
+        while (fgets(buf, sizeof buf, f))
+            out += buf;
+        pclose(f);
+    }
+    while (!out.empty() && (out.back() == '\n' || out.back() == '\r'))
+        out.pop_back();
+    return out;
+}
+
+TEST(WavFile, SoxFilesAgainstSoxiAndPythonWave)
+{
+    if (!wavtest::haveSox())
+        GTEST_SKIP() << "sox not installed";
+    wavtest::TempFolder dir;
+    struct Fixture {
+        const char* name;
+        int channels, bits, rate;
+        bool list;
+    };
+    const Fixture fixtures[] = {
+        {"mono16.wav", 1, 16, 8000, false},
+        {"stereo16_list.wav", 2, 16, 44100, true},
+        {"mono8_list.wav", 1, 8, 11025, true},
+        {"stereo8.wav", 2, 8, 22050, false},
+    };
+    std::string paths;
+    for (const Fixture& f : fixtures) {
+        const auto p = dir.file(f.name);
+        ASSERT_TRUE(wavtest::makeSoxTone(p, f.channels, f.bits, f.rate, 0.05)) << f.name;
+        if (f.list)
+            wavtest::insertBeforeData(p, wavtest::chunk("LIST", "INFOICMT\x05\0\0\0hello"s));
+        paths += p.string() + "\n";
+    }
+    const auto py = mathtest::runPython(kWaveScript, {paths});
+    std::size_t line = 0;
+    for (const Fixture& f : fixtures) {
+        SCOPED_TRACE(f.name);
+        const auto p = dir.file(f.name);
+        const auto w = openOk(p);
+        ASSERT_TRUE(w);
+        const auto& h = w->header();
+        EXPECT_EQ(std::to_string(h.Channels), soxi(p, "-c"));
+        EXPECT_EQ(std::to_string(h.SampleRate), soxi(p, "-r"));
+        EXPECT_EQ(std::to_string(h.BitsPerSample), soxi(p, "-b"));
+        EXPECT_EQ(std::to_string(static_cast<long long>(w->frameCount())), soxi(p, "-s"));
+        const int align = f.channels * f.bits / 8;
+        const std::vector<std::string> expected = {
+            "ChunkID : RIFF",
+            "ChunkSize : " + std::to_string(std::filesystem::file_size(p) - 8) + " Octets",
+            "Format : WAVE",
+            "fmtChunkID : fmt ",
+            "FmtChunkSize : 16 Octets",
+            "Format : 1",
+            "#Channels : " + std::to_string(f.channels),
+            "SampleRate : " + std::to_string(f.rate) + " Hz",
+            "BitsRate : " + std::to_string(f.rate * align),
+            "BlockAlign : " + std::to_string(align),
+            "BitsPerSample : " + std::to_string(f.bits),
+            "DataChunkID : data",
+            "DataChunkSize : " + std::to_string(h.DataChunkSize) + " Octets",
+        };
+        EXPECT_EQ(w->listing(), expected);
+
+        if (!py)
+            continue;  // Python missing: the soxi half stands alone
+        ASSERT_LT(line, py->size());
+        std::istringstream head((*py)[line++]);
+        int ch = 0, sw = 0, rate = 0;
+        long long frames = 0;
+        head >> ch >> sw >> rate >> frames;
+        EXPECT_EQ(ch, h.Channels);
+        EXPECT_EQ(sw * 8, h.BitsPerSample);
+        EXPECT_EQ(rate, h.SampleRate);
+        EXPECT_EQ(frames, static_cast<long long>(w->frameCount()));
+        for (int frame = 0; frame < 40; ++frame) {
+            std::istringstream values((*py)[line++]);
+            for (int c = 0; c < ch; ++c) {
+                int v = 0;
+                values >> v;
+                EXPECT_EQ(w->sample(frame, c), v) << "frame " << frame << " channel " << c;
+            }
+        }
+    }
+}
+
+TEST(WavFile, SampleAddressing)
+{
+    wavtest::TempFolder dir;
+    // Stereo 16-bit with an 18-byte format chunk and a "fact" chunk: samples start after them.
+    wavtest::Layout l;
+    l.channels = 2;
+    l.fmtSize = 18;
+    l.before = wavtest::chunk("fact", "\x03\0\0\0"s);
+    wavtest::writeAll(dir.file("s.wav"), wavtest::wavBytes(l, {10, -10, 20, -20, 32767, -32768}));
+    auto w = openOk(dir.file("s.wav"));
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->header().FmtChunkSize, 18);
+    EXPECT_EQ(w->frameCount(), 3);
+    EXPECT_EQ(w->sample(0, 0), 10);
+    EXPECT_EQ(w->sample(0, 1), -10);
+    EXPECT_EQ(w->sample(2, 0), 32767);
+    EXPECT_EQ(w->sample(2, 1), -32768);
+    EXPECT_FALSE(w->sample(3, 0));   // past the data
+    EXPECT_FALSE(w->sample(-1, 0));
+
+    // Mono: channel 1 reads channel 0 of the same frame, never the next frame's word.
+    wavtest::writeAll(dir.file("m.wav"), wavtest::wavBytes({}, {5, 6, 7}));
+    w = openOk(dir.file("m.wav"));
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->sample(1, 1), 6);
+    EXPECT_FALSE(w->sample(3, 1));
+
+    // 8-bit: byte less 128.
+    wavtest::Layout eight;
+    eight.bits = 8;
+    wavtest::writeAll(dir.file("e.wav"), wavtest::wavBytes(eight, {-128, 0, 127}));
+    w = openOk(dir.file("e.wav"));
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->sample(0, 0), -128);
+    EXPECT_EQ(w->sample(2, 0), 127);
+}
+
+TEST(WavFile, MalformedFilesAreRefused)
+{
+    wavtest::TempFolder dir;
+    const auto good = wavtest::wavBytes({}, {1, 2, 3, 4});
+    const auto with = [](auto change) {
+        wavtest::Layout l;
+        change(l);
+        return wavtest::wavBytes(l, {1, 2, 3, 4});
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+        WavError error;
+    };
+    std::vector<std::uint8_t> truncatedChunk(good.begin(), good.begin() + 36);  // fmt only
+    std::vector<std::uint8_t> notWave = good;
+    notWave[8] = 'X';
+    std::vector<std::uint8_t> runaway = good;  // a chunk before the data that claims 1 MB
+    const auto junk = wavtest::chunk("junk", "abcd");
+    runaway.insert(runaway.begin() + 36, junk.begin(), junk.end());
+    runaway[36 + 4 + 2] = 0x10;
+    std::vector<std::uint8_t> noFormat = good;
+    noFormat[12] = 'F';
+    const Case cases[] = {
+        {"empty", {}, WavError::NotRiff},
+        {"short", std::vector<std::uint8_t>(good.begin(), good.begin() + 10), WavError::NotRiff},
+        {"not WAVE", notWave, WavError::NotRiff},
+        {"no fmt chunk", noFormat, WavError::NoFormat},
+        {"no data chunk", truncatedChunk, WavError::NoData},
+        {"zero channels", with([](auto& l) { l.channels = 0; }), WavError::NoChannels},
+        {"zero bits", with([](auto& l) { l.bits = 0; }), WavError::Unsupported},
+        {"24 bits", with([](auto& l) { l.bits = 24; }), WavError::Unsupported},
+        {"negative data size", with([](auto& l) { l.dataSize = 0xFFFFFFF0; }), WavError::BadDataSize},
+        {"oversized data size", with([](auto& l) { l.dataSize = 1000; }), WavError::BadDataSize},
+        {"runaway chunk", runaway, WavError::BadChunk},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto p = dir.file("bad.wav");
+        wavtest::writeAll(p, c.bytes);
+        WavError e = WavError::None;
+        EXPECT_EQ(WavFile::open(p.string(), e), nullptr);
+        EXPECT_EQ(e, c.error);
+    }
+    WavError e = WavError::None;
+    EXPECT_EQ(WavFile::open(dir.file("missing.wav").string(), e), nullptr);
+    EXPECT_EQ(e, WavError::CannotOpen);
+}
+
+TEST(WaveDrawing, RowsAndGain)
+{
+    // Full scale reaches a quarter of the height from the middle at gain 1, the edge at 2.
+    EXPECT_EQ(plotting::waveRow(0, 1, 400, 16), 200);
+    EXPECT_EQ(plotting::waveRow(32768, 1, 400, 16), 100);
+    EXPECT_EQ(plotting::waveRow(-32768, 2, 400, 16), 400);
+    EXPECT_EQ(plotting::waveRow(-128, 1, 400, 8), 300);
+    EXPECT_EQ(plotting::waveRow(1, 1, 4, 2), 2);  // 1.5: halves to even
+    EXPECT_EQ(plotting::waveRow(3, 1, 4, 2), 0);  // 0.5
+    EXPECT_EQ(plotting::waveGain(1), 2.0);
+    EXPECT_EQ(plotting::waveGain(11), 1.0);
+    EXPECT_DOUBLE_EQ(plotting::waveGain(20), 0.1);
+}
+
+TEST(WaveDrawing, DecimatedAndUnitDrawings)
+{
+    wavtest::TempFolder dir;
+    std::vector<int> stereo;
+    for (int k = 0; k < 4000; ++k) {
+        stereo.push_back(k % 2 ? 16384 : -16384);  // left: a square wave
+        stereo.push_back(8192);                     // right: constant
+    }
+    wavtest::Layout l;
+    l.channels = 2;
+    wavtest::writeAll(dir.file("s.wav"), wavtest::wavBytes(l, stereo));
+    const auto w = openOk(dir.file("s.wav"));
+    ASSERT_TRUE(w);
+
+    // step = 16000 bytes / (100 × 2 × 16) = 5: frames 0, 5, 10 ... placed at (b × 100 / 4000).
+    const auto left = plotting::drawWave(*w, 0, 1, 100, 400);
+    ASSERT_EQ(left.rows.size(), 800u);
+    EXPECT_EQ(left.rows[0], 250);  // frame 0: -16384
+    EXPECT_EQ(left.rows[1], 150);  // frame 5: +16384
+    EXPECT_EQ(left.segments[0].row0, left.segments[0].row1);  // the first segment starts on its own row
+    EXPECT_EQ(left.segments[1].x0, 0);
+    EXPECT_EQ(left.segments[1].x1, 0);
+    EXPECT_EQ(left.segments.back().x1, 99);
+    EXPECT_EQ(left.segments[0].colour, platform::vbRgb(0, 155, 0));
+    EXPECT_EQ(left.segments.back().colour, platform::vbRgb(0, 155, 254));
+
+    const auto right = plotting::drawWave(*w, 1, 1, 100, 400);
+    for (int row : right.rows)
+        ASSERT_EQ(row, 175);
+    EXPECT_EQ(right.segments.back().colour, platform::vbRgb(0, 254, 0));
+
+    const auto diff = plotting::drawDifference(*w, 1, 1, 100, 400);
+    EXPECT_EQ(diff.rows[0], plotting::waveRow(-16384 - 8192, 1, 400, 16));
+    EXPECT_EQ(diff.segments.back().colour, platform::vbRgb(255, 254, 0));
+
+    // One frame per pixel from an offset; the drawing stops at the end of the data.
+    const auto unit = plotting::unitDraw(*w, 0, 3990, 1, 100, 400);
+    EXPECT_EQ(unit.rows.size(), 10u);
+    EXPECT_EQ(unit.segments[0].x0, 0);
+    EXPECT_EQ(unit.segments[0].x1, 1);
+    EXPECT_EQ(unit.rows[0], 250);  // frame 3990 is even
+
+    // Mono: the difference of a channel with itself stays at mid-height.
+    std::vector<int> mono;
+    for (int k = 0; k < 500; ++k)
+        mono.push_back(k * 37 % 20000 - 10000);
+    wavtest::writeAll(dir.file("m.wav"), wavtest::wavBytes({}, mono));
+    const auto m = openOk(dir.file("m.wav"));
+    ASSERT_TRUE(m);
+    for (int row : plotting::drawDifference(*m, 0, 1, 100, 400).rows)
+        ASSERT_EQ(row, 200);
+    EXPECT_EQ(plotting::drawWave(*m, 1, 1, 100, 400).rows, plotting::drawWave(*m, 0, 1, 100, 400).rows);
+}
+
+}  // namespace
