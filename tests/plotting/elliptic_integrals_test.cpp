@@ -41,6 +41,38 @@ TEST(Carlson, WorkedValuesWithThirtyAndFiveSteps)
     }
 }
 
+TEST(Carlson, EveryStepIsTaken)
+{
+    // Each duplication step cuts the error more than a hundredfold: a routine that ran
+    // to convergence whatever N, or one step short, would not show this ladder.
+    struct Case {
+        const char* what;
+        std::optional<double> (*value)(int steps);
+        double exact;
+    };
+    const Case cases[] = {
+        {"RF(0,1,2)", [](int n) { return plotting::carlsonRF(0, 1, 2, n); }, 1.31102877714606},
+        {"RC(0,1/4)", [](int n) { return plotting::carlsonRC(0, 0.25, n); }, kPi},
+        {"RD(0,2,1)", [](int n) { return plotting::carlsonRD(0, 2, 1, n); }, 1.79721035210338},
+        {"RJ(0,1,2,3)", [](int n) { return plotting::carlsonRJ(0, 1, 2, 3, n); }, 0.776886237785822},
+        {"RG(0,16,16)", [](int n) { return plotting::carlsonRG(0, 16, 16, n); }, kPi},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        double previous = 0;
+        for (int steps = 0; steps <= 2; ++steps) {
+            const auto v = c.value(steps);
+            ASSERT_TRUE(v.has_value());
+            const double error = std::abs(*v - c.exact);
+            EXPECT_GT(error, 1e-11) << steps << " steps";
+            if (steps > 0) {
+                EXPECT_LT(error, previous / 100) << steps << " steps";
+            }
+            previous = error;
+        }
+    }
+}
+
 TEST(Carlson, FailedStepsGiveNoValue)
 {
     EXPECT_FALSE(plotting::carlsonRF(-1, 1, 2, 30));  // square root of a negative product

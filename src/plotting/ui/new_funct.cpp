@@ -133,6 +133,8 @@ new_funct::new_funct(QWidget* parent)
     const char* const legendreLabels[3] = {"k", "a", "n"};
     QLineEdit** legendreBoxes[3] = {&lk, &la, &ln};
     for (int i = 0; i < 3; ++i) {
+        if (i > 0)
+            inputsRow->addSpacing(10);
         inputsRow->addWidget(new QLabel(QString::fromLatin1(legendreLabels[i]), legendre));
         *legendreBoxes[i] = box(legendreInputs[i], legendre);
         inputsRow->addWidget(*legendreBoxes[i]);
