@@ -3,7 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The Check build type compiles quickly; ./run.sh builds the optimised program in build-release.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Check
 cmake --build build
 jobs=$(nproc 2>/dev/null || echo 2)
 if [ -z "${DISPLAY:-}" ]; then

@@ -6,7 +6,7 @@ packages=(
     # build
     build-essential cmake ninja-build pkg-config ccache
     qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-multimedia-dev libqt6opengl6-dev
-    qt6-qpa-plugins libgl-dev libglu1-mesa-dev freeglut3-dev
+    qt6-qpa-plugins qt6-translations-l10n libgl-dev libglu1-mesa-dev freeglut3-dev
     # tests and benchmarks
     libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth fonts-dejavu-core
     python3 python3-mpmath python3-convertdate python3-stdnum python3-periodictable python3-sympy python3-numpy python3-scipy

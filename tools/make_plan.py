@@ -38,7 +38,8 @@ def terms(path):
 
 
 def main():
-    src = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "/work/shared/data/vsop87")
+    checkout = pathlib.Path(__file__).resolve().parent.parent
+    src = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else checkout.parent / "shared" / "data" / "vsop87"
     out = pathlib.Path(sys.argv[2] if len(sys.argv) > 2 else
                        pathlib.Path(__file__).resolve().parent.parent / "data" / "plan.txt")
     lines = []
