@@ -14,14 +14,12 @@ namespace {
 
 char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
-bool sameCode(std::string_view a, std::string_view b)
+std::string upperCode(std::string_view code)
 {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (upper(a[i]) != upper(b[i]))
-            return false;
-    return true;
+    std::string up(code);
+    for (char& c : up)
+        c = upper(c);
+    return up;
 }
 
 // A rate as written in the feed and the file: digits with an optional "." fraction, above 0.
@@ -307,18 +305,15 @@ std::string_view localName(std::string_view name)
 
 bool CurrencyRates::add(std::string_view code, double unitsPerEuro)
 {
-    if (rate(code))
-        return false;
-    m_rates.emplace_back(std::string(code), unitsPerEuro);
-    return true;
+    return m_rates.try_emplace(upperCode(code), unitsPerEuro).second;
 }
 
 std::optional<double> CurrencyRates::rate(std::string_view code) const
 {
-    for (const auto& [c, r] : m_rates)
-        if (sameCode(c, code))
-            return r;
-    return std::nullopt;
+    const auto it = m_rates.find(upperCode(code));
+    if (it == m_rates.end())
+        return std::nullopt;
+    return it->second;
 }
 
 CurrencyList buildCurrencyList(const std::optional<std::vector<std::string>>& devisesLines)

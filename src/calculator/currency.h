@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace calculator {
@@ -43,7 +44,7 @@ public:
     std::size_t size() const { return m_rates.size(); }
 
 private:
-    std::vector<std::pair<std::string, double>> m_rates;
+    std::unordered_map<std::string, double> m_rates;  // by upper-cased code
 };
 
 // What the currency list shows and the rates behind it.

@@ -170,6 +170,38 @@ bool awaitsExponent(std::string_view token)
     return digits > 0 && seps <= 1;
 }
 
+// The text x is written as inside its parentheses: a number ("2", "-1,5"), or a mantissa
+// times or over a power of ten ("1,5/(10^7)"). Such groups add no nesting level, so that a
+// formula and its text with x written in meet the limit at the same depth.
+bool xShaped(std::string_view t)
+{
+    std::size_t i = 0;
+    if (i < t.size() && t[i] == '-')
+        ++i;
+    const auto digits = [&t, &i] {
+        const std::size_t from = i;
+        while (i < t.size() && isDigit(t[i]))
+            ++i;
+        return i > from;
+    };
+    if (!digits())
+        return false;
+    if (i < t.size() && (t[i] == ',' || t[i] == '.')) {
+        ++i;
+        if (!digits())
+            return false;
+    }
+    if (i == t.size())
+        return true;
+    if (t[i] != '*' && t[i] != '/')
+        return false;
+    const std::string_view power = t.substr(i + 1);
+    if (power.size() < 6 || power.substr(0, 4) != "(10^" || power.back() != ')')
+        return false;
+    i += 5;
+    return digits() && i + 1 == t.size();
+}
+
 // What evaluation needs of a step, counted once.
 void prepare(Step& step)
 {
@@ -204,13 +236,14 @@ public:
 
     void run()
     {
-        const auto root = sequence(0, m_text.size(), 0);
+        const auto root = sequence(0, m_text.size(), 0, false);
         m_program.ok = root.has_value();
         m_program.root = root.value_or(-1);
     }
 
 private:
-    std::optional<int> sequence(std::size_t begin, std::size_t end, int depth)
+    // `inX`: inside the text of x, whose groups count no level.
+    std::optional<int> sequence(std::size_t begin, std::size_t end, int depth, bool inX)
     {
         if (depth > kMaxNesting)
             return std::nullopt;
@@ -270,7 +303,8 @@ private:
                 } else {
                     const int close = m_match[j];
                     const std::size_t innerEnd = close < 0 ? end : static_cast<std::size_t>(close);
-                    const auto child = sequence(j + 1, innerEnd, depth + 1);
+                    const bool x = inX || (step.func == Func::None && xShaped(m_text.substr(j + 1, innerEnd - j - 1)));
+                    const auto child = sequence(j + 1, innerEnd, x ? depth : depth + 1, x);
                     if (!child)
                         return std::nullopt;
                     step.kind = Kind::Group;

@@ -85,6 +85,36 @@ std::string formatSingle(float x, char decimalSep)
     return formatNumber(static_cast<double>(x), decimalSep, 7);
 }
 
+namespace {
+
+// For a number text out of the double range ("-12.5e-400"): true when it is too small
+// (its first significant digit stands below 1E-300), false when it is too large.
+bool underflows(const std::string& s)
+{
+    const auto e = s.find('e');
+    const std::string mantissa = s.substr(0, e);
+    long exponent = 0;
+    if (e != std::string::npos) {
+        // Exponents beyond any double are clipped; only the side matters here.
+        const std::string digits = s.substr(e + 1);
+        const bool negative = !digits.empty() && digits[0] == '-';
+        for (char c : digits)
+            if (c >= '0' && c <= '9')
+                exponent = std::min(exponent * 10 + (c - '0'), 1000000L);
+        if (negative)
+            exponent = -exponent;
+    }
+    const auto point = mantissa.find('.');
+    const std::size_t intEnd = point == std::string::npos ? mantissa.size() : point;
+    const auto first = mantissa.find_first_of("123456789");
+    if (first == std::string::npos)
+        return true;
+    const long position = first < intEnd ? static_cast<long>(intEnd - first) - 1 : -static_cast<long>(first - intEnd);
+    return position + exponent < -300;
+}
+
+}  // namespace
+
 std::optional<double> readNumber(std::string_view text)
 {
     std::size_t b = 0, e = text.size();
@@ -132,6 +162,8 @@ std::optional<double> readNumber(std::string_view text)
         s.pop_back();  // "78," reads 78
     double v = 0;
     auto res = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (res.ec == std::errc::result_out_of_range && res.ptr == s.data() + s.size() && underflows(s))
+        return 0.0;  // "1E-400" is as good as 0, like any very small number
     if (res.ec != std::errc() || res.ptr != s.data() + s.size() || !std::isfinite(v))
         return std::nullopt;
     return v;

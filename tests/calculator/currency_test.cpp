@@ -50,6 +50,24 @@ TEST(CurrencyList, FileRatesFollowTheFixedOnes)
     EXPECT_FALSE(list.rates.rate("CHF"));
 }
 
+TEST(CurrencyList, LargeFileKeepsTheFirstRateOfEachCode)
+{
+    constexpr int kCodes = 80000;
+    std::vector<std::string> lines;
+    for (int i = 0; i < kCodes; ++i) {
+        lines.push_back("C" + std::to_string(i));
+        lines.push_back(std::to_string(i + 1) + ".5");
+    }
+    lines.insert(lines.end(), {"c7", "99", "frf", "1"});  // codes met before, in lower case
+    const calculator::CurrencyList list = calculator::buildCurrencyList(lines);
+    EXPECT_EQ(list.codes.size(), calculator::kFixedRates.size() + kCodes + 2);
+    EXPECT_EQ(list.rates.size(), calculator::kFixedRates.size() + kCodes);
+    EXPECT_EQ(list.rates.rate("c7"), 8.5);
+    EXPECT_EQ(list.rates.rate("C79999"), 80000.5);
+    EXPECT_EQ(list.rates.rate("Frf"), 6.55957);
+    EXPECT_FALSE(list.rates.rate("C80000").has_value());
+}
+
 TEST(CurrencyConversion, RoundsToCentsHalvesToEven)
 {
     struct Case {

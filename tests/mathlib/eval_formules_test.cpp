@@ -138,7 +138,7 @@ TEST(Evaluator, FailuresAreReported)
 TEST(Evaluator, NestingIsBounded)
 {
     const int limit = mathlib::kMaxNesting;
-    const std::string ok = std::string(static_cast<std::size_t>(limit), '(') + "7" +
+    const std::string ok = std::string(static_cast<std::size_t>(limit), '(') + "1+6" +
                            std::string(static_cast<std::size_t>(limit), ')');
     const EvalResult deepest = evalue(ok);
     ASSERT_TRUE(deepest.ok);
@@ -146,6 +146,33 @@ TEST(Evaluator, NestingIsBounded)
     EXPECT_FALSE(evalue("(" + ok + ")").ok);
     EXPECT_FALSE(evalue(std::string(200000, '(')).ok);  // unclosed, far too deep
     EXPECT_FALSE(evalue(std::string(200000, ')')).ok);
+}
+
+// The formula as written counts: x written in as "(2)" or "(1,5/(10^7))" adds no level.
+TEST(Evaluator, FormulaAndItsTextMeetTheNestingLimitTogether)
+{
+    const int limit = mathlib::kMaxNesting;
+    for (const int depth : {limit, limit + 1}) {
+        for (const double x : {2.0, -1.5, 1.5e-7, 2e20}) {
+            const std::string formula = std::string(static_cast<std::size_t>(depth), '(') + "x";
+            SCOPED_TRACE(::testing::Message() << depth << " levels, x = " << x);
+            const EvalResult fast = mathlib::evalue_fx(formula, x, ',');
+            const EvalResult text = evalue(mathlib::substitue_x(formula, x, ','), ',');
+            EXPECT_EQ(fast.ok, depth <= limit);
+            ASSERT_EQ(text.ok, fast.ok);
+            if (fast.ok) {
+                EXPECT_EQ(text.value, fast.value);
+                EXPECT_EQ(fast.value, x);
+            }
+        }
+    }
+    // Tiny numbers are 0, not failures, in both routes.
+    const EvalResult sum = evalue("2*1E-400+1", ',');
+    ASSERT_TRUE(sum.ok);
+    EXPECT_EQ(sum.value, 1);
+    const EvalResult product = mathlib::evalue_fx("x*1E-330+x", 3, ',');
+    ASSERT_TRUE(product.ok);
+    EXPECT_EQ(product.value, 3);
 }
 
 struct FxCase {

@@ -87,6 +87,24 @@ TEST(NumberText, JunkFailsInsteadOfReadingZero)
     }
 }
 
+TEST(NumberText, TooSmallReadsZeroTooLargeFails)
+{
+    const std::string tiny = "0," + std::string(10, '0') + "1E-320";  // 1E-331
+    for (const std::string& t : std::vector<std::string>{"1E-400", "1E-330", "2,4E-324", "-1,5e-999",
+                                                          "1E-99999999999999999999", tiny}) {
+        SCOPED_TRACE(t);
+        const auto v = platform::readNumber(t);
+        ASSERT_TRUE(v.has_value());
+        EXPECT_EQ(*v, 0.0);
+    }
+    EXPECT_EQ(platform::readNumber("4,9E-324"), 4.9e-324);  // the smallest double reads as itself
+    const std::string huge = "1" + std::string(400, '0') + "E-1";  // 1E+399 despite its exponent
+    for (const std::string& t : std::vector<std::string>{"1E+400", "-2E309", huge}) {
+        SCOPED_TRACE(t);
+        EXPECT_FALSE(platform::readNumber(t).has_value());
+    }
+}
+
 TEST(NumberText, LeadingNumberReadsWhatItCan)
 {
     EXPECT_DOUBLE_EQ(platform::leadingNumber("12.5 cm"), 12.5);
