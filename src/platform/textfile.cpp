@@ -2,10 +2,10 @@
 
 #include <cstdio>
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <system_error>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace platform {
@@ -168,12 +168,27 @@ std::optional<std::vector<std::string>> readTextLines(const std::filesystem::pat
     return lines;
 }
 
-bool writeFileAtomic(const std::filesystem::path& path, std::string_view bytes)
+bool replaceable(const std::filesystem::path& path)
 {
     std::error_code ec;
+    const auto st = std::filesystem::status(path, ec);
+    if (ec || !std::filesystem::exists(st))
+        return true;
+    using std::filesystem::perms;
+    if ((st.permissions() & (perms::owner_write | perms::group_write | perms::others_write)) == perms::none)
+        return false;  // read-only, even for a user who could override it
+    const std::string name = path.string();
+    return faccessat(AT_FDCWD, name.c_str(), R_OK | W_OK, AT_EACCESS) == 0;
+}
+
+bool writeFileAtomic(const std::filesystem::path& path, std::string_view bytes)
+{
+    if (!replaceable(path))
+        return false;
+    std::error_code ec;
     const auto dir = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-    std::random_device rd;
-    const auto tmp = dir / (path.filename().string() + ".tmp" + std::to_string(rd() % 1000000));
+    // Named after its target, so that a write killed part way leaves one file the next one replaces.
+    const auto tmp = dir / (path.filename().string() + ".tmp");
     {
         std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
         if (!out)

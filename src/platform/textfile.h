@@ -24,7 +24,13 @@ std::optional<std::string> readTextFile(const std::filesystem::path& path);
 // line end adds no empty line. Empty when the file cannot be read.
 std::optional<std::vector<std::string>> readTextLines(const std::filesystem::path& path);
 
-// Writes the bytes as they are, atomically. False when anything fails (the old file stays).
+// True when `path` is missing, or a file the user may read and write. A file that could not
+// be read is never replaced (its data would be lost), nor one that is read-only (no write
+// permission bit), whoever the user is.
+bool replaceable(const std::filesystem::path& path);
+
+// Writes the bytes as they are, through "<name>.tmp" renamed over the file. False when
+// anything fails or the file is not replaceable (the old file stays as it was).
 bool writeFileAtomic(const std::filesystem::path& path, std::string_view bytes);
 
 // Writes each line followed by CR LF, atomically, as UTF-8.

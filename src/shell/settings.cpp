@@ -43,12 +43,14 @@ ParamRow Params::parseLine(const std::string& line)
 
 bool Params::read(const std::filesystem::path& file)
 {
-    m_rows.clear();
+    clear();
     auto lines = platform::readTextLines(file);
     if (!lines) {
         std::error_code ec;
-        if (std::filesystem::exists(file, ec))
-            return false;  // present but unreadable: leave it alone
+        if (std::filesystem::exists(file, ec) || ec) {
+            m_unreadable = true;  // present but unreadable: leave it alone
+            return false;
+        }
         std::ofstream create(file, std::ios::binary);
         if (!create)
             return false;
@@ -62,6 +64,8 @@ bool Params::read(const std::filesystem::path& file)
 
 bool Params::write(const std::filesystem::path& file) const
 {
+    if (m_unreadable)
+        return false;
     std::vector<std::string> lines;
     lines.reserve(m_rows.size());
     for (const auto& r : m_rows)

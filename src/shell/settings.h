@@ -28,20 +28,27 @@ public:
     // Fills the table from the file (section TAB key TAB value, the value running to the end
     // of the line; a line with one TAB has an empty key; a line without TAB is all value).
     // A missing file is created empty. False when the file could be neither read nor created
-    // (the table is then empty).
+    // (the table is then empty). A file that exists but could not be read is kept: write()
+    // will not replace it.
     bool read(const std::filesystem::path& file);
+    bool unreadable() const { return m_unreadable; }
 
     // Rewrites the file from the table, atomically, CR LF line ends. False on failure (the
-    // old file stays as it was).
+    // old file stays as it was) and after a read of an unreadable file.
     bool write(const std::filesystem::path& file) const;
 
     const std::vector<ParamRow>& rows() const { return m_rows; }
-    void clear() { m_rows.clear(); }
+    void clear()
+    {
+        m_rows.clear();
+        m_unreadable = false;
+    }
 
     static ParamRow parseLine(const std::string& line);
 
 private:
     std::vector<ParamRow> m_rows;
+    bool m_unreadable = false;
 };
 
 }  // namespace shell

@@ -114,6 +114,33 @@ TEST_F(TextFiles, AtomicWriteLeavesNoTemporaryFiles)
     EXPECT_EQ(bytesOf(f), "2\r\n");
 }
 
+TEST_F(TextFiles, ReadOnlyFileIsLeftAsItIs)
+{
+    const auto f = m_dir / "ro.txt";
+    writeBytes(f, "mine\r\n");
+    const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    fs::permissions(f, readOnly);
+    // Even for root, who could write it: the user asked for it to stay as it is.
+    EXPECT_FALSE(platform::replaceable(f));
+    EXPECT_FALSE(platform::writeTextLines(f, {"new"}));
+    EXPECT_EQ(bytesOf(f), "mine\r\n");
+    EXPECT_EQ(fs::status(f).permissions() & fs::perms::all, readOnly);
+    EXPECT_TRUE(platform::replaceable(m_dir / "absent.txt"));
+}
+
+TEST_F(TextFiles, TemporaryFileLeftByAKilledWriteIsReplacedByTheNext)
+{
+    const auto f = m_dir / "param_calc.txt";
+    writeBytes(f, "old\r\n");
+    writeBytes(m_dir / "param_calc.txt.tmp", "half a wri");  // what a killed save leaves
+    ASSERT_TRUE(platform::writeTextLines(f, {"new"}));
+    EXPECT_EQ(bytesOf(f), "new\r\n");
+    int count = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(m_dir))
+        ++count;
+    EXPECT_EQ(count, 1);
+}
+
 TEST(Colours, LongsAndTexts)
 {
     EXPECT_EQ(platform::vbRgb(254, 255, 227), 14942206u);  // &HE3FFFE

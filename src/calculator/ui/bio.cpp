@@ -72,8 +72,11 @@ bio::bio(std::function<QDate()> today, QWidget* parent)
         return b;
     };
     Command1 = pictureButton("Command1", QStyle::SP_MediaPlay);
+    Command1->setToolTip(QStringLiteral("Tracer les courbes"));
     Command5 = pictureButton("Command5", QStyle::SP_DialogSaveButton);
+    Command5->setToolTip(QStringLiteral("Enregistrer la personne"));
     Command3 = pictureButton("Command3", QStyle::SP_TrashIcon);
+    Command3->setToolTip(QStringLiteral("Supprimer la personne choisie"));
     Command2 = new QPushButton(QStringLiteral("OFF"), this);
     Command2->setObjectName("Command2");
 
@@ -125,9 +128,15 @@ void bio::loadPersons()
         list->clear();
     const auto file = personsFile();
     const auto persons = readPersons(file);
+    m_unreadable = false;
     if (!persons) {
-        // Only a missing file is created: an unreadable one is left as it is.
-        if (!QFileInfo::exists(QString::fromStdString(file.string())))
+        // Only a missing file is created: an unreadable one is left as it is, and the list
+        // lives in memory only.
+        std::error_code ec;
+        m_unreadable = std::filesystem::exists(file, ec) || ec;
+        if (m_unreadable)
+            shell::report_unreadable(file);
+        else
             writePersons(file, {});
     } else {
         for (const Person& p : *persons) {
@@ -142,6 +151,8 @@ void bio::loadPersons()
 
 bool bio::savePersons() const
 {
+    if (m_unreadable)
+        return false;
     std::vector<Person> persons;
     for (int i = 0; i < ex[0]->count(); ++i)
         persons.push_back({ex[0]->itemText(i).toStdString(), ex[1]->itemText(i).toStdString(),

@@ -53,6 +53,7 @@ private:
     long long todaySerial() const;
 
     std::function<QDate()> m_today;
+    bool m_unreadable = false;  // bio.txt exists but could not be read: never written
 };
 
 }  // namespace calculator

@@ -18,6 +18,7 @@ struct State {
     QString title = kProgramTitle;
     bool sound = false;
     QString selectedFile;
+    QSet<QString> unreadableReported;
 };
 
 State& state()
@@ -124,6 +125,16 @@ void play_sound(const QString& fileName)
         }
 }
 
+void report_unreadable(const std::filesystem::path& file)
+{
+    const QString name = QDir::toNativeSeparators(QString::fromStdString(file.string()));
+    if (state().unreadableReported.contains(name))
+        return;
+    state().unreadableReported.insert(name);
+    platform::messageBox(nullptr, traduit(QStringLiteral("Ce fichier n'a pas pu être lu ; il ne sera pas écrit :"))
+                                      + QLatin1Char('\n') + name);
+}
+
 QString selected_file() { return state().selectedFile; }
 void set_selected_file(const QString& path) { state().selectedFile = path; }
 
@@ -135,6 +146,7 @@ void reset_state()
     s.title = kProgramTitle;
     s.sound = false;
     s.selectedFile.clear();
+    s.unreadableReported.clear();
 }
 
 }  // namespace shell

@@ -53,6 +53,10 @@ bool son_actif();
 void set_son_actif(bool on);
 void play_sound(const QString& fileName);
 
+// Tells the user, once per file and run, that `file` exists but could not be read and will
+// therefore not be written.
+void report_unreadable(const std::filesystem::path& file);
+
 // The path last chosen in the file picker.
 QString selected_file();
 void set_selected_file(const QString& path);
