@@ -365,6 +365,7 @@ void KeypadEngine::valid_entry()
 {
     last_input = LastInput::Nums;
     operatorKey(kEqualsKey);
+    ++valid_entries;
 }
 
 void KeypadEngine::set_result_from_readout()

@@ -108,6 +108,9 @@ public:
     double memory_register = 0.0;
     std::vector<std::string> memory_list;
     std::string last_tape_text;
+    // Counts the completed entries ("=" run by valid_entry): the window then gives the readout
+    // the focus, as the "=" key does.
+    int valid_entries = 0;
 
     const History& history() const { return m_history; }
 

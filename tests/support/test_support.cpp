@@ -1,6 +1,10 @@
 #include "support/test_support.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QApplication>
+#include <QFile>
 #include <QPointer>
 #include <QWidget>
 
@@ -72,6 +76,23 @@ void ProgramFolderTest::TearDown()
         delete w.data();
     shell::forms_open().clear();
     shell::reset_state();
+}
+
+AsOrdinaryUser::AsOrdinaryUser(const QString& folder)
+{
+    if (geteuid() != 0)
+        return;
+    chmod(QFile::encodeName(folder).constData(), 0777);
+    constexpr uid_t kNobody = 65534;
+    m_switched = setegid(kNobody) == 0 && seteuid(kNobody) == 0;
+}
+
+AsOrdinaryUser::~AsOrdinaryUser()
+{
+    if (m_switched) {
+        [[maybe_unused]] const int u = seteuid(0);
+        [[maybe_unused]] const int g = setegid(0);
+    }
 }
 
 QString ProgramFolderTest::folder() const { return shell::app_path(); }

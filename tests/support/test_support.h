@@ -48,4 +48,18 @@ private:
     QLocale m_old;
 };
 
+// For the scope of a test, file permissions apply as they do to an ordinary user: under root
+// the effective user becomes "nobody" (and back at the end), so that a file of mode 000 is
+// really unreadable. `folder` is opened to that user.
+class AsOrdinaryUser {
+public:
+    explicit AsOrdinaryUser(const QString& folder);
+    ~AsOrdinaryUser();
+    AsOrdinaryUser(const AsOrdinaryUser&) = delete;
+    AsOrdinaryUser& operator=(const AsOrdinaryUser&) = delete;
+
+private:
+    bool m_switched = false;
+};
+
 }  // namespace testsupport

@@ -112,15 +112,15 @@ void CalendarPages::buildDatesPage(QWidget* page)
     placedCaption(page, QStringLiteral("Conversions de Calendriers"), 4, 62, 220);
     ccj = placed<QComboBox>(page, "ccj", 4, 84, 48, 22);
     ccj->setToolTip(QStringLiteral("Jour"));
-    ccm = placed<QComboBox>(page, "ccm", 56, 84, 118, 22);
+    ccm = placed<QComboBox>(page, "ccm", 56, 84, 124, 22);
     ccm->setToolTip(QStringLiteral("Mois"));
-    cca = placed<QLineEdit>(page, "cca", 178, 84, 50, 22);
+    cca = placed<QLineEdit>(page, "cca", 184, 84, 50, 22);
     cca->setToolTip(QStringLiteral("Année"));
-    ccok = placed<QPushButton>(page, "ccok", 232, 84, 34, 22);
+    ccok = placed<QPushButton>(page, "ccok", 238, 84, 34, 22);
     ccok->setText(QStringLiteral("Ok"));
-    ccplus = placed<QToolButton>(page, "ccplus", 272, 84, 24, 22);
+    ccplus = placed<QToolButton>(page, "ccplus", 278, 84, 24, 22);
     ccplus->setArrowType(Qt::LeftArrow);
-    ccmoins = placed<QToolButton>(page, "ccmoins", 300, 84, 24, 22);
+    ccmoins = placed<QToolButton>(page, "ccmoins", 306, 84, 24, 22);
     ccmoins->setArrowType(Qt::RightArrow);
 
     placedCaption(page, QStringLiteral("Grégorien"), 4, 114, 76);

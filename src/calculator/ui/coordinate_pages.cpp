@@ -91,9 +91,9 @@ void CoordinatePages::buildRoutes(QWidget* page)
     }
     PageRow lists(page, 68);
     lists.text(QStringLiteral("Orthodromie"));
-    orth = lists.add<QComboBox>("orth", 72);
+    orth = lists.add<QComboBox>("orth", 112);
     lists.text(QStringLiteral("Loxodromie"));
-    loxo = lists.add<QComboBox>("loxo", 72);
+    loxo = lists.add<QComboBox>("loxo", 112);
     for (QComboBox* list : {orth, loxo})
         list->setProperty("tag", QStringLiteral("non"));
 }

@@ -157,9 +157,9 @@ void FunctionPages::buildKeypadKeys()
     }
     Command20 = makeButton(area, "Command20", QStringLiteral("Fact"));
     Command20->setToolTip(QStringLiteral("Factorisation du nombre entier rappelé !"));
-    placeKey(Command20, 5, 4);
+    placeKey(Command20, 5, 3);
     Command52 = makeButton(area, "Command52", QStringLiteral("Fract"));
-    placeKey(Command52, 5, 5);
+    placeKey(Command52, 5, 4, 2);  // the row has one key fewer than cells: no gap
     connect(Command20, &QPushButton::clicked, this, &FunctionPages::factorisationKey);
     connect(Command52, &QPushButton::clicked, this, &FunctionPages::fractionKey);
 }

@@ -207,7 +207,9 @@ void KeypadPanel::build()
     Command30->setToolTip(QStringLiteral("Génération aléatoire entre 0 et 1"));
 
     Command17 = key(QStringLiteral("Command17"), QStringLiteral("<"), 2, 0);
+    Command17->setToolTip(QStringLiteral("Annuler la dernière opération"));
     Command18 = key(QStringLiteral("Command18"), QStringLiteral(">"), 2, 1);
+    Command18->setToolTip(QStringLiteral("Rétablir l'opération annulée"));
     Command43 = key(QStringLiteral("Command43"), QStringLiteral("+ 1"), 2, 2);
     Command44 = key(QStringLiteral("Command44"), QStringLiteral("- 1"), 2, 3);
     Command26 = key(QStringLiteral("Command26"), QStringLiteral("e"), 2, 4);
@@ -289,10 +291,20 @@ void KeypadPanel::load()
 void KeypadPanel::run(const std::function<void()>& step)
 {
     m_engine.readout = readout->text().toStdString();
+    const int entries = m_engine.valid_entries;
     step();
     const QString text = QString::fromStdString(m_engine.readout);
     if (text != readout->text())
         readout->setText(text);
+    // A completed entry ends like the "=" key: focus in the readout, its text selected.
+    if (m_engine.valid_entries != entries)
+        focusReadout();
+}
+
+void KeypadPanel::focusReadout()
+{
+    readout->setFocus(Qt::OtherFocusReason);
+    readout->selectAll();
 }
 
 void KeypadPanel::valid_entry() { run([this] { m_engine.valid_entry(); }); }
@@ -313,7 +325,7 @@ void KeypadPanel::appendTape(const QString& line)
 void KeypadPanel::operatorClicked(int index)
 {
     run([this, index] { m_engine.operatorKey(index); });
-    readout->setFocus(Qt::OtherFocusReason);
+    focusReadout();
 }
 
 void KeypadPanel::readoutEnter() { run([this] { m_engine.readoutEnter(); }); }

@@ -122,6 +122,7 @@ signals:
 
 private:
     void build();
+    void focusReadout();
     void operatorClicked(int index);
     void displayModeClicked();
     void angleUnitClicked();

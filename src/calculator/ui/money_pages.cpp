@@ -30,6 +30,14 @@ namespace calculator {
 
 namespace {
 
+// Long entries (name days, town names) wrap onto a second line instead of being cut.
+void wrapLines(QListWidget* list)
+{
+    list->setWordWrap(true);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setResizeMode(QListView::Adjust);
+}
+
 struct Current {
     QPointer<CurrencyPage> currency;
     QPointer<CheckDigitPage> checkDigits;
@@ -372,6 +380,7 @@ PostcodePage::PostcodePage(QWidget* page) : QObject(page)
     for (int i = 0; i < 4; ++i) {
         cpv[static_cast<std::size_t>(i)] = named(new QListWidget(page), "cpv", i);
         cpv[static_cast<std::size_t>(i)]->setProperty("tag", QStringLiteral("non"));
+        wrapLines(cpv[static_cast<std::size_t>(i)]);
     }
     // The parallel lists of codes, departments and regions stay out of sight.
     for (int i = 1; i < 4; ++i)
@@ -477,6 +486,7 @@ NameDayPage::NameDayPage(QWidget* page) : QObject(page)
     auto* g = pageGrid(page);
     pr1 = named(new QListWidget(page), "pr1");
     pr1->setProperty("tag", QStringLiteral("non"));
+    wrapLines(pr1);
     pr2 = named(new QLineEdit(page), "pr2");
     pr2->setReadOnly(true);
     pr2->setMaximumWidth(60);

@@ -114,8 +114,7 @@ void ReferencePages::build()
     ele2 = named(new DropDownCombo(ref), "ele2");
     ele3 = named(new ClickableEdit(ref), "ele3");
     ele4 = named(new QLabel(ref), "ele4");
-    chl1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    chl1->setMinimumContentsLength(8);
+    chl1->setSizeAdjustPolicy(QComboBox::AdjustToContents);  // the longest name shows whole
     for (QComboBox* c : {static_cast<QComboBox*>(ele1), static_cast<QComboBox*>(ele2)}) {
         c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         c->setMinimumContentsLength(8);

@@ -10,6 +10,7 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPainter>
+#include <QLocale>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -170,6 +171,11 @@ void Chart::refresh()
 void Chart::rebuild()
 {
     auto* chart = new QChart();
+    // Axis numbers in the program's number format: the locale's separator, no grouping.
+    QLocale numbers;
+    numbers.setNumberOptions(QLocale::OmitGroupSeparator);
+    chart->setLocale(numbers);
+    chart->setLocalizeNumbers(true);
     chart->legend()->setVisible(m_legend);
     chart->legend()->setAlignment(Qt::AlignRight);
 

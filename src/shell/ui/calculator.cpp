@@ -21,6 +21,7 @@
 #include "shell/ui/app_state.h"
 #include "shell/ui/flags.h"
 #include "shell/ui/forms.h"
+#include "shell/ui/qt_translations.h"
 #include "shell/ui/skins.h"
 #include "shell/ui/startup.h"
 #include "shell/ui/window_registry.h"
@@ -260,15 +261,19 @@ void Calculator::arrange_tool_pages()
 
     m_expandedW = kCompactWpx + areaW;
     m_expandedH = kExpandedHpx + (areaH - baseH);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int screenW = screen ? screen->availableGeometry().width() : m_expandedW;
+    m_calcLeft = std::max(0, (screenW - m_expandedW) / 2);
     Picture1->resize(areaW, Picture1->height());
     for (int top = 0; top < 4; ++top)
         m_pages[top]->resize(areaW, areaH);
     m_pages[4]->setGeometry(kCompactWpx, kTopBarH + areaH, areaW, kExpandedHpx - kCompactHpx);
     fp->setGeometry(0, kCompactHpx, kCompactWpx, m_expandedH - kCompactHpx);
     // The education launcher stays centred under the wider pages.
-    const int dx = (areaW - baseW) / 2;
+    const int dx = (areaW - baseW) / 2 - m_launcherShift;
     for (QWidget* w : m_pages[4]->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         w->move(w->x() + dx, w->y());
+    m_launcherShift += dx;
     for (int n : {28, 31})
         m_pages[n]->setGeometry(areaW - kLauncherW, 0, kLauncherW, areaH);
     if (Command56 && Command57) {
@@ -446,17 +451,14 @@ void Calculator::load()
 {
     m_couleurTextes = platform::toQColor(static_cast<platform::VbColour>(get_param_int("init", "sclrt", kDefaultTextColour)));
     m_couleurListes = platform::toQColor(static_cast<platform::VbColour>(get_param_int("init", "sclrl", kDefaultListColour)));
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const int screenW = screen ? screen->availableGeometry().width() : kExpandedWpx;
-    m_calcLeft = std::max(0, (screenW - m_expandedW) / 2);
     run_load_hooks();
     for (auto& p : parts())
         if (p.load)
             p.load(*this);
     setCompact(true);
     set_langue(get_param_int("init", "des_trad", langue()));
+    load_qt_translations(langue());
     ln->setIcon(QIcon(flag_picture(langue(), QSize(30, 20))));
-    setWindowTitle(program_title() + " - " + kProgramVersion);
     show_top_page(get_param_int("init", "bpage", 2));
 }
 
@@ -469,6 +471,8 @@ void Calculator::setCompact(bool compact)
     const int top = screen ? screen->availableGeometry().y() + (screen->availableGeometry().height() - m_expandedH) / 2 : 0;
     move(m_calcLeft, compact && isVisible() ? y() : std::max(0, top));
     Command5->setIcon(frame_icon(compact ? FrameIcon::Expand : FrameIcon::Collapse));
+    // The compact window's frame has room for the title alone.
+    setWindowTitle(compact ? program_title() : program_title() + " - " + kProgramVersion);
     Command5->setToolTip(compact ? QStringLiteral("Plus d'outils") : QStringLiteral("Calculatrice seule"));
 }
 
@@ -581,12 +585,16 @@ void Calculator::activation()
     if (!m_calcPrepared) {
         prepare_form(this);
         m_calcPrepared = true;
+        // Translated texts and the lists filled at load have their own widths: place the
+        // pages again so that nothing is cut.
+        arrange_tool_pages();
+        setCompact(!m_calcExpanded);
     }
     showSamples();
     apply_skin(stored_skin());
     set_son_actif(get_param_int("init", "os", 0) != 0);
     os->setIcon(frame_icon(son_actif() ? FrameIcon::SoundOn : FrameIcon::SoundOff));
-    setWindowTitle(program_title() + " - " + kProgramVersion);
+    setWindowTitle(m_calcExpanded ? program_title() + " - " + kProgramVersion : program_title());
     applyLauncherPage();
 }
 
@@ -646,10 +654,13 @@ void Calculator::switch_language()
     // The window's boxes are stored before the file is written; tool windows stay open.
     save_form(this);
     write_params();
-    hide();
-    show_language_chooser(nullptr);
+    // This window stays shown until the next one is: closing the chooser must not leave the
+    // program without a visible window, which would end it.
+    show_language_chooser(this);
+    write_params();  // the choice is kept even if the program ends abnormally
     auto* next = new Calculator;
     next->show();
+    hide();
     deleteLater();
 }
 

@@ -120,6 +120,7 @@ private:
     int m_calcLeft = 0;  // pixels
     int m_expandedW = 0;  // pixels: the expanded size, at least 12050 x 8200 twips
     int m_expandedH = 0;
+    int m_launcherShift = 0;  // pixels the education launcher was moved right to stay centred
     int m_topPage = 2;
     int m_skin = 2;
     QColor m_couleurTextes;

@@ -1,6 +1,14 @@
 #include "shell/ui/forms.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextEdit>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -41,7 +49,92 @@ void setBase(QWidget* w, int vbColour)
     w->setPalette(p);
 }
 
+// Tab leaves a multi-line box; Ctrl+Tab types the tab character instead.
+class TabPasser : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Tab || !(key->modifiers() & Qt::ControlModifier))
+            return false;
+        if (auto* plain = qobject_cast<QPlainTextEdit*>(watched); plain && !plain->isReadOnly())
+            plain->insertPlainText(QStringLiteral("\t"));
+        else if (auto* rich = qobject_cast<QTextEdit*>(watched); rich && !rich->isReadOnly())
+            rich->insertPlainText(QStringLiteral("\t"));
+        return true;
+    }
+};
+
+bool takesTab(const QWidget* w, const QWidget* window)
+{
+    // Popups and child windows have their own order.
+    if (!(w->focusPolicy() & Qt::TabFocus) || w->focusProxy() || w->window() != window)
+        return false;
+    // The scroll bars of a list or a text box are not stops of their own.
+    if (qobject_cast<const QScrollBar*>(w))
+        for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+            if (qobject_cast<const QAbstractScrollArea*>(p))
+                return false;
+    return true;
+}
+
 }  // namespace
+
+namespace {
+
+// The children of `parent` in reading order, each followed by its own children: rows from
+// top to bottom, each row from left to right. A row runs while the next child's middle is
+// above the bottom of the row's first child.
+void appendByPosition(QWidget* parent, const QWidget* window, std::vector<QWidget*>& order)
+{
+    std::vector<QWidget*> kids;
+    for (QObject* o : parent->children())
+        if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow())
+            kids.push_back(w);
+    std::stable_sort(kids.begin(), kids.end(), [](const QWidget* a, const QWidget* b) {
+        return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
+    });
+    for (std::size_t i = 0; i < kids.size();) {
+        std::size_t end = i + 1;
+        while (end < kids.size() && kids[end]->geometry().center().y() < kids[i]->geometry().bottom())
+            ++end;
+        std::stable_sort(kids.begin() + static_cast<std::ptrdiff_t>(i), kids.begin() + static_cast<std::ptrdiff_t>(end),
+                         [](const QWidget* a, const QWidget* b) { return a->x() < b->x(); });
+        i = end;
+    }
+    for (QWidget* w : kids) {
+        if (takesTab(w, window))
+            order.push_back(w);
+        appendByPosition(w, window, order);
+    }
+}
+
+}  // namespace
+
+void order_tabs_by_position(QWidget* window)
+{
+    std::vector<QWidget*> order;
+    appendByPosition(window, window, order);
+    for (std::size_t k = 1; k < order.size(); ++k)
+        QWidget::setTabOrder(order[k - 1], order[k]);
+}
+
+void pass_tab_on(QWidget* window)
+{
+    static TabPasser passer;
+    for (QPlainTextEdit* e : window->findChildren<QPlainTextEdit*>()) {
+        e->setTabChangesFocus(true);
+        e->removeEventFilter(&passer);
+        e->installEventFilter(&passer);
+    }
+    for (QTextEdit* e : window->findChildren<QTextEdit*>()) {
+        e->setTabChangesFocus(true);
+        e->removeEventFilter(&passer);
+        e->installEventFilter(&passer);
+    }
+}
 
 QSet<QString>& forms_open()
 {
@@ -68,8 +161,17 @@ void translate_form(QWidget* window)
     window->setWindowTitle(tr(window->windowTitle()));
     const auto children = window->findChildren<QWidget*>();
     for (QWidget* c : children) {
-        if (auto* b = qobject_cast<QAbstractButton*>(c))
-            b->setText(tr(b->text()));
+        if (auto* b = qobject_cast<QAbstractButton*>(c)) {
+            const QString before = b->text();
+            b->setText(tr(before));
+            // A button held to the width of its text keeps its margin around the translation.
+            if (b->maximumWidth() < QWIDGETSIZE_MAX) {
+                const QFontMetrics fm(b->font());
+                const int grow = fm.horizontalAdvance(b->text()) - fm.horizontalAdvance(before);
+                if (grow > 0)
+                    b->setMaximumWidth(b->maximumWidth() + grow);
+            }
+        }
         else if (auto* l = qobject_cast<QLabel*>(c))
             l->setText(tr(l->text()));
         else if (auto* g = qobject_cast<QGroupBox*>(c))
@@ -131,6 +233,10 @@ void prepare_form(QWidget* window)
             setBase(c, listColour);
         }
     }
+
+    if (!flags.testFlag(FormFlag::OwnTabOrder))
+        order_tabs_by_position(window);
+    pass_tab_on(window);
 
     if (langue() != 0)
         translate_form(window);

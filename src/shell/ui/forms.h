@@ -16,8 +16,16 @@ QSet<QString>& forms_open();
 // flags say otherwise), restores its single-line text boxes (but those with the property
 // "norestore"), colours its bordered boxes and combo boxes with "init"/"sclrt" and
 // "init"/"sclrl", gives buttons a static edge, and translates caption, control captions,
-// tooltips and combo entries (tag "non" excepted) when the language is not French.
+// tooltips and combo entries (tag "non" excepted) when the language is not French. Gives the
+// window its tab order by position (unless it sets its own) and lets Tab leave its
+// multi-line boxes.
 void prepare_form(QWidget* window);
+
+// Tab order by position: rows from top to bottom, each row from left to right.
+void order_tabs_by_position(QWidget* window);
+
+// Multi-line boxes pass Tab and Shift+Tab on to the next control; Ctrl+Tab types a tab.
+void pass_tab_on(QWidget* window);
 
 // Stores every single-line text box (but those with the property "nosave"), then forgets the
 // window in forms_open().

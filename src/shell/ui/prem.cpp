@@ -30,7 +30,7 @@ QToolButton* flagButton(QWidget* parent, const char* name, int index, const QPix
 }  // namespace
 
 Prem::Prem(QWidget* parent)
-    : ToolWindow(QStringLiteral("Prem"), QStringLiteral("Calculator"), FormFlag::None, parent),
+    : ToolWindow(QStringLiteral("Prem"), program_title(), FormFlag::None, parent),
       Label1(new QLabel(QStringLiteral("Langue / Language"), this))
 {
     Label1->setObjectName(QStringLiteral("Label1"));

@@ -15,6 +15,7 @@ enum class FormFlag {
     KeepBorder = 8,   // stays resizable
     NoCentre = 16,    // keeps its own position
     MainWindow = 32,  // the calculator: prepared by its own code, neither centred nor bordered
+    OwnTabOrder = 64, // sets its own tab order instead of the order by position
 };
 Q_DECLARE_FLAGS(FormFlags, FormFlag)
 Q_DECLARE_OPERATORS_FOR_FLAGS(FormFlags)

@@ -28,6 +28,13 @@ void register_window(const QString& name, WindowFactory factory) { factories().i
 
 bool is_registered(const QString& name) { return factories().contains(name); }
 
+QStringList registered_windows()
+{
+    QStringList names = factories().keys();
+    names.sort();
+    return names;
+}
+
 ToolWindow* open_window(const QString& name)
 {
     const auto it = instances().constFind(name);

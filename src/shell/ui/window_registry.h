@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace shell {
 
@@ -15,6 +16,8 @@ using WindowFactory = std::function<ToolWindow*()>;
 // Makes `name` openable; a later registration of the same name replaces the factory.
 void register_window(const QString& name, WindowFactory factory);
 bool is_registered(const QString& name);
+// Every registered name, sorted.
+QStringList registered_windows();
 
 // Shows the window of that name, creating it when it is not open, raising it when it is.
 // Null when the name is not registered.

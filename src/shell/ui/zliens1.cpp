@@ -40,7 +40,7 @@ constexpr struct {
 
 QString target(int link)
 {
-    return app_path() + QString::fromUtf8(kLinks[link].file).arg(langue());
+    return app_path() + QString::fromUtf8(kLinks[link].file).replace(QLatin1String("%1"), QString::number(langue()));
 }
 
 QPixmap linkPicture(int link)
@@ -76,7 +76,7 @@ zliens1::zliens1(QWidget* parent)
 {
     resize(460, 420);
 
-    auto* title = new QLabel(program_title() + "  " + kProgramVersion, this);
+    auto* title = new QLabel(program_title() + " " + kProgramVersion, this);
     title->setObjectName("titre");
     QFont tf = title->font();
     tf.setPointSizeF(tf.pointSizeF() * 1.6);

@@ -214,9 +214,11 @@ TEST_F(CalculatorFrame, HelpOpensThePageOfTheLanguage)
     EXPECT_EQ(testsupport::recorded().opened.first(), folder() + "help/help_3.htm");
 }
 
-TEST_F(CalculatorFrame, CaptionIsTitleAndVersion)
+TEST_F(CalculatorFrame, CaptionIsTitleAndVersionWhenExpanded)
 {
     Calculator* c = shown();
+    EXPECT_EQ(c->windowTitle(), QString::fromUtf8("Boîte à outils"));  // the compact frame's room
+    c->switch_size();
     EXPECT_EQ(c->windowTitle(), QString::fromUtf8("Boîte à outils - 1.0.0"));
     EXPECT_EQ(c->objectName(), "Calculator");
 }

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -5,6 +6,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include "shell/ui/app_state.h"
@@ -181,6 +183,62 @@ TEST_F(Forms, WindowsOutsideTheConventionFollowTheirFlags)
         EXPECT_EQ(shell::get_param("sample", "a"), "saved anyway");
         EXPECT_FALSE(shell::forms_open().contains("sample"));
     }
+}
+
+// Controls created in one order and placed in another: "a" and "b" share the first row.
+struct Placed {
+    const char* name;
+    int x, y, h;
+};
+constexpr Placed kPlaced[] = {{"d", 10, 110, 22}, {"b", 120, 10, 22}, {"notes", 10, 40, 60}, {"a", 10, 12, 22},
+                              {"c", 60, 140, 22}};
+
+shell::ToolWindow* placedWindow(shell::FormFlags flags)
+{
+    auto* w = new shell::ToolWindow("placed", "Placed", flags);
+    for (const Placed& p : kPlaced) {
+        QWidget* c = p.h > 22 ? static_cast<QWidget*>(new QPlainTextEdit(w)) : new QLineEdit(w);
+        c->setObjectName(p.name);
+        c->setGeometry(p.x, p.y, 100, p.h);
+    }
+    w->resize(240, 180);
+    w->show();
+    w->activateWindow();
+    return w;
+}
+
+// The names met by pressing Tab from `first`, `count` stops.
+QStringList tabWalk(QWidget* window, const char* first, int count)
+{
+    window->findChild<QWidget*>(first)->setFocus();
+    QStringList names;
+    for (int i = 0; i < count; ++i) {
+        names << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    return names;
+}
+
+TEST_F(Forms, TabGoesByRowsThenLeftToRightAndLeavesMultiLineBoxes)
+{
+    shell::ToolWindow* w = placedWindow(shell::FormFlag::None);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    EXPECT_EQ(tabWalk(w, "a", 6), (QStringList{"a", "b", "notes", "d", "c", "a"}));
+    auto* notes = w->findChild<QPlainTextEdit*>("notes");
+    EXPECT_FALSE(notes->toPlainText().contains('\t'));
+    // Ctrl+Tab types the tab character instead.
+    notes->setFocus();
+    QTest::keyClick(notes, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(notes->toPlainText(), "\t");
+    EXPECT_EQ(QApplication::focusWidget(), notes);
+}
+
+TEST_F(Forms, WindowWithItsOwnTabOrderKeepsIt)
+{
+    shell::ToolWindow* w = placedWindow(shell::FormFlag::OwnTabOrder);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    // Creation order, as Qt gives it.
+    EXPECT_EQ(tabWalk(w, "d", 5), (QStringList{"d", "b", "notes", "a", "c"}));
 }
 
 TEST_F(Forms, RegistryKeepsOneInstancePerName)

@@ -52,7 +52,7 @@ TEST_F(LanguageSwitchTest, FirstStartAsksTheLanguageAndWritesTheSounds)
     EXPECT_EQ(QDir(folder() + "sounds").entryList(QDir::Files).size(), 15);
     EXPECT_EQ(shell::vsop_table().first_term[0], 0);
     EXPECT_EQ(shell::prenoms().size(), 366u);
-    EXPECT_TRUE(main->windowTitle().startsWith("Toolbox - ")) << main->windowTitle().toStdString();
+    EXPECT_EQ(main->windowTitle(), "Toolbox");
 }
 
 TEST_F(LanguageSwitchTest, LanguageButtonShowsTheMainWindowInEnglish)
@@ -76,7 +76,9 @@ TEST_F(LanguageSwitchTest, LanguageButtonShowsTheMainWindowInEnglish)
     shell::Calculator* english = shell::Calculator::instance();
     ASSERT_NE(english, nullptr);
     EXPECT_EQ(shell::langue(), 1);
-    EXPECT_TRUE(english->windowTitle().startsWith("Toolbox - ")) << english->windowTitle().toStdString();
+    EXPECT_EQ(english->windowTitle(), "Toolbox");
+    english->switch_size();
+    EXPECT_EQ(english->windowTitle(), "Toolbox - " + shell::kProgramVersion);
     auto* translation = english->findChild<QPushButton*>("Command59");
     ASSERT_NE(translation, nullptr);
     EXPECT_EQ(translation->text(), "Translation");

@@ -35,7 +35,7 @@ TEST_F(PremTest, FlagClickStoresTheLanguageAndCloses)
         shell::set_param("init", "des_trad", 7);
         QPointer<shell::Prem> w = new shell::Prem;
         w->show();
-        EXPECT_EQ(w->windowTitle(), "Calculator");
+        EXPECT_EQ(w->windowTitle(), shell::kProgramTitle);
         QToolButton* b = flag(w, c.name, c.index);
         ASSERT_NE(b, nullptr);
         QTest::mouseClick(b, Qt::LeftButton);

@@ -49,7 +49,7 @@ TEST_F(Startup, FirstRunAsksForTheLanguageAndOffWritesTheFlag)
     EXPECT_EQ(chooserCalls, 1);
     EXPECT_TRUE(QFile::exists(file("param_calc.txt"))) << "created empty when missing";
     EXPECT_TRUE(main->isVisible());
-    EXPECT_EQ(main->windowTitle(), QString::fromUtf8("Boîte à outils - 1.0.0"));
+    EXPECT_EQ(main->windowTitle(), QString::fromUtf8("Boîte à outils"));
     QTest::mouseClick(main->off, Qt::LeftButton);
     EXPECT_TRUE(settingsText().contains("init\tfpk3\t1\r\n")) << settingsText().toStdString();
 }
