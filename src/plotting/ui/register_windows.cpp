@@ -10,8 +10,6 @@
 #include "plotting/ui/histo.h"
 #include "plotting/ui/inter.h"
 #include "plotting/ui/fft.h"
-#include "plotting/ui/fg.h"
-#include "plotting/ui/fs.h"
 #include "plotting/ui/matrices.h"
 #include "plotting/ui/new_funct.h"
 #include "plotting/ui/osc.h"
