@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "automata/golly_rle.h"
@@ -101,7 +103,7 @@ TEST_P(GollyOracle, SoupAfter200GenerationsMatchesBgolly)
             }
         }
 
-    const auto dir = std::filesystem::temp_directory_path() / ("golly_oracle_" + std::string(c.name));
+    const auto dir = std::filesystem::temp_directory_path() / ("golly_oracle_" + std::string(c.name) + "_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const auto in = dir / "start.rle", out = dir / "end.rle";
     std::ofstream(in) << toRle(start, c.gollyRule, life);

@@ -1,4 +1,5 @@
 #include "astronomy/ui/sat.h"
+#include "astronomy/ui/planet_label.h"
 
 #include <cmath>
 
@@ -56,6 +57,7 @@ sat::sat(std::function<QDateTime()> now, QWidget* parent)
         l->setAlignment(Qt::AlignCenter);
         l->setCursor(Qt::PointingHandCursor);
         platform::setGeometryTwips(l, 120 + 1140 * i, 120, 1080, 300);
+        keep_planet_name(l);
         l->installEventFilter(this);
         pl[static_cast<std::size_t>(i)] = l;
     }

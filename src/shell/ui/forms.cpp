@@ -172,8 +172,10 @@ void translate_form(QWidget* window)
                     b->setMaximumWidth(b->maximumWidth() + grow);
             }
         }
-        else if (auto* l = qobject_cast<QLabel*>(c))
-            l->setText(tr(l->text()));
+        else if (auto* l = qobject_cast<QLabel*>(c)) {
+            if (l->property("tag").toString() != QLatin1String("non"))
+                l->setText(tr(l->text()));
+        }
         else if (auto* g = qobject_cast<QGroupBox*>(c))
             g->setTitle(tr(g->title()));
         else if (auto* tw = qobject_cast<QTabWidget*>(c))

@@ -298,3 +298,23 @@ TEST_F(PlanWindowTest, ActivationResetsTheInstant)
 }
 
 }  // namespace
+
+namespace {
+
+// "Mars" is the month in the translation table as well: in English the planet's rows keep
+// "Mars" while the other planets are translated.
+TEST_F(PlanWindowTest, EnglishRowsKeepThePlanetMars)
+{
+    shell::set_langue(1);
+    shell::translator().setRows({{"Mars", "March"}, {"Mercure", "Mercury"}});
+    plan* w = open(QDateTime(QDate(1992, 12, 20), QTime(0, 0)));
+    QStringList texts;
+    for (const QLabel* l : w->findChildren<QLabel*>())
+        texts << l->text();
+    EXPECT_EQ(texts.count(QStringLiteral("Mars")), 2);
+    EXPECT_EQ(texts.count(QStringLiteral("Mercury")), 2);
+    EXPECT_FALSE(texts.contains(QStringLiteral("March")));
+    EXPECT_FALSE(texts.contains(QStringLiteral("Mercure")));
+}
+
+}  // namespace
