@@ -70,6 +70,8 @@ AutomatonWindow::AutomatonWindow(const ViewTraits& traits, QWidget* parent)
     platform::setGeometryTwips(Frame1, 0, 0, 795, 11175);
 
     const int lift = traits.buttonLift;
+    // The strip's lower buttons fill its width: "Graph" needs all of it.
+    constexpr int kStripButtonW = 675;
     Command1 = pictureButton(Frame1, "Command1", ButtonPicture::Step);
     platform::setGeometryTwips(Command1, 120, 120 - lift, 555, 300);
     Command2 = pictureButton(Frame1, "Command2", ButtonPicture::Run);
@@ -117,17 +119,17 @@ AutomatonWindow::AutomatonWindow(const ViewTraits& traits, QWidget* parent)
     platform::setGeometryTwips(ly, 120, 4860, 435, 255);
 
     Command6 = pictureButton(Frame1, "Command6", ButtonPicture::Help);
-    platform::setGeometryTwips(Command6, 60, 5280 - lift, 555, 300);
+    platform::setGeometryTwips(Command6, 60, 5280 - lift, kStripButtonW, 300);
     Command4 = pictureButton(Frame1, "Command4", ButtonPicture::Reset);
-    platform::setGeometryTwips(Command4, 60, 5700 - lift, 555, 300);
+    platform::setGeometryTwips(Command4, 60, 5700 - lift, kStripButtonW, 300);
     Command5 = button(Frame1, "Command5", QStringLiteral("OFF"));
-    platform::setGeometryTwips(Command5, 60, 6120 - lift, 555, 300);
+    platform::setGeometryTwips(Command5, 60, 6120 - lift, kStripButtonW, 300);
     Command8 = button(Frame1, "Command8", QStringLiteral("File"));
-    platform::setGeometryTwips(Command8, 60, 6960, 555, 300);
+    platform::setGeometryTwips(Command8, 60, 6960, kStripButtonW, 300);
     Command9 = button(Frame1, "Command9", QStringLiteral("Last"));
-    platform::setGeometryTwips(Command9, 60, 7410, 555, 300);
+    platform::setGeometryTwips(Command9, 60, 7410, kStripButtonW, 300);
     Command10 = button(Frame1, "Command10", QString::fromUtf8(traits.viewName));
-    platform::setGeometryTwips(Command10, 60, 7860, 555, 300);
+    platform::setGeometryTwips(Command10, 60, 7860, kStripButtonW, 300);
 
     board = new BoardView(m_automaton, traits.style, traits.dead, this);
     board->setObjectName(traits.style == BoardView::Style::Dots ? "p1" : "t");

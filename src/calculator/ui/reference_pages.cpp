@@ -1,6 +1,10 @@
 #include "calculator/ui/reference_pages.h"
 
+#include <algorithm>
+
 #include <QAbstractItemView>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -119,16 +123,16 @@ void ReferencePages::build()
         c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         c->setMinimumContentsLength(8);
     }
-    g->addWidget(caption(QStringLiteral("Constantes"), ref, true), 0, 0);
-    g->addWidget(chl1, 1, 0);
-    g->addWidget(caption(QStringLiteral("Eléments"), ref, true), 0, 1, 1, 2);
-    g->addWidget(ele1, 1, 1, 1, 2);
-    g->addWidget(ele2, 2, 1, 1, 2);
-    g->addWidget(ele3, 3, 1);
-    g->addWidget(ele4, 3, 2);
-    g->setColumnStretch(0, 1);
+    // The constant names and the property names are long: each list has a row of its own.
+    g->addWidget(caption(QStringLiteral("Constantes"), ref, true), 0, 0, 1, 2);
+    g->addWidget(chl1, 1, 0, 1, 2);
+    g->addWidget(caption(QStringLiteral("Eléments"), ref, true), 2, 0, 1, 2);
+    g->addWidget(ele1, 3, 0);
+    g->addWidget(ele2, 3, 1);
+    g->addWidget(ele3, 4, 0);
+    g->addWidget(ele4, 4, 1);
     g->setColumnStretch(1, 1);
-    g->setRowStretch(4, 1);
+    g->setRowStretch(5, 1);
 
     // Character codes.
     QWidget* chars = m_calc.page(12);
@@ -169,15 +173,29 @@ void ReferencePages::load()
     for (const std::string& entry : constant_entries(t))
         chl1->addItem(QString::fromStdString(entry));
     chl1->setCurrentIndex(-1);
-    // The entries are long: the open list is as wide as its longest one.
+    // The entries are long: the box and its open list are as wide as the longest one, and
+    // the page is placed again with that width.
     chl1->view()->setMinimumWidth(chl1->view()->sizeHintForColumn(0) + 24);
+    chl1->setMinimumWidth(chl1->sizeHint().width());
     uc[0]->clear();
     for (int row = 1; row <= kUnitTypeCount; ++row)
         uc[0]->addItem(QString::fromStdString(t.types_unites[row][1]));
     uc[0]->setCurrentIndex(-1);
 }
 
-void ReferencePages::activate() { calculator::charge_elements(); }
+void ReferencePages::activate()
+{
+    calculator::charge_elements();
+    // The property list is filled when it drops down: its box is as wide as the longest name.
+    const ElementTables& t = element_tables();
+    const QFontMetrics fm(ele2->font());
+    int widest = 0;
+    for (int p = 1; p <= kPropertyCount; ++p)
+        widest = std::max(widest, fm.horizontalAdvance(QString::fromStdString(t.prop_noms[p])));
+    QStyleOptionComboBox opt;
+    opt.initFrom(ele2);
+    ele2->setMinimumWidth(ele2->style()->sizeFromContents(QStyle::CT_ComboBox, &opt, QSize(widest, fm.height()), ele2).width());
+}
 
 void ReferencePages::fillCharacterLists()
 {

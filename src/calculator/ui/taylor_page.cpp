@@ -38,7 +38,7 @@ TaylorPage::TaylorPage(shell::Calculator& calc) : QObject(&calc)
     Command54 = r3.add<QPushButton>("Command54", 56);
     Command54->setText(QStringLiteral("Graphe"));
     PageRow r4(page, 90);
-    r4.text(QStringLiteral("Degré"), 36);
+    r4.text(QStringLiteral("Degré"), 44);  // room for "Degree" too
     for (int k = 0; k <= 6; ++k) {
         QLineEdit* box = r4.add<QLineEdit>("ct", 40, k);
         ct[static_cast<std::size_t>(k)] = box;

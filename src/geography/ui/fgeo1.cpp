@@ -90,7 +90,7 @@ fgeo1::fgeo1(QWidget* parent)
 
     v = new QComboBox(this);
     v->setObjectName(QStringLiteral("v"));
-    v->setGeometry(twips(120, 90, 2415, 315));
+    v->setGeometry(twips(120, 90, 2940, 315));  // wide enough for the longest town names
     v->setMaxVisibleItems(20);
     cmdExit = new QPushButton(QStringLiteral("OFF"), this);
     cmdExit->setObjectName(QStringLiteral("cmdExit"));

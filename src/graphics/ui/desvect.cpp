@@ -33,6 +33,10 @@ namespace graphics {
 namespace {
 
 constexpr int kCanvasBorderPx = 2;
+// Property panel, in twips: a caption of 1350 and a box in each of its two columns.
+constexpr int kPropertyBoxW = 2640;
+constexpr int kPropertyColumnW = 1380 + kPropertyBoxW + 120;
+constexpr int kSidePanelW = 60 + kPropertyColumnW + 1380 + kPropertyBoxW + 60;
 
 template <class Control>
 Control* placed(QWidget* parent, const char* name, int left, int top, int width, int height, int index = -1)
@@ -124,7 +128,7 @@ desvect::desvect(QWidget* parent)
     lxy->setText(QStringLiteral("10000-10000"));
 
     // Side panel.
-    Picture1 = placed<QWidget>(this, "Picture1", 0, 1140, 7200, 10440);
+    Picture1 = placed<QWidget>(this, "Picture1", 0, 1140, kSidePanelW, 10440);
     caption(Picture1, QStringLiteral("Nouvel Objet"), 60, 0, 2400);
     caption(Picture1, QStringLiteral("Sélection"), 60, 720, 2400);
     os[0] = placed<QRadioButton>(Picture1, "os", 60, 990, 1100, 285, 0);
@@ -157,22 +161,23 @@ desvect::desvect(QWidget* parent)
     }
 
     // Property panel.
-    // Two columns of twelve rows; the palette opens below them.
-    prp = placed<QWidget>(Picture1, "prp", 0, 1860, 7200, 4200);
+    // Two columns of twelve rows; the palette opens below them. The boxes are wide enough
+    // for the longest list entries ("1 - (Default) Transparent", the font names).
+    prp = placed<QWidget>(Picture1, "prp", 0, 1860, kSidePanelW, 4200);
     for (int r = 0; r < kPropertyRows; ++r) {
         const auto k = static_cast<std::size_t>(r);
-        const int left = r < 12 ? 60 : 3660, top = (r % 12) * 345;
+        const int left = r < 12 ? 60 : 60 + kPropertyColumnW, top = (r % 12) * 345;
         lp[k] = placed<QLabel>(prp, "lp", left, top + 30, 1350, 285, r);
         lp[k]->setText(QString::fromLatin1(rowCaption(r)));
         if (isColourRow(r))
             lp[k]->setProperty("tag", QStringLiteral("c"));
         if (isListRow(r)) {
-            cp[k] = placed<QComboBox>(prp, "cp", left + 1380, top, 2100, 315, r);
+            cp[k] = placed<QComboBox>(prp, "cp", left + 1380, top, kPropertyBoxW, 315, r);
             cp[k]->setEditable(true);
             cp[k]->setInsertPolicy(QComboBox::NoInsert);
             connect(cp[k], &QComboBox::currentTextChanged, this, [this, r] { applyRow(r); });
         } else {
-            tp[k] = placed<QLineEdit>(prp, "tp", left + 1380, top, 2100, 315, r);
+            tp[k] = placed<QLineEdit>(prp, "tp", left + 1380, top, kPropertyBoxW, 315, r);
             // The property boxes follow the selected object: never restored nor stored.
             tp[k]->setProperty("norestore", true);
             tp[k]->setProperty("nosave", true);
@@ -192,7 +197,7 @@ desvect::desvect(QWidget* parent)
     pclr->raise();
 
     // Canvas.
-    scroll = placed<QScrollArea>(this, "scroll", 7260, 1140, 10200, 10440);
+    scroll = placed<QScrollArea>(this, "scroll", kSidePanelW + 60, 1140, 17460 - kSidePanelW - 60, 10440);
     Picture2 = new platform::Canvas();
     Picture2->setObjectName(QStringLiteral("Picture2"));
     Picture2->setMouseTracking(true);

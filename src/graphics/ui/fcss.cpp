@@ -100,8 +100,8 @@ fcss::fcss(QWidget* parent)
     sn = dataList(this, "sn", 1020, 570, 1695, 315, true);
     add = button(this, "add", QStringLiteral("Add"), 2760, 570, 495, 315);
     del = button(this, "del", QStringLiteral("Del"), 3300, 570, 495, 315);
-    copy = button(this, "copy", QStringLiteral("Copy from"), 3840, 570, 915, 315);
-    sn1 = dataList(this, "sn1", 4800, 570, 1695, 315, false);
+    copy = button(this, "copy", QStringLiteral("Copy from"), 3840, 570, 1020, 315);
+    sn1 = dataList(this, "sn1", 4920, 570, 1695, 315, false);
     label(this, QStringLiteral("Fonts"), 6960, 600, 1035, 255);
     ff = dataList(this, "ff", 8040, 570, 2595, 315, false);
 

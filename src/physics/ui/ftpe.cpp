@@ -128,7 +128,7 @@ ftpe::ftpe(QWidget* parent)
     nce->setGeometry(cellLeft(4), top + pitchY, 8 * pitchX, 40);
 
     // Properties of the element: three lists kept on the same rows.
-    const int panelX = cellLeft(19) + 10, panelW = 460;
+    const int panelX = cellLeft(19) + 10, panelW = 476;
     auto* Frame3 = new QFrame(this);
     Frame3->setObjectName(QStringLiteral("Frame3"));
     Frame3->setGeometry(panelX, top, panelW, 250);
@@ -140,7 +140,7 @@ ftpe::ftpe(QWidget* parent)
     veu->setObjectName(QStringLiteral("veu"));
     vel->setGeometry(0, 0, 262, 250);
     vev->setGeometry(262, 0, 84, 250);
-    veu->setGeometry(346, 0, 114, 250);
+    veu->setGeometry(346, 0, panelW - 346, 250);  // room for "(liquid, 20.28 K)" beside the scroll bar
     for (QListWidget* l : {vel, vev, veu}) {
         connect(l, &QListWidget::currentRowChanged, this, [this, l] { syncLists(l); });
         connect(l->verticalScrollBar(), &QScrollBar::valueChanged, this, [this, l] { syncLists(l); });

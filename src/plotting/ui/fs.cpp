@@ -52,7 +52,7 @@ fs::fs(QWidget* parent) : ToolWindow(QStringLiteral("fs"), QStringLiteral("Séri
     ex = new QComboBox(this);
     ex->setObjectName(QStringLiteral("ex"));
     ex->setProperty("tag", QStringLiteral("non"));
-    ex->setMinimumContentsLength(28);
+    ex->setSizeAdjustPolicy(QComboBox::AdjustToContents);  // every example shows whole
     runner = new platform::StepRunner(this);
 
     Command1 = new QPushButton(this);

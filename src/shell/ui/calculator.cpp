@@ -217,7 +217,9 @@ void Calculator::arrange_tool_pages()
     // overlaps and nothing is cut. When the pages need more room than 12050 x 8200 twips
     // give, the expanded window grows: first taller (up to kMaxTopH), then wider, taking the
     // height that needs the least width.
-    const int baseH = m_pages[0]->height();
+    // The sizes the pages are given before any growth: this runs again once the pages are
+    // filled and translated, after the top pages have been resized.
+    const int baseH = kCompactHpx - kTopBarH;
     const int baseW = kExpandedWpx - kCompactWpx;
     // Each page's size once: the plans below try many heights.
     std::array<QSize, 32> natural{};
