@@ -205,6 +205,7 @@ void KeypadPanel::build()
     Cancel->setToolTip(QStringLiteral("Clear Mem"));
     Command30 = key(QStringLiteral("Command30"), QStringLiteral("Alea"), 1, 5);
     Command30->setToolTip(QStringLiteral("Génération aléatoire entre 0 et 1"));
+    Command30->setProperty("tag", QStringLiteral("non"));  // the key has no room for "Random"
 
     Command17 = key(QStringLiteral("Command17"), QStringLiteral("<"), 2, 0);
     Command17->setToolTip(QStringLiteral("Annuler la dernière opération"));

@@ -36,7 +36,7 @@ constexpr OptionPlace kOptions[kTriangleOptions] = {
     {"Hauteurs", 1020, 60, 2300},
     {"Médianes", 1020, 300, 2300},
     {"Médiatrices", 3420, 60, 2300},
-    {"Droite et Cercle d'Euler", 3420, 300, 2380},
+    {"Droite et Cercle d'Euler", 3420, 300, 2400},
     {"Bissectrices", 1020, 540, 2300},
     {"Symédianes et Lemoine", 5820, 60, 2580},
     {"Droite de Simson", 3420, 540, 2300},

@@ -99,11 +99,11 @@ aeml::aeml(QWidget* parent)
     Command3->setGeometry(10, 18, 36, 36);
     panel->stp->setGeometry(10, 26, 40, 22);
     Command5->setGeometry(10, 58, 36, 36);
-    txt[0]->setGeometry(52, 18, 66, 22);
-    panel->between[0]->setGeometry(118, 18, 38, 22);
+    txt[0]->setGeometry(50, 18, 66, 22);
+    panel->between[0]->setGeometry(116, 18, 40, 22);
     txt[1]->setGeometry(156, 18, 66, 22);
-    txt[2]->setGeometry(52, 44, 66, 22);
-    panel->between[1]->setGeometry(118, 44, 38, 22);
+    txt[2]->setGeometry(50, 44, 66, 22);
+    panel->between[1]->setGeometry(116, 44, 40, 22);
     txt[3]->setGeometry(156, 44, 66, 22);
     txt[4]->setGeometry(52, 70, 170, 22);
     crgb->setGeometry(230, 18, 74, 22);

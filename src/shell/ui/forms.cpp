@@ -163,7 +163,8 @@ void translate_form(QWidget* window)
     for (QWidget* c : children) {
         if (auto* b = qobject_cast<QAbstractButton*>(c)) {
             const QString before = b->text();
-            b->setText(tr(before));
+            if (b->property("tag").toString() != QLatin1String("non"))
+                b->setText(tr(before));
             // A button held to the width of its text keeps its margin around the translation.
             if (b->maximumWidth() < QWIDGETSIZE_MAX) {
                 const QFontMetrics fm(b->font());

@@ -16,7 +16,8 @@ QSet<QString>& forms_open();
 // flags say otherwise), restores its single-line text boxes (but those with the property
 // "norestore"), colours its bordered boxes and combo boxes with "init"/"sclrt" and
 // "init"/"sclrl", gives buttons a static edge, and translates caption, control captions,
-// tooltips and combo entries (tag "non" excepted) when the language is not French. Gives the
+// tooltips and combo entries (the captions of buttons and the entries of combo boxes tagged "non"
+// excepted) when the language is not French. Gives the
 // window its tab order by position (unless it sets its own) and lets Tab leave its
 // multi-line boxes.
 void prepare_form(QWidget* window);
