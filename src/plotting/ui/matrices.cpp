@@ -110,8 +110,9 @@ matrices::matrices(QWidget* parent)
         auto* header = new QWidget(this);
         platform::setGeometryTwips(header, kFirstCell[g].x - 60, kHeaderY[g], 7200 + 60, 480);
         auto* row = new QHBoxLayout(header);
-        row->setContentsMargins(4, 0, 4, 0);
-        row->setSpacing(4);
+        // Tight enough that the French captions leave the determinant box inside the window.
+        row->setContentsMargins(2, 0, 2, 0);
+        row->setSpacing(3);
         auto* title = new QLabel(QString::fromUtf8(titles[g]), header);
         QFont bold = title->font();
         bold.setBold(true);
