@@ -12,7 +12,7 @@ bool crosses(double y1, double y2)
     return std::floor(y2 / kLineSpacing) != std::floor(y1 / kLineSpacing);
 }
 
-NeedleThrow throwNeedle(UniformSource& source)
+NeedleThrow throwNeedle(platform::UniformSource& source)
 {
     const int q = static_cast<int>(std::floor(100 * source.next()));
     if (q == 50)

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "plotting/uniform_source.h"
+#include "platform/uniform_source.h"
 
 namespace plotting {
 
@@ -25,7 +25,7 @@ bool crosses(double y1, double y2);
 
 // One throw: a draw q = Int(100u) (50 reseeds the source), 1 to 10 draws discarded, then
 // the far end (x2, y2) in [1200, 6000) x [600, 5400) and the angle 2pi·u''.
-NeedleThrow throwNeedle(UniformSource& source);
+NeedleThrow throwNeedle(platform::UniformSource& source);
 
 // The number of throws for one press: the box's value rounded (halves to even); 1 when
 // that is not above 0.

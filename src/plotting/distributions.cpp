@@ -46,7 +46,7 @@ std::optional<int> sampleSize(double leadingValue)
     return static_cast<int>(r);
 }
 
-Sample drawSample(Law law, int n, double a, double b, const UniformDraw& draw)
+Sample drawSample(Law law, int n, double a, double b, const platform::UniformDraw& draw)
 {
     Sample s;
     if (n > 0)

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "plotting/uniform_source.h"
+#include "platform/uniform_source.h"
 
 namespace plotting {
 
@@ -40,7 +40,7 @@ struct Sample {
 // previous standard variate; a value that cannot be computed (Lambda 0, an overflow) keeps
 // the previous value, 0 at first. The bars count the standard variate, so they do not
 // depend on a and b.
-Sample drawSample(Law law, int n, double a, double b, const UniformDraw& draw);
+Sample drawSample(Law law, int n, double a, double b, const platform::UniformDraw& draw);
 
 // The sample as a series list in the general number format (15 digits).
 std::string sampleText(const std::vector<double>& values, char decimalSep);

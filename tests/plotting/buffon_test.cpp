@@ -36,7 +36,7 @@ TEST(Buffon, CrossingRule)
 TEST(Buffon, ThrowsCrossAtTwoOverPi)
 {
     int reseeds = 0;
-    UniformSource source(12345, [&] { return static_cast<std::uint32_t>(++reseeds * 7919); });
+    platform::UniformSource source(12345, [&] { return static_cast<std::uint32_t>(++reseeds * 7919); });
     constexpr int kThrows = 100000;
     int crossed = 0;
     for (int i = 0; i < kThrows; ++i) {

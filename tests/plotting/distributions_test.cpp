@@ -17,7 +17,7 @@ namespace {
 using namespace plotting;
 
 // Hands out the given draws in order.
-UniformDraw queue(std::deque<float> draws)
+platform::UniformDraw queue(std::deque<float> draws)
 {
     auto q = std::make_shared<std::deque<float>>(std::move(draws));
     return [q] {
@@ -131,7 +131,7 @@ TEST(Distributions, EmptySampleAndSizes)
 
 TEST(Distributions, ListReadsBackAsTheSample)
 {
-    UniformSource source(7);
+    platform::UniformSource source(7);
     const Sample s = drawSample(Law::LogNormale, 200, 0.3, 1.2, source.draw());
     const std::vector<double> back = parseSeriesList(sampleText(s.values, ','));
     ASSERT_EQ(back.size(), s.values.size());
@@ -173,7 +173,7 @@ TEST(Distributions, SeededSamplesPassKolmogorovSmirnov)
     };
     std::vector<std::string> input;
     for (const Case& c : cases) {
-        UniformSource source(static_cast<std::uint32_t>(1000 + static_cast<int>(c.law)));
+        platform::UniformSource source(static_cast<std::uint32_t>(1000 + static_cast<int>(c.law)));
         const Sample s = drawSample(c.law, 10000, c.a, c.b, source.draw());
         std::ostringstream line;
         line.precision(17);

@@ -10,7 +10,7 @@
 
 #include "mathlib/python_reference.h"
 #include "plotting/series_analysis.h"
-#include "plotting/uniform_source.h"
+#include "platform/uniform_source.h"
 
 namespace {
 
@@ -137,7 +137,7 @@ TEST(SeriesAnalysis, RandomSeriesText)
 {
     const float draws[] = {0.5f, 0.25f, 0.123456789f};
     int k = 0;
-    const UniformDraw draw = [&] { return draws[k++ % 3]; };
+    const platform::UniformDraw draw = [&] { return draws[k++ % 3]; };
     EXPECT_EQ(randomSeriesText(3, draw, ','), "5;2,5;1,234568");
     EXPECT_EQ(randomSeriesText(0, draw, ','), "");
     EXPECT_EQ(randomSeriesText(-4, draw, ','), "");

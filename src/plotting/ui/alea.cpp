@@ -16,7 +16,7 @@
 #include "platform/ui/qt_helpers.h"
 #include "plotting/distributions.h"
 #include "plotting/ui/histo.h"
-#include "plotting/uniform_source.h"
+#include "platform/uniform_source.h"
 
 namespace plotting {
 
@@ -47,11 +47,11 @@ platform::Canvas* picture(const char* name, QWidget* parent)
 
 }  // namespace
 
-alea::alea(QWidget* parent) : alea(clockSeed(), parent) {}
+alea::alea(QWidget* parent) : alea(platform::clockSeed(), parent) {}
 
 alea::alea(std::uint32_t seed, QWidget* parent)
     : ToolWindow(QStringLiteral("alea"), QStringLiteral("Générateur de Distributions"), shell::FormFlag::None, parent),
-      m_random(std::make_unique<UniformSource>(seed))
+      m_random(std::make_unique<platform::UniformSource>(seed))
 {
     loi = new QComboBox(this);
     loi->setObjectName(QStringLiteral("loi"));

@@ -14,11 +14,10 @@ class QPushButton;
 
 namespace platform {
 class Canvas;
+class UniformSource;
 }
 
 namespace plotting {
-
-class UniformSource;
 
 class alea : public shell::ToolWindow {
     Q_OBJECT
@@ -55,7 +54,7 @@ protected:
     void onActivated() override;
 
 private:
-    std::unique_ptr<UniformSource> m_random;
+    std::unique_ptr<platform::UniformSource> m_random;
     int m_law = 0;
     int m_size = 0;
 };

@@ -41,7 +41,7 @@ QLineEdit* box(const char* name, const char* text, QWidget* parent)
 
 fspi::fspi(QWidget* parent)
     : ToolWindow(QStringLiteral("fspi"), QStringLiteral("Calcul Statistique de Pi"), shell::FormFlag::None, parent),
-      m_random(std::make_unique<UniformSource>(clockSeed(), clockSeed))
+      m_random(std::make_unique<platform::UniformSource>(platform::clockSeed(), platform::clockSeed))
 {
     field = new platform::Canvas(this);
     field->setObjectName(QStringLiteral("field"));

@@ -52,7 +52,7 @@ private:
     void showNeedle();
     void showTotals();
 
-    std::unique_ptr<UniformSource> m_random;
+    std::unique_ptr<platform::UniformSource> m_random;
     Needle m_needle{6600, 6780, 7200, 6780};
     Needle m_from, m_to;
     double m_count = 0;  // throws of this press

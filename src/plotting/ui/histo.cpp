@@ -20,7 +20,7 @@
 #include "platform/ui/qt_helpers.h"
 #include "plotting/series_analysis.h"
 #include "plotting/series_list.h"
-#include "plotting/uniform_source.h"
+#include "platform/uniform_source.h"
 #include "shell/ui/window_registry.h"
 
 namespace plotting {
@@ -54,7 +54,7 @@ void wrapAnywhere(QPlainTextEdit* list) { list->setWordWrapMode(QTextOption::Wra
 
 histo::histo(QWidget* parent)
     : ToolWindow(QStringLiteral("histo"), QStringLiteral("Historique Analyseur"), shell::FormFlag::None, parent),
-      m_random(std::make_unique<UniformSource>(clockSeed()))
+      m_random(std::make_unique<platform::UniformSource>(platform::clockSeed()))
 {
     r = new QPlainTextEdit(this);
     r->setObjectName(QStringLiteral("r"));

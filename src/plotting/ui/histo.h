@@ -13,11 +13,10 @@ class QScrollBar;
 
 namespace platform {
 class Canvas;
+class UniformSource;
 }
 
 namespace plotting {
-
-class UniformSource;
 
 class histo : public shell::ToolWindow {
     Q_OBJECT
@@ -51,7 +50,7 @@ protected:
     void onActivated() override;
 
 private:
-    std::unique_ptr<UniformSource> m_random;
+    std::unique_ptr<platform::UniformSource> m_random;
 };
 
 }  // namespace plotting

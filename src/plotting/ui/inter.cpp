@@ -15,7 +15,7 @@
 #include "platform/ui/qt_helpers.h"
 #include "plotting/bezier.h"
 #include "plotting/ui/histo.h"
-#include "plotting/uniform_source.h"
+#include "platform/uniform_source.h"
 
 namespace plotting {
 
@@ -51,7 +51,7 @@ QPlainTextEdit* list(const char* name, QWidget* parent)
 
 inter::inter(QWidget* parent)
     : ToolWindow(QStringLiteral("inter"), QStringLiteral("Courbes Barycentriques"), shell::FormFlag::None, parent),
-      m_random(std::make_unique<UniformSource>(clockSeed(), clockSeed))
+      m_random(std::make_unique<platform::UniformSource>(platform::clockSeed(), platform::clockSeed))
 {
     Picture1 = new platform::Canvas(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));

@@ -16,11 +16,10 @@ class QPushButton;
 
 namespace platform {
 class Canvas;
+class UniformSource;
 }
 
 namespace plotting {
-
-class UniformSource;
 
 class inter : public shell::ToolWindow {
     Q_OBJECT
@@ -69,7 +68,7 @@ private:
     int m_count = 1;
     int m_grabbed = -1;
     bool m_writingPlace = false;
-    std::unique_ptr<UniformSource> m_random;
+    std::unique_ptr<platform::UniformSource> m_random;
 };
 
 }  // namespace plotting

@@ -6,7 +6,7 @@
 #include <functional>
 #include <random>
 
-namespace plotting {
+namespace platform {
 
 using UniformDraw = std::function<float()>;
 
@@ -21,6 +21,7 @@ public:
 
     float next();  // 24 random bits: k / 2^24
     void reseed();
+    void seed(std::uint32_t seed) { m_rng.seed(seed); }
     UniformDraw draw() { return [this] { return next(); }; }
 
 private:
@@ -28,4 +29,4 @@ private:
     std::function<std::uint32_t()> m_reseeder;
 };
 
-}  // namespace plotting
+}  // namespace platform

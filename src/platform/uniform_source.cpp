@@ -1,8 +1,8 @@
-#include "plotting/uniform_source.h"
+#include "platform/uniform_source.h"
 
 #include <chrono>
 
-namespace plotting {
+namespace platform {
 
 std::uint32_t clockSeed()
 {
@@ -22,4 +22,4 @@ void UniformSource::reseed()
         m_rng.seed(m_reseeder());
 }
 
-}  // namespace plotting
+}  // namespace platform
