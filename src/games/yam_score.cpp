@@ -36,7 +36,7 @@ std::optional<int> yam_row_score(int row, const YamDice& dice)
     }
 }
 
-YamTotals yam_totals(const std::array<int, 17>& rows)
+YamTotals yam_totals(const std::array<long long, 17>& rows)
 {
     YamTotals t;
     for (int r = 0; r <= 5; ++r)

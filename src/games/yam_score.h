@@ -17,14 +17,14 @@ std::optional<int> yam_row_score(int row, const YamDice& dice);
 constexpr bool yam_scored_row(int row) { return (row >= 0 && row <= 5) || (row >= 9 && row <= 16); }
 
 struct YamTotals {
-    int subTotal = 0;   // row 6
-    bool bonus = false; // row 7: "30" from 63
-    int total1 = 0;     // row 8
-    int total2 = 0;     // row 17
-    int total = 0;      // row 18
+    long long subTotal = 0;  // row 6
+    bool bonus = false;      // row 7: "30" from 63
+    long long total1 = 0;    // row 8
+    long long total2 = 0;    // row 17
+    long long total = 0;     // row 18
 };
 
-// From the numbers in rows 0..16 (empty rows count 0).
-YamTotals yam_totals(const std::array<int, 17>& rows);
+// From the numbers in rows 0..16 (empty rows count 0; a player may type into an open row).
+YamTotals yam_totals(const std::array<long long, 17>& rows);
 
 }  // namespace games

@@ -152,7 +152,7 @@ TEST(Yam, ScoringTable)
     EXPECT_FALSE(yam_row_score(6, {1, 2, 3, 4, 5}).has_value());
     EXPECT_FALSE(yam_row_score(17, {1, 2, 3, 4, 5}).has_value());
 
-    std::array<int, 17> rows{};
+    std::array<long long, 17> rows{};
     rows = {3, 8, 9, 12, 15, 16};  // 63
     EXPECT_TRUE(games::yam_totals(rows).bonus);
     EXPECT_EQ(games::yam_totals(rows).total1, 93);
