@@ -54,6 +54,10 @@ TEST(HexPlayer, AnswersTheWorkedPositions)
         {"rule 8 off the board: rule 11's corner", {{3, 0}}, {}, 3, {10, 0}},
         {"template 3 on row 0", {{0, 5}}, {}, 3, {1, 0}},
         {"template 2 gives no reply: rule 8", {{0, 5}}, {{1, 0}}, 3, {6, 10}},
+        {"rule 9 before the mirror", {{3, 1}}, {}, 3, {2, 0}},
+        {"rule 10 when the mirror cell is taken", {{6, 8}}, {{2, 3}, {3, 5}, {2, 5}}, 3, {2, 4}},
+        {"rule 13 near red", {{5, 7}, {6, 8}}, {{2, 5}, {10, 0}}, 3, {3, 7}},
+        {"rule 14 bridge step", {{6, 8}}, {{2, 5}, {10, 0}}, 3, {1, 3}},
     };
     for (const auto& c : cases) {
         const auto [hi, hj] = c.red.back();
