@@ -895,6 +895,10 @@ ENGLISH = [
     ("Seulement les phrases avec auteur", "Only sentences with an author"),
     ("Citations Cryptées", "Encrypted Quotations"),
     ("Effacer tout l'historique des temps joués?", "Erase the whole history of times played?"),
+    # Hex and five in a row
+    ("Hex !", "Hex!"),
+    ("Relier les côtés rouges par une ligne continue !", "Join the red sides with an unbroken line!"),
+    ("TicTacToe 5", "TicTacToe 5"),
 ]
 
 
