@@ -79,6 +79,15 @@ TEST_F(YamWindow, HoldsRollsAndDiceValues)
 TEST_F(YamWindow, RowsScoreTheDiceShownAndEndTheTurn)
 {
     yam* w = open();
+    // Every die held: nothing is launched, and the roll still counts.
+    for (int i = 0; i < 5; ++i)
+        w->toggle_hold(i);
+    w->roll();
+    EXPECT_EQ(w->rolls(), 1);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_FALSE(w->d[i]->rolling());
+        w->toggle_hold(i);
+    }
     show(w, {3, 3, 3, 3, 3});
     w->toggle_hold(1);
     w->lr[0]->setText("3");
