@@ -83,6 +83,9 @@ ENGLISH = [
     ("Latitude", "Latitude"), ("Longitude", "Longitude"), ("Northing", "Northing"),
     ("Easting", "Easting"), ("Mètres", "Metres"), ("N° Zone UTM", "UTM Zone No."),
     ("Hémisphère Sud", "Southern Hemisphere"),
+    # gravitation games
+    ("Jeux sur la Gravitation", "Gravitation Games"), ("Projectiles", "Projectiles"),
+    ("Sous Marins", "Submarines"), ("Pendules", "Pendulums"),
 ]
 
 
