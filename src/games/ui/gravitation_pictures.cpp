@@ -57,9 +57,9 @@ QImage gravitation_background(int game, QSize size)
         p.drawEllipse(QRect(-w / 4, h - 14, w * 3 / 2, 40));
         break;
     case 2: {
-        verticalGradient(p, QRect(0, 0, w, h), QColor(70, 80, 120), QColor(30, 35, 60));
+        verticalGradient(p, QRect(0, 0, w, h), QColor(165, 175, 210), QColor(110, 115, 155));
         std::mt19937 rng(7);  // the same stars every time
-        std::uniform_int_distribution<int> xs(0, w - 1), ys(0, h - 1), shade(150, 255);
+        std::uniform_int_distribution<int> xs(0, w - 1), ys(0, h - 1), shade(215, 255);
         for (int k = 0; k < w * h / 900; ++k) {
             const int s = shade(rng);
             image.setPixelColor(xs(rng), ys(rng), QColor(s, s, s));

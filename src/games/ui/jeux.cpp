@@ -211,7 +211,12 @@ void jeux::sync()
     platform::LineElement db{g.elbowX, g.elbowY, g.tipX, g.tipY, 0x0000FF};
     db.widthPx = 2;
     db.visible = g.pendulumShown;
-    zone->setLineElements({lb, da, db});
+    const auto same = [](const platform::LineElement& a, const platform::LineElement& b) {
+        return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2 && a.visible == b.visible;
+    };
+    const auto& shown = zone->lineElements();
+    if (shown.size() != 3 || !same(shown[0], lb) || !same(shown[1], da) || !same(shown[2], db))
+        zone->setLineElements({lb, da, db});  // repaints the whole area: only on a change
 
     const int panelPx = platform::twipsToPixels(g.panelHeight);
     if (ifj->height() != panelPx)
@@ -244,6 +249,10 @@ void jeux::followSize()
 {
     zone->setGeometry(rect());
     ifj->resize(width(), ifj->height());
+    if (m_panelPicture) {
+        ifj->setPicture(sea_surface_picture(ifj->size()));
+        ifj->cls();
+    }
     m_engine.W = zone->scaleWidth();
     m_engine.H = zone->scaleHeight();
 }

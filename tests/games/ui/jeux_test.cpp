@@ -12,9 +12,11 @@
 #include <QWindow>
 
 #include "games/ui/game_timer.h"
+#include "games/ui/register_windows.h"
 #include "games/ui/sprite.h"
 #include "platform/ui/canvas.h"
 #include "shell/ui/app_state.h"
+#include "shell/ui/window_registry.h"
 #include "support/test_support.h"
 
 namespace {
@@ -286,10 +288,11 @@ TEST_F(JeuxTest, SatelliteCrashThenBackAtTheLaunchPoint)
     EXPECT_EQ(w->sat1->pos(), launch);
 }
 
-TEST_F(JeuxTest, OffClosesAndStopsTheTimer)
+TEST_F(JeuxTest, OpenedFromTheLauncherOffClosesAndStopsTheTimer)
 {
-    auto* w = new jeux();
-    w->show();
+    games::register_windows();
+    auto* w = qobject_cast<jeux*>(shell::show_window(QStringLiteral("jeux")));
+    ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->Timer1->isRunning());
     games::GameTimer* timer = w->Timer1;
     w->Command4->click();
