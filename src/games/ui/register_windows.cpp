@@ -1,12 +1,16 @@
 #include "games/ui/register_windows.h"
 
+#include "games/ui/fhex.h"
 #include "games/ui/jeux.h"
+#include "games/ui/tictac.h"
 #include "shell/ui/window_registry.h"
 
 namespace games {
 
 void register_windows()
 {
+    shell::register_window(QStringLiteral("fhex"), [] { return new fhex(); });
+    shell::register_window(QStringLiteral("tictac"), [] { return new tictac(); });
     shell::register_window(QStringLiteral("jeux"), [] { return new jeux(); });
 }
 
