@@ -899,6 +899,9 @@ ENGLISH = [
     ("Hex !", "Hex!"),
     ("Relier les côtés rouges par une ligne continue !", "Join the red sides with an unbroken line!"),
     ("TicTacToe 5", "TicTacToe 5"),
+    # gravitation games
+    ("Jeux sur la Gravitation", "Gravitation Games"), ("Projectiles", "Projectiles"),
+    ("Sous Marins", "Submarines"), ("Pendules", "Pendulums"),
 ]
 
 
