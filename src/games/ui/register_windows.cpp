@@ -1,11 +1,14 @@
 #include "games/ui/register_windows.h"
 
+#include "games/ui/sudoku_window.h"
 #include "shell/ui/window_registry.h"
 
 namespace games {
 
 void register_windows()
 {
+    shell::register_window(QStringLiteral("sudoku1"), [] { return new sudoku1(); });
+    shell::register_window(QStringLiteral("sudoku"), [] { return new sudoku(); });
 }
 
 }  // namespace games
