@@ -1,5 +1,6 @@
 #include "games/ui/register_windows.h"
 
+#include "games/ui/lceb.h"
 #include "games/ui/pouss.h"
 #include "games/ui/solitaire.h"
 #include "games/ui/sudoku_window.h"
@@ -13,6 +14,7 @@ void register_windows()
     shell::register_window(QStringLiteral("sudoku"), [] { return new sudoku(); });
     shell::register_window(QStringLiteral("solitaire"), [] { return new solitaire(); });
     shell::register_window(QStringLiteral("pouss"), [] { return new pouss(); });
+    shell::register_window(QStringLiteral("lceb"), [] { return new lceb(); });
 }
 
 }  // namespace games
