@@ -1,5 +1,6 @@
 #include "games/ui/register_windows.h"
 
+#include "games/ui/balls.h"
 #include "games/ui/lceb.h"
 #include "games/ui/pouss.h"
 #include "games/ui/solitaire.h"
@@ -15,6 +16,7 @@ void register_windows()
     shell::register_window(QStringLiteral("solitaire"), [] { return new solitaire(); });
     shell::register_window(QStringLiteral("pouss"), [] { return new pouss(); });
     shell::register_window(QStringLiteral("lceb"), [] { return new lceb(); });
+    shell::register_window(QStringLiteral("balls"), [] { return new balls(); });
 }
 
 }  // namespace games
