@@ -878,6 +878,11 @@ ENGLISH = [
     ("Enregistrer la personne", "Save the person"),
     ("Supprimer la personne choisie", "Delete the chosen person"),
     ("Ce fichier n'a pas pu être lu ; il ne sera pas écrit :", "This file could not be read; it will not be written:"),
+    # puzzles: Sudoku, solitaire, sliding tiles, numbers game
+    ("Nouvelle grille", "New grid"), ("Effacer", "Clear"), ("Solution", "Solution"),
+    ("Avec listes", "With lists"), ("Sans listes", "Without lists"), ("Gagné !", "You won!"),
+    ("Pouss Pouss", "Push Push"), ("Factorisation de", "Factorisation of"),
+    ("Nombre trop grand (limite 2^53) !", "Number too large (limit 2^53)!"),
 ]
 
 
