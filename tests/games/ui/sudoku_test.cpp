@@ -2,7 +2,9 @@
 // for qqwing's completion of the givens, the candidate lists and the swap to the twin.
 #include "games/ui/sudoku_window.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -172,8 +174,9 @@ TEST_F(SudokuTest, ListsOfferTheCandidates)
     w->setCellText(9 * 7, "3");      // column 1
     w->setCellText(9 * 2 + 2, "9");  // box
     w->t[0]->setEnabled(true);
-    w->t[1]->setFocus();
-    w->t[0]->setFocus();
+    // The cell takes the focus (sent directly: the focus moves only in an active window).
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(w->t[0], &focusIn);
     QStringList offered;
     for (int i = 0; i < w->t[0]->count(); ++i)
         offered << w->t[0]->itemText(i);
