@@ -83,6 +83,17 @@ ENGLISH = [
     ("Latitude", "Latitude"), ("Longitude", "Longitude"), ("Northing", "Northing"),
     ("Easting", "Easting"), ("Mètres", "Metres"), ("N° Zone UTM", "UTM Zone No."),
     ("Hémisphère Sud", "Southern Hemisphere"),
+    # two-planet game, lander, ballistic game and guessing puzzles
+    ("Jeux sur la Gravitation", "Gravitation Games"), ("Rocket", "Rocket"),
+    ("Ballistic 3D", "Ballistic 3D"), ("Wind", "Wind"), ("Homotétie", "Homothety"),
+    ("Autres jeux sur la Gravitation et les Mathématiques...", "More Gravitation and Mathematics Games..."),
+    ("Ce Statellite tourne autour du Soleil. Cliquez pour trouver la position du Soleil !",
+     "This satellite orbits the Sun. Click to find where the Sun is!"),
+    ("Cliquez pour trouver le Centre de Gravité des points !",
+     "Click to find the centre of gravity of the points!"),
+    ("Cliquez pour trouver le Centre d'Homotétie !", "Click to find the centre of the homothety!"),
+    ("Trouvez les coefficients de la courbe la plus approchante !",
+     "Find the coefficients of the closest curve!"),
 ]
 
 

@@ -1,11 +1,13 @@
 #include "games/ui/register_windows.h"
 
+#include "games/ui/jeux2.h"
 #include "shell/ui/window_registry.h"
 
 namespace games {
 
 void register_windows()
 {
+    shell::register_window(QStringLiteral("jeux2"), [] { return new jeux2(); });
 }
 
 }  // namespace games
