@@ -1,5 +1,6 @@
 #include "games/ui/register_windows.h"
 
+#include "games/ui/fusee.h"
 #include "games/ui/jeux2.h"
 #include "shell/ui/window_registry.h"
 
@@ -8,6 +9,7 @@ namespace games {
 void register_windows()
 {
     shell::register_window(QStringLiteral("jeux2"), [] { return new jeux2(); });
+    shell::register_window(QStringLiteral("fusee"), [] { return new fusee(); });
 }
 
 }  // namespace games
