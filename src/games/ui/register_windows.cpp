@@ -1,5 +1,6 @@
 #include "games/ui/register_windows.h"
 
+#include "games/ui/ballistic.h"
 #include "games/ui/fusee.h"
 #include "games/ui/jeux2.h"
 #include "shell/ui/window_registry.h"
@@ -10,6 +11,7 @@ void register_windows()
 {
     shell::register_window(QStringLiteral("jeux2"), [] { return new jeux2(); });
     shell::register_window(QStringLiteral("fusee"), [] { return new fusee(); });
+    shell::register_window(QStringLiteral("ballistic"), [] { return new ballistic(); });
 }
 
 }  // namespace games
