@@ -2,6 +2,7 @@
 
 #include "games/ui/ballistic.h"
 #include "games/ui/fusee.h"
+#include "games/ui/jeux1.h"
 #include "games/ui/jeux2.h"
 #include "shell/ui/window_registry.h"
 
@@ -12,6 +13,7 @@ void register_windows()
     shell::register_window(QStringLiteral("jeux2"), [] { return new jeux2(); });
     shell::register_window(QStringLiteral("fusee"), [] { return new fusee(); });
     shell::register_window(QStringLiteral("ballistic"), [] { return new ballistic(); });
+    shell::register_window(QStringLiteral("jeux1"), [] { return new jeux1(); });
 }
 
 }  // namespace games
