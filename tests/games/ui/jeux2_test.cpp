@@ -45,7 +45,7 @@ protected:
         QTest::mouseRelease(w->area, Qt::LeftButton, {}, from);
     }
 
-    platform::UniformSource m_source{11, [] { return 11u; }};
+    platform::UniformSource m_source{11, [n = 11u]() mutable { return ++n; }};
 };
 
 TEST_F(Jeux2Test, LayoutFollowsTheSlidersAndTheScale)
