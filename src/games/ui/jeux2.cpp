@@ -332,7 +332,10 @@ bool jeux2::eventFilter(QObject* watched, QEvent* event)
         m_dragged = nullptr;
         sprite->setCursor(Qt::OpenHandCursor);
         const auto* e = static_cast<QMouseEvent*>(event);
-        drop(sprite, sprite->mapTo(area, e->position()));
+        // Only a drop on the window's own surface moves it (not outside, not on the frame).
+        const QPointF at = sprite->mapTo(this, e->position());
+        if (rect().contains(at.toPoint()) && !f1->geometry().contains(at.toPoint()))
+            drop(sprite, sprite->mapTo(area, e->position()));
         return true;
     }
     if (watched == m_dragged && event->type() == QEvent::MouseMove)

@@ -178,6 +178,12 @@ TEST_F(Jeux2Test, ADroppedPlanetPullsFromItsNewCentreAtTheNextLaunch)
     EXPECT_EQ(planet->left(), std::floor(at.x() - side / 2));
     EXPECT_EQ(planet->top(), std::floor(at.y() - side / 2));
     EXPECT_FALSE(w->aiming());  // the drag aimed nothing
+    // Dropped on the frame of controls or outside the window: it stays.
+    for (const QPoint outside : {QPoint(300, 5), QPoint(-40, 200)}) {
+        QTest::mousePress(planet, Qt::LeftButton, {}, grip);
+        QTest::mouseRelease(planet, Qt::LeftButton, {}, planet->mapFrom(w, outside));
+        EXPECT_EQ(planet->left(), std::floor(at.x() - side / 2));
+    }
 
     launchTowards(w, w->sat1->left() + 157, w->sat1->top() - 300);
     EXPECT_NEAR(w->game.P2.x, planet->left() + side / 2, 1e-9);
