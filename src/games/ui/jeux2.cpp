@@ -162,6 +162,8 @@ void jeux2::layoutFrame()
 void jeux2::resizeEvent(QResizeEvent* event)
 {
     shell::ToolWindow::resizeEvent(event);
+    if (!area || !f1)
+        return;
     // The user scale keeps its unit: a larger window shows more of it.
     const QSize old = m_areaPixels;
     const double sw = area->scaleWidth(), sh = area->scaleHeight();

@@ -28,8 +28,8 @@ public:
     // `source` is the random source (the program's when null).
     explicit jeux2(platform::UniformSource* source = nullptr, QWidget* parent = nullptr);
 
-    platform::Canvas* area;  // the window's drawing surface
-    QFrame* f1;
+    platform::Canvas* area = nullptr;  // the window's drawing surface
+    QFrame* f1 = nullptr;
     QSlider* s1;
     QSlider* s2;
     QLabel* lblScore;
