@@ -1,5 +1,9 @@
 #include "games/ui/register_windows.h"
 
+#include "games/ui/cit.h"
+#include "games/ui/yam.h"
+#include "games/ui/fhex.h"
+#include "games/ui/tictac.h"
 #include "games/ui/ballistic.h"
 #include "games/ui/fusee.h"
 #include "games/ui/jeux1.h"
@@ -10,6 +14,10 @@ namespace games {
 
 void register_windows()
 {
+    shell::register_window(QStringLiteral("yam"), [] { return new yam(); });
+    shell::register_window(QStringLiteral("cit"), [] { return new cit(); });
+    shell::register_window(QStringLiteral("fhex"), [] { return new fhex(); });
+    shell::register_window(QStringLiteral("tictac"), [] { return new tictac(); });
     shell::register_window(QStringLiteral("jeux2"), [] { return new jeux2(); });
     shell::register_window(QStringLiteral("fusee"), [] { return new fusee(); });
     shell::register_window(QStringLiteral("ballistic"), [] { return new ballistic(); });
