@@ -899,9 +899,12 @@ ENGLISH = [
     ("Hex !", "Hex!"),
     ("Relier les côtés rouges par une ligne continue !", "Join the red sides with an unbroken line!"),
     ("TicTacToe 5", "TicTacToe 5"),
+    # gravitation games
+    ("Jeux sur la Gravitation", "Gravitation Games"), ("Projectiles", "Projectiles"),
+    ("Sous Marins", "Submarines"), ("Pendules", "Pendulums"),
     # two-planet game, lander, ballistic game and guessing puzzles
-    ("Jeux sur la Gravitation", "Gravitation Games"), ("Rocket", "Rocket"),
-    ("Ballistic 3D", "Ballistic 3D"), ("Wind", "Wind"), ("Homotétie", "Homothety"),
+    ("Rocket", "Rocket"), ("Ballistic 3D", "Ballistic 3D"), ("Wind", "Wind"),
+    ("Homotétie", "Homothety"),
     ("Autres jeux sur la Gravitation et les Mathématiques...", "More Gravitation and Mathematics Games..."),
     ("Ce Statellite tourne autour du Soleil. Cliquez pour trouver la position du Soleil !",
      "This satellite orbits the Sun. Click to find where the Sun is!"),

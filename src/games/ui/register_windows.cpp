@@ -3,6 +3,7 @@
 #include "games/ui/cit.h"
 #include "games/ui/yam.h"
 #include "games/ui/fhex.h"
+#include "games/ui/jeux.h"
 #include "games/ui/tictac.h"
 #include "games/ui/ballistic.h"
 #include "games/ui/fusee.h"
@@ -18,6 +19,7 @@ void register_windows()
     shell::register_window(QStringLiteral("cit"), [] { return new cit(); });
     shell::register_window(QStringLiteral("fhex"), [] { return new fhex(); });
     shell::register_window(QStringLiteral("tictac"), [] { return new tictac(); });
+    shell::register_window(QStringLiteral("jeux"), [] { return new jeux(); });
     shell::register_window(QStringLiteral("jeux2"), [] { return new jeux2(); });
     shell::register_window(QStringLiteral("fusee"), [] { return new fusee(); });
     shell::register_window(QStringLiteral("ballistic"), [] { return new ballistic(); });
