@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "games/billiards.h"
+#include "games/carrom.h"
 
 namespace {
 
@@ -46,6 +47,64 @@ void billiardsTick(benchmark::State& state)
     state.counters["shots"] = shots;
 }
 BENCHMARK(billiardsTick);
+
+// --- carrom
+
+// A break shot from the home group.
+games::Carrom carromBreak()
+{
+    games::Carrom c;
+    c.shoot(-60, -2900);
+    return c;
+}
+
+// One pass over the 20 discs in the first moments of a break shot, when most of them move;
+// budget 0.05 ms (the window runs ten passes in each 10 ms step).
+void carromPass(benchmark::State& state)
+{
+    games::Carrom start = carromBreak();
+    const auto moving = [](const games::Carrom& c) {
+        int n = 0;
+        for (int k = 0; k < 20; ++k)
+            n += c.shown[static_cast<std::size_t>(k)] && c.d[static_cast<std::size_t>(k)].speed != 0;
+        return n;
+    };
+    for (int k = 0; k < 1000 && moving(start) < 10; ++k)  // into the group
+        start.pass(50);
+    games::Carrom c = start;
+    int passes = 0;
+    const auto t0 = Clock::now();
+    for (auto _ : state) {
+        c.pass(50);
+        if (++passes == 200) {  // stay where many discs move
+            c = start;
+            passes = 0;
+        }
+    }
+    benchmark::DoNotOptimize(c.d[0].x);
+    state.counters["budget"] = fitsInto(0.05e-3, t0, state);
+    state.counters["moving"] = moving(start);
+}
+BENCHMARK(carromPass);
+
+// A whole break shot played to rest, against the time its paced passes take on the screen
+// (ten passes every 10 ms).
+void carromBreakShot(benchmark::State& state)
+{
+    int passes = 0;
+    const auto t0 = Clock::now();
+    for (auto _ : state) {
+        games::Carrom c = carromBreak();
+        passes = 1;
+        while (c.pass(50))
+            ++passes;
+        c.end_shot();
+        benchmark::DoNotOptimize(c.d[0].x);
+    }
+    state.counters["passes"] = passes;
+    state.counters["budget"] = fitsInto(passes / 10 * 10e-3, t0, state);
+}
+BENCHMARK(carromBreakShot)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

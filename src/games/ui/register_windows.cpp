@@ -1,6 +1,8 @@
 #include "games/ui/register_windows.h"
 
 #include "games/ui/billard.h"
+#include "games/ui/billard1.h"
+#include "games/ui/billard2.h"
 #include "shell/ui/window_registry.h"
 
 namespace games {
@@ -8,6 +10,8 @@ namespace games {
 void register_windows()
 {
     shell::register_window(QStringLiteral("billard"), [] { return new billard(); });
+    shell::register_window(QStringLiteral("billard1"), [] { return new billard1(); });
+    shell::register_window(QStringLiteral("billard2"), [] { return new billard2(); });
 }
 
 }  // namespace games
