@@ -878,6 +878,9 @@ ENGLISH = [
     ("Enregistrer la personne", "Save the person"),
     ("Supprimer la personne choisie", "Delete the chosen person"),
     ("Ce fichier n'a pas pu être lu ; il ne sera pas écrit :", "This file could not be read; it will not be written:"),
+    # billiards
+    ("Rugosité", "Roughness"), ("Billard \"Le Retz\"", "Billiards \"Le Retz\""),
+    ("Billard indien \"Carrom\"", "Indian billiards \"Carrom\""),
 ]
 
 
