@@ -881,6 +881,10 @@ ENGLISH = [
     # billiards
     ("Rugosité", "Roughness"), ("Billard \"Le Retz\"", "Billiards \"Le Retz\""),
     ("Billard indien \"Carrom\"", "Indian billiards \"Carrom\""),
+    # Hex and five in a row
+    ("Hex !", "Hex!"),
+    ("Relier les côtés rouges par une ligne continue !", "Join the red sides with an unbroken line!"),
+    ("TicTacToe 5", "TicTacToe 5"),
 ]
 
 

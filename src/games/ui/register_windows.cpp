@@ -3,6 +3,8 @@
 #include "games/ui/billard.h"
 #include "games/ui/billard1.h"
 #include "games/ui/billard2.h"
+#include "games/ui/fhex.h"
+#include "games/ui/tictac.h"
 #include "shell/ui/window_registry.h"
 
 namespace games {
@@ -12,6 +14,8 @@ void register_windows()
     shell::register_window(QStringLiteral("billard"), [] { return new billard(); });
     shell::register_window(QStringLiteral("billard1"), [] { return new billard1(); });
     shell::register_window(QStringLiteral("billard2"), [] { return new billard2(); });
+    shell::register_window(QStringLiteral("fhex"), [] { return new fhex(); });
+    shell::register_window(QStringLiteral("tictac"), [] { return new tictac(); });
 }
 
 }  // namespace games
