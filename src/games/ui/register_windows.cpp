@@ -3,7 +3,10 @@
 #include "games/ui/billard.h"
 #include "games/ui/billard1.h"
 #include "games/ui/billard2.h"
+#include "games/ui/cit.h"
+#include "games/ui/yam.h"
 #include "games/ui/fhex.h"
+#include "games/ui/jeux.h"
 #include "games/ui/tictac.h"
 #include "shell/ui/window_registry.h"
 
@@ -14,8 +17,11 @@ void register_windows()
     shell::register_window(QStringLiteral("billard"), [] { return new billard(); });
     shell::register_window(QStringLiteral("billard1"), [] { return new billard1(); });
     shell::register_window(QStringLiteral("billard2"), [] { return new billard2(); });
+    shell::register_window(QStringLiteral("yam"), [] { return new yam(); });
+    shell::register_window(QStringLiteral("cit"), [] { return new cit(); });
     shell::register_window(QStringLiteral("fhex"), [] { return new fhex(); });
     shell::register_window(QStringLiteral("tictac"), [] { return new tictac(); });
+    shell::register_window(QStringLiteral("jeux"), [] { return new jeux(); });
 }
 
 }  // namespace games
