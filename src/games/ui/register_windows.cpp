@@ -1,5 +1,8 @@
 #include "games/ui/register_windows.h"
 
+#include "games/ui/billard.h"
+#include "games/ui/billard1.h"
+#include "games/ui/billard2.h"
 #include "games/ui/balls.h"
 #include "games/ui/cit.h"
 #include "games/ui/fhex.h"
@@ -20,6 +23,9 @@ namespace games {
 
 void register_windows()
 {
+    shell::register_window(QStringLiteral("billard"), [] { return new billard(); });
+    shell::register_window(QStringLiteral("billard1"), [] { return new billard1(); });
+    shell::register_window(QStringLiteral("billard2"), [] { return new billard2(); });
     shell::register_window(QStringLiteral("yam"), [] { return new yam(); });
     shell::register_window(QStringLiteral("cit"), [] { return new cit(); });
     shell::register_window(QStringLiteral("fhex"), [] { return new fhex(); });
