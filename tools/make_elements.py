@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Writes src/calculator/elements_data.cpp, the element property table, from public data.
 
-Sources (Debian packages, see tools/make_elements.LICENSE):
+Sources (Debian packages, see data/elements.LICENSE):
   - bodr (Blue Obelisk Data Repository, MIT): /usr/share/bodr/elements.xml
     discovery year, Pauling electronegativity, first ionisation energy, melting and boiling points;
   - python3-periodictable (public domain): atomic mass, density and its condition, covalent

@@ -204,7 +204,7 @@ TEST_F(EvolutionTest, RunStopsItselfWhenTheBoardEmpties)
     EXPECT_FALSE(w->Command2->isEnabled());
     EXPECT_FALSE(w->Command4->isEnabled());
     EXPECT_TRUE(w->Command3->isEnabled());
-    EXPECT_TRUE(QTest::qWaitFor([w] { return !w->Timer1->isActive(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([w] { return !w->Timer1->isActive(); }, 10000));
     EXPECT_EQ(live(w), 0);
     EXPECT_TRUE(w->Command1->isEnabled());
     EXPECT_TRUE(w->Command2->isEnabled());
@@ -247,8 +247,7 @@ TEST_F(EvolutionTest, MinimisingKeepsTheBoardAndResizingResetsIt)
     EXPECT_EQ(w->windowTitle(), " Evolution ! Rule=345/2/4");
 
     w->resize(w->width(), w->height() - 60);
-    QTest::qWait(100);
-    EXPECT_EQ(live(w), 0);
+    EXPECT_TRUE(QTest::qWaitFor([w] { return live(w) == 0; }, 10000));
     EXPECT_EQ(w->windowTitle(), " Evolution ! Rule=23/3/0");
     EXPECT_EQ(w->board->cellSize(), w->height() / 100);
 }

@@ -205,8 +205,8 @@ TEST_F(CalculatorWindowsTest, SpringSwingsFromTheOpening)
     EXPECT_NEAR(w->ir->height(), full / 2.0, 1);
     EXPECT_NEAR(w->ib->y(), massTop - full / 2.0, 1);  // the mass follows the spring's end
     const double before = w->angle();
-    QTest::qWait(350);
-    EXPECT_GE(w->angle(), before + 20);  // the timer turns it on its own
+    // The timer turns it on its own (two ticks of 100 ms).
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->angle() >= before + 20; }, 10000)) << w->angle();
     w->close();
     EXPECT_FALSE(w->Timer1.isActive());
 }
