@@ -1,11 +1,13 @@
 #include "games/ui/register_windows.h"
 
+#include "games/ui/blocs.h"
 #include "shell/ui/window_registry.h"
 
 namespace games {
 
 void register_windows()
 {
+    shell::register_window(QStringLiteral("blocs"), [] { return new blocs(); });
 }
 
 }  // namespace games
