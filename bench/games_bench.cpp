@@ -1,6 +1,7 @@
 // The games' ticks against the shortest timer interval (10 ms); each must stay under 2 ms.
 #include <benchmark/benchmark.h>
 
+#include "games/aliens_game.h"
 #include "games/falling_blocks.h"
 
 namespace {
@@ -26,6 +27,25 @@ void BlocksTickWithFourRows(benchmark::State& state)
     }
 }
 BENCHMARK(BlocksTickWithFourRows);
+
+// Aliens: one step of the full block with every bomb slot and rocket in flight, then the
+// bullets tick that moves them and tests every hit.
+void AliensStepAndBulletsTick(benchmark::State& state)
+{
+    games::AliensGame ready([k = 0]() mutable { return float((k++ * 37) % 101) / 101; });
+    ready.start();
+    for (auto& b : ready.bombs)
+        b = {5000, 3000, true, true};
+    for (int i = 0; i < games::AliensGame::kRocketSlots; ++i)
+        ready.rockets[i] = {1000.0 + 2500 * i, 6000, true, true};
+    for (auto _ : state) {
+        games::AliensGame game = ready;
+        game.alienStep();
+        game.bulletsTick();
+        benchmark::DoNotOptimize(game.points);
+    }
+}
+BENCHMARK(AliensStepAndBulletsTick);
 
 }  // namespace
 

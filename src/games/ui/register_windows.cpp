@@ -1,5 +1,6 @@
 #include "games/ui/register_windows.h"
 
+#include "games/ui/alien.h"
 #include "games/ui/blocs.h"
 #include "shell/ui/window_registry.h"
 
@@ -7,6 +8,7 @@ namespace games {
 
 void register_windows()
 {
+    shell::register_window(QStringLiteral("alien"), [] { return new alien(); });
     shell::register_window(QStringLiteral("blocs"), [] { return new blocs(); });
 }
 
