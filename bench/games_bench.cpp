@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "games/aliens_game.h"
+#include "games/bricks_game.h"
 #include "games/falling_blocks.h"
 
 namespace {
@@ -46,6 +47,28 @@ void AliensStepAndBulletsTick(benchmark::State& state)
     }
 }
 BENCHMARK(AliensStepAndBulletsTick);
+
+// Bricks: turns of a level-10 wall with two balls in play (each doubled, four corners each);
+// the game starts over from the same place whenever the rally stops.
+void BricksTurnWithTwoBalls(benchmark::State& state)
+{
+    games::BricksGame ready({}, [k = 0]() mutable { return float((k++ * 37) % 101) / 101; });
+    ready.newGame();
+    ready.buildLevel(10);
+    ready.ballSpeed = 1000;
+    ready.launch();
+    ready.startRally();
+    ready.balls[0] = {400000, 600000, -700, -1000, true};
+    ready.balls[1] = {600000, 650000, 800, -1000, true};
+    games::BricksGame game = ready;
+    for (auto _ : state) {
+        game.turn();
+        if (game.playState != 1 || !game.balls[1].shown)
+            game = ready;
+        benchmark::DoNotOptimize(game.score);
+    }
+}
+BENCHMARK(BricksTurnWithTwoBalls);
 
 }  // namespace
 

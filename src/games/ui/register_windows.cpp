@@ -2,6 +2,7 @@
 
 #include "games/ui/alien.h"
 #include "games/ui/blocs.h"
+#include "games/ui/bricks.h"
 #include "shell/ui/window_registry.h"
 
 namespace games {
@@ -10,6 +11,7 @@ void register_windows()
 {
     shell::register_window(QStringLiteral("alien"), [] { return new alien(); });
     shell::register_window(QStringLiteral("blocs"), [] { return new blocs(); });
+    shell::register_window(QStringLiteral("bricks"), [] { return new bricks(); });
 }
 
 }  // namespace games
