@@ -3,6 +3,7 @@
 
 #include "games/aliens_game.h"
 #include "games/bricks_game.h"
+#include "games/chain_shooter.h"
 #include "games/falling_blocks.h"
 
 namespace {
@@ -69,6 +70,25 @@ void BricksTurnWithTwoBalls(benchmark::State& state)
     }
 }
 BENCHMARK(BricksTurnWithTwoBalls);
+
+// Chain shooter: the motion tick that lays out a chain of 100 balls along the track.
+void ChainMotionTickWith100Balls(benchmark::State& state)
+{
+    games::ChainShooter game([k = 0]() mutable { return float((k++ * 37) % 101) / 101; });
+    game.newGame(9795, 8235);
+    while (game.chain.size() < 100)
+        game.insert(0, static_cast<int>(game.chain.size() % 2));  // no runs
+    game.headX = 4000;
+    for (auto _ : state) {
+        game.chainTick();
+        if (game.headX > 8000)
+            game.headX = 4000;
+        benchmark::DoNotOptimize(game.chain.back().x);
+    }
+    if (game.chain.size() != 100)
+        state.SkipWithError("the chain changed");
+}
+BENCHMARK(ChainMotionTickWith100Balls);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "games/ui/register_windows.h"
 
 #include "games/ui/alien.h"
+#include "games/ui/balls1.h"
 #include "games/ui/blocs.h"
 #include "games/ui/bricks.h"
 #include "shell/ui/window_registry.h"
@@ -10,6 +11,7 @@ namespace games {
 void register_windows()
 {
     shell::register_window(QStringLiteral("alien"), [] { return new alien(); });
+    shell::register_window(QStringLiteral("balls1"), [] { return new balls1(); });
     shell::register_window(QStringLiteral("blocs"), [] { return new blocs(); });
     shell::register_window(QStringLiteral("bricks"), [] { return new bricks(); });
 }
