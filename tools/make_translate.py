@@ -878,6 +878,8 @@ ENGLISH = [
     ("Enregistrer la personne", "Save the person"),
     ("Supprimer la personne choisie", "Delete the chosen person"),
     ("Ce fichier n'a pas pu être lu ; il ne sera pas écrit :", "This file could not be read; it will not be written:"),
+    # arcade games
+    ("Pause", "Pause"), ("Continue", "Continue"), ("Score", "Score"),
 ]
 
 
