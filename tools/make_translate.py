@@ -878,6 +878,10 @@ ENGLISH = [
     ("Enregistrer la personne", "Save the person"),
     ("Supprimer la personne choisie", "Delete the chosen person"),
     ("Ce fichier n'a pas pu être lu ; il ne sera pas écrit :", "This file could not be read; it will not be written:"),
+    # Hex and five in a row
+    ("Hex !", "Hex!"),
+    ("Relier les côtés rouges par une ligne continue !", "Join the red sides with an unbroken line!"),
+    ("TicTacToe 5", "TicTacToe 5"),
     # arcade games
     ("Pause", "Pause"), ("Continue", "Continue"), ("Score", "Score"),
 ]

@@ -3,11 +3,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QStyle>
 
 #include "games/program_random.h"
 #include "games/ui/best_score.h"
 #include "games/ui/game_timer.h"
+#include "games/ui/new_game_icon.h"
 #include "games/ui/sprite.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/qt_helpers.h"
@@ -60,7 +60,7 @@ balls1::balls1(QWidget* parent)
     hsc = scoreLabel("hsc", 7320, this);
     Command6 = new QPushButton(this);
     Command6->setObjectName(QStringLiteral("Command6"));
-    Command6->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    Command6->setIcon(new_game_icon());
     platform::setGeometryTwips(Command6, 8640, 45, 480, 330);
     Command2 = new QPushButton(QStringLiteral("OFF"), this);
     Command2->setObjectName(QStringLiteral("Command2"));

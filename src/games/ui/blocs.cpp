@@ -5,11 +5,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QStyle>
 
 #include "games/program_random.h"
 #include "games/ui/best_score.h"
 #include "games/ui/game_timer.h"
+#include "games/ui/new_game_icon.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/qt_helpers.h"
 #include "shell/ui/app_state.h"
@@ -78,7 +78,7 @@ blocs::blocs(QWidget* parent)
     const int buttonsLeft = kMargin + kBoardWidth + 300;
     cmdNewGame = new QPushButton(this);
     cmdNewGame->setObjectName(QStringLiteral("cmdNewGame"));
-    cmdNewGame->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    cmdNewGame->setIcon(new_game_icon());
     platform::setGeometryTwips(cmdNewGame, buttonsLeft, 2460, kButtonWidth, kButtonHeight);
     cmdPause = new QPushButton(QStringLiteral("Pause"), this);
     cmdPause->setObjectName(QStringLiteral("cmdPause"));

@@ -4,6 +4,8 @@
 #include "games/ui/balls1.h"
 #include "games/ui/blocs.h"
 #include "games/ui/bricks.h"
+#include "games/ui/fhex.h"
+#include "games/ui/tictac.h"
 #include "shell/ui/window_registry.h"
 
 namespace games {
@@ -14,6 +16,8 @@ void register_windows()
     shell::register_window(QStringLiteral("balls1"), [] { return new balls1(); });
     shell::register_window(QStringLiteral("blocs"), [] { return new blocs(); });
     shell::register_window(QStringLiteral("bricks"), [] { return new bricks(); });
+    shell::register_window(QStringLiteral("fhex"), [] { return new fhex(); });
+    shell::register_window(QStringLiteral("tictac"), [] { return new tictac(); });
 }
 
 }  // namespace games
