@@ -1,11 +1,14 @@
 // Game players against their budgets, on one core (taskset -c N): the Hex computer's answer
 // (budget 1 ms, worst over seeded games played to the end) and the five-in-a-row answer (budget
 // 50 ms, worst over seeded games), the latter beside a plain two-ply search without cut-offs
-// on the same positions. Times are the thread's processor time per answer. Each game keeps its
+// on the same positions. Times are the thread's processor time per answer. The gravitation
+// games' ticks (10 ms): a pendulum step with its trace segment, and a sea-game tick (world step
+// and the depth charge's shot step), each meant to stay under 0.2 ms. Each game keeps its
 // benchmarks in functions of its own.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <ctime>
 #include <random>
 #include <vector>
@@ -15,7 +18,9 @@
 #include "games/chain_shooter.h"
 #include "games/falling_blocks.h"
 #include "games/five.h"
+#include "games/gravitation.h"
 #include "games/hex.h"
+#include "platform/uniform_source.h"
 
 namespace {
 
@@ -153,6 +158,52 @@ void FiveInARowAnswer(benchmark::State& state)
     state.counters["budget_over_worst"] = 50e-3 / worst;
 }
 BENCHMARK(FiveInARowAnswer)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// ---------------------------------------------------------------- gravitation
+
+games::Gravitation gravitationGame(platform::UniformSource& source)
+{
+    return games::Gravitation(source.draw(), [] {},
+                              games::GravitationIo{
+                                  [](const char*) { return std::int64_t{0}; },
+                                  [](const char*, std::int64_t) {},
+                                  [](const char*) {},
+                                  [] {},
+                              });
+}
+
+void GravitationPendulumStep(benchmark::State& state)
+{
+    platform::UniformSource source(1);
+    games::Gravitation g = gravitationGame(source);
+    g.choose(3);
+    g.press(g.pivotX() + 3000, g.pivotY() - 1500);  // a high pose: fast swings, long traces
+    g.release();
+    std::size_t points = 0;
+    for (auto _ : state) {
+        g.tick();
+        points += g.trace.size();
+    }
+    benchmark::DoNotOptimize(points);
+    state.counters["trace_points"] = benchmark::Counter(static_cast<double>(points), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(GravitationPendulumStep)->Unit(benchmark::kMicrosecond);
+
+void GravitationSeaTick(benchmark::State& state)
+{
+    platform::UniformSource source(2);
+    games::Gravitation g = gravitationGame(source);
+    g.choose(1);
+    for (auto _ : state) {
+        if (g.etat_tir != 0) {  // a new charge when the last one ended
+            g.press(g.sm1.left + 1500, 4000);
+            g.release();
+        }
+        g.tick();
+    }
+    benchmark::DoNotOptimize(g.score);
+}
+BENCHMARK(GravitationSeaTick)->Unit(benchmark::kMicrosecond);
 
 // Arcade games: one tick each, against the 2 ms budget (the shortest game timer is 10 ms).
 

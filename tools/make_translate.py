@@ -878,12 +878,32 @@ ENGLISH = [
     ("Enregistrer la personne", "Save the person"),
     ("Supprimer la personne choisie", "Delete the chosen person"),
     ("Ce fichier n'a pas pu être lu ; il ne sera pas écrit :", "This file could not be read; it will not be written:"),
+    # dice game and quotation cryptogram
+    ("Lancer!", "Roll!"), ("Sous total", "Subtotal"), ("Bonus", "Bonus"), ("Total 1", "Total 1"),
+    ("Mini", "Mini"), ("Maxi", "Maxi"), ("Petite Suite", "Small Straight"),
+    ("Grande Suite", "Large Straight"), ("Full", "Full House"), ("Brelan", "Three of a Kind"),
+    ("Carré", "Four of a Kind"), ("Total 2", "Total 2"),
+    ("Meilleur Score", "Best Score"), ("Remettre le meilleur score à zéro", "Reset the best score"),
+    ("Nouvelle partie", "New game"),
+    ("Retrouvez les phrases cryptées !", "Find the encrypted sentences!"),
+    ("Réponses trouvées", "Answers found"), ("Temps moyen", "Average time"),
+    ("Meilleur score pour cette phrase :", "Best score for this sentence:"), ("N°", "No."),
+    ("Score", "Score"), ("Jouer !", "Play!"), ("Rejouer le plus mauvais score", "Replay the worst score"),
+    ("SOS !", "SOS!"), ("Ràz Score", "Reset score"), ("Voir la Solution !", "Show the solution!"),
+    ("Ràz Historique", "Reset history"),
+    ("Voir les lettres, pas les symboles", "Show letters, not symbols"),
+    ("Seulement les phrases avec auteur", "Only sentences with an author"),
+    ("Citations Cryptées", "Encrypted Quotations"),
+    ("Effacer tout l'historique des temps joués?", "Erase the whole history of times played?"),
     # Hex and five in a row
     ("Hex !", "Hex!"),
     ("Relier les côtés rouges par une ligne continue !", "Join the red sides with an unbroken line!"),
     ("TicTacToe 5", "TicTacToe 5"),
+    # gravitation games
+    ("Jeux sur la Gravitation", "Gravitation Games"), ("Projectiles", "Projectiles"),
+    ("Sous Marins", "Submarines"), ("Pendules", "Pendulums"),
     # arcade games
-    ("Pause", "Pause"), ("Continue", "Continue"), ("Score", "Score"),
+    ("Pause", "Pause"), ("Continue", "Continue"),
 ]
 
 

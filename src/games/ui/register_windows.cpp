@@ -4,7 +4,10 @@
 #include "games/ui/balls1.h"
 #include "games/ui/blocs.h"
 #include "games/ui/bricks.h"
+#include "games/ui/cit.h"
+#include "games/ui/yam.h"
 #include "games/ui/fhex.h"
+#include "games/ui/jeux.h"
 #include "games/ui/tictac.h"
 #include "shell/ui/window_registry.h"
 
@@ -16,8 +19,11 @@ void register_windows()
     shell::register_window(QStringLiteral("balls1"), [] { return new balls1(); });
     shell::register_window(QStringLiteral("blocs"), [] { return new blocs(); });
     shell::register_window(QStringLiteral("bricks"), [] { return new bricks(); });
+    shell::register_window(QStringLiteral("yam"), [] { return new yam(); });
+    shell::register_window(QStringLiteral("cit"), [] { return new cit(); });
     shell::register_window(QStringLiteral("fhex"), [] { return new fhex(); });
     shell::register_window(QStringLiteral("tictac"), [] { return new tictac(); });
+    shell::register_window(QStringLiteral("jeux"), [] { return new jeux(); });
 }
 
 }  // namespace games
