@@ -902,6 +902,11 @@ ENGLISH = [
     # gravitation games
     ("Jeux sur la Gravitation", "Gravitation Games"), ("Projectiles", "Projectiles"),
     ("Sous Marins", "Submarines"), ("Pendules", "Pendulums"),
+    # puzzles: Sudoku, solitaire, sliding tiles, numbers game
+    ("Nouvelle grille", "New grid"), ("Effacer", "Clear"), ("Solution", "Solution"),
+    ("Avec listes", "With lists"), ("Sans listes", "Without lists"), ("Gagné !", "You won!"),
+    ("Pouss Pouss", "Push Push"), ("Factorisation de", "Factorisation of"),
+    ("Nombre trop grand (limite 2^53) !", "Number too large (limit 2^53)!"),
     # arcade games
     ("Pause", "Pause"), ("Continue", "Continue"),
 ]

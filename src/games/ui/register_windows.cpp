@@ -1,14 +1,19 @@
 #include "games/ui/register_windows.h"
 
 #include "games/ui/alien.h"
+#include "games/ui/balls.h"
 #include "games/ui/balls1.h"
 #include "games/ui/blocs.h"
 #include "games/ui/bricks.h"
 #include "games/ui/cit.h"
-#include "games/ui/yam.h"
 #include "games/ui/fhex.h"
 #include "games/ui/jeux.h"
+#include "games/ui/lceb.h"
+#include "games/ui/pouss.h"
+#include "games/ui/solitaire.h"
+#include "games/ui/sudoku_window.h"
 #include "games/ui/tictac.h"
+#include "games/ui/yam.h"
 #include "shell/ui/window_registry.h"
 
 namespace games {
@@ -24,6 +29,12 @@ void register_windows()
     shell::register_window(QStringLiteral("fhex"), [] { return new fhex(); });
     shell::register_window(QStringLiteral("tictac"), [] { return new tictac(); });
     shell::register_window(QStringLiteral("jeux"), [] { return new jeux(); });
+    shell::register_window(QStringLiteral("sudoku1"), [] { return new sudoku1(); });
+    shell::register_window(QStringLiteral("sudoku"), [] { return new sudoku(); });
+    shell::register_window(QStringLiteral("solitaire"), [] { return new solitaire(); });
+    shell::register_window(QStringLiteral("pouss"), [] { return new pouss(); });
+    shell::register_window(QStringLiteral("lceb"), [] { return new lceb(); });
+    shell::register_window(QStringLiteral("balls"), [] { return new balls(); });
 }
 
 }  // namespace games
