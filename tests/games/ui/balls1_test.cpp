@@ -44,6 +44,10 @@ TEST_F(Balls1, ShotMakesARunAndBeatsTheBest)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     EXPECT_EQ(w.hsc->text(), "4");
     auto& g = w.game();
+    // A flat track along the top of the band, the head in the middle of the window.
+    g.coef = {0, 0, 0, 0, 0, 1};
+    g.fMin = 0;
+    g.fMax = 1;
     g.headX = 6000;
     for (std::size_t i = 0; i < g.chain.size(); ++i)
         g.chain[i].colour = i < 2 ? 1 : 2 * (i % 2);  // red, red, then blue and green

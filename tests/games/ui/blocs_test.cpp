@@ -47,13 +47,13 @@ TEST_F(Blocs, PauseStopsSteeringTurningAndDropping)
     QTest::mouseClick(w.cmdPause, Qt::LeftButton);
     EXPECT_EQ(w.cmdPause->text(), "Continue");
     EXPECT_FALSE(w.tmrFall->isEnabled());
-    QTest::mouseMove(w.TetrisBoard, cellPoint(1, 10));
+    gametest::hover(w.TetrisBoard, cellPoint(1, 10));
     QTest::mouseClick(w.TetrisBoard, Qt::RightButton, {}, cellPoint(1, 10));
     EXPECT_EQ(w.game().blocks, start);
 
     QTest::mouseClick(w.cmdPause, Qt::LeftButton);
     EXPECT_EQ(w.cmdPause->text(), "Pause");
-    QTest::mouseMove(w.TetrisBoard, cellPoint(2, 11));
+    gametest::hover(w.TetrisBoard, cellPoint(2, 11));
     EXPECT_EQ(w.game().blocks[0].x, 4);  // one column towards the pointer
     QTest::mouseClick(w.TetrisBoard, Qt::RightButton, {}, cellPoint(1, 10));
     EXPECT_EQ(w.game().grid[20][4], 7);  // dropped and locked

@@ -60,7 +60,7 @@ TEST_F(Bricks, PauseFreezesThePaddleAndContinueGoesOn)
     EXPECT_EQ(w.game().playState, 0);
     EXPECT_FALSE(w.rally->isEnabled());
     const double paddle = w.game().paddleLeft;
-    QTest::mouseMove(w.field, QPoint(100, 400));
+    gametest::hover(w.field, QPoint(100, 400));
     EXPECT_EQ(w.game().paddleLeft, paddle);
     const double y = w.game().balls[0].y;
     m_now += 10;
@@ -70,7 +70,7 @@ TEST_F(Bricks, PauseFreezesThePaddleAndContinueGoesOn)
     m_now += 10;
     w.rally->fire();
     EXPECT_LT(w.game().balls[0].y, y);  // on from where it stopped
-    QTest::mouseMove(w.field, QPoint(200, 400));
+    gametest::hover(w.field, QPoint(200, 400));
     EXPECT_NE(w.game().paddleLeft, paddle);
 }
 
@@ -116,7 +116,8 @@ TEST_F(Bricks, SpeedBarIsStoredAndBestScoreKept)
     b.top = (brick / 14 + 2) * g.geo.brickHeight;
     m_now += 10;
     w.rally->fire();
-    EXPECT_FALSE(b.shown);
+    EXPECT_EQ(g.score, 9);
+    EXPECT_TRUE(!b.shown || g.bonusBrick == brick);  // one struck brick in ten falls as a bonus
     EXPECT_EQ(shell::get_param("brick", "score"), "9");
     EXPECT_EQ(w.panels[3]->text(), "Score Max 9");
     EXPECT_GE(played("tac.wav"), 1);
