@@ -907,6 +907,17 @@ ENGLISH = [
     ("Avec listes", "With lists"), ("Sans listes", "Without lists"), ("Gagné !", "You won!"),
     ("Pouss Pouss", "Push Push"), ("Factorisation de", "Factorisation of"),
     ("Nombre trop grand (limite 2^53) !", "Number too large (limit 2^53)!"),
+    # two-planet game, lander, ballistic game and guessing puzzles
+    ("Rocket", "Rocket"), ("Ballistic 3D", "Ballistic 3D"), ("Wind", "Wind"),
+    ("Homotétie", "Homothety"),
+    ("Autres jeux sur la Gravitation et les Mathématiques...", "More Gravitation and Mathematics Games..."),
+    ("Ce Statellite tourne autour du Soleil. Cliquez pour trouver la position du Soleil !",
+     "This satellite orbits the Sun. Click to find where the Sun is!"),
+    ("Cliquez pour trouver le Centre de Gravité des points !",
+     "Click to find the centre of gravity of the points!"),
+    ("Cliquez pour trouver le Centre d'Homotétie !", "Click to find the centre of the homothety!"),
+    ("Trouvez les coefficients de la courbe la plus approchante !",
+     "Find the coefficients of the closest curve!"),
     # arcade games
     ("Pause", "Pause"), ("Continue", "Continue"),
 ]

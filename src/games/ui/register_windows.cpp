@@ -14,6 +14,10 @@
 #include "games/ui/sudoku_window.h"
 #include "games/ui/tictac.h"
 #include "games/ui/yam.h"
+#include "games/ui/ballistic.h"
+#include "games/ui/fusee.h"
+#include "games/ui/jeux1.h"
+#include "games/ui/jeux2.h"
 #include "shell/ui/window_registry.h"
 
 namespace games {
@@ -35,6 +39,10 @@ void register_windows()
     shell::register_window(QStringLiteral("pouss"), [] { return new pouss(); });
     shell::register_window(QStringLiteral("lceb"), [] { return new lceb(); });
     shell::register_window(QStringLiteral("balls"), [] { return new balls(); });
+    shell::register_window(QStringLiteral("jeux2"), [] { return new jeux2(); });
+    shell::register_window(QStringLiteral("fusee"), [] { return new fusee(); });
+    shell::register_window(QStringLiteral("ballistic"), [] { return new ballistic(); });
+    shell::register_window(QStringLiteral("jeux1"), [] { return new jeux1(); });
 }
 
 }  // namespace games
