@@ -895,6 +895,9 @@ ENGLISH = [
     ("Seulement les phrases avec auteur", "Only sentences with an author"),
     ("Citations Cryptées", "Encrypted Quotations"),
     ("Effacer tout l'historique des temps joués?", "Erase the whole history of times played?"),
+    # billiards
+    ("Rugosité", "Roughness"), ("Billard \"Le Retz\"", "Billiards \"Le Retz\""),
+    ("Billard indien \"Carrom\"", "Indian billiards \"Carrom\""),
     # Hex and five in a row
     ("Hex !", "Hex!"),
     ("Relier les côtés rouges par une ligne continue !", "Join the red sides with an unbroken line!"),

@@ -1,6 +1,9 @@
 #include "games/ui/register_windows.h"
 
 #include "games/ui/alien.h"
+#include "games/ui/billard.h"
+#include "games/ui/billard1.h"
+#include "games/ui/billard2.h"
 #include "games/ui/balls.h"
 #include "games/ui/balls1.h"
 #include "games/ui/blocs.h"
@@ -28,6 +31,9 @@ void register_windows()
     shell::register_window(QStringLiteral("balls1"), [] { return new balls1(); });
     shell::register_window(QStringLiteral("blocs"), [] { return new blocs(); });
     shell::register_window(QStringLiteral("bricks"), [] { return new bricks(); });
+    shell::register_window(QStringLiteral("billard"), [] { return new billard(); });
+    shell::register_window(QStringLiteral("billard1"), [] { return new billard1(); });
+    shell::register_window(QStringLiteral("billard2"), [] { return new billard2(); });
     shell::register_window(QStringLiteral("yam"), [] { return new yam(); });
     shell::register_window(QStringLiteral("cit"), [] { return new cit(); });
     shell::register_window(QStringLiteral("fhex"), [] { return new fhex(); });
