@@ -921,6 +921,8 @@ ENGLISH = [
     ("Cliquez pour trouver le Centre d'Homotétie !", "Click to find the centre of the homothety!"),
     ("Trouvez les coefficients de la courbe la plus approchante !",
      "Find the coefficients of the closest curve!"),
+    # arcade games
+    ("Pause", "Pause"), ("Continue", "Continue"),
 ]
 
 
