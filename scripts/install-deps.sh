@@ -14,6 +14,7 @@ packages=(
     libeigen3-dev libboost-dev libfftw3-dev
     proj-bin geographiclib-tools liberfa-dev
     python3-tinycss2 python3-cssutils x11-common python3-ephem
+    python3-networkx
     # data tools
     calendar locales librsvg2-bin iso-flags-svg
 )
