@@ -965,6 +965,7 @@ ENGLISH = [
     ("Attracteur étrange", "Strange attractor"),
     ("Ensemble de Julia", "Julia set"),
     ("Ensemble de Mandelbrot", "Mandelbrot set"),
+    ("Recommencer", "Start again"),
 ]
 
 

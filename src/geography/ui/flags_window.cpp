@@ -195,9 +195,12 @@ void flags::showFlag(int r)
     QPixmap picture;
     if (picture.load(file)) {
         fli->setPixmap(picture);
+        m_missingTold.clear();
     } else {
         fli->clear();  // never the previous country's flag
-        shell::report_missing(file);
+        if (file != m_missingTold)
+            shell::report_missing(file);
+        m_missingTold = file;
     }
 }
 
