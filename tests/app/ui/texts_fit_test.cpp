@@ -234,6 +234,13 @@ TEST_P(TextsFit, MainWindowPages)
         const QStringList cut = cutTexts(main);
         EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
     }
+    // Both launcher pages of the third top page: games and professional tools.
+    for (int launcher : {28, 31}) {
+        main->choose_launcher_page(launcher);
+        SCOPED_TRACE(::testing::Message() << "launcher page " << launcher);
+        const QStringList cut = cutTexts(main);
+        EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
+    }
     // The compact window's title is not shortened by the window frame (about 100 px of
     // buttons and margins beside it).
     main->switch_size();

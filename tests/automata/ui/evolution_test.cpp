@@ -278,11 +278,15 @@ TEST_F(EvolutionTest, LastLoadsTheRememberedFile)
     EXPECT_EQ(shell::selected_file(), file("blinker.mcl"));
     EXPECT_EQ(live(w), 3);
 
-    // A file that cannot be read: its path is still remembered, the board stays cleared.
+    // A file that cannot be read: its path is still remembered, the board stays cleared, and
+    // each load says which file is missing.
+    EXPECT_TRUE(testsupport::recorded().messages.isEmpty());
     w->lec_file(file("missing.mcl"));
     EXPECT_EQ(shell::get_param("evol", "fic"), file("missing.mcl"));
     w->Command9->click();
     EXPECT_EQ(live(w), 0);
+    ASSERT_EQ(testsupport::recorded().messages.size(), 2);
+    EXPECT_TRUE(testsupport::recorded().messages[1].endsWith(QDir::toNativeSeparators(file("missing.mcl"))));
     EXPECT_EQ(w->windowTitle(), " Evolution ! Rule=23/3/0");
 }
 

@@ -183,8 +183,9 @@ TEST_F(DesspiWindowTest, OpaqueHidesTheBackEdges)
         return std::pair{coloured, total};
     };
 
+    // The box's state change redraws, however it is made.
+    w->op->setChecked(true);
     w->op->setChecked(false);
-    emit w->op->clicked(false);
     const auto [dotted, total] = backSamples(w->surface->image());
     ASSERT_GT(total, 100);
     EXPECT_GT(dotted, total / 6);      // dots along the hidden edges

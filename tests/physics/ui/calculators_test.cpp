@@ -118,6 +118,12 @@ TEST_F(CalculatorWindowsTest, BoltAndCollet)
     EXPECT_EQ(w->fr->text(), "2494.775");
     QTest::mouseClick(w->gpo[0], Qt::LeftButton);
     EXPECT_TRUE(w->b->isVisible());
+    // Chosen without a click (keyboard, accessibility tool): the same change of picture.
+    w->gpo[1]->setChecked(true);
+    EXPECT_FALSE(w->b->isVisible());
+    EXPECT_TRUE(w->gp[1]->isVisible());
+    w->gpo[0]->setChecked(true);
+    EXPECT_TRUE(w->gp[0]->isVisible());
     w->close();
     EXPECT_EQ(shell::get_param("statique", "b"), "45");
 }
