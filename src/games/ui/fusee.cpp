@@ -195,6 +195,15 @@ void fusee::keyPressEvent(QKeyEvent* event)
 
 void fusee::keyReleaseEvent(QKeyEvent* event) { keys.release(event); }
 
+void fusee::changeEvent(QEvent* event)
+{
+    ToolWindow::changeEvent(event);
+    // A key released while another window has the keyboard never reaches this one: nothing
+    // stays held (a key still down re-asserts itself by its auto-repeat).
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        keys.clear();
+}
+
 void fusee::onUnload()
 {
     Timer1->setEnabled(false);

@@ -88,6 +88,25 @@ TEST_F(FuseeTest, HeldAndAutoRepeatedKeysKeepTheThrustSteady)
     EXPECT_EQ(w->game.tx, 1);
 }
 
+TEST_F(FuseeTest, KeysHeldWhenAnotherWindowTakesTheKeyboardAreLetGo)
+{
+    fusee* w = open();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QTest::keyPress(w, Qt::Key_Up);
+    ASSERT_TRUE(w->keys.held(Qt::Key_Up));
+    // The key is released over another window.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    EXPECT_FALSE(w->keys.any());
+    const QString fuel = w->lc->text();
+    w->Timer1->fire();
+    EXPECT_FALSE(w->imgRea->isVisible());
+    EXPECT_EQ(w->lc->text(), fuel);
+}
+
 TEST_F(FuseeTest, SpacePausesAndResumes)
 {
     fusee* w = open();
