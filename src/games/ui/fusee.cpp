@@ -6,6 +6,7 @@
 #include <QLabel>
 
 #include "games/program_random.h"
+#include "games/ui/best_score.h"
 #include "games/ui/flight_pictures.h"
 #include "games/ui/game_timer.h"
 #include "games/ui/sprite.h"
@@ -166,7 +167,7 @@ void fusee::afterWait()
 {
     wait->setEnabled(false);
     imgExplod->hide();
-    score += m_points;
+    score = add_points(score, m_points);
     ls->setText(QString::number(score));
     shell::set_param(QStringLiteral("fusee"), QStringLiteral("ls"), QString::number(score));
     m_waiting = false;

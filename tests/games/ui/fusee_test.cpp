@@ -168,6 +168,18 @@ TEST_F(FuseeTest, LandingAndCrashPauseThenMoveTheKeptScore)
     EXPECT_EQ(again->ls->text(), "5");
 }
 
+TEST_F(FuseeTest, AKeptScoreAtTheTopOfTheRangeStaysThere)
+{
+    shell::set_param("fusee", "ls", "9223372036854775807");
+    fusee* w = open();
+    overThePad(w, 0);
+    w->Timer1->fire();
+    ASSERT_TRUE(w->waiting());
+    w->wait->fire();
+    EXPECT_EQ(w->ls->text(), "9223372036854775807");
+    EXPECT_EQ(shell::get_param("fusee", "ls"), "9223372036854775807");
+}
+
 TEST_F(FuseeTest, SpeedShownGreenBelowThirtyAndRedFromThirty)
 {
     fusee* w = open();
