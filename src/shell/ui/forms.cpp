@@ -155,16 +155,31 @@ void static_edge(QWidget* button)
     button->setProperty("static_edge", true);
 }
 
+namespace {
+
+// A control showing data (values, names from files, colour codes) keeps its texts: it is tagged
+// "non", or has the property "notrad" when its tag holds a value of its own.
+bool keepsTexts(const QWidget* c)
+{
+    return c->property("tag").toString() == QLatin1String("non") || c->property("notrad").toBool();
+}
+
+}  // namespace
+
 void translate_form(QWidget* window)
 {
-    const auto tr = [](const QString& s) { return s.size() > 1 ? traduit(s) : s; };
-    window->setWindowTitle(tr(window->windowTitle()));
+    const auto tr = [](const QString& s, const QWidget* c) {
+        return s.size() > 1 ? traduit(s, c->property("trad_ctx").toString()) : s;
+    };
+    if (!keepsTexts(window))
+        window->setWindowTitle(tr(window->windowTitle(), window));
     const auto children = window->findChildren<QWidget*>();
     for (QWidget* c : children) {
+        if (keepsTexts(c))
+            continue;
         if (auto* b = qobject_cast<QAbstractButton*>(c)) {
             const QString before = b->text();
-            if (b->property("tag").toString() != QLatin1String("non"))
-                b->setText(tr(before));
+            b->setText(tr(before, c));
             // A button held to the width of its text keeps its margin around the translation.
             if (b->maximumWidth() < QWIDGETSIZE_MAX) {
                 const QFontMetrics fm(b->font());
@@ -173,23 +188,21 @@ void translate_form(QWidget* window)
                     b->setMaximumWidth(b->maximumWidth() + grow);
             }
         }
-        else if (auto* l = qobject_cast<QLabel*>(c)) {
-            if (l->property("tag").toString() != QLatin1String("non"))
-                l->setText(tr(l->text()));
-        }
+        else if (auto* l = qobject_cast<QLabel*>(c))
+            l->setText(tr(l->text(), c));
         else if (auto* g = qobject_cast<QGroupBox*>(c))
-            g->setTitle(tr(g->title()));
+            g->setTitle(tr(g->title(), c));
         else if (auto* tw = qobject_cast<QTabWidget*>(c))
             for (int i = 0; i < tw->count(); ++i)
-                tw->setTabText(i, tr(tw->tabText(i)));
+                tw->setTabText(i, tr(tw->tabText(i), c));
         else if (auto* rows = qobject_cast<platform::TabRows*>(c))
             for (int i = 0; i < rows->count(); ++i)
-                rows->setTabText(i, tr(rows->tabText(i)));
+                rows->setTabText(i, tr(rows->tabText(i), c));
         if (!c->toolTip().isEmpty())
-            c->setToolTip(tr(c->toolTip()));
-        if (auto* cb = qobject_cast<QComboBox*>(c); cb && cb->property("tag").toString() != QLatin1String("non"))
+            c->setToolTip(tr(c->toolTip(), c));
+        if (auto* cb = qobject_cast<QComboBox*>(c))
             for (int i = 0; i < cb->count(); ++i)
-                cb->setItemText(i, tr(cb->itemText(i)));
+                cb->setItemText(i, tr(cb->itemText(i), c));
     }
 }
 

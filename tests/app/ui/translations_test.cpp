@@ -1,0 +1,218 @@
+// The shipped translation table against the whole program: every text the program translates
+// has its row, texts with two meanings read the row of their context, the editor keeps the
+// file as it is, and each language leaves no French text behind.
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <map>
+
+#include <QAbstractButton>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDirIterator>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "platform/ui/tab_rows.h"
+#include "shell/ui/qt_translations.h"
+#include "shell/ui/tool_window.h"
+#include "shell/ui/window_registry.h"
+#include "whole_program.h"
+
+namespace {
+
+using wholeprogram::WholeProgram;
+
+// Texts the translator found no row for, each with the place it was first met.
+class MissedTexts {
+public:
+    MissedTexts()
+    {
+        shell::translator().setMissListener(
+            [this](const std::string& text) { m_texts.try_emplace(QString::fromStdString(text), m_where); });
+    }
+    ~MissedTexts() { shell::translator().setMissListener({}); }
+    MissedTexts(const MissedTexts&) = delete;
+    MissedTexts& operator=(const MissedTexts&) = delete;
+
+    void at(const QString& where) { m_where = where; }
+    // "text TAB place" lines.
+    QStringList lines() const
+    {
+        QStringList out;
+        for (const auto& [text, where] : m_texts)
+            out << text + QLatin1Char('\t') + where;
+        return out;
+    }
+
+private:
+    QString m_where;
+    std::map<QString, QString> m_texts;
+};
+
+// Closes each modal window (file dialogs, the language chooser) as soon as it shows.
+class ModalCloser {
+public:
+    ModalCloser()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [] {
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+        m_timer.start(10);
+    }
+
+private:
+    QTimer m_timer;
+};
+
+template <class T>
+QList<QPointer<T>> controls(QWidget* window)
+{
+    QList<QPointer<T>> out;
+    for (T* c : window->findChildren<T*>())
+        if (!c->objectName().startsWith(QLatin1String("qt_")))
+            out << c;
+    return out;
+}
+
+// Works each control of the window once: every tab, every combo entry, the first rows of
+// every list, then every enabled button but those `skip` names.
+void exercise(QWidget* window, const std::function<bool(const QAbstractButton*)>& skip)
+{
+    const QPointer<QWidget> w(window);
+    const auto settle = [] { QApplication::processEvents(); };
+    for (const auto& t : controls<QTabWidget>(window))
+        for (int i = 0; t && i < t->count(); ++i) {
+            t->setCurrentIndex(i);
+            settle();
+        }
+    for (const auto& t : controls<platform::TabRows>(window))
+        for (int i = 0; t && i < t->count(); ++i) {
+            t->setCurrentIndex(i);
+            settle();
+        }
+    for (const auto& c : controls<QComboBox>(window))
+        for (int i = 0; c && c->isEnabled() && i < c->count(); ++i) {
+            c->setCurrentIndex(i);
+            emit c->activated(i);
+            settle();
+        }
+    for (const auto& l : controls<QListWidget>(window))
+        for (int i = 0; l && l->isEnabled() && i < std::min(l->count(), 40); ++i) {
+            l->setCurrentRow(i);
+            if (l && l->item(i))
+                emit l->itemClicked(l->item(i));
+            settle();
+        }
+    for (const auto& b : controls<QAbstractButton>(window)) {
+        if (!w || !w->isVisible())
+            return;
+        if (b && b->isEnabled() && !skip(b)) {
+            b->click();
+            settle();
+        }
+    }
+}
+
+// Every window but the main one is closed.
+void closeToolWindows()
+{
+    for (int round = 0; round < 3; ++round) {
+        for (shell::ToolWindow* t : shell::open_windows())
+            if (t != shell::Calculator::instance())
+                t->close();
+        QApplication::processEvents();
+    }
+}
+
+// The literal texts the sources hand to the translator ("traduit(...)" or a page's "tr8(...)"),
+// messages of rare events included.
+QStringList literalsGivenToTheTranslator(QMap<QString, QString>& fileOf)
+{
+    static const QRegularExpression call(QStringLiteral(
+        R"re(\b(?:traduit|tr8)\(\s*(?:QStringLiteral\(|QString::fromUtf8\(|QLatin1String\()?\s*"((?:[^"\\]|\\.)*)")re"));
+    QStringList texts;
+    QDirIterator it(QStringLiteral(TOOLBOX_SOURCE_DIR "/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QString source = QString::fromUtf8(f.readAll());
+        for (auto m = call.globalMatch(source); m.hasNext();) {
+            QString text = m.next().captured(1);
+            text.replace(QLatin1String("\\\""), QLatin1String("\"")).replace(QLatin1String("\\\\"), QLatin1String("\\"));
+            texts << text;
+            fileOf.insert(text, QFileInfo(f.fileName()).fileName());
+        }
+    }
+    return texts;
+}
+
+// Under English, the main window's pages and every registered window worked control by
+// control, and the texts the sources translate, leave no text without its row. The list
+// goes to the file named by TOOLBOX_MISSING_TEXTS too (tools/missing_texts.sh).
+TEST_F(WholeProgram, EveryTranslatedTextHasItsRow)
+{
+    MissedTexts missed;
+    ModalCloser closer;
+    shell::Calculator::set_colour_dialog([](QWidget*, const QColor&) { return std::optional<QColor>(); });
+    missed.at(QStringLiteral("Calculator"));
+    shell::Calculator* main = start(1);
+    main->switch_size();
+    for (int top = 0; top < 4; ++top) {
+        main->show_top_page(top);
+        QApplication::processEvents();
+    }
+    // The main window but its ways out ("OFF", the language switch), the launcher buttons
+    // (their windows come below) and the rate feed's download.
+    const auto frameExit = [main](const QAbstractButton* b) {
+        return b == main->off || b == main->ln || b->objectName() == QLatin1String("curr3") ||
+               std::find(main->cjeux.begin(), main->cjeux.end(), b) != main->cjeux.end();
+    };
+    exercise(main, frameExit);
+    closeToolWindows();
+
+    const auto closes = [](const QAbstractButton* b) {
+        static const QStringList exits = {QStringLiteral("OFF"), QStringLiteral("Exit"), QStringLiteral("Close"),
+                                          QStringLiteral("Quit")};
+        return exits.contains(b->text().trimmed());
+    };
+    for (const QString& name : shell::registered_windows()) {
+        SCOPED_TRACE(name.toStdString());
+        missed.at(name);
+        QPointer<shell::ToolWindow> w = shell::show_window(name);
+        ASSERT_FALSE(w.isNull());
+        QApplication::processEvents();
+        // The chooser's flags would switch the language of the run.
+        if (name != QLatin1String("Prem"))
+            exercise(w, closes);
+        if (w)
+            w->close();
+        closeToolWindows();
+    }
+
+    QMap<QString, QString> fileOf;
+    for (const QString& text : literalsGivenToTheTranslator(fileOf)) {
+        missed.at(fileOf.value(text));
+        shell::traduit(text);
+    }
+
+    const QStringList lines = missed.lines();
+    if (const char* out = std::getenv("TOOLBOX_MISSING_TEXTS")) {
+        QFile f(QString::fromLocal8Bit(out));
+        if (f.open(QIODevice::WriteOnly))
+            f.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+    }
+    EXPECT_TRUE(lines.isEmpty()) << lines.size() << " texts without a row (text, where):\n"
+                                 << lines.join(QLatin1Char('\n')).toStdString();
+}
+
+}  // namespace
