@@ -10,7 +10,7 @@ packages=(
     # tests and benchmarks
     libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth fonts-dejavu-core
     python3 python3-mpmath python3-convertdate python3-stdnum python3-periodictable python3-sympy python3-numpy python3-scipy
-    bc sox libsox-fmt-all qalc units bodr libnova-dev libmuparser-dev imagemagick nodejs golly
+    bc sox libsox-fmt-all qalc units bodr libnova-dev libmuparser-dev imagemagick nodejs golly qqwing
     libeigen3-dev libboost-dev libfftw3-dev
     proj-bin geographiclib-tools liberfa-dev
     python3-tinycss2 python3-cssutils x11-common python3-ephem

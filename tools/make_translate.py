@@ -1117,6 +1117,9 @@ ENGLISH = [
     ("Seulement les phrases avec auteur", "Only sentences with an author"),
     ("Citations Cryptées", "Encrypted Quotations"),
     ("Effacer tout l'historique des temps joués?", "Erase the whole history of times played?"),
+    # billiards
+    ("Rugosité", "Roughness"), ("Billard \"Le Retz\"", "Billiards \"Le Retz\""),
+    ("Billard indien \"Carrom\"", "Indian billiards \"Carrom\""),
     # Hex and five in a row
     ("Hex !", "Hex!"),
     ("Relier les côtés rouges par une ligne continue !", "Join the red sides with an unbroken line!"),
@@ -1124,6 +1127,22 @@ ENGLISH = [
     # gravitation games
     ("Jeux sur la Gravitation", "Gravitation Games"), ("Projectiles", "Projectiles"),
     ("Sous Marins", "Submarines"), ("Pendules", "Pendulums"),
+    # puzzles: Sudoku, solitaire, sliding tiles, numbers game
+    ("Nouvelle grille", "New grid"), ("Effacer", "Clear"), ("Solution", "Solution"),
+    ("Avec listes", "With lists"), ("Sans listes", "Without lists"), ("Gagné !", "You won!"),
+    ("Pouss Pouss", "Push Push"), ("Factorisation de", "Factorisation of"),
+    ("Nombre trop grand (limite 2^53) !", "Number too large (limit 2^53)!"),
+    # two-planet game, lander, ballistic game and guessing puzzles
+    ("Rocket", "Rocket"), ("Ballistic 3D", "Ballistic 3D"), ("Wind", "Wind"),
+    ("Homotétie", "Homothety"),
+    ("Autres jeux sur la Gravitation et les Mathématiques...", "More Gravitation and Mathematics Games..."),
+    ("Ce Statellite tourne autour du Soleil. Cliquez pour trouver la position du Soleil !",
+     "This satellite orbits the Sun. Click to find where the Sun is!"),
+    ("Cliquez pour trouver le Centre de Gravité des points !",
+     "Click to find the centre of gravity of the points!"),
+    ("Cliquez pour trouver le Centre d'Homotétie !", "Click to find the centre of the homothety!"),
+    ("Trouvez les coefficients de la courbe la plus approchante !",
+     "Find the coefficients of the closest curve!"),
 ]
 
 

@@ -1,6 +1,9 @@
 #include "games/ui/cit.h"
 
+#include <algorithm>
+
 #include <QApplication>
+#include <QFontMetrics>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -144,13 +147,25 @@ cit::cit(std::function<QDateTime()> now, QWidget* parent)
 
     QFont big = font();
     big.setPointSize(18);
+    // The symbols at 18 points, or smaller where the screen's font draws one wider than a cell.
+    QFont symbols = big;
+    for (int points = 18; points > 8; --points) {
+        symbols.setPointSize(points);
+        const QFontMetrics metrics(symbols);
+        int widest = 0;
+        for (char letter = 'A'; letter <= 'Z'; ++letter)
+            widest = std::max({widest, metrics.horizontalAdvance(cit_symbol(letter)),
+                               metrics.horizontalAdvance(QChar(letter))});
+        if (widest <= platform::twipsToPixels(kCitCellWidth) - 2)
+            break;
+    }
     for (int i = 0; i <= kCells; ++i) {
         c[static_cast<std::size_t>(i)] = new QLabel(m_board);
         c[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("c"));
         c[static_cast<std::size_t>(i)]->setProperty("index", i);
         c[static_cast<std::size_t>(i)]->setProperty("tag", QStringLiteral("non"));
         c[static_cast<std::size_t>(i)]->setAlignment(Qt::AlignCenter);
-        c[static_cast<std::size_t>(i)]->setFont(big);
+        c[static_cast<std::size_t>(i)]->setFont(symbols);
         c[static_cast<std::size_t>(i)]->hide();
         l[static_cast<std::size_t>(i)] = new QLineEdit(m_board);
         l[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("l"));
