@@ -1,9 +1,13 @@
 #include "games/ui/register_windows.h"
 
+#include "games/ui/alien.h"
 #include "games/ui/billard.h"
 #include "games/ui/billard1.h"
 #include "games/ui/billard2.h"
 #include "games/ui/balls.h"
+#include "games/ui/balls1.h"
+#include "games/ui/blocs.h"
+#include "games/ui/bricks.h"
 #include "games/ui/cit.h"
 #include "games/ui/fhex.h"
 #include "games/ui/jeux.h"
@@ -23,6 +27,10 @@ namespace games {
 
 void register_windows()
 {
+    shell::register_window(QStringLiteral("alien"), [] { return new alien(); });
+    shell::register_window(QStringLiteral("balls1"), [] { return new balls1(); });
+    shell::register_window(QStringLiteral("blocs"), [] { return new blocs(); });
+    shell::register_window(QStringLiteral("bricks"), [] { return new bricks(); });
     shell::register_window(QStringLiteral("billard"), [] { return new billard(); });
     shell::register_window(QStringLiteral("billard1"), [] { return new billard1(); });
     shell::register_window(QStringLiteral("billard2"), [] { return new billard2(); });

@@ -334,7 +334,8 @@ void ftpe::addHistoryItem(const QString& formula)
 
 void ftpe::clearHistory()
 {
-    platform::writeTextLines(shell::app_file(kHistoryFile), {});
+    if (!platform::writeTextLines(shell::app_file(kHistoryFile), {}))
+        shell::report_unwritable(shell::app_file(kHistoryFile));
     m_history.clear();
     const QString text = f->currentText();
     f->clear();
@@ -343,7 +344,8 @@ void ftpe::clearHistory()
 
 void ftpe::onUnload()
 {
-    platform::writeTextLines(shell::app_file(kHistoryFile), m_history.fileLines());
+    if (!platform::writeTextLines(shell::app_file(kHistoryFile), m_history.fileLines()))
+        shell::report_unwritable(shell::app_file(kHistoryFile));
 }
 
 bool ftpe::eventFilter(QObject* watched, QEvent* event)

@@ -175,8 +175,13 @@ void translate_form(QWidget* window)
         window->setWindowTitle(tr(window->windowTitle(), window));
     const auto children = window->findChildren<QWidget*>();
     for (QWidget* c : children) {
+        // A tooltip explains the control, so it is translated even where the texts are kept.
+        if (!c->toolTip().isEmpty())
+            c->setToolTip(tr(c->toolTip(), c));
         if (keepsTexts(c))
             continue;
+        if (!c->accessibleName().isEmpty())
+            c->setAccessibleName(tr(c->accessibleName(), c));
         if (auto* b = qobject_cast<QAbstractButton*>(c)) {
             const QString before = b->text();
             b->setText(tr(before, c));
@@ -198,8 +203,6 @@ void translate_form(QWidget* window)
         else if (auto* rows = qobject_cast<platform::TabRows*>(c))
             for (int i = 0; i < rows->count(); ++i)
                 rows->setTabText(i, tr(rows->tabText(i), c));
-        if (!c->toolTip().isEmpty())
-            c->setToolTip(tr(c->toolTip(), c));
         if (auto* cb = qobject_cast<QComboBox*>(c))
             for (int i = 0; i < cb->count(); ++i)
                 cb->setItemText(i, tr(cb->itemText(i), c));
