@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVariant>
 #include <QWidget>
@@ -175,12 +176,12 @@ void translate_form(QWidget* window)
         window->setWindowTitle(tr(window->windowTitle(), window));
     const auto children = window->findChildren<QWidget*>();
     for (QWidget* c : children) {
-        // A tooltip explains the control, so it is translated even where the texts are kept.
-        if (!c->toolTip().isEmpty())
-            c->setToolTip(tr(c->toolTip(), c));
         if (keepsTexts(c))
             continue;
-        if (!c->accessibleName().isEmpty())
+        if (!c->toolTip().isEmpty())
+            c->setToolTip(tr(c->toolTip(), c));
+        // The scroll buttons of a tab bar are Qt's own: Qt names them in the language.
+        if (!c->accessibleName().isEmpty() && !qobject_cast<QTabBar*>(c->parentWidget()))
             c->setAccessibleName(tr(c->accessibleName(), c));
         if (auto* b = qobject_cast<QAbstractButton*>(c)) {
             const QString before = b->text();
