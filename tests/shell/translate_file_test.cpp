@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/textfile.h"
+#include "shell/translation.h"
 #include "shell/translation_grid.h"
 
 namespace {
@@ -55,9 +56,10 @@ TEST(ShippedTranslations, EveryRowHasItsTenTranslations)
         EXPECT_TRUE(keys.insert(f[0]).second) << "a French text with two rows";
         // "[" only closes a key as the context of a text with two meanings: "Mars [planète]".
         const auto bracket = f[0].find('[');
-        if (bracket != std::string::npos)
+        if (bracket != std::string::npos) {
             EXPECT_TRUE(bracket > 1 && f[0][bracket - 1] == ' ' && f[0].back() == ']' &&
                         f[0].find('[', bracket + 1) == std::string::npos);
+        }
     }
 }
 
@@ -69,6 +71,34 @@ TEST(ShippedTranslations, TheEditorsCopyGivesTheFileBack)
     EXPECT_EQ(grid.languages().size(), 10u);
     EXPECT_EQ(grid.rowCount() + 1, lines->size());
     EXPECT_EQ(grid.toLines(), *lines);
+}
+
+// Texts with two meanings in the shipped table: the month and the planet, the star map's speed
+// and the hollow sphere's rotation, the plotter's verb and the trails box.
+TEST(ShippedTranslations, TextsWithTwoMeaningsReadTheirContext)
+{
+    struct Case {
+        int langue;
+        const char* text;
+        const char* context;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {1, "Mars", "", "March"},        {1, "Mars", "planète", "Mars"},
+        {4, "Mars", "", "Marzo"},        {4, "Mars", "planète", "Marte"},
+        {1, "Mercure", "", "Mercury"},   {4, "Mercure", "planète", "Mercurio"},
+        {1, "Vitesse", "", "Speed"},     {1, "Vitesse", "rotation", "Rotation"},
+        {4, "Vitesse", "", "Velocità"},  {4, "Vitesse", "rotation", "Rotazione"},
+        {1, "Trace", "", "Trails"},      {1, "Trace", "tracer", "Plot"},
+        {4, "Trace", "", "Scie"},        {4, "Trace", "tracer", "Traccia"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.langue << " " << c.text << " [" << c.context << "]");
+        shell::Translator t;
+        t.setLangue(c.langue);
+        ASSERT_TRUE(t.read(TOOLBOX_DATA_DIR "/translate.txt", false));
+        EXPECT_EQ(t.traduit(c.text, ',', c.context), c.shown);
+    }
 }
 
 }  // namespace

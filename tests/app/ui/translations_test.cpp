@@ -18,8 +18,11 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 
+#include "platform/textfile.h"
 #include "platform/ui/tab_rows.h"
+#include "shell/ui/prem.h"
 #include "shell/ui/qt_translations.h"
 #include "shell/ui/tool_window.h"
 #include "shell/ui/window_registry.h"
@@ -213,6 +216,118 @@ TEST_F(WholeProgram, EveryTranslatedTextHasItsRow)
     }
     EXPECT_TRUE(lines.isEmpty()) << lines.size() << " texts without a row (text, where):\n"
                                  << lines.join(QLatin1Char('\n')).toStdString();
+}
+
+// Clicks flag `language` of the chooser once it shows.
+void pickLanguageWhenShown(int language)
+{
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, language] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* p = qobject_cast<shell::Prem*>(top); p && p->isVisible()) {
+                p->ln1[static_cast<std::size_t>(language)]->click();
+                poll->deleteLater();
+                return;
+            }
+    });
+    poll->start(20);
+}
+
+// The texts a window shows that the translation passes over: its caption, the captions of its
+// controls, their tooltips and list entries; controls that keep their texts (data) aside.
+QStringList shownTexts(QWidget* window)
+{
+    const auto kept = [](const QWidget* c) {
+        return c->property("tag").toString() == QLatin1String("non") || c->property("notrad").toBool();
+    };
+    QStringList out{window->windowTitle()};
+    for (QWidget* c : window->findChildren<QWidget*>()) {
+        if (kept(c) || c->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        out << c->toolTip();
+        if (auto* b = qobject_cast<QAbstractButton*>(c))
+            out << b->text();
+        else if (auto* l = qobject_cast<QLabel*>(c))
+            out << l->text();
+        else if (auto* g = qobject_cast<QGroupBox*>(c))
+            out << g->title();
+        else if (auto* t = qobject_cast<QTabWidget*>(c))
+            for (int i = 0; i < t->count(); ++i)
+                out << t->tabText(i);
+        else if (auto* r = qobject_cast<platform::TabRows*>(c))
+            for (int i = 0; i < r->count(); ++i)
+                out << r->tabText(i);
+        if (auto* cb = qobject_cast<QComboBox*>(c))
+            for (int i = 0; i < cb->count(); ++i)
+                out << cb->itemText(i);
+    }
+    return out;
+}
+
+// The shipped table in one language: the French texts whose translation differs from them,
+// and every translation (a word alike in both languages is no French left behind).
+struct Language {
+    QString name;
+    QMap<QString, QString> differing;
+    QSet<QString> translations;
+};
+
+Language shippedLanguage(int langue)
+{
+    Language out;
+    const auto lines = platform::readTextLines(TOOLBOX_DATA_DIR "/translate.txt");
+    if (!lines)
+        return out;
+    out.name = QString::fromStdString(lines->front()).split(QLatin1Char('\t')).value(langue);
+    for (std::size_t i = 1; i < lines->size(); ++i) {
+        const QStringList f = QString::fromStdString((*lines)[i]).split(QLatin1Char('\t'));
+        const QString french = f.value(0).trimmed(), translated = f.value(langue).trimmed();
+        out.translations.insert(translated);
+        if (translated != french)
+            out.differing.insert(french, translated);
+    }
+    return out;
+}
+
+// Each language chosen in the chooser in turn: the main window with its pages and three tool
+// windows, a game among them, show no text that the table translates left in French.
+TEST_F(WholeProgram, EachLanguageLeavesNoFrenchText)
+{
+    start(0);
+    const QStringList tools = {QStringLiteral("plan"), QStringLiteral("hydro"), QStringLiteral("yam")};
+    for (int langue = 1; langue <= 10; ++langue) {
+        const Language table = shippedLanguage(langue);
+        SCOPED_TRACE(table.name.toStdString());
+        ASSERT_FALSE(table.differing.isEmpty());
+        pickLanguageWhenShown(langue);
+        shell::Calculator::instance()->ln->click();
+        shell::Calculator* main = shell::Calculator::instance();
+        ASSERT_EQ(shell::langue(), langue);
+        main->switch_size();
+        QStringList french;
+        const auto look = [&](QWidget* w, const QString& where) {
+            for (const QString& text : shownTexts(w)) {
+                const QString t = text.trimmed();
+                if (table.differing.contains(t) && !table.translations.contains(t))
+                    french << where + QLatin1String(": ") + t;
+            }
+        };
+        for (int top = 0; top < 4; ++top) {
+            main->show_top_page(top);
+            QApplication::processEvents();
+            look(main, QStringLiteral("Calculator"));
+        }
+        for (const QString& name : tools) {
+            QPointer<shell::ToolWindow> w = shell::show_window(name);
+            ASSERT_FALSE(w.isNull());
+            QApplication::processEvents();
+            look(w, name);
+            w->close();
+        }
+        main->switch_size();
+        french.removeDuplicates();
+        EXPECT_TRUE(french.isEmpty()) << french.join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 }  // namespace
