@@ -330,4 +330,26 @@ TEST_F(WholeProgram, EachLanguageLeavesNoFrenchText)
     }
 }
 
+// Qt's own texts in each language: Qt has no Swedish (English stays), Norwegian takes the
+// Nynorsk texts; after the switch back to English no translation is left installed.
+TEST_F(WholeProgram, QtTextsComeInEachLanguageQtHas)
+{
+    const auto selectColour = [] { return QColorDialog::tr("Select Color"); };
+    if (!shell::load_qt_translations(2))
+        GTEST_SKIP() << "Qt's translations (qt6-translations-l10n) are not installed";
+    QSet<QString> seen;
+    for (int langue = 2; langue <= 10; ++langue) {
+        SCOPED_TRACE(langue);
+        const bool swedish = langue == 8;
+        EXPECT_EQ(shell::load_qt_translations(langue), !swedish);
+        EXPECT_EQ(selectColour() == QLatin1String("Select Color"), swedish);
+        if (!swedish) {
+            EXPECT_FALSE(seen.contains(selectColour())) << selectColour().toStdString();
+        }
+        seen.insert(selectColour());
+    }
+    shell::load_qt_translations(1);
+    EXPECT_EQ(selectColour(), QLatin1String("Select Color"));
+}
+
 }  // namespace
