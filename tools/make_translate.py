@@ -732,7 +732,7 @@ ENGLISH = [
     ("Surface de la sphère", "Area of the sphere"), ("Surface du cercle", "Area of the circle"),
     ("TEG période (*)", "Period APR (*)"), ("Tables de référence", "Reference tables"), ("Tan", "Tan"),
     ("Tasse", "Cup"), ("Taux Effectif", "Effective rate"), ("Taux Nominal", "Nominal rate"),
-    ("Temps de Planck", "Planck time"), ("Température", "Temperature"), ("Tesla", "Tesla"), ("Tour", "Circumf."),
+    ("Temps de Planck", "Planck time"), ("Température", "Temperature"), ("Tesla", "Tesla"), ("Tour", "Circ."),
     ("U (unité de masse atomique)", "u (atomic mass unit)"), ("Unité de masse atomique", "Atomic mass unit"),
     ("Variable \"x\"", "Variable \"x\""), ("Vitesse de la lumière dans le vide", "Speed of light in vacuum"),
     ("Vitesse du son (0 ºC)", "Speed of sound (0 ºC)"), ("Volume de la sphère", "Volume of the sphere"),

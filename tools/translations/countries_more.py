@@ -19,7 +19,7 @@ ROWS = {
     "Djibouti": ("Dschibuti", "Yibuti", "Gibuti", "Djibuti", "Djibouti", "Dżibuti", "Djibouti", "Djibouti", "Djibouti"),
     "Dubai": ("Dubai", "Dubái", "Dubai", "Dubai", "Dubai", "Dubaj", "Dubai", "Dubai", "Dubai"),
     "France": ("Frankreich", "Francia", "Francia", "França", "Frankrijk", "Francja", "Frankrike", "Frankrig", "Frankrike"),
-    "France...": ("Frankreich...", "Francia...", "Francia...", "França...", "Frankrijk...", "Francja...", "Frankrike...", "Frankrig...", "Frankrike..."),
+    "France...": ("Frankreich", "Francia...", "Francia...", "França...", "Frankrijk...", "Francja...", "Frankrike...", "Frankrig...", "Frankrike..."),
     "Gabon": ("Gabun", "Gabón", "Gabon", "Gabão", "Gabon", "Gabon", "Gabon", "Gabon", "Gabon"),
     "Ghana": ("Ghana", "Ghana", "Ghana", "Gana", "Ghana", "Ghana", "Ghana", "Ghana", "Ghana"),
     "Gibraltar": ("Gibraltar", "Gibraltar", "Gibilterra", "Gibraltar", "Gibraltar", "Gibraltar", "Gibraltar", "Gibraltar", "Gibraltar"),

@@ -1,7 +1,7 @@
 # Main window frame, launcher, keypad and pages, window captions, months.
 # Columns: Deutsch, Español, Italiano, Português, Nederlands, Polski, Svenska, Dansk, Norsk.
 ROWS = {
-    "Boîte à outils": ("Werkzeugkasten", "Caja de herramientas", "Cassetta degli attrezzi", "Caixa de ferramentas", "Gereedschapskist", "Przybornik", "Verktygslåda", "Værktøjskasse", "Verktøykasse"),
+    "Boîte à outils": ("Werkzeugkasten", "Herramientas", "Strumenti", "Ferramentas", "Gereedschap", "Przybornik", "Verktygslåda", "Værktøjskasse", "Verktøykasse"),
     "Langue / Language": ("Sprache / Language", "Idioma / Language", "Lingua / Language", "Idioma / Language", "Taal / Language", "Język / Language", "Språk / Language", "Sprog / Language", "Språk / Language"),
     "Page 1": ("Seite 1", "Página 1", "Pagina 1", "Página 1", "Pagina 1", "Strona 1", "Sida 1", "Side 1", "Side 1"),
     "Page 2": ("Seite 2", "Página 2", "Pagina 2", "Página 2", "Pagina 2", "Strona 2", "Sida 2", "Side 2", "Side 2"),
@@ -94,7 +94,7 @@ ROWS = {
     "Grades": ("Gon", "Gradianes", "Gradi cent.", "Grados", "Gon", "Grady", "Gon", "Gon", "Gon"),
     "Fixe": ("Fix", "Fijo", "Fisso", "Fixo", "Vast", "Stały", "Fast", "Fast", "Fast"),
     "Scient": ("Wiss", "Cient", "Scient", "Cient", "Wet", "Nauk", "Vet", "Vid", "Vit"),
-    "Mémoire": ("Speicher", "Memoria", "Memoria", "Memória", "Geheugen", "Pamięć", "Minne", "Hukommelse", "Minne"),
+    "Mémoire": ("Speicher", "Memoria", "Memoria", "Memória", "Geheugen", "Pamięć", "Minne", "Lager", "Minne"),
     "Résultat": ("Ergebnis", "Resultado", "Risultato", "Resultado", "Resultaat", "Wynik", "Resultat", "Resultat", "Resultat"),
     "Copier": ("Kopieren", "Copiar", "Copia", "Copiar", "Kopiëren", "Kopiuj", "Kopiera", "Kopiér", "Kopier"),
     "Coller": ("Einfügen", "Pegar", "Incolla", "Colar", "Plakken", "Wklej", "Klistra in", "Indsæt", "Lim inn"),
@@ -163,7 +163,7 @@ ROWS = {
     "Mètres": ("Meter", "Metros", "Metri", "Metros", "Meter", "Metry", "Meter", "Meter", "Meter"),
     "N° Zone UTM": ("UTM-Zone Nr.", "N.º zona UTM", "N. zona UTM", "N.º zona UTM", "UTM-zone nr.", "Nr strefy UTM", "UTM-zon nr", "UTM-zone nr.", "UTM-sone nr."),
     "Hémisphère Sud": ("Südhalbkugel", "Hemisferio sur", "Emisfero sud", "Hemisfério sul", "Zuidelijk halfrond", "Półkula południowa", "Södra halvklotet", "Sydlige halvkugle", "Sørlige halvkule"),
-    "Opaque": ("Undurchsichtig", "Opaco", "Opaco", "Opaco", "Ondoorzichtig", "Nieprzezroczysty", "Ogenomskinlig", "Uigennemsigtig", "Ugjennomsiktig"),
+    "Opaque": ("Deckend", "Opaco", "Opaco", "Opaco", "Dekkend", "Kryjący", "Täckande", "Dækkende", "Dekkende"),
     "Anim": ("Anim", "Anim", "Anim", "Anim", "Anim", "Anim", "Anim", "Anim", "Anim"),
     "Stop": ("Stopp", "Parar", "Stop", "Parar", "Stop", "Stop", "Stopp", "Stop", "Stopp"),
     "Consulter": ("Ansehen", "Consultar", "Consulta", "Consultar", "Bekijken", "Przeglądaj", "Visa", "Se", "Se"),

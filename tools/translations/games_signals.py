@@ -44,7 +44,7 @@ ROWS = {
     "Balayage": ("Ablenkung", "Barrido", "Scansione", "Varrimento", "Tijdbasis", "Podstawa czasu", "Svep", "Sweep", "Sveip"),
     "Pitch": ("Schritt", "Paso", "Passo", "Passo", "Stap", "Krok", "Steg", "Trin", "Trinn"),
     "Synchro": ("Sync", "Sincro", "Sincro", "Sincro", "Sync", "Synchr.", "Synk", "Synk", "Synk"),
-    "Interpol": ("Interpol.", "Interpolar", "Interpola", "Interpolar", "Interpoleren", "Interpoluj", "Interpolera", "Interpolér", "Interpoler"),
+    "Interpol": ("Interpol.", "Interpolar", "Interpola", "Interpolar", "Interpol.", "Interpoluj", "Interpolera", "Interpolér", "Interpoler"),
     "Annuler la dernière opération": ("Letzten Schritt rückgängig machen", "Deshacer la última operación", "Annulla l'ultima operazione", "Anular a última operação", "Laatste bewerking ongedaan maken", "Cofnij ostatnią operację", "Ångra den senaste åtgärden", "Fortryd den sidste handling", "Angre den siste handlingen"),
     "Rétablir l'opération annulée": ("Rückgängig gemachten Schritt wiederholen", "Rehacer la operación deshecha", "Ripristina l'operazione annullata", "Refazer a operação anulada", "Ongedane bewerking herstellen", "Ponów cofniętą operację", "Gör om den ångrade åtgärden", "Gentag den fortrudte handling", "Gjør om den angrede handlingen"),
     "Tracer les courbes": ("Kurven zeichnen", "Trazar las curvas", "Traccia le curve", "Traçar as curvas", "Krommen tekenen", "Rysuj krzywe", "Rita kurvorna", "Tegn kurverne", "Tegn kurvene"),

@@ -13,6 +13,10 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTabBar>
@@ -165,6 +169,51 @@ bool keepsTexts(const QWidget* c)
     return c->property("tag").toString() == QLatin1String("non") || c->property("notrad").toBool();
 }
 
+// The width a caption needs in `font` (the widest of its lines, "&" shortcuts aside).
+int captionWidth(const QFont& font, QString text)
+{
+    text.replace(QLatin1String("&&"), QLatin1String("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    const QFontMetrics fm(font);
+    int w = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        w = std::max(w, fm.horizontalAdvance(line));
+    return w;
+}
+
+// A translation longer than the French caption of a control placed by hand (no layout) is
+// shown in a smaller font, down to three quarters of the size, rather than cut.
+void shrinkToFit(QWidget* c, const QString& text)
+{
+    const QWidget* parent = c->parentWidget();
+    if (text.isEmpty() || c->width() <= 0 || (parent && parent->layout() && parent->layout()->indexOf(c) >= 0))
+        return;
+    int room = 0;
+    if (auto* l = qobject_cast<QLabel*>(c)) {
+        if (l->wordWrap() || Qt::mightBeRichText(text) || l->textFormat() == Qt::RichText)
+            return;
+        room = l->contentsRect().width() - 2 * l->margin();
+    }
+    else if (auto* b = qobject_cast<QPushButton*>(c)) {
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        opt.text = text;
+        room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b).width();
+        if (!b->icon().isNull())
+            room -= b->iconSize().width() + 4;
+    }
+    else
+        return;
+    QFont font = c->font();
+    const double smallest = font.pointSizeF() * 0.75;
+    if (font.pointSizeF() <= 0 || captionWidth(font, text) <= room)
+        return;
+    while (font.pointSizeF() - 0.5 >= smallest && captionWidth(font, text) > room)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    c->setFont(font);
+}
+
 }  // namespace
 
 void translate_form(QWidget* window)
@@ -193,9 +242,15 @@ void translate_form(QWidget* window)
                 if (grow > 0)
                     b->setMaximumWidth(b->maximumWidth() + grow);
             }
+            if (b->text() != before)
+                shrinkToFit(b, b->text());
         }
-        else if (auto* l = qobject_cast<QLabel*>(c))
-            l->setText(tr(l->text(), c));
+        else if (auto* l = qobject_cast<QLabel*>(c)) {
+            const QString before = l->text();
+            l->setText(tr(before, c));
+            if (l->text() != before)
+                shrinkToFit(l, l->text());
+        }
         else if (auto* g = qobject_cast<QGroupBox*>(c))
             g->setTitle(tr(g->title(), c));
         else if (auto* tw = qobject_cast<QTabWidget*>(c))
