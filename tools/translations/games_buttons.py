@@ -77,4 +77,10 @@ ROWS = {
     "Ensemble de Julia": ("Julia-Menge", "Conjunto de Julia", "Insieme di Julia", "Conjunto de Julia", "Juliaverzameling", "Zbiór Julii", "Juliamängd", "Juliamængde", "Juliamengde"),
     "Ensemble de Mandelbrot": ("Mandelbrot-Menge", "Conjunto de Mandelbrot", "Insieme di Mandelbrot", "Conjunto de Mandelbrot", "Mandelbrotverzameling", "Zbiór Mandelbrota", "Mandelbrotmängd", "Mandelbrotmængde", "Mandelbrotmengde"),
     "Recommencer": ("Neu beginnen", "Empezar de nuevo", "Ricomincia", "Recomeçar", "Opnieuw beginnen", "Zacznij od nowa", "Börja om", "Start forfra", "Start på nytt"),
+    "Nouvelle cible": ("Neues Ziel", "Nuevo objetivo", "Nuovo bersaglio", "Novo alvo", "Nieuw doel", "Nowy cel", "Nytt mål", "Nyt mål", "Nytt mål"),
+    "Nouvelle manche": ("Neue Runde", "Nueva ronda", "Nuovo turno", "Nova ronda", "Nieuwe ronde", "Nowa runda", "Ny omgång", "Ny runde", "Ny runde"),
+    "Zoom +": ("Vergrößern", "Acercar", "Ingrandisci", "Aumentar", "Inzoomen", "Powiększ", "Zooma in", "Zoom ind", "Zoom inn"),
+    "Zoom -": ("Verkleinern", "Alejar", "Riduci", "Diminuir", "Uitzoomen", "Pomniejsz", "Zooma ut", "Zoom ud", "Zoom ut"),
+    "Annuler": ("Rückgängig", "Deshacer", "Annulla", "Desfazer", "Ongedaan maken", "Cofnij", "Ångra", "Fortryd", "Angre"),
+    "Refaire": ("Wiederholen", "Rehacer", "Ripeti", "Refazer", "Opnieuw", "Ponów", "Gör om", "Gentag", "Gjør om"),
 }
