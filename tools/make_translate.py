@@ -13,6 +13,7 @@ Usage: tools/make_translate.py [output file]
 """
 import importlib.util
 import pathlib
+import re
 import sys
 
 LANGUAGES = ["English", "Deutsch", "Español", "Italiano", "Português", "Nederlands", "Polski",
@@ -1195,6 +1196,17 @@ ENGLISH = [
 
 
 TOOLS = pathlib.Path(__file__).resolve().parent
+
+
+def town_names():
+    """The towns of the towns-and-barycentre map, whose list is translated like any other."""
+    source = (TOOLS.parent / "src" / "geography" / "towns_data.cpp").read_text(encoding="utf-8")
+    return re.findall(r'\{"([^"]+)", -?[0-9.]+, -?[0-9.]+\}', source)
+
+
+# Towns with an English name of their own; the others keep theirs.
+TOWNS_ENGLISH = {"Dunkerque": "Dunkirk"}
+ENGLISH += [(t, TOWNS_ENGLISH.get(t, t)) for t in town_names()]
 
 
 def load_translations():

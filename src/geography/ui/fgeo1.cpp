@@ -92,7 +92,6 @@ fgeo1::fgeo1(QWidget* parent)
     v->setObjectName(QStringLiteral("v"));
     v->setGeometry(twips(120, 90, 2940, 315));  // wide enough for the longest town names
     v->setMaxVisibleItems(20);
-    v->setProperty("tag", QStringLiteral("non"));  // town names
     cmdExit = new QPushButton(QStringLiteral("OFF"), this);
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
     cmdExit->setGeometry(twips(6960, 150, 675, 315));
