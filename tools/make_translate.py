@@ -1144,7 +1144,7 @@ ENGLISH = [
     ("Trouvez les coefficients de la courbe la plus approchante !",
      "Find the coefficients of the closest curve!"),
     # arcade games
-    ("Pause", "Pause"), ("Continue", "Continue"),
+    ("Pause", "Pause"), ("Continue", "Continue"), ("Go !", "Go!"),
     # mended windows: money pages, tape, complex numbers, messages and button names
     ("Editer le ruban", "Edit the tape"),
     ("Effacer le ruban", "Clear the tape"),

@@ -83,4 +83,5 @@ ROWS = {
     "Zoom -": ("Verkleinern", "Alejar", "Riduci", "Diminuir", "Uitzoomen", "Pomniejsz", "Zooma ut", "Zoom ud", "Zoom ut"),
     "Annuler": ("Rückgängig", "Deshacer", "Annulla", "Desfazer", "Ongedaan maken", "Cofnij", "Ångra", "Fortryd", "Angre"),
     "Refaire": ("Wiederholen", "Rehacer", "Ripeti", "Refazer", "Opnieuw", "Ponów", "Gör om", "Gentag", "Gjør om"),
+    "Go !": ("Los!", "¡Ya!", "Via!", "Já!", "Start!", "Start!", "Kör!", "Start!", "Start!"),
 }

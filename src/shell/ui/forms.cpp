@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QAction>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -263,6 +264,10 @@ void translate_form(QWidget* window)
             for (int i = 0; i < cb->count(); ++i)
                 cb->setItemText(i, tr(cb->itemText(i), c));
     }
+    // Menu entries are captions too.
+    for (QAction* a : window->findChildren<QAction*>())
+        if (!a->text().isEmpty())
+            a->setText(tr(a->text(), window));
 }
 
 void prepare_form(QWidget* window)

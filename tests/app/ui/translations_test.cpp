@@ -7,6 +7,7 @@
 #include <map>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDirIterator>
@@ -241,6 +242,8 @@ QStringList shownTexts(QWidget* window)
         return c->property("tag").toString() == QLatin1String("non") || c->property("notrad").toBool();
     };
     QStringList out{window->windowTitle()};
+    for (const QAction* a : window->findChildren<QAction*>())
+        out << a->text();
     for (QWidget* c : window->findChildren<QWidget*>()) {
         if (kept(c) || c->objectName().startsWith(QLatin1String("qt_")))
             continue;

@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -56,6 +57,7 @@ public:
         ok = new QPushButton("Ok", this);
         ok->setObjectName("ok");
         ok->setToolTip("Degrés");
+        menuEntry = new QAction("Degrés", this);
         lay->addWidget(ok);
     }
 
@@ -73,6 +75,7 @@ public:
     QComboBox *units, *modes;
     QLabel *label, *value, *inContext;
     QPushButton* ok;
+    QAction* menuEntry;
 };
 
 class Forms : public testsupport::ProgramFolderTest {};
@@ -159,6 +162,7 @@ TEST_F(Forms, TranslatesEverythingButTaggedControlsAndBoxes)
     EXPECT_EQ(w->windowTitle(), "Degrees");
     EXPECT_EQ(w->label->text(), "Degrees");
     EXPECT_EQ(w->ok->toolTip(), "Degrees");
+    EXPECT_EQ(w->menuEntry->text(), "Degrees");
     EXPECT_EQ(w->ok->text(), "Ok");  // unknown: stays, and is recorded as wanting a translation
     EXPECT_EQ(w->modes->itemText(1), "Radians (en)");
     EXPECT_EQ(w->units->itemText(0), "Degrés");  // tag "non"
