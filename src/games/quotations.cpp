@@ -32,7 +32,11 @@ std::string format_hms(double days)
 {
     if (!std::isfinite(days) || days < 0)
         days = 0;
-    long long seconds = std::llround(days * 86400.0) % 86400;
+    // The time of day; fmod is exact, so whole days of any size drop out before rounding.
+    double total = days * 86400.0;
+    if (!std::isfinite(total))
+        total = 0;
+    const long long seconds = std::llround(std::fmod(total, 86400.0)) % 86400;
     char text[16];
     std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", seconds / 3600, seconds / 60 % 60, seconds % 60);
     return text;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <regex>
 
 #include <gtest/gtest.h>
 
@@ -220,6 +221,11 @@ TEST(Cryptogram, TimesAsClock)
     EXPECT_EQ(format_hms(0), "00:00:00");
     EXPECT_EQ(format_hms(75.0 / 86400), "00:01:15");
     EXPECT_EQ(format_hms(1.0 / 24 * 13 + 59.6 / 86400), "13:01:00");
+    EXPECT_EQ(format_hms(3 + 75.0 / 86400), "00:01:15");  // whole days drop out
+    // A time from a file too large for whole seconds still shows a time of day.
+    for (const double days : {1E300, 1E15 + 0.5, 1E305})
+        EXPECT_TRUE(std::regex_match(format_hms(days), std::regex("([01][0-9]|2[0-3]):[0-5][0-9]:[0-5][0-9]")))
+            << days << " " << format_hms(days);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // soon as it is beaten.
 #pragma once
 
+#include <limits>
+
 #include <QString>
 
 namespace games {
@@ -21,5 +23,15 @@ private:
     QString m_section;
     QString m_key;
 };
+
+// `score` plus `points`, held at the ends of the wide range (a score read back from the
+// settings may sit there).
+inline qint64 add_points(qint64 score, qint64 points)
+{
+    qint64 sum = 0;
+    if (__builtin_add_overflow(score, points, &sum))
+        return points > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+    return sum;
+}
 
 }  // namespace games

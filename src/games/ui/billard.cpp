@@ -90,7 +90,11 @@ void billard::set_up()
         const QString text = shell::get_param(QStringLiteral("init"), QString::fromLatin1(key), QStringLiteral("0")).trimmed();
         bool ok = false;
         const qint64 v = text.toLongLong(&ok);
-        return ok ? v : static_cast<qint64>(std::llround(shell::get_param_num(QStringLiteral("init"), QString::fromLatin1(key), 0)));
+        if (ok)
+            return v;
+        // A general number ("1,5E+3"); one beyond the score's range counts as 0.
+        const double d = shell::get_param_num(QStringLiteral("init"), QString::fromLatin1(key), 0);
+        return std::isfinite(d) && std::abs(d) < 9e18 ? static_cast<qint64>(std::llround(d)) : qint64{0};
     };
     setScore(0, stored("billard0"));
     setScore(1, stored("billard1"));

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSlider>
 
+#include "games/ui/best_score.h"
 #include "games/ui/billiards_pictures.h"
 #include "games/ui/game_timer.h"
 #include "games/ui/sprite.h"
@@ -230,7 +231,7 @@ void billard2::endShot()
     shot_timer->setInterval(0);
     const Carrom::ShotEnd end = m_game.end_shot();
     for (int i = 0; i < 2; ++i)
-        lhsc[static_cast<std::size_t>(i)]->setText(QString::number(score(i) + end.points[static_cast<std::size_t>(i)]));
+        lhsc[static_cast<std::size_t>(i)]->setText(QString::number(add_points(score(i), end.points[static_cast<std::size_t>(i)])));
     moveSprites();
     showTurn();
     table->unsetCursor();

@@ -1,5 +1,8 @@
 #include "games/ui/bricks.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -150,8 +153,10 @@ void bricks::load()
     rally->setEnabled(false);
     mnuGameStop->setText(QStringLiteral("Pause"));
     double speed = shell::get_param_num(QStringLiteral("brick"), QStringLiteral("maxdx"), 0);
-    if (speed == 0)
+    if (speed == 0 || !std::isfinite(speed))
         speed = kDefaultSpeed;
+    // The ball runs at the speed the bar shows.
+    speed = std::clamp(speed, double(hs->minimum()), double(hs->maximum()));
     m_game->ballSpeed = speed;
     {
         const QSignalBlocker block(hs);

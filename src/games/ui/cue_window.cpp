@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSlider>
 
+#include "games/ui/best_score.h"
 #include "games/ui/billiards_pictures.h"
 #include "games/ui/game_timer.h"
 #include "platform/ui/qt_helpers.h"
@@ -225,7 +226,7 @@ void CueWindow::setScore(int player, qint64 value)
     lhsc[static_cast<std::size_t>(player)]->setText(QString::number(value));
 }
 
-void CueWindow::addScore(int player, qint64 points) { setScore(player, score(player) + points); }
+void CueWindow::addScore(int player, qint64 points) { setScore(player, add_points(score(player), points)); }
 
 void CueWindow::onUnload() { Timer1->setInterval(0); }
 

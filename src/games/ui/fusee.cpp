@@ -6,6 +6,7 @@
 #include <QLabel>
 
 #include "games/program_random.h"
+#include "games/ui/best_score.h"
 #include "games/ui/flight_pictures.h"
 #include "games/ui/game_timer.h"
 #include "games/ui/sprite.h"
@@ -166,7 +167,7 @@ void fusee::afterWait()
 {
     wait->setEnabled(false);
     imgExplod->hide();
-    score += m_points;
+    score = add_points(score, m_points);
     ls->setText(QString::number(score));
     shell::set_param(QStringLiteral("fusee"), QStringLiteral("ls"), QString::number(score));
     m_waiting = false;
@@ -194,6 +195,15 @@ void fusee::keyPressEvent(QKeyEvent* event)
 }
 
 void fusee::keyReleaseEvent(QKeyEvent* event) { keys.release(event); }
+
+void fusee::changeEvent(QEvent* event)
+{
+    ToolWindow::changeEvent(event);
+    // A key released while another window has the keyboard never reaches this one: nothing
+    // stays held (a key still down re-asserts itself by its auto-repeat).
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        keys.clear();
+}
 
 void fusee::onUnload()
 {

@@ -30,7 +30,9 @@ std::int64_t loadCounter(const char* key)
 {
     bool ok = false;
     const qint64 v = shell::get_param(kSection, QString::fromLatin1(key), QStringLiteral("0")).trimmed().toLongLong(&ok);
-    return ok ? v : 0;
+    // A count no play reaches is junk and reads as 0, so no step can overflow it.
+    constexpr qint64 kMost = 1'000'000'000'000'000;
+    return ok && v >= -kMost && v <= kMost ? v : 0;
 }
 
 // "#.000": three decimals, no leading zero.

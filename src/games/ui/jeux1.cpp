@@ -392,7 +392,9 @@ void jeux1::mark()
         if (!readable)
             continue;
         const double mine = user[0] * x * x * x + user[1] * x * x + user[2] * x + user[3];
-        frame1->point(px, cubic_y(mine, h), kRed);
+        // A point beyond any finite height is not drawn; its difference still marks 0.
+        if (const double y = cubic_y(mine, h); std::isfinite(y))
+            frame1->point(px, y, kRed);
         sum += std::abs(hidden - mine);
         ++count;
     }

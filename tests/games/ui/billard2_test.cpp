@@ -146,6 +146,23 @@ TEST_F(CarromWindowTest, PocketsScoreInTheBoxes)
     EXPECT_TRUE(w->ib[10]->isVisible());
 }
 
+TEST_F(CarromWindowTest, AScoreReadBackAtTheTopOfTheRangeStaysThere)
+{
+    billard2* w = open();
+    ASSERT_TRUE(w);
+    w->lhsc[0]->setText("9223372036854775807");
+    auto& c = w->carrom();
+    c.d[3].x = 700;
+    c.d[3].y = 8180;
+    c.d[10].x = 1400;
+    c.d[10].y = 7480;
+    w->moveSprites();
+    shoot(w, -300, 300);
+    ASSERT_GT(play(w), 0);
+    EXPECT_FALSE(w->ib[3]->isVisible());  // pocketed
+    EXPECT_EQ(w->lhsc[0]->text(), "9223372036854775807");
+}
+
 TEST_F(CarromWindowTest, AZeroLengthReleasePassesTheTurn)
 {
     billard2* w = open();

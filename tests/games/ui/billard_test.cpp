@@ -141,6 +141,23 @@ TEST_F(BillardTest, ScoresAndPlayerComeFromTheSettings)
     EXPECT_EQ(shell::get_param("init", "billard1"), "0");
 }
 
+TEST_F(BillardTest, StoredScoresInAnotherFormOrOutOfRange)
+{
+    // A general number reads as its value; one no score can hold, or junk, reads as 0.
+    const struct {
+        const char* stored;
+        const char* shown;
+    } cases[] = {{"1,5E+3", "1500"}, {"1E300", "0"}, {"-1E300", "0"}, {"abc", "0"}};
+    for (const auto& c : cases) {
+        shell::set_param("init", "billard0", c.stored);
+        billard* w = open();
+        ASSERT_TRUE(w);
+        EXPECT_EQ(w->lhsc[0]->text(), c.shown) << c.stored;
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(BillardTest, ResetAndTheImpactDisplay)
 {
     billard* w = open();

@@ -123,4 +123,19 @@ TEST_F(Bricks, SpeedBarIsStoredAndBestScoreKept)
     EXPECT_GE(played("tac.wav"), 1);
 }
 
+TEST_F(Bricks, StoredSpeedOutsideTheBarIsTakenWithinIt)
+{
+    // The ball runs at the speed the bar shows, whatever the settings file holds.
+    const struct {
+        const char* stored;
+        double speed;
+    } cases[] = {{"1E300", 1000}, {"-300", 100}, {"5", 100}, {"abc", 150}};
+    for (const auto& c : cases) {
+        shell::set_param("brick", "maxdx", c.stored);
+        games::bricks w(clock());
+        EXPECT_EQ(w.game().ballSpeed, c.speed) << c.stored;
+        EXPECT_EQ(w.hs->value(), c.speed) << c.stored;
+    }
+}
+
 }  // namespace

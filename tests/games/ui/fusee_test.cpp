@@ -88,6 +88,25 @@ TEST_F(FuseeTest, HeldAndAutoRepeatedKeysKeepTheThrustSteady)
     EXPECT_EQ(w->game.tx, 1);
 }
 
+TEST_F(FuseeTest, KeysHeldWhenAnotherWindowTakesTheKeyboardAreLetGo)
+{
+    fusee* w = open();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QTest::keyPress(w, Qt::Key_Up);
+    ASSERT_TRUE(w->keys.held(Qt::Key_Up));
+    // The key is released over another window.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    EXPECT_FALSE(w->keys.any());
+    const QString fuel = w->lc->text();
+    w->Timer1->fire();
+    EXPECT_FALSE(w->imgRea->isVisible());
+    EXPECT_EQ(w->lc->text(), fuel);
+}
+
 TEST_F(FuseeTest, SpacePausesAndResumes)
 {
     fusee* w = open();
@@ -147,6 +166,18 @@ TEST_F(FuseeTest, LandingAndCrashPauseThenMoveTheKeptScore)
     w->close();
     fusee* again = open();
     EXPECT_EQ(again->ls->text(), "5");
+}
+
+TEST_F(FuseeTest, AKeptScoreAtTheTopOfTheRangeStaysThere)
+{
+    shell::set_param("fusee", "ls", "9223372036854775807");
+    fusee* w = open();
+    overThePad(w, 0);
+    w->Timer1->fire();
+    ASSERT_TRUE(w->waiting());
+    w->wait->fire();
+    EXPECT_EQ(w->ls->text(), "9223372036854775807");
+    EXPECT_EQ(shell::get_param("fusee", "ls"), "9223372036854775807");
 }
 
 TEST_F(FuseeTest, SpeedShownGreenBelowThirtyAndRedFromThirty)

@@ -186,6 +186,32 @@ TEST_F(Jeux1Test, CubicMarksAndReveal)
         EXPECT_EQ(bar->value(), 0);
 }
 
+TEST_F(Jeux1Test, CubicBeyondTheNumberRangeMarksZeroAndDrawsOnlyFinitePoints)
+{
+    jeux1* w = open();
+    QTest::mouseClick(w->cj[3], Qt::LeftButton);
+    const struct {
+        const char* a;
+        const char* b;
+    } cases[] = {{"1E308", "0"}, {"1E308", "-1E308"}, {"1E300", "0"}};
+    for (const auto& c : cases) {
+        w->ea->setText(c.a);
+        w->eb->setText(c.b);
+        const QString tries = w->ess->text();
+        w->frame1->startRecording();
+        QTest::mouseClick(w->Command24, Qt::LeftButton);
+        EXPECT_EQ(w->res->text(), "0/20") << c.a << " " << c.b;
+        EXPECT_EQ(w->ess->text().toInt(), tries.toInt() + 1);
+        int points = 0;
+        for (const platform::DrawOp& op : w->frame1->recorded())
+            if (op.kind == platform::DrawOp::Point) {
+                ++points;
+                EXPECT_TRUE(std::isfinite(op.x1) && std::isfinite(op.y1)) << c.a << " " << c.b;
+            }
+        EXPECT_GT(points, 0);  // the hidden curve is drawn
+    }
+}
+
 TEST_F(Jeux1Test, TriesMarksAndCoefficientsAreNotRestored)
 {
     for (const char* key : {"ess", "res", "ea", "eb", "ec", "ed"})

@@ -234,6 +234,17 @@ TEST_F(JeuxTest, SeaScoreStoredAtEveryChangeAndKept)
     EXPECT_EQ(shell::get_param("tir", "tirt"), "5");
 }
 
+TEST_F(JeuxTest, CountersNoPlayReachesReadAsZero)
+{
+    shell::set_param("tir", "sm", "-9223372036854775808");
+    shell::set_param("tir", "tirt", "9223372036854775807");
+    jeux* w = open();
+    EXPECT_EQ(w->engine().tirs, 0);
+    QTest::mouseClick(w->cj[1], Qt::LeftButton);
+    EXPECT_EQ(w->engine().score, 0);
+    EXPECT_EQ(w->la->text(), "0");
+}
+
 TEST_F(JeuxTest, PendulumDrawnWithItsTraceUntilTheGameIsChosenAgain)
 {
     jeux* w = open();
