@@ -14,6 +14,18 @@
 
 namespace platform {
 
+namespace {
+
+// The pixel a coordinate falls in, or -1 (outside every image) when it lies beyond int's range
+// or is not a number.
+int pixelIndex(double v)
+{
+    const double f = std::floor(v);
+    return f >= 0 && f < 1e9 ? static_cast<int>(f) : -1;
+}
+
+}  // namespace
+
 Qt::PenStyle penStyle(LineStyle s)
 {
     switch (s) {
@@ -189,7 +201,7 @@ void Canvas::point(double x, double y, std::optional<VbColour> colour)
     const VbColour c = colour.value_or(m_fore);
     const QPointF at = toPixels(x, y);
     if (m_drawWidth <= 1) {
-        const int px = static_cast<int>(std::floor(at.x())), py = static_cast<int>(std::floor(at.y()));
+        const int px = pixelIndex(at.x()), py = pixelIndex(at.y());
         if (m_image.rect().contains(px, py))
             m_image.setPixelColor(px, py, toQColor(c));
     } else {
@@ -305,7 +317,7 @@ std::optional<VbColour> Canvas::pixel(double x, double y) const
 {
     fitImage();
     const QPointF at = toPixels(x, y);
-    const int px = static_cast<int>(std::floor(at.x())), py = static_cast<int>(std::floor(at.y()));
+    const int px = pixelIndex(at.x()), py = pixelIndex(at.y());
     if (!m_image.rect().contains(px, py))
         return std::nullopt;
     return fromQColor(m_image.pixelColor(px, py));

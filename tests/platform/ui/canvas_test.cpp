@@ -2,6 +2,8 @@
 // clipboard copy.
 #include "platform/ui/canvas.h"
 
+#include <cmath>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
@@ -138,6 +140,15 @@ TEST(Canvas, DrawsInVbColoursWhereTheScaleSays)
     // Points outside the area are left alone.
     c.point(500, 500, 0);
     EXPECT_FALSE(c.pixel(500, 500).has_value());
+    // So are points too far for a pixel index, or not numbers at all.
+    const QImage before = c.image();
+    for (double far : {1e300, -1e300, 3e9, std::nan("")}) {
+        c.point(far, 10, 0);
+        c.point(10, far, 0);
+        EXPECT_FALSE(c.pixel(far, 10).has_value()) << far;
+        EXPECT_FALSE(c.pixel(10, far).has_value()) << far;
+    }
+    EXPECT_EQ(c.image(), before);
 }
 
 TEST(Canvas, UpwardScaleDrawsAboveTheAxisForPositiveY)
