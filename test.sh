@@ -1,14 +1,40 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the whole test suite through CTest.
+# Installs what is missing (the program's packages and the test tools), builds, and runs the
+# whole test suite through CTest. Arguments go to ctest: ./test.sh -L engine runs the quick ones.
 set -euo pipefail
 cd "$(dirname "$0")"
-./scripts/install-deps.sh
+./scripts/install-deps.sh --test
 # The Check build type compiles quickly; ./run.sh builds the optimised program in build-release.
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Check
 cmake --build build
 jobs=$(nproc 2>/dev/null || echo 2)
-if [ -z "${DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 1600x1200x24" ctest --test-dir build --output-on-failure -j "$jobs" "$@"
-else
-    exec ctest --test-dir build --output-on-failure -j "$jobs" "$@"
-fi
+
+# One Xvfb display per parallel job: CTest gives each window test a display of its own, so
+# window tests run side by side without sharing focus or clipboard.
+work=$(mktemp -d)
+servers=()
+cleanup() {
+    [ ${#servers[@]} -eq 0 ] || kill "${servers[@]}" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+for i in $(seq "$jobs"); do
+    Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display$i" >/dev/null 2>&1 &
+    servers+=($!)
+done
+slots=()
+for i in $(seq "$jobs"); do
+    # The server writes its display number once it accepts clients.
+    until grep -q . "$work/display$i" 2>/dev/null; do
+        kill -0 "${servers[$((i - 1))]}" 2>/dev/null || { echo "Xvfb did not start" >&2; exit 1; }
+        sleep 0.1
+    done
+    slots+=("{\"id\": \"d$(head -n1 "$work/display$i")\", \"slots\": 1}")
+done
+spec="$work/displays.json"
+(IFS=,; echo "{\"version\": {\"major\": 1, \"minor\": 0}, \"local\": [{\"display\": [${slots[*]}]}]}") >"$spec"
+
+# A test that hangs ends after a quarter of an hour (the slowest take about a minute).
+ctest --test-dir build --output-on-failure -j "$jobs" --timeout 900 --resource-spec-file "$spec" "$@"

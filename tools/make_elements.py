@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Writes src/calculator/elements_data.cpp, the element property table, from public data.
 
-Sources (Debian packages, see tools/make_elements.LICENSE):
+Sources (Debian packages, see data/elements.LICENSE):
   - bodr (Blue Obelisk Data Repository, MIT): /usr/share/bodr/elements.xml
     discovery year, Pauling electronegativity, first ionisation energy, melting and boiling points;
   - python3-periodictable (public domain): atomic mass, density and its condition, covalent
@@ -118,12 +118,13 @@ FIXED = {
 }
 
 
-# Abundances by atomic number: (air, crust, sea), "-" where none is given. Elements without
+# Abundances by atomic number: (air, crust, sea), "-" where none is given; the sea is water
+# itself for hydrogen and oxygen, written "(H2O)". Elements without
 # any (technetium, promethium, polonium, astatine, francium, actinium, neptunium onwards) are
 # the ones the periodic table shows as artificial.
 ABUNDANCE = {
-    1: ("0.55", "1400", "108000"), 3: ("-", "20", "0.18"), 4: ("-", "2.8", "5.6E-6"),
-    5: ("-", "10", "4.44"), 7: ("780840", "19", "0.5"), 8: ("209460", "461000", "857000"),
+    1: ("0.55", "1400", "(H2O)"), 3: ("-", "20", "0.18"), 4: ("-", "2.8", "5.6E-6"),
+    5: ("-", "10", "4.44"), 7: ("780840", "19", "0.5"), 8: ("209460", "461000", "(H2O)"),
     9: ("-", "585", "1.3"), 10: ("18.18", "0.005", "1.2E-4"), 11: ("-", "23600", "10800"),
     12: ("-", "23300", "1290"), 13: ("-", "82300", "0.002"), 14: ("-", "282000", "2.2"),
     15: ("-", "1050", "0.06"), 16: ("-", "350", "905"), 17: ("-", "145", "19400"),

@@ -23,20 +23,21 @@ PatternWriteResult writePatternFiles(const std::filesystem::path& folder)
     PatternWriteResult result;
     std::error_code ec;
     fs::create_directory(folder, ec);
+    const auto& files = pattern_files();
     if (!fs::is_directory(folder, ec)) {
-        result.stoppedAt = 0;
+        result.failed = files.size();
+        result.firstFailure = folder;
         return result;
     }
-    const auto& files = pattern_files();
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        const fs::path path = folder / fs::path(std::string(files[i].name));
-        const fs::file_status st = fs::status(path, ec);
-        if ((ec && st.type() != fs::file_type::not_found) || fs::is_regular_file(st)) {
-            result.stoppedAt = i;
-            return result;
-        }
-        if (platform::writeFileAtomic(path, pattern_file_text(files[i])))
+    for (const PatternFile& file : files) {
+        const fs::path path = folder / fs::path(std::string(file.name));
+        if (fs::is_regular_file(path, ec))
+            continue;
+        if (platform::writeFileAtomic(path, pattern_file_text(file))) {
             ++result.written;
+        } else if (result.failed++ == 0) {
+            result.firstFailure = path;
+        }
     }
     return result;
 }

@@ -1,5 +1,5 @@
 // The pattern library: the 595 MCell files that the program writes into its "jdlv" folder at
-// start-up, in a fixed order, the run stopping at the first file already present.
+// start-up, in a fixed order, each one that is missing.
 #pragma once
 
 #include <array>
@@ -33,16 +33,16 @@ std::string pattern_file_text(const PatternFile& file);
 
 struct PatternWriteResult {
     std::size_t written = 0;  // files made in this run
-    // Index of the file found present (or whose test failed), where the run stopped;
-    // kPatternFileCount when the run went through the whole library.
-    std::size_t stoppedAt = kPatternFileCount;
+    std::size_t failed = 0;   // missing files that could not be written
+    // The first file that could not be written (the folder when it can be neither found nor
+    // made); empty when every missing file was written.
+    std::filesystem::path firstFailure;
 };
 
-// Makes `folder` when it is missing and writes the library into it, each file through a
-// temporary name renamed over it, so that an interrupted write leaves no file. The run ends
-// at the first name that is an ordinary file (a folder of that name does not count) or whose
-// test fails, and at once when the folder can neither be found nor made; a file that cannot
-// be written is skipped.
+// Makes `folder` when it is missing and writes every missing file of the library into it, in
+// order, each through a temporary name renamed over it, so that an interrupted write leaves no
+// file and the next run writes it. A name that is an ordinary file is skipped; a file that
+// cannot be written (a folder of that name included) is counted and the run goes on.
 PatternWriteResult writePatternFiles(const std::filesystem::path& folder);
 
 }  // namespace automata

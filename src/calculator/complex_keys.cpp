@@ -1,5 +1,6 @@
 #include "calculator/complex_keys.h"
 
+#include <cfloat>
 #include <cmath>
 
 namespace calculator {
@@ -8,9 +9,11 @@ using mathlib::complexe;
 
 namespace {
 
+// The boxes show C and its modulus in single precision: a value beyond it is no result.
 std::optional<complexe> checked(const complexe& c, bool failed)
 {
-    if (failed || !std::isfinite(c.re) || !std::isfinite(c.im))
+    if (failed || !(std::fabs(c.re) <= FLT_MAX) || !(std::fabs(c.im) <= FLT_MAX) ||
+        !(std::hypot(c.re, c.im) <= FLT_MAX))
         return std::nullopt;
     return c;
 }

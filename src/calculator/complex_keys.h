@@ -18,7 +18,8 @@ inline constexpr int kComplexKeyCount = 44;
 inline constexpr int kComplexPagePlus = 7;
 
 // C for window key `index` (0..41 but 36 and 37) with operands A, B and the real R.
-// Empty when the operation fails (1/0, ln 0, a non-finite part...) or the key computes nothing.
+// Empty when the operation fails (1/0, ln 0, a non-finite part, a part or modulus beyond
+// single precision, which the boxes show) or the key computes nothing.
 std::optional<mathlib::complexe> complexWindowKey(int index, const mathlib::complexe& a,
                                                   const mathlib::complexe& b, double r);
 

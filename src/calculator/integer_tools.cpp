@@ -142,6 +142,9 @@ NumberAnswer nextPrime(double x)
     u64 c = static_cast<u64>(v) + 1;
     while (!isPrime(c))
         ++c;
+    // Above the last prime below 2^53 the next one has no exact double: refused as too large.
+    if (static_cast<double>(c) >= kExactLimit)
+        return {KeyOutcome::TooLarge, 0};
     return {KeyOutcome::Value, static_cast<double>(c)};
 }
 

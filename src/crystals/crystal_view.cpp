@@ -19,14 +19,9 @@ double draw(std::mt19937& rng)
 
 platform::VbColour paletteColour(int couleur)
 {
-    switch (couleur) {
-    case 1: return platform::vbRgb(0, 0, 128);
-    case 2: return platform::vbRgb(0, 128, 0);
-    case 3: return platform::vbRgb(0, 128, 128);
-    case 4: return platform::vbRgb(128, 0, 0);
-    case 5: return platform::vbRgb(128, 0, 128);
-    default: return platform::vbRgb(0, 0, 0);
-    }
+    if (couleur >= 1 && couleur <= 5)
+        return *platform::qbColour(couleur);
+    return platform::vbRgb(0, 0, 0);
 }
 
 bool isBackFace(double x1, double y1, double x2, double y2, double x3, double y3)

@@ -28,18 +28,23 @@ FlagWriteResult writeFlagFiles(const std::filesystem::path& flagsFolder, const F
     std::error_code ec;
     fs::create_directory(flagsFolder, ec);
     const auto& names = flagFileNames();
+    if (!fs::is_directory(flagsFolder, ec)) {
+        result.failed = names.size();
+        result.firstFailure = flagsFolder;
+        return result;
+    }
     for (std::size_t i = 0; i < names.size(); ++i) {
         const fs::path path = flagsFolder / fs::path(std::string(names[i]));
-        const fs::file_status st = fs::status(path, ec);
-        // A missing folder is no failure of the test: nothing is found and the open fails.
-        const bool missing = st.type() == fs::file_type::not_found;
-        if ((ec && !missing) || fs::is_regular_file(st)) {
-            result.stoppedAt = i;
-            return result;
-        }
+        if (fs::is_regular_file(path, ec))
+            continue;
         const std::string bytes = source(i);
-        if (!bytes.empty() && platform::writeFileAtomic(path, bytes))
+        if (bytes.empty())
+            continue;
+        if (platform::writeFileAtomic(path, bytes)) {
             ++result.written;
+        } else if (result.failed++ == 0) {
+            result.firstFailure = path;
+        }
     }
     return result;
 }

@@ -1,5 +1,5 @@
-// Writes the flag pictures into the "flags" folder at start-up: each missing picture in the
-// byte order of the names, up to the first one already present.
+// Writes the flag pictures into the "flags" folder at start-up: each missing picture, in the
+// byte order of the names.
 #pragma once
 
 #include <array>
@@ -23,15 +23,17 @@ using FlagPictureSource = std::function<std::string(std::size_t index)>;
 
 struct FlagWriteResult {
     std::size_t written = 0;  // files made in this run
-    // Index of the picture found present (or whose test failed), where the run stopped;
-    // kFlagFileCount when the run went through the whole list.
-    std::size_t stoppedAt = kFlagFileCount;
+    std::size_t failed = 0;   // missing pictures that could not be written
+    // The first picture that could not be written (the folder when it can be neither found
+    // nor made); empty when every missing picture was written.
+    std::filesystem::path firstFailure;
 };
 
-// Makes `flagsFolder` (a failure is ignored) and writes each picture through a temporary name
-// renamed over it, so a failed or interrupted write leaves no file. The run ends at the first
-// name that is an ordinary file (a folder of that name does not count) or whose test fails; a
-// picture that cannot be written is skipped and the run goes on.
+// Makes `flagsFolder` when it is missing and writes every missing picture into it, in order,
+// each through a temporary name renamed over it, so that a failed or interrupted write leaves
+// no file and the next run writes it. A name that is an ordinary file is skipped; a picture
+// that cannot be written (a folder of that name included) is counted and the run goes on; a
+// picture the source gives empty is not written.
 FlagWriteResult writeFlagFiles(const std::filesystem::path& flagsFolder, const FlagPictureSource& source);
 
 }  // namespace geography

@@ -98,15 +98,18 @@ std::optional<GridPosition> gput83(const Ellipsoid& ellipsoid, const GeoPosition
         latDeg = -latDeg;
         south = !south;
     }
+    const double lonDeg = p.lonDeg + (p.lonMin + p.lonSec / 60) / 60;
+    if (!(latDeg <= 90) || !(std::fabs(lonDeg) <= 180))
+        return std::nullopt;
     const double phi = latDeg / kRho;
 
     double lambda;
     double wholeDeg;
     if (!p.east) {
-        lambda = (p.lonDeg + (p.lonMin + p.lonSec / 60) / 60) / kRho;
+        lambda = lonDeg / kRho;
         wholeDeg = p.lonDeg;
     } else {
-        const double x = 360 - (p.lonDeg + (p.lonMin + p.lonSec / 60) / 60);
+        const double x = 360 - lonDeg;
         lambda = x / kRho;
         wholeDeg = std::floor(x);
     }
@@ -137,7 +140,7 @@ std::optional<GridPosition> gput83(const Ellipsoid& ellipsoid, const GeoPosition
         zone = zone == 60 ? 1 : zone + 1;
         g = project(*el, phi, lambda, cm, falseNorthing);
     }
-    if (!std::isfinite(g.northing) || !std::isfinite(g.easting) || !fits16(zone))
+    if (!std::isfinite(g.northing) || !std::isfinite(g.easting) || zone < 1 || zone > 60)
         return std::nullopt;
     return GridPosition{g.northing, g.easting, zone, south};
 }
@@ -149,7 +152,7 @@ std::optional<GeoResult> utgp83(const Ellipsoid& ellipsoid, double northingM, do
     if (!el || !std::isfinite(zoneValue))
         return std::nullopt;
     const double zoneRounded = std::nearbyint(zoneValue);  // half to even
-    if (!fits16(zoneRounded))
+    if (zoneRounded < 1 || zoneRounded > 60)
         return std::nullopt;
     const int zone = static_cast<int>(zoneRounded);
     double nPrime = southGrid ? 20000000 - northingM : northingM;

@@ -52,7 +52,8 @@ Dms todms(double angleRad);
 // Geographic to grid. A point within 5′ of a zone boundary is given in the zone across that
 // boundary, a point on a boundary in the zone east of it. A negative latitude counts in the
 // other hemisphere (-10° N is 10° S). Empty for an unusable ellipsoid (a <= 0, 1/f <= 1), a
-// whole-degree figure beyond 16 bits or a result that is not finite.
+// latitude beyond 90° or a longitude beyond 180° either way, a whole-degree figure beyond 16
+// bits or a result that is not finite.
 std::optional<GridPosition> gput83(const Ellipsoid& ellipsoid, const GeoPosition& position);
 
 struct GeoResult {
@@ -64,7 +65,8 @@ struct GeoResult {
 
 // Grid to geographic in the zone given (its value rounded, half to even; compared unrounded
 // with 30). `southGrid`: the northing is counted from 10 000 km south of the equator.
-// Empty for an unusable ellipsoid, a zone beyond 16 bits or a result that is not finite.
+// Empty for an unusable ellipsoid, a zone that does not round to 1..60 or a result that is not
+// finite.
 std::optional<GeoResult> utgp83(const Ellipsoid& ellipsoid, double northingM, double eastingM, double zoneValue,
                                 bool southGrid);
 

@@ -75,6 +75,10 @@ CssReadResult readCssLines(const std::vector<std::string>& lines)
         if (trim(line).empty())
             continue;
         const bool opens = line.find('{') != std::string::npos;
+        const bool closes = line.find('}') != std::string::npos;
+        // A closing brace with no block open is skipped: it names no style.
+        if (depth == 0 && closes && !opens)
+            continue;
         if (opens)
             ++depth;
         if (depth == 0) {
@@ -88,7 +92,7 @@ CssReadResult readCssLines(const std::vector<std::string>& lines)
         } else if (!result.styles.empty()) {
             rempl(line, result.styles.back());
         }
-        if (line.find('}') != std::string::npos)
+        if (closes && depth > 0)
             --depth;
     }
     return result;

@@ -22,7 +22,7 @@ struct CssReadResult {
 };
 
 // Lines outside braces are selectors (a line holding "{" counts as inside); lines inside go
-// to rempl() for the last selector read. One-line rules and several declarations on a line
+// to rempl() for the last selector read. A line with "}" but no "{" outside braces is skipped. One-line rules and several declarations on a line
 // are not split.
 CssReadResult readCssLines(const std::vector<std::string>& lines);
 CssReadResult readCssFile(const std::filesystem::path& file);

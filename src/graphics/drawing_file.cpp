@@ -23,7 +23,8 @@ public:
                         bytes.substr(0, static_cast<std::size_t>(width)));
     }
     void put(int offset, int width, int value) { put(offset, width, std::to_string(value)); }
-    void putSingle(int offset, float value) { put(offset, 10, platform::formatSingle(value, '.')); }
+    // The form that reads back to the value when the 10 columns can hold one.
+    void putSingle(int offset, float value) { put(offset, 10, platform::formatSingleFitting(value, 10)); }
     void putColour(int offset, platform::VbColour c) { put(offset, 10, std::to_string(c)); }
     void putFlag(int offset, bool on) { put(offset, 1, on ? "1" : "0"); }
 

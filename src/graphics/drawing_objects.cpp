@@ -54,12 +54,16 @@ std::optional<int> wholeNumber(const std::string& text, double lowest, double hi
     return static_cast<int>(r);
 }
 
+// A single-precision number that the drawing file's 10-column field can hold exactly.
 std::optional<float> singleNumber(const std::string& text)
 {
     const auto v = platform::readNumber(text);
     if (!v || !(std::abs(*v) <= FLT_MAX))
         return std::nullopt;
-    return static_cast<float>(*v);
+    const auto f = static_cast<float>(*v);
+    if (!platform::formatSingleExact(f, 10))
+        return std::nullopt;
+    return f;
 }
 
 // The number formed by the first character; 0 when it is not a digit (or the text is empty).

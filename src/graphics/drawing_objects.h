@@ -106,8 +106,8 @@ std::vector<std::string> rowItems(int row, ObjectKind kind);
 std::string rowText(const DrawingPools& pools, ObjectKind kind, int index, int row, char decimalSep);
 
 // Applies a row's text to the object; false when the row does not apply or the text or value
-// is refused (the property stays). Sizes read either decimal separator; `fontExists` judges
-// font names.
+// is refused (the property stays). Sizes read either decimal separator, and a size the
+// drawing file's 10 columns cannot hold exactly is refused; `fontExists` judges font names.
 bool applyRow(DrawingPools& pools, ObjectKind kind, int index, int row, const std::string& text,
               const std::function<bool(const std::string&)>& fontExists);
 

@@ -233,10 +233,8 @@ double reduceAngle(double value, double full)
 void angleRowChanged(AngleRow& row, AngleField field, char sep)
 {
     const auto text = [&](double x) { return platform::formatNumber(x, sep); };
-    const auto write = [&](std::string& box, double x) {
-        if (std::isfinite(x))
-            box = text(x);
-    };
+    // A value that is not finite empties its box rather than leave an old, unrelated text.
+    const auto write = [&](std::string& box, double x) { box = std::isfinite(x) ? text(x) : std::string(); };
     const auto dms = [&](double dec) {
         const double d = std::floor(dec);
         const double f = dec - d;

@@ -31,6 +31,9 @@ public:
             throw Failed{};
         return platform::formatNumber(v, m_sep);
     }
+    // A value after a piece that carries no sign: its own minus sign, or " + " before it when
+    // it has none, so that an upward load still gives a text that reads back.
+    std::string joined(double v) const { return v < 0 ? n(v) : " + " + n(v); }
     // The current text of a result box, and the number read back from it.
     const std::string& text(BeamBox b) const { return box(m_out, b); }
     double value(BeamBox b) const { return read(box(m_out, b)); }
@@ -215,8 +218,8 @@ void uniformLoad(int k, Block& s, const BeamInputs& in)
             const double p = s.P(), l = s.l(), EI = s.EI();
             return s.n(-p / (24 * EI)) + " x4  +" + s.n(p * l / (6 * EI)) + " x3 -" + s.n(p * l * l / (4 * EI)) + " x2";
         });
-        s.put(B::t1, [&] { return in.p + " x" + s.n(-pl()); });
-        s.put(B::m1, [&] { return s.n(-0.5 * s.P()) + " x2  +" + s.n(pl()) + " x" + s.n(-pl() * s.l() / 2); });
+        s.put(B::t1, [&] { return in.p + " x" + s.joined(-pl()); });
+        s.put(B::m1, [&] { return s.n(-0.5 * s.P()) + " x2  +" + s.n(pl()) + " x" + s.joined(-pl() * s.l() / 2); });
         break;
     case 5:  // A pin, B roller
         s.put(B::ra, [&] { return s.n(pl() / 2); });
@@ -258,7 +261,7 @@ void uniformLoad(int k, Block& s, const BeamInputs& in)
             return s.n(-p / (24 * EI)) + " x4 +" + s.n(p * l / (12 * EI)) + " x3 -" + s.n(p * l * l / (24 * EI)) + " x2";
         });
         s.put(B::t1, [&] { return s.n(-s.P()) + " x  +" + s.n(0.5 * pl()); });
-        s.put(B::m1, [&] { return s.n(-0.5 * s.P()) + " x2 +" + s.n(0.5 * pl()) + " x" + s.n(-pl() * s.l() / 12); });
+        s.put(B::m1, [&] { return s.n(-0.5 * s.P()) + " x2 +" + s.n(0.5 * pl()) + " x" + s.joined(-pl() * s.l() / 12); });
         s.put(B::mmax, [&] { return s.n(pl() * s.l() / 24); });
         s.put(B::xmax, [&] { return s.n(0.5 * s.l()); });
         break;

@@ -36,4 +36,17 @@ std::optional<VbColour> parseVbColour(std::string_view text)
     return static_cast<VbColour>(v);
 }
 
+std::optional<VbColour> qbColour(int n)
+{
+    static constexpr VbColour kPalette[16] = {
+        vbRgb(0, 0, 0),     vbRgb(0, 0, 128),   vbRgb(0, 128, 0),   vbRgb(0, 128, 128),
+        vbRgb(128, 0, 0),   vbRgb(128, 0, 128), vbRgb(128, 128, 0), vbRgb(192, 192, 192),
+        vbRgb(128, 128, 128), vbRgb(0, 0, 255), vbRgb(0, 255, 0),   vbRgb(0, 255, 255),
+        vbRgb(255, 0, 0),   vbRgb(255, 0, 255), vbRgb(255, 255, 0), vbRgb(255, 255, 255),
+    };
+    if (n < 0 || n > 15)
+        return std::nullopt;
+    return kPalette[n];
+}
+
 }  // namespace platform

@@ -21,6 +21,11 @@ constexpr int vbBlue(VbColour c) { return static_cast<int>(c >> 16 & 0xFF); }
 // Empty on junk or a value outside 0..0xFFFFFFFF.
 std::optional<VbColour> parseVbColour(std::string_view text);
 
+// Colour n (0..15) of the standard 16-colour palette: 0 black, 1 dark blue, 2 dark green,
+// 3 dark cyan, 4 dark red, 5 dark magenta, 6 dark yellow, 7 light grey, 8 dark grey, 9 blue,
+// 10 green, 11 cyan, 12 red, 13 magenta, 14 yellow, 15 white; empty outside 0..15.
+std::optional<VbColour> qbColour(int n);
+
 // 15 twips make one pixel.
 inline constexpr int kTwipsPerPixel = 15;
 constexpr int twipsToPixels(double twips) { return static_cast<int>(twips / kTwipsPerPixel + (twips >= 0 ? 0.5 : -0.5)); }

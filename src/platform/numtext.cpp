@@ -87,6 +87,68 @@ std::string formatSingle(float x, char decimalSep)
 
 namespace {
 
+// "1.5E+07" as "1.5E7", "2E-05" as "2E-5": the exponent without its plus sign and leading zeros.
+std::string compactExponent(std::string text)
+{
+    const auto e = text.find_first_of("Ee");
+    if (e == std::string::npos)
+        return text;
+    std::string head = text.substr(0, e) + 'E';
+    std::size_t i = e + 1;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        if (text[i] == '-')
+            head += '-';
+        ++i;
+    }
+    while (i + 1 < text.size() && text[i] == '0')
+        ++i;
+    return head + text.substr(i);
+}
+
+bool readsBack(const std::string& text, float x)
+{
+    return static_cast<float>(leadingNumber(text)) == x;
+}
+
+}  // namespace
+
+std::optional<std::string> formatSingleExact(float x, std::size_t width)
+{
+    if (!std::isfinite(x))
+        return std::nullopt;
+    const std::string general = formatSingle(x, '.');
+    if (general.size() <= width && readsBack(general, x))
+        return general;
+    // The shortest digits that give x back, in fixed and in exponent form.
+    std::optional<std::string> best;
+    for (const auto format : {std::chars_format::fixed, std::chars_format::scientific}) {
+        char buf[64];
+        const auto res = std::to_chars(buf, buf + sizeof buf, x, format);
+        const std::string text = compactExponent(std::string(buf, res.ptr));
+        if (text.size() <= width && readsBack(text, x) && (!best || text.size() < best->size()))
+            best = text;
+    }
+    return best;
+}
+
+std::string formatSingleFitting(float x, std::size_t width)
+{
+    if (auto exact = formatSingleExact(x, width))
+        return *exact;
+    if (!std::isfinite(x))
+        return {};
+    for (int digits = 9; digits >= 1; --digits) {
+        std::string text = formatNumber(static_cast<double>(x), '.', digits);
+        if (text.size() > width)
+            text = compactExponent(text);
+        if (text.size() <= width)
+            return text;
+    }
+    return formatSingle(x, '.');
+}
+
+namespace {
+
 // For a number text out of the double range ("-12.5e-400"): true when it is too small
 // (its first significant digit stands below 1E-300), false when it is too large.
 bool underflows(const std::string& s)

@@ -1,6 +1,7 @@
 // Numbers as text: the general number format, locale reading, leading-number reading, rounding.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,15 @@ std::string formatNumber(double x, char decimalSep = '.', int significant = 15);
 
 // Single-precision values: seven significant digits.
 std::string formatSingle(float x, char decimalSep = '.');
+
+// A single-precision value in a field of at most `width` characters ("." separator), for
+// fixed-width files: the general form when it fits and leading-number reading gives `x`
+// back, else the shortest fixed or exponent form that does ("12345678", "1.2345678E9").
+// Empty when no text that fits reads back to `x`, or for a non-finite value.
+std::optional<std::string> formatSingleExact(float x, std::size_t width);
+// As formatSingleExact when that has a text; else the form with the most digits that fits
+// (the nearest value the field can hold).
+std::string formatSingleFitting(float x, std::size_t width);
 
 // Reads a whole text as a number: optional spaces, sign, digits with "," or "." as the
 // decimal separator (never grouping), optional exponent ("1E-5", "1,5E+8"). "78," reads 78.

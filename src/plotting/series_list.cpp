@@ -51,14 +51,18 @@ double readSeriesItem(std::string_view item)
 
 std::vector<double> parseSeriesList(std::string_view text)
 {
+    // Line breaks at the end separate nothing.
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+        text.remove_suffix(1);
     std::vector<double> values;
     std::size_t start = 0;
     for (;;) {
-        const std::size_t end = text.find(';', start);
+        const std::size_t end = text.find_first_of(";\r\n", start);
         values.push_back(readSeriesItem(text.substr(start, end == std::string_view::npos ? end : end - start)));
         if (end == std::string_view::npos)
             break;
-        start = end + 1;
+        // CR LF is one line break.
+        start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
     }
     return values;
 }

@@ -8,8 +8,8 @@
 
 namespace plotting {
 
-// One value per item: n items for n - 1 ";" (an empty text is one value 0, a trailing ";"
-// adds a 0). Each item is read as a leading number: blanks skipped, "." or "," as decimal
+// One value per item: n items for n - 1 separators, ";" or a line break (CR LF, CR or LF);
+// an empty text is one value 0, a trailing ";" adds a 0, line breaks at the end are ignored. Each item is read as a leading number: blanks skipped, "." or "," as decimal
 // separator, E or D exponents, "&H" and "&O" for hexadecimal and octal digits; an item
 // without a number reads 0.
 std::vector<double> parseSeriesList(std::string_view text);

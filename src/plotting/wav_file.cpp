@@ -130,6 +130,11 @@ std::optional<int> WavFile::sample(long long frame, int channel) const
     if (channel < 0 || channel >= channels)
         channel = 0;
     const int bytes = m_header.BitsPerSample / 8;
+    // Checked before multiplying, so that a huge frame cannot wrap the byte offset.
+    const auto frames = static_cast<std::uint64_t>(m_header.DataChunkSize) /
+                        (static_cast<std::uint64_t>(channels) * static_cast<std::uint64_t>(bytes));
+    if (static_cast<std::uint64_t>(frame) >= frames)
+        return std::nullopt;
     const auto index = static_cast<std::uint64_t>(frame) * static_cast<std::uint64_t>(channels) +
                        static_cast<std::uint64_t>(channel);
     const std::uint64_t offset = index * static_cast<std::uint64_t>(bytes);

@@ -99,6 +99,7 @@ constexpr ToolWindowInfo kOtherWindows[] = {
     {"csurf1", "Surfaces"},
     {"Quadriques", "Quadriques"},
     {"ztrad", "Traduction"},
+    {"sudoku", "SuDoKu"},
 };
 
 constexpr std::string_view kEducationHeadings[] = {"Astronomie", "Géométrie", "Analyse", "Phys. / Chimie",

@@ -186,11 +186,16 @@ std::vector<std::uint8_t> soundFileBytes(std::size_t index)
     return b;
 }
 
-SoundBuild writeSoundFiles(const std::filesystem::path& folder)
+SoundBuild writeSoundFiles(const std::filesystem::path& folder, std::filesystem::path* failure)
 {
+    const auto fail = [&](const std::filesystem::path& path, SoundBuild why) {
+        if (failure)
+            *failure = path;
+        return why;
+    };
     std::error_code ec;
     if (!std::filesystem::create_directory(folder, ec) || ec)
-        return SoundBuild::FolderNotMade;
+        return ec ? fail(folder, SoundBuild::FolderNotMade) : SoundBuild::FolderPresent;
     for (std::size_t i = 0; i < soundFiles().size(); ++i) {
         const auto path = folder / soundFiles()[i].name;
         if (std::filesystem::exists(path, ec))
@@ -198,7 +203,7 @@ SoundBuild writeSoundFiles(const std::filesystem::path& folder)
         const auto bytes = soundFileBytes(i);
         const std::string_view view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
         if (!platform::writeFileAtomic(path, view))
-            return SoundBuild::WriteFailed;
+            return fail(path, SoundBuild::WriteFailed);
     }
     return SoundBuild::Written;
 }

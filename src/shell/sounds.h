@@ -26,12 +26,14 @@ std::vector<std::uint8_t> soundFileBytes(std::size_t index);
 
 enum class SoundBuild {
     Written,          // folder created, all fifteen files written
-    FolderNotMade,    // the folder exists already or cannot be created: nothing written
+    FolderPresent,    // the folder exists already: nothing written
+    FolderNotMade,    // the folder cannot be created: nothing written
     StoppedAtExisting,  // a file of the list was present: it and the later ones not written
     WriteFailed,      // a file could not be written: the later ones not written
 };
 
-// Creates `folder` and writes the files in order; stops as the result says.
-SoundBuild writeSoundFiles(const std::filesystem::path& folder);
+// Creates `folder` and writes the files in order; stops as the result says. On FolderNotMade
+// and WriteFailed, `failure` (when given) receives the folder or the file that failed.
+SoundBuild writeSoundFiles(const std::filesystem::path& folder, std::filesystem::path* failure = nullptr);
 
 }  // namespace shell

@@ -1,4 +1,4 @@
-// The pattern library: its writer (order, stop at the first file present, CR LF, temporary
+// The pattern library: its writer (order, every missing file written, CR LF, temporary
 // names), the table's names and header figures, the conventions of its cell data, and every
 // file read back by the pattern reader.
 #include "automata/pattern_library.h"
@@ -11,7 +11,6 @@
 #include <future>
 #include <map>
 #include <optional>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -175,7 +174,8 @@ TEST(PatternWriter, EmptyFolderGetsTheLibraryInOrderWithCrLf)
     const fs::path jdlv = tmp.path() / "jdlv";
     const auto result = automata::writePatternFiles(jdlv);
     EXPECT_EQ(result.written, 595u);
-    EXPECT_EQ(result.stoppedAt, 595u);
+    EXPECT_EQ(result.failed, 0u);
+    EXPECT_TRUE(result.firstFailure.empty());
 
     std::set<std::string> onDisk;
     for (const auto& e : fs::directory_iterator(jdlv))
@@ -202,30 +202,34 @@ TEST(PatternWriter, EmptyFolderGetsTheLibraryInOrderWithCrLf)
               "#MCell 2.0\r\n#GAME Life\r\n#RULE 23/3\r\n#BOARD 20x20\r\n#SPEED 0\r\n#WRAP 1\r\n#L A\r\n");
 }
 
-TEST(PatternWriter, LaterRunsStopAtTheFirstFilePresent)
+TEST(PatternWriter, LaterRunsWriteEveryMissingFileAndKeepThePresentOnes)
 {
     TempFolder tmp;
     const fs::path jdlv = tmp.path() / "jdlv";
     automata::writePatternFiles(jdlv);
-    const fs::path first = jdlv / "1 cell.mcl", middle = jdlv / "Oscil 04.mcl", edited = jdlv / "Acorn.mcl";
+    const fs::path first = jdlv / "1 cell.mcl", middle = jdlv / "Oscil 04.mcl", last = jdlv / "Zygote.mcl";
+    const fs::path edited = jdlv / "Acorn.mcl", emptied = jdlv / "Bloomerang.mcl";
     std::ofstream(edited, std::ios::binary) << "mine";
+    std::ofstream(emptied, std::ios::binary).flush();
 
     auto again = automata::writePatternFiles(jdlv);  // a second start
     EXPECT_EQ(again.written, 0u);
-    EXPECT_EQ(again.stoppedAt, 0u);
-    EXPECT_EQ(readBytes(edited), "mine");  // an existing file is never rewritten
+    EXPECT_EQ(again.failed, 0u);
+    EXPECT_EQ(readBytes(edited), "mine");  // a file present is never rewritten, even empty
+    EXPECT_EQ(readBytes(emptied), "");
 
-    fs::remove(middle);
+    for (const fs::path& p : {first, middle, last})
+        fs::remove(p);
     again = automata::writePatternFiles(jdlv);
-    EXPECT_EQ(again.written, 0u);
-    EXPECT_FALSE(fs::exists(middle));  // a file in the middle is not written again
-
-    fs::remove(first);
-    again = automata::writePatternFiles(jdlv);
-    EXPECT_EQ(again.written, 1u);
-    EXPECT_EQ(again.stoppedAt, 1u);  // "19x19.mcl" is present
-    EXPECT_EQ(pattern_files()[1].name, "19x19.mcl");
-    EXPECT_EQ(readBytes(first), automata::pattern_file_text(pattern_files()[0]));
+    EXPECT_EQ(again.written, 3u);
+    EXPECT_EQ(again.failed, 0u);
+    for (const fs::path& p : {first, middle, last}) {
+        const auto f = std::find_if(pattern_files().begin(), pattern_files().end(),
+                                    [&](const PatternFile& pf) { return pf.name == p.filename().string(); });
+        ASSERT_NE(f, pattern_files().end());
+        EXPECT_EQ(readBytes(p), automata::pattern_file_text(*f)) << p;
+    }
+    EXPECT_EQ(readBytes(edited), "mine");
 }
 
 TEST(PatternWriter, AFolderNamedLikeAFileIsNoFile)
@@ -234,8 +238,9 @@ TEST(PatternWriter, AFolderNamedLikeAFileIsNoFile)
     const fs::path jdlv = tmp.path() / "jdlv";
     fs::create_directories(jdlv / "1 cell.mcl");
     const auto result = automata::writePatternFiles(jdlv);
-    EXPECT_EQ(result.stoppedAt, 595u);  // not taken as present
-    EXPECT_EQ(result.written, 594u);    // it cannot be written over; the others are
+    EXPECT_EQ(result.written, 594u);  // it cannot be written over; the others are
+    EXPECT_EQ(result.failed, 1u);
+    EXPECT_EQ(result.firstFailure, jdlv / "1 cell.mcl");
     EXPECT_TRUE(fs::is_directory(jdlv / "1 cell.mcl"));
     EXPECT_TRUE(fs::is_regular_file(jdlv / "Zygote.mcl"));
 }
@@ -247,9 +252,11 @@ TEST(PatternWriter, NoFolderNoFiles)
     std::ofstream(blocked) << "a file where the folder should be";
     const auto result = automata::writePatternFiles(blocked);
     EXPECT_EQ(result.written, 0u);
-    EXPECT_EQ(result.stoppedAt, 0u);
+    EXPECT_EQ(result.failed, 595u);
+    EXPECT_EQ(result.firstFailure, blocked);
     const auto inMissing = automata::writePatternFiles(tmp.path() / "no" / "such" / "jdlv");
     EXPECT_EQ(inMissing.written, 0u);
+    EXPECT_EQ(inMissing.firstFailure, tmp.path() / "no" / "such" / "jdlv");
 }
 
 // --- Names and headers --------------------------------------------------------------------
@@ -485,7 +492,12 @@ TEST(PatternTable, CellDataFollowTheConventions)
             EXPECT_GE(l.size(), i + 1 < p.cellLines.size() ? 67u : 1u);
             EXPECT_FALSE(std::isdigit(static_cast<unsigned char>(l.back())));
         }
-        ASSERT_TRUE(std::regex_match(p.cells, std::regex("[.$0-9A-X]+")));
+        // A plain loop: std::regex recurses per character and overflows the stack on long data.
+        ASSERT_FALSE(p.cells.empty());
+        const auto bad = std::find_if_not(p.cells.begin(), p.cells.end(), [](char c) {
+            return c == '.' || c == '$' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'X');
+        });
+        ASSERT_EQ(bad, p.cells.end()) << "unexpected cell character at " << (bad - p.cells.begin());
         const auto runs = runsOf(p.cells);
         for (std::size_t i = 0; i < runs.size(); ++i) {
             const CellRun& r = runs[i];

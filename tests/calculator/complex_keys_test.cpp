@@ -169,6 +169,12 @@ TEST(ComplexKeys, FailedOperationsGiveNoResult)
     EXPECT_FALSE(complexWindowKey(3, one, zero, 0));   // A/0
     EXPECT_FALSE(complexWindowKey(8, one, {}, 0));     // A/R with R = 0
     EXPECT_FALSE(complexWindowKey(14, mathlib::make_complexe(1000, 0), {}, 0));  // overflow
+    EXPECT_FALSE(complexWindowKey(3, zero, zero, 0));  // 0/0
+    EXPECT_FALSE(complexWindowKey(13, mathlib::make_complexe(1e308, 1e308), {}, 0));  // A² overflows
+    // Finite, but beyond the single precision the boxes show.
+    EXPECT_FALSE(complexWindowKey(0, mathlib::make_complexe(1e300, 0), {}, 0));
+    EXPECT_FALSE(complexWindowKey(0, mathlib::make_complexe(3e38, 0), mathlib::make_complexe(0, 3e38), 0));
+    EXPECT_TRUE(complexWindowKey(0, mathlib::make_complexe(3e38, 0), {}, 0));
     EXPECT_FALSE(complexPageKey(2, one, zero));
     EXPECT_FALSE(complexPageKey(4, zero, {}));
     EXPECT_FALSE(complexWindowKey(calculator::kComplexSwap, one, one, 0));  // computes nothing

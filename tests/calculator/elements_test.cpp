@@ -99,6 +99,10 @@ TEST(Elements, ArrayLayout)
     EXPECT_EQ(t.elem_noms[calculator::kUnnamedElement], "");
     EXPECT_EQ(t.prop_noms[20], "Point d' ébullition");
     EXPECT_EQ(t.prop_noms[1], "Abondance de l'élément (air)");
+    // The oceans' hydrogen and oxygen are the water itself.
+    EXPECT_EQ(t.prop_valeurs[3][0], "(H2O)");
+    EXPECT_EQ(t.prop_valeurs[3][7], "(H2O)");
+    EXPECT_EQ(t.prop_valeurs[3][10], "10800");  // sodium keeps its number
     EXPECT_EQ(t.prop_noms[25], "Volume molaire (cm3 mol-1)");
     EXPECT_EQ(t.prop_noms[0], "");
     EXPECT_EQ(t.prop_noms[26], "");

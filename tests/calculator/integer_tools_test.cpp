@@ -2,9 +2,7 @@
 // the bounded loops.
 #include "calculator/integer_tools.h"
 
-#include <chrono>
 #include <cmath>
-#include <future>
 #include <random>
 #include <sstream>
 #include <string>
@@ -36,7 +34,8 @@ TEST(Primes, PreviousAndNextWorkedExamples)
         {-1, KeyOutcome::Nothing, 0, KeyOutcome::Nothing, 0},
         {7.9, KeyOutcome::Value, 5, KeyOutcome::Value, 11},
         {1e15, KeyOutcome::Value, 999999999999989, KeyOutcome::Value, 1000000000000037},
-        {9007199254740991, KeyOutcome::Value, 9007199254740881, KeyOutcome::Value, 9007199254740997.0},
+        {9007199254740991, KeyOutcome::Value, 9007199254740881, KeyOutcome::TooLarge, 0},
+        {9007199254740880, KeyOutcome::Value, 9007199254740847, KeyOutcome::Value, 9007199254740881},
         {9007199254740992, KeyOutcome::TooLarge, 0, KeyOutcome::TooLarge, 0},
         {-1e300, KeyOutcome::TooLarge, 0, KeyOutcome::TooLarge, 0},
     };
@@ -145,25 +144,26 @@ TEST(Primes, NextPrimeAgreesWithGnuFactor)
     }
 }
 
-// Worst cases of the loops: each ends well within a second.
-TEST(Bounds, WorstCaseInputsEndWithinASecond)
+// Worst cases of the loops end with their answers (bench/calculator_bench times them).
+TEST(Bounds, WorstCaseInputsEndWithTheirAnswers)
 {
-    auto within = [](auto f) {
-        auto job = std::async(std::launch::async, f);
-        return job.wait_for(std::chrono::seconds(1)) == std::future_status::ready;
-    };
     // The largest semiprime below 2^53 with two nearly equal factors, and the largest prime.
-    EXPECT_TRUE(within([] { return calculator::factorLines(94906249.0 * 94906247.0, '.'); }));
-    EXPECT_TRUE(within([] { return calculator::factorLines(9007199254740881, '.'); }));
-    EXPECT_TRUE(within([] { return calculator::nextPrime(9007199254740991); }));
-    EXPECT_TRUE(within([] { return calculator::previousPrime(9007199254740991); }));
-    EXPECT_TRUE(within([] { return calculator::previousPrime(1e300); }));
-    EXPECT_TRUE(within([] { return calculator::decimalToFraction(M_PI); }));
-    EXPECT_TRUE(within([] { return calculator::decimalToFraction(4.9e-324); }));
-    EXPECT_TRUE(within([] { return calculator::decimalToFraction(1.7e308); }));
-    EXPECT_TRUE(within([] { return calculator::combinations(9e15, 4e15); }));
-    EXPECT_TRUE(within([] { return calculator::arrangements(9e15, 9e15); }));
-    EXPECT_TRUE(within([] { return calculator::numberFacts(9007199254740991); }));
+    EXPECT_EQ(calculator::factorLines(94906249.0 * 94906247.0, '.').lines,
+              (std::vector<std::string>{"94906247", "94906249"}));
+    EXPECT_EQ(calculator::factorLines(9007199254740881, '.').lines, std::vector<std::string>{"9007199254740881"});
+    EXPECT_EQ(calculator::previousPrime(9007199254740991).value, 9007199254740881);
+    EXPECT_EQ(calculator::previousPrime(1e300).outcome, KeyOutcome::TooLarge);
+    const auto pi = calculator::decimalToFraction(M_PI);
+    ASSERT_TRUE(pi.has_value());
+    EXPECT_EQ(pi->denominator, 31746);
+    // Beyond the search: nothing rather than a long loop.
+    EXPECT_FALSE(calculator::decimalToFraction(4.9e-324).has_value());
+    EXPECT_FALSE(calculator::decimalToFraction(1.7e308).has_value());
+    EXPECT_FALSE(calculator::combinations(9e15, 4e15).has_value());
+    EXPECT_FALSE(calculator::arrangements(9e15, 9e15).has_value());
+    const auto facts = calculator::numberFacts(9007199254740991);
+    EXPECT_EQ(facts.outcome, KeyOutcome::Value);
+    EXPECT_EQ(facts.squareBelow, 94906265.0 * 94906265.0);
 }
 
 TEST(Fractions, WorkedExamples)

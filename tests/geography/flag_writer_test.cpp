@@ -1,7 +1,8 @@
 // The flag pictures and their writer: the list and its order, the pictures as ImageMagick reads
-// them, and the writer's stops, skips and interrupted writes in a temporary folder.
+// them, and the writer's skips, failures and interrupted writes in a temporary folder.
 #include "geography/flag_writer.h"
 
+#include <algorithm>
 #include <csignal>
 #include <fstream>
 #include <iterator>
@@ -130,7 +131,7 @@ TEST_F(FlagWriterTest, EmptyFolderGetsEveryPictureThatImageMagickReads)
     fs::remove(m_folder);
     const auto r = write();
     EXPECT_EQ(r.written, kFlagFileCount);
-    EXPECT_EQ(r.stoppedAt, kFlagFileCount);
+    EXPECT_EQ(r.failed, 0u);
     ASSERT_EQ(files().size(), kFlagFileCount);
     for (std::size_t i = 0; i < kFlagFileCount; ++i)
         ASSERT_EQ(readBytes(m_folder / std::string(flagFileNames()[i])), picture(i)) << flagFileNames()[i];
@@ -154,52 +155,37 @@ TEST_F(FlagWriterTest, EmptyFolderGetsEveryPictureThatImageMagickReads)
     EXPECT_EQ(seen, static_cast<int>(kFlagFileCount));
 }
 
-TEST_F(FlagWriterTest, StopsAtTheFirstPicturePresent)
+TEST_F(FlagWriterTest, PicturesPresentAreKeptAndEveryMissingOneWritten)
 {
     touch("albanie.gif", "old");
+    touch("nepal.gif");  // empty, but present
     auto r = write();
-    EXPECT_EQ(r.written, 3u);
-    EXPECT_EQ(r.stoppedAt, indexOf("albanie.gif"));
-    EXPECT_EQ(files(), (std::set<std::string>{"acores.gif", "afghanistan.gif", "afrique_du_sud.gif", "albanie.gif"}));
+    EXPECT_EQ(r.written, kFlagFileCount - 2);
+    EXPECT_EQ(r.failed, 0u);
+    EXPECT_EQ(files().size(), kFlagFileCount);
     EXPECT_EQ(readBytes(m_folder / "albanie.gif"), "old");
+    EXPECT_EQ(fs::file_size(m_folder / "nepal.gif"), 0u);
+    EXPECT_EQ(std::count(m_asked.begin(), m_asked.end(), indexOf("albanie.gif")), 0) << "a present picture is not made";
 
-    // The next start finds "acores.gif" and writes nothing, at this start and every later one.
+    // Pictures removed from a complete folder, first, middle and last, come back in order.
+    fs::remove(m_folder / "acores.gif");
+    fs::remove(m_folder / "kenya.gif");
+    fs::remove(m_folder / "zimbabwe.gif");
     m_asked.clear();
     r = write();
-    EXPECT_EQ(r.written, 0u);
-    EXPECT_EQ(r.stoppedAt, 0u);
-    EXPECT_TRUE(m_asked.empty());
-    EXPECT_EQ(files().size(), 4u);
+    EXPECT_EQ(r.written, 3u);
+    EXPECT_EQ(m_asked, (std::vector<std::size_t>{0, indexOf("kenya.gif"), kFlagFileCount - 1}));
+    EXPECT_EQ(readBytes(m_folder / "kenya.gif"), picture(indexOf("kenya.gif")));
+    EXPECT_EQ(readBytes(m_folder / "albanie.gif"), "old");
 }
 
-TEST_F(FlagWriterTest, CompleteFolderMissingOnePictureWritesNothing)
-{
-    write();
-    fs::remove(m_folder / "kenya.gif");
-    m_asked.clear();
-    const auto r = write();
-    EXPECT_EQ(r.written, 0u);
-    EXPECT_EQ(r.stoppedAt, 0u);
-    EXPECT_TRUE(m_asked.empty()) << "only the presence of the first picture is tested";
-    EXPECT_FALSE(fs::exists(m_folder / "kenya.gif"));
-}
-
-TEST_F(FlagWriterTest, EmptyFileCountsAsPresent)
-{
-    touch("nepal.gif");
-    const auto r = write();
-    EXPECT_EQ(r.stoppedAt, indexOf("nepal.gif"));
-    EXPECT_EQ(r.written, indexOf("nepal.gif"));
-    EXPECT_EQ(fs::file_size(m_folder / "nepal.gif"), 0u);
-    EXPECT_FALSE(fs::exists(m_folder / "oman.gif"));
-}
-
-TEST_F(FlagWriterTest, FolderOfAPictureNameIsSkipped)
+TEST_F(FlagWriterTest, FolderOfAPictureNameIsAFailedWrite)
 {
     fs::create_directories(m_folder / "acores.gif");
     const auto r = write();
     EXPECT_EQ(r.written, kFlagFileCount - 1);
-    EXPECT_EQ(r.stoppedAt, kFlagFileCount);
+    EXPECT_EQ(r.failed, 1u);
+    EXPECT_EQ(r.firstFailure, m_folder / "acores.gif");
     EXPECT_TRUE(fs::is_directory(m_folder / "acores.gif"));
     EXPECT_EQ(files().size(), kFlagFileCount);  // no temporary file left beside it
 }
@@ -210,11 +196,14 @@ TEST_F(FlagWriterTest, FolderThatCannotBeMadeWritesNothing)
     m_folder = m_root / "blocker" / "flags";
     const auto r = write();
     EXPECT_EQ(r.written, 0u);
-    EXPECT_EQ(r.stoppedAt, kFlagFileCount);
+    EXPECT_EQ(r.failed, kFlagFileCount);
+    EXPECT_EQ(r.firstFailure, m_folder);
+    EXPECT_TRUE(m_asked.empty());
 }
 
-// A file-size limit makes writes past it fail inside the writer: no picture is left short and
-// no temporary file remains; with the limit gone, the next start writes what is missing.
+// A file-size limit makes writes past it fail inside the writer, as a full disk does: no
+// picture is left short and no temporary file remains; with the limit gone, the next start
+// writes every picture still missing.
 TEST_F(FlagWriterTest, InterruptedWritesLeaveNoPartialFile)
 {
     rlimit old{};
@@ -239,18 +228,16 @@ TEST_F(FlagWriterTest, InterruptedWritesLeaveNoPartialFile)
         ASSERT_LT(i, kFlagFileCount) << "stray file";
         EXPECT_EQ(readBytes(m_folder / f), picture(i));
     }
+    EXPECT_EQ(r.failed, kFlagFileCount - small);
+    EXPECT_EQ(r.firstFailure, m_folder / "acores.gif");
 
-    // The next start writes the missing pictures up to the first one present: "acores.gif",
-    // interrupted before, is written now.
-    std::size_t firstPresent = 0;
-    while (picture(firstPresent).size() > 1500)
-        ++firstPresent;
-    ASSERT_GT(firstPresent, 0u);
+    // The next start, with room again, completes the folder.
     const auto again = write();
-    EXPECT_EQ(again.written, firstPresent);
-    EXPECT_EQ(again.stoppedAt, firstPresent);
-    EXPECT_EQ(readBytes(m_folder / "acores.gif"), picture(0));
-    EXPECT_EQ(files().size(), small + firstPresent);
+    EXPECT_EQ(again.written, kFlagFileCount - small);
+    EXPECT_EQ(again.failed, 0u);
+    ASSERT_EQ(files().size(), kFlagFileCount);
+    for (std::size_t i = 0; i < kFlagFileCount; ++i)
+        ASSERT_EQ(readBytes(m_folder / std::string(flagFileNames()[i])), picture(i)) << flagFileNames()[i];
 }
 
 }  // namespace

@@ -110,10 +110,38 @@ TEST(Utm, UnusableInputsGiveNoResult)
         EXPECT_FALSE(gput83(el, pos(45, 0, 0, 'N', 3, 0, 0, 'W')));
         EXPECT_FALSE(utgp83(el, 4984944, 500000, 30, false));
     }
-    EXPECT_FALSE(utgp83(kGrs80, 0, 500000, 40000, false));
-    EXPECT_FALSE(utgp83(kGrs80, 0, 500000, NAN, false));
-    // A longitude figure whose whole degrees east cannot be held in 16 bits.
-    EXPECT_FALSE(gput83(kGrs80, pos(45, 0, 0, 'N', -32600, 0, 0, 'E')));
+    // Positions outside the angles' ranges: refused, never a zone outside 1..60.
+    const struct {
+        const char* what;
+        GeoPosition p;
+    } outside[] = {
+        {"6941° W", pos(45, 0, 0, 'N', 6941, 0, 0, 'W')},
+        {"181° E", pos(45, 0, 0, 'N', 181, 0, 0, 'E')},
+        {"180° W and 1 second", pos(45, 0, 0, 'N', 180, 0, 1, 'W')},
+        {"-200° W", pos(45, 0, 0, 'N', -200, 0, 0, 'W')},
+        {"latitude seconds near 1E46", pos(0, 0, 1e46, 'N', 3, 0, 0, 'W')},
+        {"91° S", pos(91, 0, 0, 'S', 3, 0, 0, 'W')},
+        {"-90° and 1 minute", pos(-90, -1, 0, 'N', 3, 0, 0, 'W')},
+        {"NaN seconds", pos(45, 0, NAN, 'N', 3, 0, 0, 'W')},
+        {"whole degrees east beyond 16 bits", pos(45, 0, 0, 'N', -32600, 0, 0, 'E')},
+    };
+    for (const auto& c : outside) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(gput83(kGrs80, c.p));
+    }
+    // The ends of the ranges convert.
+    for (const GeoPosition& p : {pos(90, 0, 0, 'N', 180, 0, 0, 'W'), pos(-90, 0, 0, 'N', 180, 0, 0, 'E'),
+                                 pos(10, 0, 0, 'N', -180, 0, 0, 'E'), pos(10, 0, 0, 'N', -180, 0, 0, 'W')}) {
+        const auto g = gput83(kGrs80, p);
+        ASSERT_TRUE(g);
+        EXPECT_EQ(g->zone, 1);  // on the 180° meridian: the zone east of it
+    }
+    for (const double zone : {0.0, 0.5, -1.0, 60.6, 61.0, 40000.0, double(NAN), double(INFINITY)}) {
+        SCOPED_TRACE(zone);
+        EXPECT_FALSE(utgp83(kGrs80, 0, 500000, zone, false));
+    }
+    EXPECT_TRUE(utgp83(kGrs80, 0, 500000, 0.6, false));
+    EXPECT_TRUE(utgp83(kGrs80, 0, 500000, 60.5, false));  // half to even: 60
 }
 
 TEST(Utm, DegreesMinutesSeconds)

@@ -101,9 +101,9 @@ TEST(CssReader, LineOrientedLayout)
         {"comment outside braces", {"/* head */", "p", "{", "}"}, {"/* head */", "p"}},
         {"same selector twice", {"p", "{", "}", "p", "{", "}"}, {"p", "p"}},
         {"blank lines skipped", {"", "  ", "\t", "p", "{", "}"}, {"p"}},
-        // The stray "}" is a selector and leaves the depth at -1: "q" is a declaration, the
-        // "{" line brings the depth back to 0 and so is a selector, like "r" and the next "}".
-        {"unmatched brace", {"}", "q", "{", "r", "}", "s"}, {"}", "{", "r", "}"}},
+        // A "}" with no block open is skipped and the depth stays at 0.
+        {"unmatched brace", {"}", "q", "{", "r", "}", "s"}, {"q", "s"}},
+        {"unmatched braces between rules", {"p", "{", "}", "}", "}", "q", "{", "}"}, {"p", "q"}},
         {"selector on its brace line", {"a", "{", "}", "p {", "}"}, {"a"}},
         {"no selector", {"{", "color: red;", "}"}, {}},
     };
@@ -118,6 +118,23 @@ TEST(CssReader, LineOrientedLayout)
     const auto styles = readText({"a", "{", "}", "p {", "color: red;", "}"});
     ASSERT_EQ(styles.size(), 1u);
     EXPECT_EQ(styles[0].at(4, 6).valeur, "red");
+}
+
+// Saving what was read and reading it again gives the same styles, round after round.
+TEST(CssReader, RoundTripsOfASheetWithStrayBracesKeepItsStyles)
+{
+    const std::vector<std::string> sheet = {"}", "p", "{", "color: red;", "}", "}", "h1", "{", "}", "} }"};
+    std::vector<style_css> styles = readText(sheet);
+    ASSERT_EQ(styles.size(), 2u);
+    EXPECT_EQ(styles[0].nom, "p");
+    EXPECT_EQ(styles[0].at(4, 6).valeur, "red");
+    EXPECT_EQ(styles[1].nom, "h1");
+    for (int round = 1; round <= 4; ++round) {
+        SCOPED_TRACE(round);
+        const auto again = readText(savedSheet(styles));
+        EXPECT_EQ(again, styles);
+        styles = again;
+    }
 }
 
 TEST(CssReader, StopsAtTheThousandAndFirstSelector)

@@ -283,4 +283,84 @@ TEST(DrawingFile, SavedDrawingLoadsBackEveryProperty)
             EXPECT_EQ(fresh.pools.inUse(k, i), p.inUse(k, i)) << int(k) << " " << i;
 }
 
+// Every number row of every kind, typed at its extremes in the panel: a value the panel takes
+// is saved in a form that fits its 10 columns and loads back unchanged; a value no 10-column
+// text can hold is refused by the panel and the property stays.
+TEST(DrawingFile, NumberPropertiesAtTheirExtremesLoadBackUnchanged)
+{
+    const struct {
+        ObjectKind kind;
+        int row;
+    } rows[] = {
+        {ObjectKind::Label, graphics::kRowHeight}, {ObjectKind::Label, graphics::kRowLeft},
+        {ObjectKind::Label, graphics::kRowTop},    {ObjectKind::Label, graphics::kRowWidth},
+        {ObjectKind::Label, graphics::kRowFontSize}, {ObjectKind::Line, graphics::kRowX1},
+        {ObjectKind::Line, graphics::kRowX2},      {ObjectKind::Line, graphics::kRowY1},
+        {ObjectKind::Line, graphics::kRowY2},      {ObjectKind::Shape, graphics::kRowHeight},
+        {ObjectKind::Shape, graphics::kRowLeft},   {ObjectKind::Shape, graphics::kRowTop},
+        {ObjectKind::Shape, graphics::kRowWidth},  {ObjectKind::Shape, graphics::kRowBorderWidth},
+        {ObjectKind::Label, graphics::kRowBackColor}, {ObjectKind::Shape, graphics::kRowFillColor},
+        {ObjectKind::Line, graphics::kRowBorderColor}, {ObjectKind::Label, graphics::kRowForeColor},
+    };
+    const char* const values[] = {"12345678", "-12345678", "123456789", "16777217", "3,4E38", "-3,4E38",
+                                  "1E-38", "-1,5E-30", "0,1", "-0,0001234", "99999,99", "2048", "0,0001",
+                                  "8192", "-2147483648", "2147483647", "16777215", "2147483663", "0"};
+    const char* const unholdable[] = {"3,4028235E38", "-1,2345678E-30", "1,23456789E-20"};
+    for (const auto& r : rows) {
+        for (const char* v : values) {
+            SCOPED_TRACE(testing::Message() << "kind " << int(r.kind) << " row " << r.row << " value " << v);
+            DrawingPools pools;
+            pools.setInUse(r.kind, 7, true);
+            if (!graphics::applyRow(pools, r.kind, 7, r.row, v, {}))
+                continue;  // out of this property's range
+            const std::string shown = graphics::rowText(pools, r.kind, 7, r.row, '.');
+            const auto read = graphics::readDrawing(graphics::writeDrawing(DrawingHeader{}, pools));
+            ASSERT_TRUE(read.has_value());
+            DrawingPools back;
+            for (const auto& rec : read->records)
+                graphics::applyRecord(back, rec, {});
+            EXPECT_EQ(graphics::rowText(back, r.kind, 7, r.row, '.'), shown);
+            if (r.kind == ObjectKind::Label) {
+                const auto& a = pools.labels[7].object;
+                const auto& b = back.labels[7].object;
+                EXPECT_TRUE(a.height == b.height && a.left == b.left && a.top == b.top && a.width == b.width &&
+                            a.fontSize == b.fontSize && a.backColor == b.backColor && a.foreColor == b.foreColor);
+            } else if (r.kind == ObjectKind::Line) {
+                const auto& a = pools.lines[7].object;
+                const auto& b = back.lines[7].object;
+                EXPECT_TRUE(a.x1 == b.x1 && a.x2 == b.x2 && a.y1 == b.y1 && a.y2 == b.y2 &&
+                            a.borderColor == b.borderColor);
+            } else {
+                const auto& a = pools.shapes[7].object;
+                const auto& b = back.shapes[7].object;
+                EXPECT_TRUE(a.height == b.height && a.left == b.left && a.top == b.top && a.width == b.width &&
+                            a.borderWidth == b.borderWidth && a.fillColor == b.fillColor);
+            }
+        }
+        if (r.row == graphics::kRowFontSize || r.row == graphics::kRowBorderWidth || graphics::isColourRow(r.row))
+            continue;
+        for (const char* v : unholdable) {
+            SCOPED_TRACE(testing::Message() << "kind " << int(r.kind) << " row " << r.row << " value " << v);
+            DrawingPools pools;
+            const std::string before = graphics::rowText(pools, r.kind, 7, r.row, '.');
+            EXPECT_FALSE(graphics::applyRow(pools, r.kind, 7, r.row, v, {}));
+            EXPECT_EQ(graphics::rowText(pools, r.kind, 7, r.row, '.'), before);
+        }
+    }
+}
+
+// A Left of 12345678 (from a drag, say) is written whole, not cut to "1.234568E+".
+TEST(DrawingFile, LongPlacesAreWrittenInAFormThatFits)
+{
+    DrawingPools pools;
+    pools.setInUse(ObjectKind::Shape, 0, true);
+    pools.shapes[0].object.left = 12345678;
+    pools.shapes[0].object.top = -98765432;
+    pools.shapes[0].object.width = -1.23456789e-30f;  // no 10-column text holds it exactly
+    const std::string record = lineOf(graphics::writeDrawing(DrawingHeader{}, pools), 1);
+    EXPECT_EQ(field(record, 150, 10), padded("12345678", 10));
+    EXPECT_EQ(field(record, 170, 10), padded("-98765432", 10));
+    EXPECT_EQ(field(record, 180, 10), "-1.235E-30");
+}
+
 }  // namespace

@@ -230,6 +230,8 @@ TEST(AngleRow, ConversionsBetweenTheFiveForms)
          {"1", "2", "3", "abc", "9"}},
         {"empty radians change nothing", AngleField::Radians, {"1", "2", "3", "4", ""}, {"1", "2", "3", "4", ""}},
         {"no box of the row in use", AngleField::None, {"400", "", "", "", ""}, {"400", "", "", "", ""}},
+        {"radians whose degrees overflow empty the other boxes", AngleField::Radians, {"1", "2", "3", "4", "-1E307"},
+         {"", "", "", "", "-1E307"}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);

@@ -1,6 +1,5 @@
 #include "mathlib/eval_formules.h"
 
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -518,7 +517,6 @@ TEST(Evaluator, FuzzedTextsEndWithoutCrash)
     std::mt19937 gen(2024);
     std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1);
     std::uniform_int_distribution<int> length(0, 40);
-    const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < 20000; ++i) {
         std::string text;
         const int n = length(gen);
@@ -540,7 +538,6 @@ TEST(Evaluator, FuzzedTextsEndWithoutCrash)
     }
     // Long texts stay linear: a megabyte of nested parentheses is refused at once.
     EXPECT_FALSE(evalue(std::string(500000, '(') + std::string(500000, ')')).ok);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // and reading law texts back.
 #include "physics/beam.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -69,6 +70,11 @@ TEST(BeamSolver, WorkedExamplesWriteTheseTexts)
         {0, inputs("-7"), BeamBox::m1, "-7 x --2100"},
         {3, inputs("-7"), BeamBox::m1, "-5,488 x - -1029"},
         {17, inputs("", "300", "50000"), BeamBox::defo1, "3,96825396825397E-11 x3 --1,86507936507937E-05 x"},
+        // A value after a piece without a sign keeps a "+" of its own when it has no minus.
+        {4, inputs("7"), BeamBox::t1, "7 x-7000"},
+        {4, inputs("-7"), BeamBox::t1, "-7 x + 7000"},
+        {4, inputs("-7"), BeamBox::m1, "3,5 x2  +-7000 x + 3500000"},
+        {7, inputs("-7"), BeamBox::m1, "3,5 x2 +-3500 x + 583333,333333333"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE("case " + std::to_string(r.caseNo) + " box " + std::to_string(static_cast<int>(r.b)));
@@ -175,6 +181,48 @@ TEST(BeamSolver, ResultsTakenFromAnotherBoxFollowItsText)
     EXPECT_EQ(box(u, BeamBox::rb), "-4,5");
     EXPECT_EQ(box(u, BeamBox::t1), "4,5");
     EXPECT_EQ(box(u, BeamBox::t2), "4,5");
+}
+
+// True when every "x" stands alone or with one power digit, followed by a blank, a sign or
+// the end: "x1448491720" runs a coefficient into the power.
+bool termsStandApart(const std::string& text)
+{
+    for (std::size_t i = text.find('x'); i != std::string::npos; i = text.find('x', i + 1)) {
+        std::size_t j = i + 1;
+        if (j < text.size() && text[j] >= '2' && text[j] <= '5')
+            ++j;
+        if (j < text.size() && text[j] != ' ' && text[j] != '+' && text[j] != '-')
+            return false;
+    }
+    return true;
+}
+
+// An upward load (or an opposite couple) gives every law with the signs of all its
+// coefficients changed: each text reads back, as the negative of the downward one's, and
+// keeps its terms apart.
+TEST(BeamSolver, UpwardLoadsNegateEveryLaw)
+{
+    const BeamBox laws[] = {BeamBox::t1, BeamBox::t2, BeamBox::m1, BeamBox::m2, BeamBox::defo1, BeamBox::defo2};
+    for (int k = 0; k < physics::kBeamCaseCount; ++k) {
+        const bool couple = k >= 16;
+        const BeamTexts down = solve(k, couple ? inputs("", "300", "50000") : inputs("7"));
+        const BeamTexts up = solve(k, couple ? inputs("", "300", "-50000") : inputs("-7"));
+        for (const BeamBox b : laws) {
+            SCOPED_TRACE("case " + std::to_string(k) + " box " + std::to_string(static_cast<int>(b)) + ": " + box(up, b));
+            if (box(down, b).empty()) {
+                EXPECT_TRUE(box(up, b).empty());
+                continue;
+            }
+            const auto d = physics::parseLaw(box(down, b));
+            const auto u = physics::parseLaw(box(up, b));
+            ASSERT_TRUE(d.has_value());
+            ASSERT_TRUE(u.has_value());
+            EXPECT_TRUE(termsStandApart(box(down, b)));
+            EXPECT_TRUE(termsStandApart(box(up, b)));
+            for (std::size_t p = 0; p < 6; ++p)
+                EXPECT_NEAR(u->c[p], -d->c[p], 1e-12 * std::max(1.0, std::fabs(d->c[p]))) << "x^" << p;
+        }
+    }
 }
 
 TEST(BeamLaw, ReadsLawTextsBack)

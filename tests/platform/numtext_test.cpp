@@ -147,4 +147,39 @@ TEST(NumberText, RoundingRules)
     EXPECT_EQ(platform::formatFixed(1e-7, 2, '.'), "0.00");
 }
 
+// Single-precision values in a field of 10 characters: the general form when it fits and
+// reads back, else the shortest form that does; values no 10 characters hold get the nearest.
+TEST(NumberText, SinglePrecisionInATenColumnField)
+{
+    const struct {
+        float value;
+        const char* exact;  // "" when no text of 10 characters reads back to the value
+        const char* written;
+    } cases[] = {
+        {6000.5f, "6000.5", "6000.5"},
+        {12345678.f, "12345678", "12345678"},
+        {-12345678.f, "-12345678", "-12345678"},
+        {1e20f, "1E+20", "1E+20"},
+        {3.4e38f, "3.4E+38", "3.4E+38"},
+        {0.1f, "0.1", "0.1"},
+        {-0.0001234f, "-0.0001234", "-0.0001234"},
+        {-1.2345e-5f, "-1.2345E-5", "-1.2345E-5"},  // the general form has 11 characters
+        {123456789.f, "123456792", "123456792"},
+        {3.4028235e38f, "", "3.40282E38"},
+        {-1.2345678e-30f, "", "-1.235E-30"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written);
+        const auto exact = platform::formatSingleExact(c.value, 10);
+        EXPECT_EQ(exact.value_or(""), c.exact);
+        const std::string written = platform::formatSingleFitting(c.value, 10);
+        EXPECT_EQ(written, c.written);
+        EXPECT_LE(written.size(), 10u);
+        if (*c.exact) {
+            EXPECT_EQ(static_cast<float>(platform::leadingNumber(written)), c.value);
+        }
+    }
+    EXPECT_FALSE(platform::formatSingleExact(std::numeric_limits<float>::infinity(), 10));
+}
+
 }  // namespace

@@ -32,6 +32,11 @@ TEST(SeriesList, ItemsAsLeadingNumbers)
         {"3.25;-1.5e-1", {3.25, -0.15}},
         {" 1 2 ; 2.5x;abc;- 4", {12, 2.5, 0, -4}},
         {"1,5,2;7.", {1.5, 7}},
+        // Pasted lines: a line break separates items as ";" does.
+        {"1\n2", {1, 2}},
+        {"1\r\n2\r\n3\r\n", {1, 2, 3}},
+        {"1\r2;3\n\n4", {1, 2, 3, 0, 4}},
+        {"1,5\n-2\n", {1.5, -2}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

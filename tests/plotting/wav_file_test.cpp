@@ -154,6 +154,11 @@ TEST(WavFile, SampleAddressing)
     EXPECT_EQ(w->sample(2, 1), -32768);
     EXPECT_FALSE(w->sample(3, 0));   // past the data
     EXPECT_FALSE(w->sample(-1, 0));
+    // Frames whose byte offset (4 bytes a frame) wraps past 2^64 onto the first frames.
+    for (const long long frame : {1LL << 62, (1LL << 62) + 1, (1LL << 62) + 2, 0x7FFFFFFFFFFFFFFFLL}) {
+        EXPECT_FALSE(w->sample(frame, 0)) << frame;
+        EXPECT_FALSE(w->sample(frame, 1)) << frame;
+    }
 
     // Mono: channel 1 reads channel 0 of the same frame, never the next frame's word.
     wavtest::writeAll(dir.file("m.wav"), wavtest::wavBytes({}, {5, 6, 7}));

@@ -1,13 +1,16 @@
 // The synthesised sound files: names, rates and lengths of the table, valid WAV layout,
-// and the writer's stop rules. Read back by Python's `wave` module when it is installed.
+// and the writer's stop rules and failures. Read back by Python's `wave` module when it is installed.
 #include "shell/sounds.h"
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
+
+#include <sys/resource.h>
 
 #include <gtest/gtest.h>
 
@@ -101,7 +104,7 @@ TEST(SoundFiles, WrittenOnceIntoANewFolder)
 
     // A later start finds the folder and writes nothing, even for a deleted file.
     fs::remove(folder / "TAC.WAV");
-    EXPECT_EQ(shell::writeSoundFiles(folder), shell::SoundBuild::FolderNotMade);
+    EXPECT_EQ(shell::writeSoundFiles(folder), shell::SoundBuild::FolderPresent);
     EXPECT_FALSE(fs::exists(folder / "TAC.WAV"));
 }
 
@@ -109,15 +112,39 @@ TEST(SoundFiles, AnExistingEmptyFolderGetsNothing)
 {
     TempFolder tmp;
     fs::create_directory(tmp.path() / "sounds");
-    EXPECT_EQ(shell::writeSoundFiles(tmp.path() / "sounds"), shell::SoundBuild::FolderNotMade);
+    fs::path failure;
+    EXPECT_EQ(shell::writeSoundFiles(tmp.path() / "sounds", &failure), shell::SoundBuild::FolderPresent);
     EXPECT_TRUE(fs::is_empty(tmp.path() / "sounds"));
+    EXPECT_TRUE(failure.empty());  // no failure
 }
 
 TEST(SoundFiles, FolderThatCannotBeMadeWritesNothing)
 {
     TempFolder tmp;
     std::ofstream(tmp.path() / "file") << "x";
-    EXPECT_EQ(shell::writeSoundFiles(tmp.path() / "file" / "sounds"), shell::SoundBuild::FolderNotMade);
+    fs::path failure;
+    EXPECT_EQ(shell::writeSoundFiles(tmp.path() / "file" / "sounds", &failure), shell::SoundBuild::FolderNotMade);
+    EXPECT_EQ(failure, tmp.path() / "file" / "sounds");
+}
+
+// A file-size limit makes the first file's write fail, as a full disk does: the writer stops
+// there, names the file and leaves no partial file.
+TEST(SoundFiles, AFailedWriteNamesTheFile)
+{
+    TempFolder tmp;
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = old;
+    limited.rlim_cur = 1000;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    fs::path failure;
+    const auto r = shell::writeSoundFiles(tmp.path() / "sounds", &failure);
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(r, shell::SoundBuild::WriteFailed);
+    EXPECT_EQ(failure, tmp.path() / "sounds" / "BEEP1.WAV");
+    EXPECT_TRUE(fs::is_empty(tmp.path() / "sounds"));
 }
 
 TEST(SoundFiles, PythonWaveReadsEveryFile)

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QPointer>
+#include <QSettings>
 #include <QWidget>
 
 #include "shell/ui/app_state.h"
@@ -63,6 +64,8 @@ void ProgramFolderTest::SetUp()
     shell::reset_state();
     shell::forms_open().clear();
     shell::set_app_path(m_dir.path());
+    // Per-user settings stay in the test's folder: none of the machine's user is read or written.
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.path());
 }
 
 void ProgramFolderTest::TearDown()

@@ -3,11 +3,14 @@
 precedence: "^" above a leading minus, left to right) at the grid points that the program
 dumps, holding a failed coordinate at its previous value, and compares."""
 import math
+import os
 import struct
-import subprocess
 import sys
 
-DUMP = sys.argv[1]
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from dump_client import GridDump  # noqa: E402
+
+DUMP = GridDump(sys.argv[1])
 
 
 class Fail(Exception):
@@ -189,9 +192,8 @@ def single(x):
 
 
 def run(*args):
-    out = subprocess.run([DUMP, *map(str, args)], check=True, capture_output=True, text=True).stdout
     rows = []
-    for line in out.splitlines()[1:]:
+    for line in DUMP.lines(*args)[1:]:
         c = line.split(',')
         rows.append((int(c[0]), int(c[1]), float(c[2]), float(c[3]), float(c[4]), float(c[5]), float(c[6]), c[7]))
     assert len(rows) == 2601, args
@@ -231,8 +233,8 @@ def caption_point(formulas, params, scale=1.0, single_uv=False):
 
 
 def captions(window):
-    out = subprocess.run([DUMP, 'captions', window], check=True, capture_output=True, text=True).stdout
-    return {int(line.split('\t')[0]): [Expr(c).f for c in line.split('\t')[1:]] for line in out.splitlines()}
+    return {int(line.split('\t')[0]): [Expr(c).f for c in line.split('\t')[1:]]
+            for line in DUMP.lines('captions', window)}
 
 
 # Remarkable surfaces: the entries evaluated as their captions read, and their zoom.

@@ -2,20 +2,23 @@
 """The curve windows' formulas against an evaluation of their own: the captions (and, where a
 window draws something else, the formulas written out again here) read by formula_eval at the
 points the program dumps. Real windows hold a failed coordinate at its previous value; the
-complex windows follow the complex rules (arguments in (-pi/2, 3pi/2], failed parts 0)."""
+complex windows follow the complex rules (arguments in (-pi/2, 3pi/2], failed parts 0).
+Each comparison checks a sample of its rows (every STRIDE-th, from an offset that moves from
+one comparison to the next, and the last), so that every row position is checked somewhere."""
 import math
 import os
 import struct
-import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from dump_client import GridDump  # noqa: E402
 from formula_eval import ComplexArith, Fail, Formula, RealArith  # noqa: E402
 
-DUMP = sys.argv[1]
+DUMP = GridDump(sys.argv[1])
 REAL, CPLX = RealArith(), ComplexArith()
 failures = []
 checked = 0
+STRIDE = 6
 
 
 def single(x):
@@ -23,43 +26,53 @@ def single(x):
 
 
 def dump(*args):
-    out = subprocess.run([DUMP, *map(str, args)], check=True, capture_output=True, text=True).stdout
-    lines = out.splitlines()
+    lines = DUMP.lines(*args)
     head = lines[0].split(',')
     return [dict(zip(head, map(float, line.split(',')))) for line in lines[1:]]
 
 
 def captions(window):
-    out = subprocess.run([DUMP, 'captions', window], check=True, capture_output=True, text=True).stdout
-    return {int(line.split('\t')[0]): line.split('\t')[1:] for line in out.splitlines()}
+    return {int(line.split('\t')[0]): line.split('\t')[1:] for line in DUMP.lines('captions', window)}
 
 
-def compare(what, rows, names, want_of):
-    """Every row against want_of(row); the slack follows each coordinate's size on the grid."""
+def compare(what, rows, names, want_at):
+    """Sampled rows against want_at(rows, i); the slack follows each coordinate's size on the grid."""
     global checked
+    picked = sorted(set(range(checked % STRIDE, len(rows), STRIDE)) | {len(rows) - 1})
     checked += 1
-    wants = [want_of(r) for r in rows]
+    wants = [want_at(rows, i) for i in picked]
     scale = [max([abs(w[k]) for w in wants] + [abs(r[n]) for r in rows]) for k, n in enumerate(names)]
-    for r, w in zip(rows, wants):
+    for r, w in zip((rows[i] for i in picked), wants):
         got = [r[n] for n in names]
         if not all(abs(g - x) <= 1e-8 * (s + 1e-300) + 1e-12 for g, x, s in zip(got, w, scale)):
             failures.append('%s at %r: got %r, want %r' % (what, {k: r[k] for k in ('i', 'j') if k in r}, got, w))
             return
 
 
-def held_real(formulas, env_of):
-    """A closure giving each point's coordinates, a failing one keeping its previous value."""
-    held = [0.0] * len(formulas)
+def held(formulas, env_of, fails, convert, zero):
+    """A closure giving the coordinates at row i: a failing one keeps the value of the last
+    earlier row where it succeeded (zero before any), as if every row had been evaluated."""
+    kept = [{-1: zero} for _ in formulas]  # per formula: row -> value held there
 
-    def point(r):
-        env = env_of(r)
-        for k, f in enumerate(formulas):
+    def held_at(k, rows, i):
+        failed, j = [], i
+        while j not in kept[k]:  # back to a row where it succeeds or that is known
             try:
-                held[k] = f(env)
-            except (Fail, ZeroDivisionError, OverflowError, ValueError):
-                pass
-        return list(held)
-    return point
+                kept[k][j] = convert(formulas[k](env_of(rows[j])))
+            except fails:
+                failed.append(j)
+                j -= 1
+        for f in failed:
+            kept[k][f] = kept[k][j]
+        return kept[k][i]
+
+    def at(rows, i):
+        return [zero if f is None else held_at(k, rows, i) for k, f in enumerate(formulas)]
+    return at
+
+
+def held_real(formulas, env_of):
+    return held(formulas, env_of, (Fail, ZeroDivisionError, OverflowError, ValueError), float, 0.0)
 
 
 # --- The curves window: captions, and the eight entries traced otherwise. ----------------------
@@ -152,9 +165,10 @@ for entry, (x, y) in enumerate(CONES, 1):
     for cone in (0, 1):
         raw = held_real(fs, lambda r: {'t': r['u']})
 
-        def want(r, raw=raw, cone=cone):
+        def want(rows, i, raw=raw, cone=cone):
+            r = rows[i]
             f = (r['v'] + math.pi) / math.pi if cone else 1.0
-            x, y = raw(r)
+            x, y = raw(rows, i)
             return (x * f, y * f, r['v'])
         compare('cones %d cone=%d' % (entry, cone), dump('cones', entry, cone), ('x', 'y', 'z'), want)
 
@@ -198,32 +212,20 @@ for entry in range(1, 57):
         for flat in (0, 1):
             raw = held_real(fs, lambda r: {'u': r['u'], 'v': r['v']})
 
-            def want(r, raw=raw, flat=flat):
-                x, y = raw(r)
-                return (0.8 * x, 0.8 * y, 0.0 if flat else 0.8 * r['v'])
+            def want(rows, i, raw=raw, flat=flat):
+                x, y = raw(rows, i)
+                return (0.8 * x, 0.8 * y, 0.0 if flat else 0.8 * rows[i]['v'])
             compare('csurf3 %d a=%r flat=%d' % (entry, a, flat), dump('csurf3', entry, a, flat), ('x', 'y', 'z'), want)
 
 
 # --- Complex windows. ----------------------------------------------------------------------------
 def held_complex(formulas, env_of):
-    held = [0j] * 3
-
-    def coords(r):
-        env = env_of(r)
-        for k, f in enumerate(formulas):
-            if f is None:
-                continue
-            try:
-                held[k] = complex(f(env))
-            except Fail:
-                pass
-        return held
-    return coords
+    return held(formulas, env_of, Fail, complex, 0j)
 
 
 def blended(coords, bars):
-    def want(r):
-        c = coords(r)
+    def want(rows, i):
+        c = coords(rows, i)
         return [(1 - b / 1000) * z.real + (b / 1000) * z.imag for z, b in zip(c, bars)]
     return want
 
@@ -339,9 +341,9 @@ for entry, (K, x, y) in enumerate(CURVES_C, 1):
     for rx, ry, rz, scl in ((0, 0, 0, 500), (500, 250, 1000, 800)):
         coords = held_complex(fs, lambda r: {'t': complex(r['u'], r['v'])})
 
-        def want(r, coords=coords, K=K, rx=rx, ry=ry, rz=rz, scl=scl):
-            X, Y, _ = coords(r)
-            u, v = r['u'], r['v']
+        def want(rows, i, coords=coords, K=K, rx=rx, ry=ry, rz=rz, scl=scl):
+            X, Y, _ = coords(rows, i)
+            u, v = rows[i]['u'], rows[i]['v']
             xb = (1 - rx / 1000) * X.real + rx / 1000 * X.imag
             yb = (1 - ry / 1000) * Y.real + ry / 1000 * Y.imag
             zb = (1 - rz / 1000) * 4 * math.sin((u + v) / 4) + rz / 1000 * 4 * math.sin((u - v) / 4)

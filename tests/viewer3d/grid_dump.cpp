@@ -12,8 +12,11 @@
 //   viewer3d_grid_dump csurf SLOT RX RY RZ A B C D TX
 //   viewer3d_grid_dump csurf0 ENTRY RX RY RZ A B N M TX
 //   viewer3d_grid_dump csurf2 ENTRY RX RY RZ SCL TA
+//   viewer3d_grid_dump batch                    (one command a line on stdin, each answer ended
+//                                                by a line "END", or "FAILED" and "END")
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -98,9 +101,7 @@ BlendBars bars(char** argv)
     return {std::atoi(argv[0]), std::atoi(argv[1]), std::atoi(argv[2])};
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+int run(int argc, char** argv)
 {
     const std::vector<std::string> a(argv + 1, argv + argc);
     if (a.size() == 2 && a[0] == "captions") {
@@ -214,4 +215,25 @@ int main(int argc, char** argv)
         return 0;
     }
     return usage();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2 || std::string(argv[1]) != "batch")
+        return run(argc, argv);
+    // Many commands in one process: the checks run hundreds of them.
+    char line[4096];
+    while (std::fgets(line, sizeof line, stdin)) {
+        std::vector<char*> args{argv[0]};
+        for (char* t = std::strtok(line, " \t\r\n"); t; t = std::strtok(nullptr, " \t\r\n"))
+            args.push_back(t);
+        args.push_back(nullptr);
+        if (run(static_cast<int>(args.size()) - 1, args.data()) != 0)
+            std::printf("FAILED\n");
+        std::printf("END\n");
+        std::fflush(stdout);
+    }
+    return 0;
 }

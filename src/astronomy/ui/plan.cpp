@@ -192,6 +192,14 @@ plan::plan(std::function<QDateTime()> now, QWidget* parent)
 
     dj->installEventFilter(this);
     hj->installEventFilter(this);
+    const struct {
+        QPushButton* button;
+        const char* name;
+    } names[] = {{Command1, "Calculer"},      {Command3, "Jour précédent"},  {Command4, "Jour suivant"},
+                 {Command5, "Heure précédente"}, {Command6, "Heure suivante"}, {Command7, "Animation"}};
+    for (const auto& n : names)
+        if (n.button->text().isEmpty())
+            n.button->setAccessibleName(QString::fromUtf8(n.name));
     connect(Command1, &QPushButton::clicked, this, &plan::compute_ephemeris);
     connect(Command2, &QPushButton::clicked, this, &plan::unload);
     connect(Command3, &QPushButton::clicked, this, [this] { step(-1); });
@@ -208,7 +216,10 @@ plan::plan(std::function<QDateTime()> now, QWidget* parent)
     connect(Command9, &QPushButton::clicked, this, [] { shell::show_window(QStringLiteral("sat")); });
     connect(Timer1, &QTimer::timeout, this, &plan::tick);
     for (QRadioButton* b : os)
-        connect(b, &QRadioButton::clicked, this, &plan::compute_ephemeris);
+        connect(b, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                compute_ephemeris();
+        });
 
     resetToNow();
 }

@@ -1,7 +1,9 @@
 #include "astronomy/ui/sat.h"
 #include "astronomy/ui/planet_label.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include <QDate>
 #include <QKeyEvent>
@@ -162,6 +164,15 @@ void sat::choosePlanet(int index)
     centrePlanet();
 }
 
+void sat::placeName(QLabel* name, int x, int y, std::string_view text)
+{
+    name->setText(QString::fromLatin1(text.data(), static_cast<int>(text.size())));
+    name->resize(std::max(name->width(), name->sizeHint().width()), name->height());
+    const int textWidth = name->fontMetrics().horizontalAdvance(name->text()) + 2 * name->margin() + 2;
+    name->move(std::clamp(x, 0, std::max(0, width() - textWidth)), y);
+    name->show();
+}
+
 void sat::centrePlanet()
 {
     im->move(width() / 2 - im->width() / 2, height() / 2 - im->height() / 2);
@@ -224,10 +235,7 @@ void sat::satjup()
             picture->raise();
         picture->setGeometry(px(x - size / 2), px(hgt / 2 - size / 2), std::max(1, px(size)), std::max(1, px(size)));
         picture->show();
-        QLabel* name = noms[i + 1];
-        name->move(picture->x(), px(hgt - 200 * (i + 2) - 500));
-        name->setText(QString::fromLatin1(moon.name.data(), static_cast<int>(moon.name.size())));
-        name->show();
+        placeName(noms[i + 1], picture->x(), px(hgt - 200 * (i + 2) - 500), moon.name);
     }
 }
 
@@ -253,10 +261,7 @@ void sat::satsat()
             continue;
         picture->setGeometry(px(left), px(top), std::max(1, px(size)), std::max(1, px(size)));
         picture->show();
-        QLabel* name = noms[i + 1];
-        name->move(picture->x(), px(hgt - 200 * (i + 2) - 500));
-        name->setText(QString::fromLatin1(moon.name.data(), static_cast<int>(moon.name.size())));
-        name->show();
+        placeName(noms[i + 1], picture->x(), px(hgt - 200 * (i + 2) - 500), moon.name);
     }
 }
 
@@ -286,10 +291,7 @@ void sat::satmar()
         picture->show();
         if (moon.inFront())
             picture->raise();
-        QLabel* name = noms[i];
-        name->move(picture->x(), px(hgt - (i == 0 ? 800 : 1000)));
-        name->setText(QString::fromLatin1(moon.name.data(), static_cast<int>(moon.name.size())));
-        name->show();
+        placeName(noms[i], picture->x(), px(hgt - (i == 0 ? 800 : 1000)), moon.name);
     }
 }
 

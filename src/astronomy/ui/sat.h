@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include <QDateTime>
@@ -57,6 +58,8 @@ protected:
 
 private:
     void centrePlanet();
+    // Writes a moon's name at (x, y), moved back inside the window when it would run off.
+    void placeName(QLabel* name, int x, int y, std::string_view text);
     void showInstant();
     // The date and time labels read back; false when they do not read.
     bool labelInstant(int& year, int& month, int& day, int& hour, int& minute, double& dayFraction) const;

@@ -73,10 +73,13 @@ AutomatonWindow::AutomatonWindow(const ViewTraits& traits, QWidget* parent)
     // The strip's lower buttons fill its width: "Graph" needs all of it.
     constexpr int kStripButtonW = 675;
     Command1 = pictureButton(Frame1, "Command1", ButtonPicture::Step);
+    Command1->setAccessibleName(QStringLiteral("Une génération"));
     platform::setGeometryTwips(Command1, 120, 120 - lift, 555, 300);
     Command2 = pictureButton(Frame1, "Command2", ButtonPicture::Run);
+    Command2->setAccessibleName(QStringLiteral("Lancer"));
     platform::setGeometryTwips(Command2, 120, 480 - lift, 555, 300);
     Command3 = pictureButton(Frame1, "Command3", ButtonPicture::Pause);
+    Command3->setAccessibleName(QStringLiteral("Arrêter"));
     platform::setGeometryTwips(Command3, 120, 840 - lift, 555, 300);
     Command3->setEnabled(false);
 
@@ -119,8 +122,10 @@ AutomatonWindow::AutomatonWindow(const ViewTraits& traits, QWidget* parent)
     platform::setGeometryTwips(ly, 120, 4860, 435, 255);
 
     Command6 = pictureButton(Frame1, "Command6", ButtonPicture::Help);
+    Command6->setAccessibleName(QStringLiteral("Aide"));
     platform::setGeometryTwips(Command6, 60, 5280 - lift, kStripButtonW, 300);
     Command4 = pictureButton(Frame1, "Command4", ButtonPicture::Reset);
+    Command4->setAccessibleName(QStringLiteral("Réinitialiser"));
     platform::setGeometryTwips(Command4, 60, 5700 - lift, kStripButtonW, 300);
     Command5 = button(Frame1, "Command5", QStringLiteral("OFF"));
     platform::setGeometryTwips(Command5, 60, 6120 - lift, kStripButtonW, 300);
@@ -237,7 +242,8 @@ void AutomatonWindow::reset_automaton()
 void AutomatonWindow::lec_file(const QString& nmf)
 {
     shell::set_param(QStringLiteral("evol"), QStringLiteral("fic"), nmf);
-    automata::lec_file(std::filesystem::path(QFile::encodeName(nmf).toStdString()), m_automaton);
+    if (!automata::lec_file(std::filesystem::path(QFile::encodeName(nmf).toStdString()), m_automaton))
+        shell::report_missing(nmf);
     showCaption();
     board->update();
 }

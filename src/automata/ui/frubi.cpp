@@ -96,9 +96,11 @@ frubi::frubi(QWidget* parent)
     platform::setGeometryTwips(top, 240, 120, 9300, 300);
     s1 = box(nullptr, "s1", QStringLiteral("2"));
     c1 = check(nullptr, "c1");
+    c1->setAccessibleName(QStringLiteral("au moins"));
     ruleSentence(this, 1, QStringLiteral("Une case blanche devient rouge si elle touche à"), s1, c1);
     s2 = box(nullptr, "s2", QStringLiteral("3"));
     c2 = check(nullptr, "c2");
+    c2->setAccessibleName(QStringLiteral("au moins"));
     ruleSentence(this, 2, QStringLiteral("Une case rouge devient blanche si elle touche à"), s2, c2);
 
     for (int k = 0; k < kRubiCells; ++k) {
@@ -133,10 +135,13 @@ frubi::frubi(QWidget* parent)
     t6->hide();
 
     cj = pictureButton(this, "cj", ButtonPicture::Step);
+    cj->setAccessibleName(QStringLiteral("Une génération"));
     platform::setGeometryTwips(cj, kPanel, 2400, 780, 405);
     Command3 = pictureButton(this, "Command3", ButtonPicture::Run);
+    Command3->setAccessibleName(QStringLiteral("Animation"));
     platform::setGeometryTwips(Command3, kPanel + 840, 2400, 780, 405);
     Command1 = pictureButton(this, "Command1", ButtonPicture::Clear);
+    Command1->setAccessibleName(QStringLiteral("Effacer"));
     platform::setGeometryTwips(Command1, kPanel + 1680, 2400, 780, 405);
     vp = new QScrollBar(Qt::Horizontal, this);
     vp->setObjectName("vp");
@@ -183,7 +188,7 @@ frubi::frubi(QWidget* parent)
     for (QLineEdit* e : {s1, s2})
         connect(e, &QLineEdit::textChanged, this, &frubi::showBest);
     for (QCheckBox* c : {c1, c2})
-        connect(c, &QCheckBox::clicked, this, &frubi::showBest);
+        connect(c, &QCheckBox::toggled, this, &frubi::showBest);
     paintBoard();
 }
 
@@ -248,11 +253,16 @@ void frubi::one_generation()
         t3->setText(QString::number(count));
     if (count > countOf(t5))
         t5->setText(QString::number(count));
-    // A record keeps the start that led to it, not the board that reached it.
+    // A record keeps the start that led to it, not the board that reached it; the count is
+    // stored only when its start is.
     if (standard_rule() && count > m_bestScore) {
-        m_bestScore = count;
-        write_oth(shell::app_file(QStringLiteral("oth.dat")), m_puzzle.start_cells());
-        shell::set_param(QStringLiteral("oth"), QStringLiteral("msc"), m_bestScore);
+        const auto file = shell::app_file(QStringLiteral("oth.dat"));
+        if (write_oth(file, m_puzzle.start_cells())) {
+            m_bestScore = count;
+            shell::set_param(QStringLiteral("oth"), QStringLiteral("msc"), m_bestScore);
+        } else {
+            shell::report_unwritable(file);
+        }
     }
     t4->setText(QString::number(count));
 }

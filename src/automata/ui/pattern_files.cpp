@@ -5,6 +5,11 @@
 
 namespace automata {
 
-void build_pattern_files() { writePatternFiles(shell::app_file(QStringLiteral("jdlv"))); }
+void build_pattern_files()
+{
+    const PatternWriteResult r = writePatternFiles(shell::app_file(QStringLiteral("jdlv")));
+    if (r.failed > 0)
+        shell::report_unwritable(r.firstFailure);
+}
 
 }  // namespace automata

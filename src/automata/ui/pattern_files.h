@@ -3,7 +3,7 @@
 
 namespace automata {
 
-// Writes the missing library files, stopping at the first one present.
+// Writes the missing library files; a failed write is told once.
 void build_pattern_files();
 
 }  // namespace automata

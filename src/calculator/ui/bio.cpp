@@ -136,8 +136,8 @@ void bio::loadPersons()
         m_unreadable = std::filesystem::exists(file, ec) || ec;
         if (m_unreadable)
             shell::report_unreadable(file);
-        else
-            writePersons(file, {});
+        else if (!writePersons(file, {}))
+            shell::report_unwritable(file);
     } else {
         for (const Person& p : *persons) {
             ex[0]->addItem(qs(p.name));
@@ -157,7 +157,10 @@ bool bio::savePersons() const
     for (int i = 0; i < ex[0]->count(); ++i)
         persons.push_back({ex[0]->itemText(i).toStdString(), ex[1]->itemText(i).toStdString(),
                            ex[2]->itemText(i).toStdString()});
-    return writePersons(personsFile(), persons);
+    if (writePersons(personsFile(), persons))
+        return true;
+    shell::report_unwritable(personsFile());
+    return false;
 }
 
 void bio::draw()

@@ -104,7 +104,7 @@ desspi::desspi(std::shared_ptr<CrystalView> view, QWidget* parent)
         w->installEventFilter(this);
 
     connect(formes, &QComboBox::activated, this, &desspi::choose);
-    connect(op, &QCheckBox::clicked, this, &desspi::dessine);
+    connect(op, &QCheckBox::toggled, this, &desspi::dessine);
     connect(Command1, &QPushButton::clicked, Timer1, qOverload<>(&QTimer::start));
     connect(Command2, &QPushButton::clicked, Timer1, &QTimer::stop);
     connect(Command4, &QPushButton::clicked, this, &desspi::unload);

@@ -261,8 +261,9 @@ void UserControl3::setPicture(const QImage& picture)
 
 void UserControl3::setSize(double width, double height)
 {
-    m_width = width;
-    m_height = height;
+    // The rule sees the size in twips, so a new scale of the host repaints at the new size.
+    m_width = std::abs(unitsToPixelsX(width)) * platform::kTwipsPerPixel;
+    m_height = std::abs(unitsToPixelsY(height)) * platform::kTwipsPerPixel;
     resize(std::max(pixels(unitsToPixelsX(width)), 1), std::max(pixels(unitsToPixelsY(height)), 1));
     moveToUnits();
     resizeRule();

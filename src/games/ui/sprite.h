@@ -129,7 +129,7 @@ public:
 
 // Any picture stretched to the size its host gives it. It repaints only when the new height
 // differs from the last height seen, the height is at most 6000 and the width differs from
-// the last width painted (sizes in host units, remembered rounded).
+// the last width painted (sizes in twips, remembered rounded; set in host units).
 class UserControl3 : public Sprite {
     Q_OBJECT
 public:

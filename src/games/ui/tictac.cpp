@@ -38,6 +38,7 @@ tictac::tictac(QWidget* parent)
     NewButton = new QPushButton(this);
     NewButton->setObjectName("NewButton");
     NewButton->setIcon(new_game_icon());
+    NewButton->setAccessibleName(QStringLiteral("Nouvelle partie"));
     platform::setGeometryTwips(NewButton, 5220, 900, 555, 300);
 
     gagne = new platform::Canvas(this);

@@ -33,7 +33,9 @@ QString flags_path() { return shell::app_path() + QStringLiteral("flags/"); }
 
 void build_flag_files()
 {
-    writeFlagFiles(shell::app_file(QStringLiteral("flags")), flag_picture);
+    const FlagWriteResult r = writeFlagFiles(shell::app_file(QStringLiteral("flags")), flag_picture);
+    if (r.failed > 0)
+        shell::report_unwritable(r.firstFailure);
 }
 
 }  // namespace geography

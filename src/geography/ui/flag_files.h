@@ -18,7 +18,7 @@ std::string flag_picture(std::size_t index);
 // The folder of the flag pictures: the program folder's "flags/".
 QString flags_path();
 
-// Writes the missing pictures into flags_path(), stopping at the first one present.
+// Writes the missing pictures into flags_path(); a failed write is told once.
 void build_flag_files();
 
 }  // namespace geography

@@ -53,6 +53,7 @@ private:
 
     std::function<double()> m_random;
     bool m_selecting = false;
+    QString m_missingTold;  // the missing picture last told, so that one choice tells it once
 };
 
 }  // namespace geography

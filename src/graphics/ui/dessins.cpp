@@ -109,7 +109,8 @@ dessins::dessins(QWidget* parent)
         box->setObjectName(QStringLiteral("choix"));
         box->setProperty("index", i);
         platform::setGeometryTwips(box, o.left, o.top, o.width, 255);
-        connect(box, &QCheckBox::clicked, this, &dessins::refreshOptions);
+        // On the state: a tick set by the keyboard or an accessibility tool redraws too.
+        connect(box, &QCheckBox::toggled, this, &dessins::refreshOptions);
         choix[static_cast<std::size_t>(i)] = box;
     }
     Label1 = new QLabel(QStringLiteral("Faites bouger les points A, B, C, P (Simson) avec la souris"), this);
@@ -120,6 +121,7 @@ dessins::dessins(QWidget* parent)
     Command3 = new QPushButton(this);
     Command3->setObjectName(QStringLiteral("Command3"));
     Command3->setIcon(panelIcon());
+    Command3->setAccessibleName(QStringLiteral("Plus d'options"));
     Command3->setIconSize(QSize(24, 24));
     platform::setGeometryTwips(Command3, 180, 120, 600, 450);
     Command4 = new QPushButton(QStringLiteral("OFF"), this);

@@ -24,6 +24,7 @@
 #include "platform/numtext.h"
 #include "platform/textfile.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/font_family_box.h"
 #include "platform/ui/qt_helpers.h"
 #include "platform/ui/services.h"
 #include "shell/ui/app_state.h"
@@ -172,7 +173,8 @@ desvect::desvect(QWidget* parent)
         if (isColourRow(r))
             lp[k]->setProperty("tag", QStringLiteral("c"));
         if (isListRow(r)) {
-            cp[k] = placed<QComboBox>(prp, "cp", left + 1380, top, kPropertyBoxW, 315, r);
+            cp[k] = r == kRowFontName ? placed<platform::FontFamilyBox>(prp, "cp", left + 1380, top, kPropertyBoxW, 315, r)
+                                      : placed<QComboBox>(prp, "cp", left + 1380, top, kPropertyBoxW, 315, r);
             cp[k]->setEditable(true);
             cp[k]->setInsertPolicy(QComboBox::NoInsert);
             connect(cp[k], &QComboBox::currentTextChanged, this, [this, r] { applyRow(r); });

@@ -1,6 +1,5 @@
 // The vector editor's property panel and its palette.
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -8,6 +7,7 @@
 
 #include "graphics/ui/desvect.h"
 #include "graphics/ui/palette_couleurs.h"
+#include "platform/ui/font_family_box.h"
 #include "platform/ui/qt_helpers.h"
 
 namespace graphics {
@@ -41,7 +41,7 @@ void desvect::remp_combos()
         if (!list)
             continue;
         if (r == kRowFontName)
-            fill(list, QFontDatabase::families());
+            fill(list, platform::fontFamilies());
         else
             fill(list, items(r, os[0]->isChecked() ? ObjectKind::Label : ObjectKind::Line));
     }

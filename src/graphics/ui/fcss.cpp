@@ -7,7 +7,6 @@
 #include <QFileDialog>
 #include <QDir>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +20,7 @@
 #include "graphics/ui/css_preview.h"
 #include "graphics/ui/palette_couleurs.h"
 #include "platform/textfile.h"
+#include "platform/ui/font_family_box.h"
 #include "platform/ui/qt_helpers.h"
 #include "platform/ui/services.h"
 #include "platform/ui/user_settings.h"
@@ -103,7 +103,8 @@ fcss::fcss(QWidget* parent)
     copy = button(this, "copy", QStringLiteral("Copy from"), 3840, 570, 1020, 315);
     sn1 = dataList(this, "sn1", 4920, 570, 1695, 315, false);
     label(this, QStringLiteral("Fonts"), 6960, 600, 1035, 255);
-    ff = dataList(this, "ff", 8040, 570, 2595, 315, false);
+    ff = placed<platform::FontFamilyBox>(this, "ff", 8040, 570, 2595, 315);
+    ff->setProperty("tag", QStringLiteral("non"));
 
     // The tab strip alone: the rows and the text box below it serve every tab.
     SSTab1 = placed<QTabWidget>(this, "SSTab1", 60, 990, 11625, 435);
@@ -140,7 +141,7 @@ fcss::fcss(QWidget* parent)
     // Load: the remembered file, no style, the fonts, the first preview, palette, first tab.
     fn->setText(platform::get_setting(kSettingApp, kSettingSection, kSettingKey));
     ff->addItem(QString());
-    ff->addItems(QFontDatabase::families());
+    ff->addItems(platform::fontFamilies());
     m_chemin = shell::app_path();
     if (!m_chemin.endsWith(QLatin1Char('/')))
         m_chemin += QLatin1Char('/');

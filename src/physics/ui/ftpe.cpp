@@ -332,7 +332,8 @@ void ftpe::addHistoryItem(const QString& formula)
 
 void ftpe::clearHistory()
 {
-    platform::writeTextLines(shell::app_file(kHistoryFile), {});
+    if (!platform::writeTextLines(shell::app_file(kHistoryFile), {}))
+        shell::report_unwritable(shell::app_file(kHistoryFile));
     m_history.clear();
     const QString text = f->currentText();
     f->clear();
@@ -341,7 +342,8 @@ void ftpe::clearHistory()
 
 void ftpe::onUnload()
 {
-    platform::writeTextLines(shell::app_file(kHistoryFile), m_history.fileLines());
+    if (!platform::writeTextLines(shell::app_file(kHistoryFile), m_history.fileLines()))
+        shell::report_unwritable(shell::app_file(kHistoryFile));
 }
 
 bool ftpe::eventFilter(QObject* watched, QEvent* event)

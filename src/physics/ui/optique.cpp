@@ -107,7 +107,6 @@ optique::optique(QWidget* parent)
         o->setAutoFillBackground(true);
         op[static_cast<std::size_t>(i)] = o;
         settings->addWidget(o, i, 3);
-        connect(o, &QRadioButton::clicked, this, &optique::draw);
     }
     auto* corner = new QHBoxLayout(canvas);
     auto* column = new QVBoxLayout();
@@ -129,6 +128,11 @@ optique::optique(QWidget* parent)
     da->setValue(storedInt("da", "-20"));
     db->setValue(storedInt("db", "20"));
     op[storedInt("op", "0") == 1 ? 1 : 0]->setChecked(true);
+    for (QRadioButton* o : op)
+        connect(o, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                draw();
+        });
     for (QScrollBar* b : bars)
         connect(b, &QScrollBar::valueChanged, this, &optique::draw);
     resize(900, 600);

@@ -290,8 +290,10 @@ void poutres::compute()
     solveBeam(tb->currentIndex(), in, texts, platform::decimalSeparator());
     for (std::size_t k = 0; k < m_results.size(); ++k) {
         const QString text = QString::fromStdString(texts[k]);
-        if (m_results[k]->text() != text)
+        if (m_results[k]->text() != text) {
             m_results[k]->setText(text);
+            m_results[k]->setCursorPosition(0);  // a long law shows its start and its sign
+        }
     }
 }
 

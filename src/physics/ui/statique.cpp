@@ -45,7 +45,11 @@ statique::statique(QWidget* parent)
         gp[k] = new SketchView(colletSketch(i == 0));
         gp[k]->setObjectName(QStringLiteral("gp"));
         gp[k]->setProperty("index", i);
-        connect(gpo[k], &QRadioButton::clicked, this, [this, i] { chooseCollet(i); });
+        // On the state, so that a keyboard or an accessibility tool choosing it acts as a click.
+        connect(gpo[k], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on)
+                chooseCollet(i);
+        });
     }
     fa = Picture1->addRow("fa", "Force axiale du serrage sur la pince FA", "N", "1000");
     mp = Picture1->addRow("mp", "Coefficient de frottement entre pièce et pince mupce", "", "0.12");

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 
+#include "platform/scale_ticks.h"
 #include "platform/ui/qt_helpers.h"
 
 namespace platform {
@@ -22,6 +23,7 @@ namespace platform {
 namespace {
 
 constexpr int kAxisLabels = 10;  // row labels shown along the horizontal axis, at most
+constexpr int kScaleLabels = 5;  // steps of the vertical scale, at most
 
 const QColor kSeriesColours[] = {
     QColor(0, 0, 255), QColor(255, 0, 0), QColor(0, 160, 0), QColor(200, 120, 0),
@@ -223,7 +225,13 @@ void Chart::rebuild()
         lo -= margin;
         hi += margin;
     }
-    auto* yAxis = new QValueAxis();
+    // Round scale numbers in the program's number format ("0", never "-0.0").
+    auto* yAxis = new QCategoryAxis();
+    yAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    yAxis->setTruncateLabels(false);
+    yAxis->setStartValue(lo);
+    for (const ScaleTick& t : scaleTicks(lo, hi, kScaleLabels, decimalSeparator()))
+        yAxis->append(QString::fromStdString(t.text), t.value);
     yAxis->setRange(lo, hi);
     chart->addAxis(yAxis, Qt::AlignLeft);
 

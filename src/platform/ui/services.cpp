@@ -6,7 +6,10 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <QPointer>
 #include <QSoundEffect>
 #include <QTimer>
@@ -14,9 +17,13 @@
 #include <QWidget>
 #include <QUrl>
 
+#include "platform/ui/message_box.h"
+
 namespace platform {
 
 namespace {
+
+constexpr int kTitleBarButtonsPx = 140;  // icon, minimise, maximise and close of a title bar
 
 class DesktopShellOpener : public ShellOpener {
 public:
@@ -50,15 +57,15 @@ class DialogMessageSink : public MessageSink {
 public:
     void inform(QWidget* parent, const QString& text, const QString& title) override
     {
-        QMessageBox::information(parent, title, text);
+        makeMessageBox(parent, QMessageBox::Information, title, text, QMessageBox::Ok)->exec();
     }
     void critical(QWidget* parent, const QString& text, const QString& title) override
     {
-        QMessageBox::critical(parent, title, text);
+        makeMessageBox(parent, QMessageBox::Critical, title, text, QMessageBox::Ok)->exec();
     }
     bool askYesNo(QWidget* parent, const QString& text, const QString& title) override
     {
-        return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No) ==
+        return makeMessageBox(parent, QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No)->exec() ==
                QMessageBox::Yes;
     }
 };
@@ -98,6 +105,22 @@ std::function<void()>& fatalExit()
 }
 
 }  // namespace
+
+std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                                            const QString& text, QMessageBox::StandardButtons buttons)
+{
+    auto box = std::make_unique<QMessageBox>(icon, title, text, buttons, parent);
+    // The box sizes itself to its text; a short text would leave the title bar too narrow for
+    // the title, which the window manager then cuts. A spacer row as wide as the title (in a
+    // bold font, with room for the bar's buttons) keeps it whole.
+    QFont bold = box->font();
+    bold.setBold(true);
+    const int wanted = QFontMetrics(bold).horizontalAdvance(title) + kTitleBarButtonsPx;
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
+        grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+    return box;
+}
 
 void setShellOpener(std::unique_ptr<ShellOpener> o) { opener() = std::move(o); }
 void setSoundOutput(std::unique_ptr<SoundOutput> o) { sound() = std::move(o); }

@@ -52,7 +52,7 @@ aeml3d::aeml3d(QWidget* parent)
     disconnect(Command2, nullptr, this, nullptr);
     connect(Command2, &QPushButton::clicked, this, &aeml3d::Command2_Click);
     connect(panel->Command3, &QPushButton::clicked, this, &aeml3d::Command3_Click);
-    connect(dbpr, &QCheckBox::clicked, this, &aeml3d::dbpr_Click);
+    connect(dbpr, &QCheckBox::toggled, this, &aeml3d::dbpr_Click);
     connect(panel->stp, &QCheckBox::toggled, this, [this](bool on) {
         if (on)
             m_job->requestStop();

@@ -214,8 +214,9 @@ void fft::drawSpectrum(int n)
     const SpectrumRange range = spectrumRange(spectrum, n);
     spec_max = range.max;
     spec_min = range.min;
-    Label1->setText(platform::fmt(spec_max));
-    Label2->setText(platform::fmt(spec_min));
+    // Scale labels: seven significant digits, as the program's other scales.
+    Label1->setText(platform::fmt(spec_max, true));
+    Label2->setText(platform::fmt(spec_min, true));
     Picture2->cls();
     // A zero width or height is refused: nothing is drawn.
     if (Picture2->setUserScale(0, spec_max, n, spec_min - spec_max)) {

@@ -102,10 +102,13 @@ fg::fg(QWidget* parent)
 
     Command1 = button("Command1", QString(), this);
     Command1->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+    Command1->setAccessibleName(QStringLiteral("Tracer"));
     Command6 = button("Command6", QString(), this);
     Command6->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
+    Command6->setAccessibleName(QStringLiteral("Oublier toutes les courbes"));
     Command7 = button("Command7", QString(), this);
     Command7->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
+    Command7->setAccessibleName(QStringLiteral("Effacer la formule"));
     Command3 = button("Command3", QStringLiteral("Fourier"), this);
     Command5 = button("Command5", QStringLiteral("Séries"), this);
     Command2 = button("Command2", QStringLiteral("OFF"), this);

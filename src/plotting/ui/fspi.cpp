@@ -60,10 +60,12 @@ fspi::fspi(QWidget* parent)
     Command7 = new QPushButton(this);
     Command7->setObjectName(QStringLiteral("Command7"));
     Command7->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+    Command7->setAccessibleName(QStringLiteral("Lancer les aiguilles"));
     Command7->setIconSize(QSize(24, 24));
     Command1 = new QPushButton(this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
+    Command1->setAccessibleName(QStringLiteral("Remettre les totaux à zéro"));
     Command1->setIconSize(QSize(24, 24));
     Command2 = new QPushButton(QStringLiteral("OFF"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
@@ -157,8 +159,11 @@ void fspi::onUnload() { runner->stop(); }
 
 void fspi::Command1_Click()
 {
-    if (runner->busy())
-        return;
+    // The reset stops a run first: its throws would go on adding to the new totals.
+    if (runner->busy()) {
+        runner->stop();
+        nbl->setText(platform::fmt(m_count));
+    }
     shell::set_param(kSection, QStringLiteral("nlt"), 0);
     shell::set_param(kSection, QStringLiteral("nlc"), 0);
     showTotals();

@@ -88,11 +88,13 @@ gr_fg::gr_fg(QWidget* parent)
 
     Command1 = button("Command1", QString(), this);
     Command1->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+    Command1->setAccessibleName(QStringLiteral("Tracer"));
     Command1->setToolTip(QString());
     Command3 = button("Command3", QStringLiteral("3D"), this);
     Command2 = button("Command2", QStringLiteral("OFF"), this);
     Command6 = button("Command6", QString(), this);
     Command6->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    Command6->setAccessibleName(QStringLiteral("Aperçu"));
     Command6->setFlat(true);
     Command6->setFocusPolicy(Qt::NoFocus);
     runner = new platform::StepRunner(this);

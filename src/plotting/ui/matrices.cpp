@@ -1,5 +1,6 @@
 #include "plotting/ui/matrices.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -40,11 +41,14 @@ QLineEdit* box(const char* name, QWidget* parent, int width = 0)
     return e;
 }
 
+// As wide as its caption: the style's usual minimum would push the determinant box of the
+// header row under the next matrix.
 QPushButton* button(const char* name, const QString& caption, QWidget* parent)
 {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    b->setFixedWidth(std::max(26, b->fontMetrics().horizontalAdvance(caption) + 18));
     return b;
 }
 

@@ -81,13 +81,18 @@ osc::osc(QWidget* parent) : ToolWindow(QStringLiteral("osc"), QStringLiteral("Os
             o->setObjectName(QStringLiteral("t"));
             o->setProperty("index", 3 * g + w);
             o->setIcon(waveIcon(w));
+            o->setAccessibleName(QString::fromUtf8(w == 0 ? "Signal sinusoïdal" : w == 1 ? "Signal carré" : "Signal triangulaire"));
             o->setIconSize(QSize(28, 16));
             platform::setGeometryTwips(o, 120, 720 + 300 * w, 900, 300);
             waves->addButton(o);
             t[static_cast<std::size_t>(3 * g + w)] = o;
-            connect(o, &QRadioButton::clicked, this, &osc::clearScreen);
         }
         t[static_cast<std::size_t>(3 * g)]->setChecked(true);
+        for (int w = 0; w < 3; ++w)
+            connect(t[static_cast<std::size_t>(3 * g + w)], &QRadioButton::toggled, this, [this](bool on) {
+                if (on)
+                    clearScreen();
+            });
 
         auto* readout = new QLineEdit(frame);
         readout->setObjectName(QStringLiteral("v"));
@@ -112,9 +117,13 @@ osc::osc(QWidget* parent) : ToolWindow(QStringLiteral("osc"), QStringLiteral("Os
             platform::setGeometryTwips(o, 0, 30 + 240 * r, 1140, 240);
             rangeGroup->addButton(o);
             m[static_cast<std::size_t>(4 * g + r)] = o;
-            connect(o, &QRadioButton::clicked, this, &osc::readouts);
         }
         m[static_cast<std::size_t>(4 * g)]->setChecked(true);
+        for (int r = 0; r < 4; ++r)
+            connect(m[static_cast<std::size_t>(4 * g + r)], &QRadioButton::toggled, this, [this](bool on) {
+                if (on)
+                    readouts();
+            });
     }
 
     const char* const modes[6] = {"A", "B", "A/B", "A&&B", "A+B", "A.B"};
@@ -126,9 +135,13 @@ osc::osc(QWidget* parent) : ToolWindow(QStringLiteral("osc"), QStringLiteral("Os
         platform::setGeometryTwips(o, 180, 3750 + 258 * i, 960, 255);
         modeGroup->addButton(o);
         c[static_cast<std::size_t>(i)] = o;
-        connect(o, &QRadioButton::clicked, this, &osc::clearScreen);
     }
     c[0]->setChecked(true);
+    for (QRadioButton* o : c)
+        connect(o, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                clearScreen();
+        });
 
     struct Bar {
         int index;

@@ -52,9 +52,14 @@ wave::wave(QWidget* parent)
         o->setFont(bold);
         platform::setGeometryTwips(o, 7260, 750 + 240 * i, 1560, 240);
         canal[static_cast<std::size_t>(i)] = o;
-        connect(o, &QRadioButton::clicked, this, &wave::canal_Click);
     }
     canal[0]->setChecked(true);
+    // On the state, so that a keyboard or an accessibility tool choosing a channel draws it.
+    for (QRadioButton* o : canal)
+        connect(o, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                canal_Click();
+        });
 
     Picture1 = new platform::Canvas(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));

@@ -19,6 +19,7 @@ struct State {
     bool sound = false;
     QString selectedFile;
     QSet<QString> unreadableReported;
+    QSet<QString> unwritableReported;
 };
 
 State& state()
@@ -107,7 +108,11 @@ QString traduit(const QString& text)
 }
 
 QString program_title() { return state().title; }
-void set_program_title(const QString& title) { state().title = title; }
+void set_program_title(const QString& title)
+{
+    state().title = title;
+    platform::setMessageTitle(title);  // message boxes carry the title in the chosen language
+}
 
 bool son_actif() { return state().sound; }
 void set_son_actif(bool on) { state().sound = on; }
@@ -135,6 +140,21 @@ void report_unreadable(const std::filesystem::path& file)
                                       + QLatin1Char('\n') + name);
 }
 
+void report_unwritable(const std::filesystem::path& file)
+{
+    const QString name = QDir::toNativeSeparators(QString::fromStdString(file.string()));
+    if (state().unwritableReported.contains(name))
+        return;
+    state().unwritableReported.insert(name);
+    platform::messageBox(nullptr, traduit(QStringLiteral("Ce fichier n'a pas pu être écrit :")) + QLatin1Char('\n') + name);
+}
+
+void report_missing(const QString& file)
+{
+    platform::messageBox(nullptr, traduit(QStringLiteral("Ce fichier est introuvable ou illisible :")) + QLatin1Char('\n') +
+                                      QDir::toNativeSeparators(file));
+}
+
 QString selected_file() { return state().selectedFile; }
 void set_selected_file(const QString& path) { state().selectedFile = path; }
 
@@ -144,9 +164,11 @@ void reset_state()
     s.params.clear();
     s.translator = Translator();
     s.title = kProgramTitle;
+    platform::setMessageTitle(kProgramTitle);
     s.sound = false;
     s.selectedFile.clear();
     s.unreadableReported.clear();
+    s.unwritableReported.clear();
 }
 
 }  // namespace shell

@@ -56,6 +56,11 @@ void play_sound(const QString& fileName);
 // Tells the user, once per file and run, that `file` exists but could not be read and will
 // therefore not be written.
 void report_unreadable(const std::filesystem::path& file);
+// Tells the user, once per file and run, that a save the program made by itself into `file`
+// (a file or a folder) failed.
+void report_unwritable(const std::filesystem::path& file);
+// Tells the user that `file`, which a window needs, is missing or cannot be read.
+void report_missing(const QString& file);
 
 // The path last chosen in the file picker.
 QString selected_file();

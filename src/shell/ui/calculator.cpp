@@ -355,6 +355,7 @@ void Calculator::buildFrame()
         look[k]->setGeometry(276 + k * 28, 4, 25, 23);
         look[k]->setIconSize(QSize(19, 17));
         look[k]->setIcon(QIcon(skin_picture(k, QSize(120, 80)).scaled(19, 17)));
+        look[k]->setAccessibleName(QStringLiteral("Habillage %1").arg(k + 1));
         connect(look[k], &QPushButton::clicked, this, [this, k] { apply_skin(k); });
     }
     Command59 = makeButton(Picture1, "Command59", QStringLiteral("Traduction"));
@@ -475,7 +476,7 @@ void Calculator::setCompact(bool compact)
     Command5->setIcon(frame_icon(compact ? FrameIcon::Expand : FrameIcon::Collapse));
     // The compact window's frame has room for the title alone.
     setWindowTitle(compact ? program_title() : program_title() + " - " + kProgramVersion);
-    Command5->setToolTip(compact ? QStringLiteral("Plus d'outils") : QStringLiteral("Calculatrice seule"));
+    Command5->setToolTip(traduit(compact ? QStringLiteral("Plus d'outils") : QStringLiteral("Calculatrice seule")));
 }
 
 void Calculator::switch_size()
@@ -590,6 +591,7 @@ void Calculator::activation()
         // Translated texts and the lists filled at load have their own widths: place the
         // pages again so that nothing is cut.
         arrange_tool_pages();
+        fitLauncherCaptions();
         setCompact(!m_calcExpanded);
     }
     showSamples();

@@ -109,6 +109,8 @@ private:
     static QSize natural_size(const QWidget* page);
     void buildColourPage();
     void buildLauncher();
+    // Launcher captions too wide for one line go on two where the button has room for them.
+    void fitLauncherCaptions();
     void load();
     void activation();
     void setCompact(bool compact);

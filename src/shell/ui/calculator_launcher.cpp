@@ -1,6 +1,11 @@
 // The launcher of the main window: the buttons cjeux(0..71) on the education, games and
 // professional pages, their colours, and what a click opens.
+#include <algorithm>
+
 #include <QApplication>
+#include <QFontMetrics>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QLabel>
 #include <QPushButton>
 #include <QVariant>
@@ -78,6 +83,49 @@ void Calculator::buildLauncher()
     for (QWidget* pg : {education, games, pro})
         pg->installEventFilter(this);
     colour_launcher(-1);
+}
+
+void Calculator::fitLauncherCaptions()
+{
+    for (QPushButton* b : cjeux) {
+        if (!b)
+            continue;
+        const QString text = b->text();
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        opt.text = text;
+        const QRect room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
+        const auto fits = [&room](const QFont& font, const QStringList& lines) {
+            const QFontMetrics fm(font);
+            int widest = 0;
+            for (const QString& line : lines)
+                widest = std::max(widest, fm.horizontalAdvance(line));
+            return widest <= room.width() && static_cast<int>(lines.size()) * fm.lineSpacing() <= room.height() + 2;
+        };
+        if (fits(b->font(), {text}))
+            continue;
+        // Two lines, broken at the blank that gives the narrower of them.
+        QString best;
+        int bestWidth = 0;
+        const QFontMetrics fm(b->font());
+        for (int i = text.indexOf(QLatin1Char(' ')); i > 0; i = text.indexOf(QLatin1Char(' '), i + 1)) {
+            const int w = std::max(fm.horizontalAdvance(text.left(i)), fm.horizontalAdvance(text.mid(i + 1)));
+            if (best.isEmpty() || w < bestWidth) {
+                best = text.left(i) + QLatin1Char('\n') + text.mid(i + 1);
+                bestWidth = w;
+            }
+        }
+        if (!best.isEmpty() && fits(b->font(), best.split(QLatin1Char('\n')))) {
+            b->setText(best);
+            continue;
+        }
+        // Otherwise a smaller font, down to two thirds of the size.
+        QFont smaller = b->font();
+        const double floor = smaller.pointSizeF() * 2 / 3;
+        while (smaller.pointSizeF() - 0.5 >= floor && !fits(smaller, {text}))
+            smaller.setPointSizeF(smaller.pointSizeF() - 0.5);
+        b->setFont(smaller);
+    }
 }
 
 void Calculator::colour_launcher(int hovered)

@@ -187,6 +187,8 @@ void translate_form(QWidget* window)
                 rows->setTabText(i, tr(rows->tabText(i)));
         if (!c->toolTip().isEmpty())
             c->setToolTip(tr(c->toolTip()));
+        if (!c->accessibleName().isEmpty() && c->property("tag").toString() != QLatin1String("non"))
+            c->setAccessibleName(tr(c->accessibleName()));
         if (auto* cb = qobject_cast<QComboBox*>(c); cb && cb->property("tag").toString() != QLatin1String("non"))
             for (int i = 0; i < cb->count(); ++i)
                 cb->setItemText(i, tr(cb->itemText(i)));

@@ -15,11 +15,17 @@ namespace shell {
 
 namespace {
 
+// Each language under its own name, never translated.
+const char* const kLanguageNames[kLanguageCount] = {"Français", "English", "Deutsch", "Español", "Italiano", "Português",
+                                                    "Nederlands", "Polski", "Svenska", "Dansk", "Norsk"};
+
 QToolButton* flagButton(QWidget* parent, const char* name, int index, const QPixmap& picture)
 {
     auto* b = new QToolButton(parent);
     b->setObjectName(QLatin1String(name));
     b->setProperty("index", index);
+    b->setProperty("tag", QStringLiteral("non"));
+    b->setAccessibleName(QString::fromUtf8(kLanguageNames[index]));
     b->setIcon(picture);
     b->setIconSize(picture.size());
     b->setAutoRaise(true);

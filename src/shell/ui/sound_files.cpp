@@ -7,7 +7,10 @@ namespace shell {
 
 void build_sound_files()
 {
-    writeSoundFiles(app_file(QStringLiteral("sounds")));
+    std::filesystem::path failure;
+    const SoundBuild r = writeSoundFiles(app_file(QStringLiteral("sounds")), &failure);
+    if (r == SoundBuild::FolderNotMade || r == SoundBuild::WriteFailed)
+        report_unwritable(failure);
 }
 
 }  // namespace shell

@@ -172,8 +172,8 @@ void ztrad::storeTranslation()
 
 void ztrad::onUnload()
 {
-    if (!m_keepFile)
-        platform::writeTextLines(translationFile(), m_grid.toLines());
+    if (!m_keepFile && !platform::writeTextLines(translationFile(), m_grid.toLines()))
+        report_unwritable(translationFile());
     set_langue(get_param_int(QStringLiteral("init"), QStringLiteral("des_trad"), 0));
     read_translations();
 }

@@ -43,9 +43,13 @@ cones::cones(QWidget* parent)
     for (int k = 0; k < 2; ++k) {
         o[static_cast<std::size_t>(k)]->setObjectName(QStringLiteral("o"));
         o[static_cast<std::size_t>(k)]->setProperty("index", k);
-        connect(o[static_cast<std::size_t>(k)], &QRadioButton::clicked, this, &cones::o_Click);
     }
     o[1]->setChecked(true);
+    for (QRadioButton* b : o)
+        connect(b, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                o_Click();
+        });
 
     setGeometryTwips(nmc, 1020, 330, 3675, 315);
     setGeometryTwips(o[0], 1920, 60, 1300, 255);

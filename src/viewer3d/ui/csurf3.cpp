@@ -44,9 +44,13 @@ csurf3::csurf3(QWidget* parent)
         QRadioButton* b = xyz[static_cast<std::size_t>(k)];
         b->setObjectName(QStringLiteral("xyz"));
         b->setProperty("index", k);
-        connect(b, &QRadioButton::clicked, this, [this] { markStale(); });
     }
     xyz[1]->setChecked(true);
+    for (QRadioButton* b : xyz)
+        connect(b, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                markStale();
+        });
 
     // The range box: a is its leading number (A16: "," too); the label shows the range.
     connect(ta, &QLineEdit::textChanged, this, [this](const QString& t) {

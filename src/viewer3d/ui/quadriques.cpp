@@ -39,6 +39,10 @@ Quadriques::Quadriques(QWidget* parent)
       txt(new QLineEdit(Picture1))
 {
     Command1->setIcon(quadricDrawPicture());
+    Command1->setAccessibleName(QStringLiteral("Tracer"));
+    Command3->setAccessibleName(QStringLiteral("Paramètres au hasard"));
+    Command5->setAccessibleName(QStringLiteral("Quadrique précédente"));
+    Command6->setAccessibleName(QStringLiteral("Quadrique suivante"));
     txt->setObjectName(QStringLiteral("txt"));
     txt->setReadOnly(false);
     static const char* const kTips[3] = {"a", "b", "c"};

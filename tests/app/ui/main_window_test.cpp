@@ -12,6 +12,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QToolButton>
 #include <QtCharts/QChartView>
 
@@ -81,6 +83,14 @@ TEST_F(WholeProgram, ChooserCarriesTheProgramTitle)
     EXPECT_EQ(chooser.windowTitle(), shell::kProgramTitle);
 }
 
+// Message boxes carry the program's title in the chosen language, as its windows do.
+TEST_F(WholeProgram, MessageBoxesCarryTheTranslatedTitle)
+{
+    start(1);
+    EXPECT_EQ(platform::messageTitle(), QStringLiteral("Toolbox"));
+    EXPECT_EQ(platform::messageTitle(), shell::program_title());
+}
+
 // Every key that completes the entry ends as "=" does: the readout focused, its text
 // selected, so that typing replaces it.
 TEST_F(WholeProgram, ValueKeysLeaveTheReadoutReadyForTyping)
@@ -146,6 +156,39 @@ TEST_F(WholeProgram, QtTextsFollowTheProgramLanguage)
     shell::Calculator::instance()->ln->click();
     EXPECT_NE(selectColour(), "Select Color");
     EXPECT_NE(selectColour(), french);
+}
+
+// In the usual font and in a larger one, where "Vector Drawing" no longer fits on one line,
+// every caption of the games and professional launcher pages fits its button: on two lines
+// where there is room for them, else in a smaller font.
+TEST_F(WholeProgram, LauncherCaptionsFitTheirButtons)
+{
+    const QFont old = QApplication::font();
+    for (const double scale : {1.0, 1.3}) {
+        SCOPED_TRACE(scale);
+        QFont font = old;
+        font.setPointSizeF(old.pointSizeF() * scale);
+        QApplication::setFont(font);
+        shell::Calculator* main = start(1);
+        QStringList cut;
+        for (const QPushButton* b : main->findChildren<QPushButton*>(QStringLiteral("cjeux"))) {
+            if (b->height() < 30)
+                continue;  // the education page's smaller buttons
+            QStyleOptionButton opt;
+            opt.initFrom(b);
+            opt.text = b->text();
+            const QRect room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
+            const QStringList lines = b->text().split(QLatin1Char('\n'));
+            int widest = 0;
+            for (const QString& line : lines)
+                widest = std::max(widest, b->fontMetrics().horizontalAdvance(line));
+            if (widest > room.width() || static_cast<int>(lines.size()) * b->fontMetrics().lineSpacing() > room.height() + 2)
+                cut << b->text();
+        }
+        EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral(" | ")).toStdString();
+        delete main;
+    }
+    QApplication::setFont(old);
 }
 
 // The biorhythm chart under a French locale: axis numbers with a decimal comma.

@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +22,7 @@
 #include <QStyleOptionComboBox>
 #include <QToolButton>
 
+#include "platform/ui/font_family_box.h"
 #include "shell/ui/tool_window.h"
 #include "shell/ui/window_registry.h"
 #include "whole_program.h"
@@ -105,6 +108,18 @@ QStringList cutTexts(const QWidget* root)
         } else if (const auto* g = qobject_cast<const QGroupBox*>(w)) {
             if (!g->title().isEmpty())
                 check(w, g->title(), widest(fm, plain(g->title())), g->width() - 12);
+        } else if (auto* fonts = qobject_cast<platform::FontFamilyBox*>(const_cast<QWidget*>(w))) {
+            // The system's families: each fits the open list, the chosen one the closed box or
+            // the tooltip.
+            fonts->showPopup();
+            const QAbstractItemView* view = fonts->view();
+            const QFontMetrics vfm(view->font());
+            for (int i = 0; i < fonts->count(); ++i)
+                check(w, fonts->itemText(i) + " (open list)", vfm.horizontalAdvance(fonts->itemText(i)),
+                      view->viewport()->width() - 4);
+            fonts->hidePopup();
+            if (fonts->toolTip() != fonts->currentText())
+                check(w, fonts->currentText(), fm.horizontalAdvance(fonts->currentText()), fonts->textRoom());
         } else if (const auto* c = qobject_cast<const QComboBox*>(w)) {
             QStyleOptionComboBox opt;
             opt.initFrom(c);
@@ -173,7 +188,22 @@ QStringList controlsOutside(const QWidget* window)
     return out;
 }
 
-class TextsFit : public WholeProgram, public ::testing::WithParamInterface<int> {};
+// The font lists also hold a family far longer than their boxes, as some systems have.
+class TextsFit : public WholeProgram, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override
+    {
+        WholeProgram::SetUp();
+        platform::setFontFamilySource([] {
+            return QFontDatabase::families() << QStringLiteral("Nimbus Sans Narrow Extra Condensed Oblique [urw]");
+        });
+    }
+    void TearDown() override
+    {
+        platform::setFontFamilySource({});
+        WholeProgram::TearDown();
+    }
+};
 
 // The main window expanded, each top page in turn, after a route and a postcode search
 // have filled their result lists.
@@ -201,6 +231,13 @@ TEST_P(TextsFit, MainWindowPages)
     for (int top = 0; top < 4; ++top) {
         main->show_top_page(top);
         SCOPED_TRACE(::testing::Message() << "top page " << top);
+        const QStringList cut = cutTexts(main);
+        EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
+    }
+    // Both launcher pages of the third top page: games and professional tools.
+    for (int launcher : {28, 31}) {
+        main->choose_launcher_page(launcher);
+        SCOPED_TRACE(::testing::Message() << "launcher page " << launcher);
         const QStringList cut = cutTexts(main);
         EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
     }

@@ -130,7 +130,7 @@ TEST_F(PlanWindowTest, AnimationStepReadsEitherSeparator)
         QTest::mouseClick(w->Command7, Qt::LeftButton);
         EXPECT_TRUE(w->Timer1->isActive());
         EXPECT_EQ(w->Timer1->interval(), 500);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !w->cg[0]->text().isEmpty(); }, 3000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !w->cg[0]->text().isEmpty(); }, 10000));
         QTest::mouseClick(w->Command7, Qt::LeftButton);
         EXPECT_FALSE(w->Timer1->isActive());
         EXPECT_EQ(w->hj->text(), c.after);

@@ -226,6 +226,28 @@ TEST_F(SkyWindowTest, SatJupiterAndSaturnMoons)
     }
     EXPECT_EQ(w->noms[8]->text(), "Iapetus");
     EXPECT_NE(astronomy::current_jd(), 0);
+
+    // A planet drawn large sends the outer moons off the window: their names stay inside it.
+    for (int planet = 0; planet < 3; ++planet) {
+        QTest::mouseClick(w->pl[static_cast<std::size_t>(planet)], Qt::LeftButton);
+        for (int i = 0; i < 12; ++i)
+            key(w, Qt::Key_Down);
+        w->tick();
+        bool outside = false;
+        for (const QLabel* moon : w->s)
+            outside = outside || (moon->isVisible() && (moon->x() < 0 || moon->x() + moon->width() > w->width()));
+        if (planet > 0) {
+            EXPECT_TRUE(outside) << "planet " << planet;
+        }
+        for (const QLabel* name : w->noms) {
+            if (!name->isVisible() || name->text().isEmpty())
+                continue;
+            SCOPED_TRACE(name->text().toStdString());
+            EXPECT_GE(name->x(), 0);
+            EXPECT_LE(name->x() + name->fontMetrics().horizontalAdvance(name->text()), w->width());
+            EXPECT_GE(name->width(), name->fontMetrics().horizontalAdvance(name->text()));
+        }
+    }
     w->close();
 }
 

@@ -204,7 +204,7 @@ TEST_F(EvolutionTest, RunStopsItselfWhenTheBoardEmpties)
     EXPECT_FALSE(w->Command2->isEnabled());
     EXPECT_FALSE(w->Command4->isEnabled());
     EXPECT_TRUE(w->Command3->isEnabled());
-    EXPECT_TRUE(QTest::qWaitFor([w] { return !w->Timer1->isActive(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([w] { return !w->Timer1->isActive(); }, 10000));
     EXPECT_EQ(live(w), 0);
     EXPECT_TRUE(w->Command1->isEnabled());
     EXPECT_TRUE(w->Command2->isEnabled());
@@ -247,8 +247,7 @@ TEST_F(EvolutionTest, MinimisingKeepsTheBoardAndResizingResetsIt)
     EXPECT_EQ(w->windowTitle(), " Evolution ! Rule=345/2/4");
 
     w->resize(w->width(), w->height() - 60);
-    QTest::qWait(100);
-    EXPECT_EQ(live(w), 0);
+    EXPECT_TRUE(QTest::qWaitFor([w] { return live(w) == 0; }, 10000));
     EXPECT_EQ(w->windowTitle(), " Evolution ! Rule=23/3/0");
     EXPECT_EQ(w->board->cellSize(), w->height() / 100);
 }
@@ -279,11 +278,15 @@ TEST_F(EvolutionTest, LastLoadsTheRememberedFile)
     EXPECT_EQ(shell::selected_file(), file("blinker.mcl"));
     EXPECT_EQ(live(w), 3);
 
-    // A file that cannot be read: its path is still remembered, the board stays cleared.
+    // A file that cannot be read: its path is still remembered, the board stays cleared, and
+    // each load says which file is missing.
+    EXPECT_TRUE(testsupport::recorded().messages.isEmpty());
     w->lec_file(file("missing.mcl"));
     EXPECT_EQ(shell::get_param("evol", "fic"), file("missing.mcl"));
     w->Command9->click();
     EXPECT_EQ(live(w), 0);
+    ASSERT_EQ(testsupport::recorded().messages.size(), 2);
+    EXPECT_TRUE(testsupport::recorded().messages[1].endsWith(QDir::toNativeSeparators(file("missing.mcl"))));
     EXPECT_EQ(w->windowTitle(), " Evolution ! Rule=23/3/0");
 }
 

@@ -141,6 +141,34 @@ TEST_F(FrubiTest, RecordsOnlyUnderTheStandardRuleAndStrictlyHigher)
     EXPECT_TRUE(w->standard_rule());
 }
 
+// A read-only oth.dat keeps its start: the record is then not stored in the settings either,
+// so the two never disagree, and the failure is told once.
+TEST_F(FrubiTest, ARecordIsStoredOnlyWithItsStart)
+{
+    const automata::RubiBoard old{};
+    ASSERT_TRUE(automata::write_oth(file("oth.dat").toStdString(), old));
+    ASSERT_TRUE(QFile::setPermissions(file("oth.dat"), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    frubi* w = open();
+    ASSERT_TRUE(w);
+    clickCell(w, 44);
+    clickCell(w, 45);
+    w->cj->click();
+    w->cj->click();
+    ASSERT_GT(w->t4->text().toInt(), 2);
+    EXPECT_EQ(shell::get_param("oth", "msc"), "");
+    EXPECT_EQ(oth(), QByteArray::fromStdString(automata::oth_text(old)));
+    ASSERT_EQ(testsupport::recorded().messages.size(), 1);
+    EXPECT_TRUE(testsupport::recorded().messages[0].endsWith("oth.dat"));
+
+    // Writable again: the next record goes to both.
+    QFile::setPermissions(file("oth.dat"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    w->cj->click();
+    const int count = w->t4->text().toInt();
+    ASSERT_GT(count, 0);
+    EXPECT_EQ(shell::get_param("oth", "msc"), QString::number(count));
+    EXPECT_EQ(oth(), QByteArray::fromStdString(automata::oth_text(w->puzzle().start_cells())));
+}
+
 TEST_F(FrubiTest, MeilleurPutsTheBestStartBack)
 {
     frubi* w = open();
@@ -289,8 +317,9 @@ TEST_F(FrubiTest, FirstStartWritesThePatternLibrary)
     QFile::remove(file("jdlv/1 cell.mcl"));
     QFile::remove(file("jdlv/Zygote.mcl"));
     delete shell::Main(folder());
+    // Every missing file comes back, the first and the last alike.
     EXPECT_TRUE(QFile::exists(file("jdlv/1 cell.mcl")));
-    EXPECT_FALSE(QFile::exists(file("jdlv/Zygote.mcl")));
+    EXPECT_TRUE(QFile::exists(file("jdlv/Zygote.mcl")));
 }
 
 }  // namespace

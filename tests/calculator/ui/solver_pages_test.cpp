@@ -193,6 +193,32 @@ TEST_F(SolverPages, ComplexWindowKeys)
     QTest::mouseClick(w->fcpl[12], Qt::LeftButton);  // ln 0 fails: nothing shown
     for (QLineEdit* e : {w->rac, w->rbc, w->rap, w->rbpr, w->rbpd, w->rbpg})
         EXPECT_EQ(e->text(), "");
+    // Failed operations and non-finite results empty all six result boxes: no made-up 0 + 0i.
+    const struct {
+        const char *a1, *b1, *a2, *b2;
+        int key;
+    } failures[] = {
+        {"0", "0", "1", "0", 11},        // 1/A, A = 0
+        {"0", "0", "0", "0", 3},         // 0/0
+        {"1E308", "1E308", "0", "0", 13},  // A² overflows
+        {"1E300", "0", "0", "0", 0},     // beyond single precision
+    };
+    for (const auto& f : failures) {
+        SCOPED_TRACE(f.key);
+        w->a1->setText("1");
+        w->b1->setText("1");
+        w->a2->setText("0");
+        w->b2->setText("0");
+        QTest::mouseClick(w->fcpl[0], Qt::LeftButton);
+        ASSERT_EQ(w->rac->text(), "1");
+        w->a1->setText(f.a1);
+        w->b1->setText(f.b1);
+        w->a2->setText(f.a2);
+        w->b2->setText(f.b2);
+        QTest::mouseClick(w->fcpl[static_cast<std::size_t>(f.key)], Qt::LeftButton);
+        for (QLineEdit* e : {w->rac, w->rbc, w->rap, w->rbpr, w->rbpd, w->rbpg})
+            EXPECT_EQ(e->text(), "") << e->objectName().toStdString();
+    }
     QTest::mouseClick(w->fcpl[calculator::kComplexOff], Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(shell::open_window("fcomplex"), nullptr);

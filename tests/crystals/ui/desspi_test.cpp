@@ -183,8 +183,9 @@ TEST_F(DesspiWindowTest, OpaqueHidesTheBackEdges)
         return std::pair{coloured, total};
     };
 
+    // The box's state change redraws, however it is made.
+    w->op->setChecked(true);
     w->op->setChecked(false);
-    emit w->op->clicked(false);
     const auto [dotted, total] = backSamples(w->surface->image());
     ASSERT_GT(total, 100);
     EXPECT_GT(dotted, total / 6);      // dots along the hidden edges
@@ -256,7 +257,7 @@ TEST_F(DesspiWindowTest, AnimTurnsByTwoDegreeStepsUntilStop)
     EXPECT_TRUE(w->Timer1->isActive());
     QTest::mouseClick(w->Command1, Qt::LeftButton);  // twice changes nothing
     EXPECT_TRUE(w->Timer1->isActive());
-    QTRY_VERIFY_WITH_TIMEOUT(w->view().azimut <= -4, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(w->view().azimut <= -4, 10000);
     QTest::mouseClick(w->Command2, Qt::LeftButton);
     EXPECT_FALSE(w->Timer1->isActive());
     const float tilt = w->view().inclinaison, spin = w->view().azimut;

@@ -162,6 +162,29 @@ TEST_F(GameKit, StretchedPictureRepaintRule)
     EXPECT_EQ(planet.paints(), 2);
 }
 
+TEST_F(GameKit, StretchedPictureFollowsItsHostsScale)
+{
+    // The rule compares sizes in twips: the same size in units after a zoom is a new size.
+    platform::Canvas host;
+    host.setBorder(false);
+    host.resize(400, 300);
+    host.setUserScale(0, 0, 6000, 4500);  // one unit is one twip
+    QImage picture(10, 10, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(QColor(0, 0, 255));
+    UserControl3 planet(&host);
+    planet.setPicture(picture);
+    planet.setSize(1500, 1500);
+    EXPECT_EQ(planet.paints(), 1);
+    EXPECT_EQ(planet.surface().size(), QSize(100, 100));
+    planet.setSize(1500, 1500);  // unchanged: no repaint
+    EXPECT_EQ(planet.paints(), 1);
+    host.setUserScale(0, 0, 3000, 2250);  // everything twice as large
+    planet.setSize(1500, 1500);
+    EXPECT_EQ(planet.paints(), 2);
+    EXPECT_EQ(planet.surface().size(), QSize(200, 200));
+    EXPECT_EQ(planet.lastHeight(), 3000);
+}
+
 TEST_F(GameKit, TimerIntervalZeroNeverTicks)
 {
     QWidget window;

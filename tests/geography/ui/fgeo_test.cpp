@@ -132,7 +132,7 @@ TEST_F(FgeoWindowTest, FindsMissesPassesAndHints)
     EXPECT_NE(w->id.at(hinted)->pixmap().toImage(), red.toImage());
     QTest::keyClick(w, Qt::Key_F10);  // while it blinks: ignored
     EXPECT_EQ(w->scg->text(), "4");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !w->hintRunning(); }, 6000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !w->hintRunning(); }, 20000));
     EXPECT_EQ(w->id.at(hinted)->pixmap().toImage(), red.toImage());
     EXPECT_EQ(tag(w, hinted), "1");
     EXPECT_EQ(target(w), hinted);

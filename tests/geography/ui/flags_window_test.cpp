@@ -6,6 +6,7 @@
 #include <deque>
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
@@ -126,6 +127,26 @@ TEST_F(FlagsWindowTest, ConsultFromTheListShowsFlagMarkerAndName)
     clickRow(w, 235);
     EXPECT_LE(w->pll->geometry().right(), w->pl->geometry().right());
     EXPECT_EQ(w->pll->geometry().right() + 1, w->spl->x());
+}
+
+// A picture missing from the folder: the box is emptied, never left on the previous country's
+// flag, and the user is told which file is missing.
+TEST_F(FlagsWindowTest, AMissingPictureIsToldAndShowsNoOtherFlag)
+{
+    flags* w = open();
+    clickRow(w, 73);
+    ASSERT_FALSE(w->fli->pixmap().isNull());
+    const QString missing = file(QStringLiteral("flags/") + QString::fromUtf8(geography::tab_pays(82).file.data(),
+                                                                                geography::tab_pays(82).file.size()));
+    ASSERT_TRUE(QFile::remove(missing));
+    clickRow(w, 82);
+    EXPECT_TRUE(w->fli->pixmap().isNull());
+    ASSERT_EQ(testsupport::recorded().messages.size(), 1);
+    EXPECT_TRUE(testsupport::recorded().messages[0].endsWith(QDir::toNativeSeparators(missing)))
+        << testsupport::recorded().messages[0].toStdString();
+    EXPECT_EQ(w->pll->text(), "Guadeloupe");  // the marker and name as usual
+    clickRow(w, 73);
+    EXPECT_EQ(shownFlag(w), flagFile(73));
 }
 
 TEST_F(FlagsWindowTest, MapPressFindsTheNearestRowInConsultModeOnly)

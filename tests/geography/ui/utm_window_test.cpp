@@ -197,6 +197,18 @@ TEST_F(UtmWindowTest, UnusableInputsLeaveTheResults)
     type(w->uz, "99999");
     backward(w);
     EXPECT_EQ(w->ad->text(), "40000");
+    // Angles and zones outside their ranges leave the outputs as they are.
+    const QString zone = w->uz->text();
+    position(w, {"45", "0", "0"}, "N", {"6941", "0", "0"}, "W");
+    forward(w);
+    EXPECT_EQ(w->nmtxt->text(), northing);
+    EXPECT_EQ(w->uz->text(), zone);
+    position(w, {"10", "0", "1E46"}, "N", {"3", "0", "0"}, "W");
+    forward(w);
+    EXPECT_EQ(w->nmtxt->text(), northing);
+    type(w->uz, "61");
+    backward(w);
+    EXPECT_EQ(w->ase->text(), "1E46");
 }
 
 TEST_F(UtmWindowTest, ElevenBoxesRemembered)

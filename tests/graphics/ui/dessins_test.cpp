@@ -188,6 +188,20 @@ TEST_F(DessinsWindowTest, OptionsShowTheLastComputedElementsWithoutRecomputing)
     EXPECT_TRUE(euler);
 }
 
+// An option ticked without a click (the keyboard's accessible action, an accessibility tool's
+// "toggle") acts as a click does.
+TEST_F(DessinsWindowTest, OptionsSetWithoutAClickActToo)
+{
+    dessins* w = open();
+    w->Command2->click();
+    w->choix[2]->setChecked(true);
+    EXPECT_FALSE(w->npi->isVisible());
+    EXPECT_TRUE(w->lineShown(6) && w->lineShown(7) && w->lineShown(8));
+    w->choix[2]->setChecked(false);
+    EXPECT_FALSE(w->lineShown(6));
+    EXPECT_EQ(visibleLines(w), 3);
+}
+
 TEST_F(DessinsWindowTest, CalcWithSides345DrawsARightAngle)
 {
     testsupport::ScopedLocale french{QLocale(QLocale::French, QLocale::France)};

@@ -118,6 +118,12 @@ TEST_F(CalculatorWindowsTest, BoltAndCollet)
     EXPECT_EQ(w->fr->text(), "2494.775");
     QTest::mouseClick(w->gpo[0], Qt::LeftButton);
     EXPECT_TRUE(w->b->isVisible());
+    // Chosen without a click (keyboard, accessibility tool): the same change of picture.
+    w->gpo[1]->setChecked(true);
+    EXPECT_FALSE(w->b->isVisible());
+    EXPECT_TRUE(w->gp[1]->isVisible());
+    w->gpo[0]->setChecked(true);
+    EXPECT_TRUE(w->gp[0]->isVisible());
     w->close();
     EXPECT_EQ(shell::get_param("statique", "b"), "45");
 }
@@ -205,8 +211,8 @@ TEST_F(CalculatorWindowsTest, SpringSwingsFromTheOpening)
     EXPECT_NEAR(w->ir->height(), full / 2.0, 1);
     EXPECT_NEAR(w->ib->y(), massTop - full / 2.0, 1);  // the mass follows the spring's end
     const double before = w->angle();
-    QTest::qWait(350);
-    EXPECT_GE(w->angle(), before + 20);  // the timer turns it on its own
+    // The timer turns it on its own (two ticks of 100 ms).
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->angle() >= before + 20; }, 10000)) << w->angle();
     w->close();
     EXPECT_FALSE(w->Timer1.isActive());
 }

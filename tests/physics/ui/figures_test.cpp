@@ -147,9 +147,8 @@ TEST_F(FigureWindowsTest, SphereResultsByBothMethods)
     QTest::mouseClick(w->Command2, Qt::LeftButton);
     ASSERT_TRUE(w->runner->busy());
     EXPECT_TRUE(w->r[4]->isVisible());
-    QTest::qWait(60);
+    EXPECT_TRUE(QTest::qWaitFor([w] { return w->r[4]->text().toInt() > 0; }, 10000));
     const int counted = w->r[4]->text().toInt();
-    EXPECT_GT(counted, 0);
     // A second click while it runs is ignored: the count goes on.
     QTest::mouseClick(w->Command2, Qt::LeftButton);
     QTest::mouseClick(w->Command5, Qt::LeftButton);

@@ -158,4 +158,22 @@ TEST_F(FtpeWindowTest, HistorySurvivesReopeningAndClears)
     EXPECT_EQ(QFile(file("tpef.txt")).size(), 0);
 }
 
+// A history file that cannot be written (read-only) keeps its lines, and the failure is told
+// once however often the window closes.
+TEST_F(FtpeWindowTest, AHistoryThatCannotBeWrittenIsToldOnce)
+{
+    ASSERT_TRUE(platform::writeTextLines(file("tpef.txt").toStdString(), {"NaCl"}));
+    ASSERT_TRUE(QFile::setPermissions(file("tpef.txt"), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    for (int round = 0; round < 2; ++round) {
+        ftpe* w = open();
+        compute(w, "KCl");
+        w->close();
+    }
+    ASSERT_EQ(testsupport::recorded().messages.size(), 1);
+    EXPECT_TRUE(testsupport::recorded().messages[0].startsWith("Ce fichier n'a pas pu être écrit :"));
+    EXPECT_TRUE(testsupport::recorded().messages[0].endsWith("tpef.txt"));
+    EXPECT_EQ(history(), std::vector<std::string>{"NaCl"});
+    QFile::setPermissions(file("tpef.txt"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
 }  // namespace

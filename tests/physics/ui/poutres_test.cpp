@@ -151,6 +151,12 @@ TEST_F(PoutresTest, OkComputesAndATabChangeClearsOnlyTheResults)
     EXPECT_EQ(w->rb->text(), "3500");
     EXPECT_EQ(w->t1->text(), "-7 x  +3500");
     EXPECT_EQ(w->m1->text(), "-3,5 x2  +3500 x");
+    // Laws longer than their boxes show their start, so a leading minus is seen.
+    for (physics::BeamBox b : {physics::BeamBox::t1, physics::BeamBox::m1, physics::BeamBox::defo1}) {
+        const QLineEdit* box = w->resultBox(b);
+        EXPECT_EQ(box->cursorPosition(), 0) << box->objectName().toStdString();
+    }
+    EXPECT_TRUE(w->defo1->text().startsWith("-")) << w->defo1->text().toStdString();
 }
 
 TEST_F(PoutresTest, FirstOpeningShowsOnlyWhatNeedsNoInput)

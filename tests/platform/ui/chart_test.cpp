@@ -3,6 +3,7 @@
 #include "platform/ui/chart.h"
 
 #include <QApplication>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QLegend>
@@ -124,6 +125,24 @@ TEST(Chart, GapsSplitSeriesButKeepOneLegendEntryPerColumn)
     EXPECT_EQ(names.first(), "f1");
     EXPECT_EQ(names.last(), "f100");
     EXPECT_EQ(c.drawnSeries()[1].size(), 8u);
+}
+
+// The vertical scale shows round numbers; the zero of an uneven range reads "0", not "-0.0".
+TEST(Chart, ScaleNumbersAreRoundAndZeroHasNoSign)
+{
+    Chart c;
+    c.setColumnCount(1);
+    c.setRowCount(3);
+    c.setCell(1, 1, -0.2);
+    c.setCell(2, 1, 0.01);
+    c.setCell(3, 1, 0.05);
+    c.refresh();
+    const auto axes = c.view()->chart()->axes(Qt::Vertical);
+    ASSERT_EQ(axes.size(), 1);
+    auto* scale = qobject_cast<QCategoryAxis*>(axes[0]);
+    ASSERT_NE(scale, nullptr);
+    EXPECT_EQ(scale->categoriesLabels(), (QStringList{"-0.2", "-0.1", "0"}));
+    EXPECT_EQ(scale->endValue("0"), 0.0);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include "platform/ui/step_runner.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -107,10 +106,7 @@ TEST(StepRunner, AStepThatWaitsInANestedLoopIsNotReentered)
         --depth;
         return ++steps < 3;
     });
-    QElapsedTimer t;
-    t.start();
-    while (runner.busy() && t.elapsed() < 5000)
-        QTest::qWait(5);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !runner.busy(); }, 10000));
     EXPECT_EQ(steps, 3);
     EXPECT_EQ(deepest, 1);
 }
@@ -121,10 +117,10 @@ TEST(StepRunner, IntervalGivesOneStepPerTick)
     StepRunner runner(&window, 20);
     int steps = 0;
     runner.start([&] { return ++steps < 1000; });
-    QTest::qWait(110);
+    // One step per tick: a free run would reach its 1000 steps in one turn of the event loop.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return steps >= 2; }, 10000));
     runner.stop();
-    EXPECT_GE(steps, 1);
-    EXPECT_LE(steps, 8);  // about 5 ticks of 20 ms; far from the 1000 a free run would do
+    EXPECT_LE(steps, 4);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -51,7 +52,17 @@ TEST_F(FourierWindow, TestSignalSpectrumAndZoom)
     w->Command1->click();
     EXPECT_EQ(w->spec_width, fft::W);
     EXPECT_NEAR(w->spectrum.re[20], 0.2 * fft::W, 1);
-    EXPECT_EQ(w->Label1->text(), platform::fmt(w->spec_max));
+    // The scale labels are rounded to seven significant digits.
+    for (const auto& [label, value] : {std::pair{w->Label1, w->spec_max}, std::pair{w->Label2, w->spec_min}}) {
+        const QString text = label->text();
+        int digits = 0;
+        for (const QChar ch : text.section(QLatin1Char('E'), 0, 0))
+            digits += ch.isDigit() ? 1 : 0;
+        EXPECT_LE(digits, 8) << text.toStdString();  // a leading "0." counts one more
+        const auto read = platform::readLocale(text);
+        ASSERT_TRUE(read.has_value()) << text.toStdString();
+        EXPECT_NEAR(*read, value, 1e-6 * std::max(1.0, std::abs(value)));
+    }
     EXPECT_GE(w->spec_max, w->spectrum.re[20]);
     EXPECT_EQ(linesDrawn(w->Picture2), 2 * fft::W);  // real and imaginary parts
 

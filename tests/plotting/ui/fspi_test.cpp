@@ -141,4 +141,23 @@ TEST_F(FspiWindow, ClosingDuringAThrowIsClean)
     EXPECT_EQ(shell::get_param("pia", "nlt"), "1");
 }
 
+// A run of a billion throws stops at the reset, which then clears the totals; no throw of
+// the run lands after it.
+TEST_F(FspiWindow, ResetStopsALongRun)
+{
+    fspi* w = open();
+    w->nbl->setText("1E9");
+    w->Command7->click();
+    QTRY_VERIFY(w->nlt->text().toDouble() >= 3);
+    ASSERT_TRUE(w->busy());
+    w->Command1->click();
+    EXPECT_FALSE(w->busy());
+    EXPECT_EQ(w->nlt->text(), "0");
+    EXPECT_EQ(w->nbl->text(), "1000000000");
+    QTest::qWait(50);
+    EXPECT_EQ(w->nlt->text(), "0");
+    EXPECT_EQ(shell::get_param("pia", "nlt"), "0");
+    w->close();
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 // computation at a time, and every cell kept in the settings.
 #include "plotting/ui/matrices.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -51,6 +52,28 @@ protected:
         w->ca->setText(n);
     }
 };
+
+// Each header row holds its determinant box whole: A's and B's end before 1/A's and AxB's
+// rows begin, so no box hides part of another.
+TEST_F(MatricesWindow, DeterminantBoxesAreNotCoveredByTheNextColumn)
+{
+    matrices* w = open();
+    QApplication::processEvents();
+    const auto rectOf = [w](const QWidget* c) { return QRect(c->mapTo(w, QPoint(0, 0)), c->size()); };
+    const struct {
+        QLineEdit* det;
+        QLineEdit* nextRowFirst;  // the first box of the header to the right
+    } pairs[] = {{w->da, w->lv}, {w->db, w->lp}};
+    for (const auto& p : pairs) {
+        SCOPED_TRACE(p.det->objectName().toStdString());
+        const QRect det = rectOf(p.det);
+        EXPECT_EQ(p.det->width(), 110);
+        // The next header starts left of its "Lignes" label; the whole box lies before it.
+        EXPECT_LT(det.right(), rectOf(p.nextRowFirst->parentWidget()).left());
+    }
+    for (QLineEdit* det : {w->dv, w->dp})
+        EXPECT_LE(rectOf(det).right(), w->width());
+}
 
 TEST_F(MatricesWindow, TwoByTwoWorkedExampleInFrench)
 {

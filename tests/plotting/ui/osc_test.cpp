@@ -49,15 +49,18 @@ TEST_F(ScopeWindow, NoFrequencyDrawsTheCentreLine)
     osc* w = open();
     ASSERT_TRUE(w->sweeping());
     w->p->startRecording();
-    QTest::qWait(120);
-    int points = 0;
+    const auto points = [w] {
+        int n = 0;
+        for (const auto& op : w->p->recorded())
+            n += op.kind == platform::DrawOp::Point;
+        return n;
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return points() > 0; }, 10000));
     for (const auto& op : w->p->recorded())
         if (op.kind == platform::DrawOp::Point) {
-            ++points;
             ASSERT_EQ(op.y1, w->p->scaleHeight() / 2);
             ASSERT_EQ(op.colour, plotting::kTraceA);
         }
-    EXPECT_GT(points, 0);
     w->close();
 }
 

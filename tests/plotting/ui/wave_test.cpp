@@ -98,6 +98,12 @@ TEST_F(WaveWindow, ChannelViews)
     EXPECT_EQ(w->channel, 1);
     EXPECT_EQ(rows(w)[0].toInt(), row(-16384 - 8192));
 
+    // A channel chosen without a click (keyboard, accessibility tool) is drawn as well.
+    w->canal[1]->setChecked(true);
+    EXPECT_EQ(w->channel, 1);
+    for (const QString& r : rows(w))
+        ASSERT_EQ(r.toInt(), row(8192));
+
     w->canal[0]->click();
     w->Command1->click();  // one frame per pixel
     const QStringList unit = rows(w);

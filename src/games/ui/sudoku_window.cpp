@@ -1,0 +1,209 @@
+#include "games/ui/sudoku_window.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "games/program_random.h"
+#include "platform/ui/qt_helpers.h"
+#include "shell/ui/window_registry.h"
+
+namespace games {
+
+namespace {
+
+QPushButton* button(QWidget* parent, const char* name, const QString& text, int left, int top)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    platform::setGeometryTwips(b, left, top, 1500, 405);
+    return b;
+}
+
+QFont boldFont(const QWidget* w)
+{
+    QFont f = w->font();
+    f.setBold(true);
+    return f;
+}
+
+// Bold, and a given (a disabled cell) in dark grey rather than the faint disabled grey.
+void styleCell(QWidget* cell)
+{
+    cell->setFont(boldFont(cell));
+    QPalette p = cell->palette();
+    for (auto role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+        p.setColor(QPalette::Disabled, role, QColor(96, 96, 96));
+    cell->setPalette(p);
+}
+
+}  // namespace
+
+SudokuWindow::SudokuWindow(const QString& name, QString twin, int gridWidthTwips, QWidget* parent)
+    : shell::ToolWindow(name, QStringLiteral("SuDoKu"), shell::FormFlag::None, parent), m_twin(std::move(twin))
+{
+    const int left = gridWidthTwips + 225;
+    platform::setGeometryTwips(this, 0, 0, left + 1740, 4800);
+    Command5 = button(this, "Command5", QStringLiteral("Nouvelle grille"), left, 210);
+    cj = button(this, "cj", QStringLiteral("Level 1"), left, 690);
+    cj->setProperty("tag", QStringLiteral("1"));
+    Command1 = button(this, "Command1", QStringLiteral("Effacer"), left, 1170);
+    Command3 = button(this, "Command3", QStringLiteral("Solution"), left, 1650);
+    Command4 = button(this, "Command4", name == QLatin1String("sudoku1") ? QStringLiteral("Avec listes")
+                                                                        : QStringLiteral("Sans listes"),
+                      left, 2130);
+    essais = new QLineEdit(QStringLiteral("You win !"), this);
+    essais->setObjectName("essais");
+    essais->setReadOnly(true);
+    essais->setAlignment(Qt::AlignCenter);
+    essais->setFont(boldFont(essais));
+    platform::setGeometryTwips(essais, left, 2850, 1500, 405);
+    essais->hide();
+    Command2 = button(this, "Command2", QStringLiteral("OFF"), left, 4140);
+
+    connect(Command5, &QPushButton::clicked, this, &SudokuWindow::new_puzzle);
+    connect(Command1, &QPushButton::clicked, this, &SudokuWindow::clear_entries);
+    connect(Command3, &QPushButton::clicked, this, &SudokuWindow::show_solution);
+    connect(cj, &QPushButton::clicked, this, &SudokuWindow::next_level);
+    connect(Command4, &QPushButton::clicked, this, &SudokuWindow::show_twin);
+    connect(Command2, &QPushButton::clicked, this, &SudokuWindow::close);
+}
+
+void SudokuWindow::load()
+{
+    m_level = 1;
+    cj->setProperty("tag", QStringLiteral("1"));
+    cj->setText(QStringLiteral("Level 1"));
+    Randomize();
+    new_puzzle();
+}
+
+void SudokuWindow::new_puzzle()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    essais->hide();
+    for (int k = 0; k < kSudokuCells; ++k) {
+        setCellText(k, QString());
+        cell(k)->setEnabled(true);
+    }
+    m_grille.fill(0);
+    m_puzzle = make_sudoku(m_level, program_draw());
+    // Each given enters the grid through its cell, as a typed digit would.
+    for (int k = 0; k < kSudokuCells; ++k)
+        if (m_puzzle.given[k]) {
+            setCellText(k, QString::number(m_puzzle.solution[k]));
+            cell(k)->setEnabled(false);
+        }
+    QApplication::restoreOverrideCursor();
+}
+
+void SudokuWindow::clear_entries()
+{
+    for (int k = 0; k < kSudokuCells; ++k)
+        if (cell(k)->isEnabled())
+            setCellText(k, QString());
+}
+
+void SudokuWindow::show_solution()
+{
+    for (int k = 0; k < kSudokuCells; ++k)
+        setCellText(k, QString::number(m_puzzle.solution[k]));
+}
+
+void SudokuWindow::next_level()
+{
+    m_level = m_level >= 4 ? 1 : m_level + 1;
+    cj->setProperty("tag", QString::number(m_level));
+    cj->setText(QStringLiteral("Level %1").arg(m_level));
+}
+
+void SudokuWindow::show_twin()
+{
+    shell::show_window(m_twin);
+    unload();
+}
+
+void SudokuWindow::cellChanged(int k)
+{
+    const auto digit = sudoku_entry(cellText(k).toStdString());
+    m_grille[k] = digit.value_or(0);
+    if (!digit && !cellText(k).isEmpty())
+        setCellText(k, QString());  // runs here again with the empty text
+    else
+        comp_sj();
+}
+
+void SudokuWindow::comp_sj() { essais->setVisible(sudoku_solved(m_grille, m_puzzle)); }
+
+sudoku1::sudoku1(QWidget* parent) : SudokuWindow(QStringLiteral("sudoku1"), QStringLiteral("sudoku"), 240 + 480 * 9, parent)
+{
+    for (int k = 0; k < kSudokuCells; ++k) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName("t");
+        e->setProperty("index", k);
+        e->setProperty("norestore", true);  // the load has just set the puzzle
+        styleCell(e);
+        e->setAlignment(Qt::AlignCenter);
+        platform::setGeometryTwips(e, 240 + 480 * (k % 9), 210 + 480 * (k / 9), 495, 495);
+        connect(e, &QLineEdit::textChanged, this, [this, k] { cellChanged(k); });
+        t[static_cast<std::size_t>(k)] = e;
+    }
+    load();
+}
+
+QWidget* sudoku1::cell(int k) const { return t[static_cast<std::size_t>(k)]; }
+QString sudoku1::cellText(int k) const { return t[static_cast<std::size_t>(k)]->text(); }
+void sudoku1::setCellText(int k, const QString& text) { t[static_cast<std::size_t>(k)]->setText(text); }
+
+sudoku::sudoku(QWidget* parent) : SudokuWindow(QStringLiteral("sudoku"), QStringLiteral("sudoku1"), 240 + 660 * 9, parent)
+{
+    for (int k = 0; k < kSudokuCells; ++k) {
+        auto* c = new QComboBox(this);
+        c->setObjectName("t");
+        c->setProperty("index", k);
+        c->setProperty("tag", QStringLiteral("non"));  // digits, never translated
+        c->setEditable(true);
+        c->setInsertPolicy(QComboBox::NoInsert);
+        styleCell(c);
+        platform::setGeometryTwips(c, 240 + 660 * (k % 9), 210 + 480 * (k / 9), 675, 420);
+        c->installEventFilter(this);
+        c->lineEdit()->installEventFilter(this);
+        connect(c, &QComboBox::editTextChanged, this, [this, k] { cellChanged(k); });
+        connect(c, &QComboBox::activated, this, [this] { update(); });
+        t[static_cast<std::size_t>(k)] = c;
+    }
+    load();
+}
+
+QWidget* sudoku::cell(int k) const { return t[static_cast<std::size_t>(k)]; }
+QString sudoku::cellText(int k) const { return t[static_cast<std::size_t>(k)]->currentText(); }
+void sudoku::setCellText(int k, const QString& text) { t[static_cast<std::size_t>(k)]->setEditText(text); }
+
+void sudoku::fill_candidates(int k)
+{
+    SudokuDigits values{};
+    for (int i = 0; i < kSudokuCells; ++i)
+        values[i] = sudoku_entry(cellText(i).toStdString()).value_or(0);
+    QComboBox* c = t[static_cast<std::size_t>(k)];
+    const QString text = c->currentText();
+    const QSignalBlocker quiet(c);
+    c->clear();
+    for (int d : sudoku_candidates(values, k))
+        c->addItem(QString::number(d));
+    c->setEditText(text);
+}
+
+bool sudoku::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        QObject* owner = qobject_cast<QComboBox*>(watched) ? watched : watched->parent();
+        if (auto* c = qobject_cast<QComboBox*>(owner); c && c->objectName() == QLatin1String("t"))
+            fill_candidates(c->property("index").toInt());
+    }
+    return SudokuWindow::eventFilter(watched, event);
+}
+
+}  // namespace games

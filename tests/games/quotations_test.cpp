@@ -1,0 +1,225 @@
+// Quotation records and the cryptogram: record round trips, blank and 0 times, the history
+// reset, the picks, the shipped files, the cipher against tr, the layout and the typing rules.
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+#include <gtest/gtest.h>
+
+#include "games/cryptogram.h"
+#include "games/quotations.h"
+#include "platform/numtext.h"
+#include "platform/textfile.h"
+
+namespace {
+
+using namespace games;
+
+std::string record(const std::string& phrase, const std::string& author, const std::string& time)
+{
+    auto pad = [](std::string s, std::size_t w) { return s + std::string(w - s.size(), ' '); };
+    return pad(platform::utf8ToCp1252(phrase), 100) + pad(platform::utf8ToCp1252(author), 100) + pad(time, 21);
+}
+
+class Quotations : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_dir = std::filesystem::temp_directory_path() /
+                ("toolbox_cit_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(m_dir);
+        std::filesystem::create_directories(m_dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(m_dir); }
+    QuotationFile write(const std::string& bytes)
+    {
+        const auto path = QuotationFile::path_for(m_dir, 0);
+        std::ofstream(path, std::ios::binary) << bytes;
+        return QuotationFile(path);
+    }
+    std::string contents(const QuotationFile& f)
+    {
+        std::ifstream in(f.path(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    std::filesystem::path m_dir;
+};
+
+TEST_F(Quotations, RecordsRoundTripAndTimesMeanSolved)
+{
+    QuotationFile file = write(record("Qui vivra verra.", "", "") + record("L'été.", "Molière", "0") +
+                               record("Noblesse oblige.", "Gaston de Lévis", "0,5") +
+                               record("Paris vaut bien une messe.", "Henri IV", "1.5E-03"));
+    EXPECT_EQ(QuotationFile::path_for("/x", 10), std::filesystem::path("/x/cit10.txt"));
+    ASSERT_EQ(file.count(), 4);
+    const auto second = file.read(2);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(platform::cp1252ToUtf8(second->phrase), "L'été.");
+    EXPECT_EQ(platform::cp1252ToUtf8(second->auteur), "Molière");
+    EXPECT_FALSE(best_time(*file.read(1)));  // blank
+    EXPECT_FALSE(best_time(*second));         // 0
+    EXPECT_DOUBLE_EQ(*best_time(*file.read(3)), 0.5);
+    EXPECT_DOUBLE_EQ(*best_time(*file.read(4)), 0.0015);
+    EXPECT_FALSE(file.read(0));
+    EXPECT_FALSE(file.read(5));
+
+    const auto s = file.stats();
+    EXPECT_EQ(s.records, 4);
+    EXPECT_EQ(s.solved, 2);
+    EXPECT_DOUBLE_EQ(s.averageDays(), (0.5 + 0.0015) / 2);
+
+    // A time written under a comma locale reads back under any.
+    const std::string written = platform::formatNumber(1.0 / 86400 * 75, ',');
+    ASSERT_TRUE(file.write_time(1, written));
+    EXPECT_NEAR(*best_time(*file.read(1)), 75.0 / 86400, 1e-15);
+    EXPECT_EQ(file.count(), 4);
+    EXPECT_EQ(platform::cp1252ToUtf8(file.read(2)->auteur), "Molière");  // others untouched
+    EXPECT_FALSE(file.write_time(1, std::string(22, '1')));
+
+    ASSERT_TRUE(file.reset_history());
+    const std::string after = contents(file);
+    ASSERT_EQ(after.size(), 4u * 221);
+    for (int r = 0; r < 4; ++r)
+        EXPECT_EQ(after.substr(static_cast<std::size_t>(r) * 221 + 200, 21), std::string(21, ' '));
+    EXPECT_EQ(file.stats().solved, 0);
+    EXPECT_EQ(format_hms(file.stats().averageDays()), "00:00:00");
+}
+
+TEST_F(Quotations, MissingFileIsCreatedEmpty)
+{
+    QuotationFile file(QuotationFile::path_for(m_dir, 3));
+    EXPECT_EQ(file.count(), 0);
+    ASSERT_TRUE(file.ensure_exists());
+    EXPECT_TRUE(std::filesystem::exists(file.path()));
+    EXPECT_EQ(std::filesystem::file_size(file.path()), 0u);
+    EXPECT_EQ(file.stats().records, 0);
+    platform::UniformSource source(1);
+    EXPECT_FALSE(file.random_pick(source.draw(), false));
+    EXPECT_FALSE(file.slowest_pick());
+}
+
+TEST_F(Quotations, Picks)
+{
+    QuotationFile file = write(record("A.", "", "0,25") + record("B.", "Voltaire", "") + record("C.", "", "0,5") +
+                               record("D.", "Pascal", "0,5") + record("E.", "", "0,1"));
+    EXPECT_EQ(file.slowest_pick(), 3);  // a tie keeps the earlier record
+    platform::UniformSource source(99);
+    for (int k = 0; k < 200; ++k) {
+        const auto any = file.random_pick(source.draw(), false);
+        ASSERT_TRUE(any);
+        EXPECT_TRUE(*any >= 1 && *any <= 5);
+        const auto authored = file.random_pick(source.draw(), true);
+        ASSERT_TRUE(authored);
+        EXPECT_TRUE(*authored == 2 || *authored == 4);
+    }
+    QuotationFile anonymous = write(record("A.", "", "") + record("B.", "  ", ""));
+    EXPECT_FALSE(anonymous.random_pick(source.draw(), true));  // no author anywhere: nothing
+    EXPECT_TRUE(anonymous.random_pick(source.draw(), false));
+    EXPECT_FALSE(anonymous.slowest_pick());
+}
+
+TEST(ShippedQuotations, FilesAreWholeRecordsThatDecode)
+{
+    for (int language : {0, 1}) {
+        QuotationFile file(QuotationFile::path_for(TOOLBOX_DATA_DIR, language));
+        const auto size = std::filesystem::file_size(file.path());
+        EXPECT_EQ(size % 221, 0u) << language;
+        ASSERT_GE(file.count(), 150) << language;
+        int authors = 0;
+        for (long r = 1; r <= file.count(); ++r) {
+            const auto q = file.read(r);
+            ASSERT_TRUE(q);
+            EXPECT_FALSE(q->phrase.empty()) << r;
+            EXPECT_FALSE(best_time(*q)) << r;  // shipped unsolved
+            const std::string text = platform::cp1252ToUtf8(q->phrase);
+            EXPECT_EQ(platform::utf8ToCp1252(text), q->phrase) << r;
+            authors += !q->auteur.empty();
+        }
+        EXPECT_GT(authors, file.count() / 2) << language;
+        EXPECT_LT(authors, file.count()) << "a few quotations without an author";
+    }
+}
+
+// The cipher of a shift is tr's rotation of the alphabet.
+TEST(Cryptogram, CipherAgainstTr)
+{
+    const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    for (int shift : {2, 13, 24}) {
+        const std::string to = alphabet.substr(static_cast<std::size_t>(shift)) + alphabet.substr(0, static_cast<std::size_t>(shift));
+        const std::string cmd = "printf '%s' '" + alphabet + " J'\"'\"'AI, 42!' | tr 'A-Z' '" + to + "'";
+        FILE* pipe = ::popen(cmd.c_str(), "r");
+        ASSERT_TRUE(pipe);
+        char buf[128] = {};
+        const std::size_t n = std::fread(buf, 1, sizeof buf - 1, pipe);
+        ::pclose(pipe);
+        const std::string expected(buf, n);
+        std::string ours;
+        for (char c : alphabet + " J'AI, 42!")
+            ours += cit_encipher(c, shift);
+        EXPECT_EQ(ours, expected) << shift;
+    }
+}
+
+TEST(Cryptogram, LayoutAndTyping)
+{
+    Cryptogram game;
+    game.start("J'AI", 2, 11820);
+    ASSERT_EQ(game.size(), 4);
+    EXPECT_TRUE(game.cells()[0].letter);
+    EXPECT_EQ(game.cells()[0].caption, 'L');
+    EXPECT_FALSE(game.cells()[1].letter);  // the apostrophe shows as itself
+    EXPECT_EQ(game.cells()[1].caption, '\'');
+    EXPECT_EQ(cit_encipher('Y', 2), 'A');
+    EXPECT_DOUBLE_EQ(game.cells()[3].left, 240 + 435 * 3);
+    EXPECT_DOUBLE_EQ(game.cells()[3].top, 2100);
+
+    EXPECT_FALSE(game.type(1, '4'));  // a non-letter changes nothing
+    EXPECT_EQ(game.cells()[0].typed, 0);
+    EXPECT_FALSE(game.type(1, 'x'));
+    EXPECT_FALSE(game.type(3, 'x'));  // the same letter under another symbol leaves the first
+    EXPECT_EQ(game.cells()[0].typed, 0);
+    EXPECT_EQ(game.cells()[2].typed, 'X');
+    EXPECT_FALSE(game.type(1, 'j'));
+    EXPECT_FALSE(game.type(3, 'a'));
+    EXPECT_EQ(game.sosCell(), 4);
+    EXPECT_TRUE(game.type(4, 'I'));
+    EXPECT_TRUE(game.solved());
+
+    // Every cell of one symbol shows the letter typed in one of them.
+    game.start("ABBA ABBA", 5, 11820);
+    game.type(1, 'a');
+    for (int i : {1, 4, 6, 9})
+        EXPECT_EQ(game.cells()[static_cast<std::size_t>(i - 1)].typed, 'A');
+    EXPECT_EQ(game.letterAfter(4), 6);  // the space is skipped
+    EXPECT_EQ(game.letterBefore(6), 4);
+    game.clear();
+    EXPECT_TRUE(game.allEmpty());
+}
+
+TEST(Cryptogram, WordsWrapAsAWhole)
+{
+    Cryptogram game;
+    // A window of ten cells: "AAAA BBBB" fits (9 cells); "CCCCC" goes to the next line,
+    // opened by the space before it.
+    game.start("AAAA BBBB CCCCC", 7, 435 * 10);
+    EXPECT_EQ(game.cells()[8].line, 1);
+    EXPECT_EQ(game.cells()[9].line, 2);  // the space
+    EXPECT_EQ(game.cells()[9].col, 1);
+    EXPECT_EQ(game.cells()[10].col, 2);
+    EXPECT_DOUBLE_EQ(game.cells()[10].top, 2100 + 1110);
+    EXPECT_EQ(game.letterBelow(2), 11);     // left edge 240 + 435 under cell 2
+    EXPECT_EQ(game.letterAbove(11), 2);
+    EXPECT_FALSE(game.letterBelow(1));      // the cell below is the space
+    EXPECT_DOUBLE_EQ(game.lastTop(), 2100 + 1110);
+    EXPECT_EQ(cit_upper(platform::utf8ToCp1252("l'été œuvre")), platform::utf8ToCp1252("L'ÉTÉ ŒUVRE"));
+}
+
+TEST(Cryptogram, TimesAsClock)
+{
+    EXPECT_EQ(format_hms(0), "00:00:00");
+    EXPECT_EQ(format_hms(75.0 / 86400), "00:01:15");
+    EXPECT_EQ(format_hms(1.0 / 24 * 13 + 59.6 / 86400), "13:01:00");
+}
+
+}  // namespace

@@ -1,0 +1,214 @@
+// The "SuDoKu" windows: givens, the entry rule, the level button, clear and solution, "You win !"
+// for qqwing's completion of the givens, the candidate lists and the swap to the twin.
+#include "games/ui/sudoku_window.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "calculator/outside_tool.h"
+#include "games/ui/register_windows.h"
+#include "shell/ui/app_state.h"
+#include "shell/ui/window_registry.h"
+#include "support/test_support.h"
+
+namespace {
+
+using games::SudokuWindow;
+
+class SudokuTest : public testsupport::ProgramFolderTest {
+protected:
+    void SetUp() override
+    {
+        ProgramFolderTest::SetUp();
+        games::register_windows();
+    }
+
+    template <class W>
+    static W* open(const char* name)
+    {
+        auto* w = qobject_cast<W*>(shell::show_window(QString::fromLatin1(name)));
+        EXPECT_NE(w, nullptr);
+        if (w) {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+            w->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+        }
+        return w;
+    }
+
+    static int givens(const SudokuWindow* w)
+    {
+        int n = 0;
+        for (int k = 0; k < games::kSudokuCells; ++k)
+            if (!w->cell(k)->isEnabled()) {
+                ++n;
+                EXPECT_EQ(w->cellText(k), QString::number(w->puzzle().solution[k])) << k;
+                EXPECT_TRUE(w->cell(k)->font().bold());
+            }
+        return n;
+    }
+
+    // Types `digit` into the enabled cell k of sudoku1, replacing its text.
+    static void type(games::sudoku1* w, int k, const QString& text)
+    {
+        QLineEdit* cell = w->t[static_cast<std::size_t>(k)];
+        cell->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(cell, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(cell, text);
+    }
+};
+
+TEST_F(SudokuTest, LevelsGiveTheirGivensAndTheCaptionCycles)
+{
+    auto* w = open<games::sudoku1>("sudoku1");
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->windowTitle(), "SuDoKu");
+    EXPECT_EQ(w->cj->text(), "Level 1");
+    EXPECT_EQ(givens(w), 34);
+    EXPECT_FALSE(w->essais->isVisible());
+    const int expected[] = {30, 26, 21, 34};
+    const char* captions[] = {"Level 2", "Level 3", "Level 4", "Level 1"};
+    for (int i = 0; i < 4; ++i) {
+        QTest::mouseClick(w->cj, Qt::LeftButton);
+        EXPECT_EQ(w->cj->text(), captions[i]);
+        EXPECT_EQ(w->cj->property("tag").toString(), QString::number(i == 3 ? 1 : i + 2));
+        QTest::mouseClick(w->Command5, Qt::LeftButton);
+        EXPECT_EQ(givens(w), expected[i]) << captions[i];
+        EXPECT_TRUE(games::sudoku_complete(w->puzzle().solution));
+    }
+}
+
+TEST_F(SudokuTest, EntryRuleEmptiesAndTheGridFollowsTheCells)
+{
+    auto* w = open<games::sudoku1>("sudoku1");
+    ASSERT_TRUE(w);
+    int k = 0;
+    while (!w->t[static_cast<std::size_t>(k)]->isEnabled())
+        ++k;
+    for (const char* text : {"0", "10", "x"}) {
+        type(w, k, "5");
+        EXPECT_EQ(w->grille()[k], 5);
+        type(w, k, text);
+        EXPECT_EQ(w->t[static_cast<std::size_t>(k)]->text(), "") << text;
+        EXPECT_EQ(w->grille()[k], 0) << text;
+    }
+    type(w, k, "7");
+    EXPECT_EQ(w->grille()[k], 7);
+    // The cells are not restored from the settings: the load has set the puzzle.
+    w->close();
+    EXPECT_EQ(shell::get_param("sudoku1", QStringLiteral("t(%1)").arg(k)), "7");
+    auto* again = open<games::sudoku1>("sudoku1");
+    ASSERT_TRUE(again);
+    EXPECT_NE(again->t[static_cast<std::size_t>(k)]->text(), "7");
+}
+
+TEST_F(SudokuTest, ClearAndSolution)
+{
+    auto* w = open<games::sudoku1>("sudoku1");
+    ASSERT_TRUE(w);
+    QTest::mouseClick(w->Command3, Qt::LeftButton);
+    for (int k = 0; k < games::kSudokuCells; ++k)
+        EXPECT_EQ(w->grille()[k], w->puzzle().solution[k]);
+    EXPECT_TRUE(w->essais->isVisible());
+    EXPECT_EQ(w->essais->text(), "You win !");
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    EXPECT_EQ(givens(w), 34);
+    for (int k = 0; k < games::kSudokuCells; ++k)
+        EXPECT_EQ(w->grille()[k], w->puzzle().given[k] ? w->puzzle().solution[k] : 0) << k;
+    EXPECT_FALSE(w->essais->isVisible());  // never over empty cells
+}
+
+TEST_F(SudokuTest, QqwingsCompletionWins)
+{
+    if (!outsidetool::installed("/usr/bin/qqwing"))
+        GTEST_SKIP() << "qqwing not installed";
+    auto* w = open<games::sudoku1>("sudoku1");
+    ASSERT_TRUE(w);
+    for (int i = 0; i < 3; ++i)
+        QTest::mouseClick(w->cj, Qt::LeftButton);  // level 4: many completions
+    // A puzzle that qqwing completes otherwise than the stored solution (usual at level 4).
+    QString completion;
+    for (int attempt = 0; attempt < 20 && completion.isEmpty(); ++attempt) {
+        QTest::mouseClick(w->Command5, Qt::LeftButton);
+        QString line;
+        for (int k = 0; k < games::kSudokuCells; ++k)
+            line += w->puzzle().given[k] ? QString::number(w->puzzle().solution[k]) : QStringLiteral(".");
+        const auto out = outsidetool::run("echo " + line.toStdString() + " | qqwing --solve --one-line");
+        ASSERT_TRUE(out.has_value());
+        const QString solved = QString::fromStdString(*out).trimmed();
+        ASSERT_EQ(solved.size(), games::kSudokuCells) << out->c_str();
+        for (int k = 0; k < games::kSudokuCells; ++k)
+            if (solved[k].digitValue() != w->puzzle().solution[k]) {
+                completion = solved;
+                break;
+            }
+    }
+    ASSERT_FALSE(completion.isEmpty());
+    int last = -1;
+    for (int k = 0; k < games::kSudokuCells; ++k)
+        if (w->t[static_cast<std::size_t>(k)]->isEnabled()) {
+            EXPECT_FALSE(w->essais->isVisible());
+            type(w, k, completion.mid(k, 1));
+            last = k;
+        }
+    EXPECT_TRUE(w->essais->isVisible());
+    // Emptying one cell hides it again.
+    type(w, last, QString());
+    EXPECT_FALSE(w->essais->isVisible());
+}
+
+TEST_F(SudokuTest, ListsOfferTheCandidates)
+{
+    auto* w = open<games::sudoku>("sudoku");
+    ASSERT_TRUE(w);
+    EXPECT_EQ(givens(w), 34);
+    for (int k = 0; k < games::kSudokuCells; ++k)
+        w->setCellText(k, QString());
+    w->setCellText(5, "5");          // row 1
+    w->setCellText(9 * 7, "3");      // column 1
+    w->setCellText(9 * 2 + 2, "9");  // box
+    w->t[0]->setEnabled(true);
+    // The cell takes the focus (sent directly: the focus moves only in an active window).
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(w->t[0], &focusIn);
+    QStringList offered;
+    for (int i = 0; i < w->t[0]->count(); ++i)
+        offered << w->t[0]->itemText(i);
+    EXPECT_EQ(offered, (QStringList{"1", "2", "4", "6", "7", "8"}));
+    EXPECT_EQ(w->cellText(0), "");
+    // Choosing an entry enters it.
+    w->t[0]->setCurrentIndex(2);
+    EXPECT_EQ(w->grille()[0], 4);
+    // A typed "x" empties the cell here too.
+    w->t[0]->setEditText("x");
+    EXPECT_EQ(w->cellText(0), "");
+    EXPECT_EQ(w->grille()[0], 0);
+}
+
+TEST_F(SudokuTest, SwapShowsTheTwinAtLevelOne)
+{
+    auto* w = open<games::sudoku1>("sudoku1");
+    ASSERT_TRUE(w);
+    QTest::mouseClick(w->cj, Qt::LeftButton);
+    QTest::mouseClick(w->cj, Qt::LeftButton);
+    QTest::mouseClick(w->Command4, Qt::LeftButton);
+    EXPECT_EQ(shell::open_window("sudoku1"), nullptr);
+    auto* twin = qobject_cast<games::sudoku*>(shell::open_window("sudoku"));
+    ASSERT_TRUE(twin);
+    EXPECT_TRUE(twin->isVisible());
+    EXPECT_EQ(twin->cj->text(), "Level 1");
+    EXPECT_EQ(givens(twin), 34);
+    QTest::mouseClick(twin->Command4, Qt::LeftButton);
+    EXPECT_EQ(shell::open_window("sudoku"), nullptr);
+    auto* back = qobject_cast<games::sudoku1*>(shell::open_window("sudoku1"));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->cj->text(), "Level 1");
+}
+
+}  // namespace
