@@ -1,7 +1,8 @@
 // Formula evaluation speed: the parse-once evaluator (what the plotter and the series window
 // call for every point) and evalue_fx (which parses on every call) beside muparser on the
-// same formulas, over 1E6 values of x. Prints the ratio of times at the end (the fastest of the
-// repetitions with --benchmark_repetitions=N).
+// same formulas, over 1E6 values of x. muparser runs value by value and in its bulk mode (an
+// array of x at once), the faster of the two counting. Five runs of each, interleaved at
+// random; run it pinned to one core (taskset). Prints the times (best run) and the ratios.
 #include <benchmark/benchmark.h>
 
 #include <muParser.h>
@@ -21,6 +22,12 @@ struct Formula {
 };
 
 const Formula kFormulas[] = {
+    {"x^3-2*(x^2)+x-1", "x^3-2*(x^2)+x-1"},
+    {"sin(x)*cos(x)+sqr(abs(x))", "sin(x)*cos(x)+sqrt(abs(x))"},
+    {"exp(-(x^2)/2)", "exp(-(x^2)/2)"},
+    {"1/(1+x^2)", "1/(1+x^2)"},
+    {"log(1+abs(x))*tan(x/3)", "ln(1+abs(x))*tan(x/3)"},
+    {"((x+1)*(x-1))/(x*x+1)", "((x+1)*(x-1))/(x*x+1)"},
     {"x^2", "x^2"},
     {"sin(x)*exp(-x/5)", "sin(x)*exp(-x/5)"},
     {"sqr(abs(x))+3*x-1", "sqrt(abs(x))+3*x-1"},
@@ -92,9 +99,33 @@ void BM_Muparser(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kPoints);
 }
 
-BENCHMARK(BM_Parsed)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Muparser)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EvalueFx)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(1);
+// muparser's bulk mode: x as an array, every result in one call.
+void BM_MuparserBulk(benchmark::State& state)
+{
+    const Formula& f = kFormulas[state.range(0)];
+    mu::Parser parser;
+    std::vector<double> xs = points();
+    std::vector<double> results(xs.size());
+    parser.DefineVar("x", xs.data());
+    parser.SetExpr(f.muparser);
+    double sum = 0;
+    for (auto _ : state) {
+        parser.Eval(results.data(), static_cast<int>(results.size()));
+        for (double r : results)
+            sum += r;
+    }
+    benchmark::DoNotOptimize(sum);
+    state.SetLabel(f.muparser);
+    state.SetItemsProcessed(state.iterations() * kPoints);
+}
+
+constexpr int kFormulaCount = static_cast<int>(std::size(kFormulas));
+constexpr int kRuns = 5;
+
+BENCHMARK(BM_Parsed)->DenseRange(0, kFormulaCount - 1)->Iterations(1)->Repetitions(kRuns)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Muparser)->DenseRange(0, kFormulaCount - 1)->Iterations(1)->Repetitions(kRuns)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MuparserBulk)->DenseRange(0, kFormulaCount - 1)->Iterations(1)->Repetitions(kRuns)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EvalueFx)->DenseRange(0, kFormulaCount - 1)->Iterations(1)->Repetitions(kRuns)->Unit(benchmark::kMillisecond);
 
 // Collects the real time of each run to print the ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -102,8 +133,8 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
-        // With --benchmark_repetitions the fastest repetition counts: on a loaded machine the
-        // slower ones measure the other processes.
+        // The fastest repetition counts: on a loaded machine the slower ones measure the other
+        // processes.
         for (const Run& r : runs) {
             if (r.run_type != Run::RT_Iteration)
                 continue;
@@ -120,15 +151,24 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        std::printf("\nTime ratio against muparser (same formula, same 1E6 points):\n");
-        for (int i = 0; i < static_cast<int>(std::size(kFormulas)); ++i) {
-            const std::string n = "/" + std::to_string(i);
-            const double mu = m_times["BM_Muparser" + n];
-            if (mu <= 0)
+        const auto ratio = [](double ours, double theirs) {
+            char text[48];
+            std::snprintf(text, sizeof text, "%.2f times %s", ours >= theirs ? ours / theirs : theirs / ours,
+                          ours >= theirs ? "slower" : "faster");
+            return std::string(text);
+        };
+        std::printf("\nSame formula, same 1E6 points, best of %d runs each, interleaved; muparser's faster mode:\n",
+                    kRuns);
+        for (int i = 0; i < kFormulaCount; ++i) {
+            const std::string n = "/" + std::to_string(i) + "/iterations:1";
+            const double one = m_times["BM_Muparser" + n], bulk = m_times["BM_MuparserBulk" + n];
+            const double mu = one > 0 && (bulk <= 0 || one <= bulk) ? one : bulk;
+            const double parsed = m_times["BM_Parsed" + n], fx = m_times["BM_EvalueFx" + n];
+            if (mu <= 0 || parsed <= 0)
                 continue;
-            std::printf("  %-40s parsed once %5.2fx   evalue_fx %6.2fx\n", kFormulas[i].ours,
-                        m_times["BM_Parsed" + n] / mu,
-                        m_times["BM_EvalueFx" + n + "/iterations:1"] / mu);
+            std::printf("  %-36s muparser %6.1f ms (%s); parsed once %6.1f ms, %s than muparser; evalue_fx %s\n",
+                        kFormulas[i].ours, mu, one <= bulk ? "value by value" : "bulk", parsed,
+                        ratio(parsed, mu).c_str(), ratio(fx, mu).c_str());
         }
     }
 
@@ -140,7 +180,12 @@ private:
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
+    // Both sides interleaved at random unless the command line says otherwise.
+    std::vector<char*> args(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave);
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
