@@ -207,7 +207,7 @@ void GlViewer::initGl()
     glBlendFunc(GL_ONE, GL_ONE);
     glShadeModel(GL_SMOOTH);
     glEnable(GL_DEPTH_TEST);
-    glEnable(GL_COLOR_MATERIAL);
+    // No colour material: nothing is lit, and it makes every colour call cost more.
     m_setupPending = false;
 }
 
