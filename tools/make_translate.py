@@ -986,6 +986,8 @@ ENGLISH = [
     ("Ensemble de Julia", "Julia set"),
     ("Ensemble de Mandelbrot", "Mandelbrot set"),
     ("Recommencer", "Start again"),
+    ("Nouvelle cible", "New target"), ("Nouvelle manche", "New round"),
+    ("Zoom +", "Zoom in"), ("Zoom -", "Zoom out"), ("Annuler", "Undo"), ("Refaire", "Redo"),
 ]
 
 

@@ -61,6 +61,7 @@ balls1::balls1(QWidget* parent)
     Command6 = new QPushButton(this);
     Command6->setObjectName(QStringLiteral("Command6"));
     Command6->setIcon(new_game_icon());
+    Command6->setAccessibleName(QStringLiteral("Nouvelle partie"));
     platform::setGeometryTwips(Command6, 8640, 45, 480, 330);
     Command2 = new QPushButton(QStringLiteral("OFF"), this);
     Command2->setObjectName(QStringLiteral("Command2"));

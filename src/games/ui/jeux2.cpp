@@ -89,12 +89,16 @@ jeux2::jeux2(platform::UniformSource* source, QWidget* parent)
     lblScore = scoreLabel(f1, "lblScore", 2640);
     lhsc = scoreLabel(f1, "lhsc", 3660);
     Command1 = pictureButton(f1, "Command1", ButtonIcon::ResetBest, 4680);
+    Command1->setAccessibleName(QStringLiteral("Remettre le meilleur score à zéro"));
     tr_ = new QCheckBox(QStringLiteral("Trace"), f1);
     tr_->setObjectName(QStringLiteral("tr"));
     platform::setGeometryTwips(tr_, 5340, 60, 1260, 420);
     Command5 = pictureButton(f1, "Command5", ButtonIcon::ZoomIn, 6720);
+    Command5->setAccessibleName(QStringLiteral("Zoom +"));
     Command3 = pictureButton(f1, "Command3", ButtonIcon::ZoomOut, 7140);
+    Command3->setAccessibleName(QStringLiteral("Zoom -"));
     Command2 = pictureButton(f1, "Command2", ButtonIcon::Restart, 7860);
+    Command2->setAccessibleName(QStringLiteral("Recommencer"));
     s2 = massSlider(f1, "s2", 8700, 2);
     Command4 = new QPushButton(QStringLiteral("OFF"), f1);
     Command4->setObjectName(QStringLiteral("Command4"));

@@ -76,10 +76,13 @@ solitaire::solitaire(QWidget* parent)
     lblMarblesLeft->setAlignment(Qt::AlignCenter);
     platform::setGeometryTwips(lblMarblesLeft, 1110, 6060, 900, 330);
     mnuUndo = pictureButton(this, "mnuUndo", arrowIcon(true));
+    mnuUndo->setAccessibleName(QStringLiteral("Annuler"));
     platform::setGeometryTwips(mnuUndo, 2400, 6000, 660, 450);
     mnuRedo = pictureButton(this, "mnuRedo", arrowIcon(false));
+    mnuRedo->setAccessibleName(QStringLiteral("Refaire"));
     platform::setGeometryTwips(mnuRedo, 3120, 6000, 660, 450);
     Command7 = pictureButton(this, "Command7", newGameIcon());
+    Command7->setAccessibleName(QStringLiteral("Nouvelle partie"));
     platform::setGeometryTwips(Command7, 3840, 6000, 660, 450);
     Command2 = new QPushButton(QStringLiteral("OFF"), this);
     Command2->setObjectName("Command2");
