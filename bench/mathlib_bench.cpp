@@ -3,16 +3,22 @@
 // same formulas, over 1E6 values of x. muparser runs value by value and in its bulk mode (an
 // array of x at once), the faster of the two counting. Five runs of each, interleaved at
 // random; run it pinned to one core (taskset). Prints the times (best run) and the ratios.
+// Also the number text: 1E6 numbers to their 15-digit French text (formatNumber) beside
+// std::to_chars with 15 significant digits into a std::string.
 #include <benchmark/benchmark.h>
 
 #include <muParser.h>
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <random>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "mathlib/eval_formules.h"
+#include "platform/numtext.h"
 
 namespace {
 
@@ -119,6 +125,45 @@ void BM_MuparserBulk(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kPoints);
 }
 
+// Numbers of every size: short decimals, whole numbers, and values with all their digits from
+// 1E-6 to 1E20, both signs.
+const std::vector<double>& textNumbers()
+{
+    static const std::vector<double> xs = [] {
+        std::mt19937_64 gen(5);
+        std::uniform_real_distribution<double> unit(-1, 1);
+        std::uniform_int_distribution<int> magnitude(-6, 20);
+        std::vector<double> v(kPoints);
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            const double u = unit(gen);
+            v[i] = i % 3 == 0 ? std::round(u * 1e6) / 100 : i % 3 == 1 ? std::round(u * 1e9) : u * std::pow(10.0, magnitude(gen));
+        }
+        return v;
+    }();
+    return xs;
+}
+
+void BM_NumberText(benchmark::State& state)
+{
+    std::size_t chars = 0;
+    for (auto _ : state)
+        for (double x : textNumbers())
+            chars += platform::formatNumber(x, ',').size();
+    benchmark::DoNotOptimize(chars);
+}
+
+void BM_ToCharsString(benchmark::State& state)
+{
+    std::size_t chars = 0;
+    for (auto _ : state)
+        for (double x : textNumbers()) {
+            char buf[32];
+            const auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, 15);
+            chars += std::string(buf, res.ptr).size();
+        }
+    benchmark::DoNotOptimize(chars);
+}
+
 constexpr int kFormulaCount = static_cast<int>(std::size(kFormulas));
 constexpr int kRuns = 5;
 
@@ -126,6 +171,8 @@ BENCHMARK(BM_Parsed)->DenseRange(0, kFormulaCount - 1)->Iterations(1)->Repetitio
 BENCHMARK(BM_Muparser)->DenseRange(0, kFormulaCount - 1)->Iterations(1)->Repetitions(kRuns)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MuparserBulk)->DenseRange(0, kFormulaCount - 1)->Iterations(1)->Repetitions(kRuns)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EvalueFx)->DenseRange(0, kFormulaCount - 1)->Iterations(1)->Repetitions(kRuns)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NumberText)->Iterations(1)->Repetitions(kRuns)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ToCharsString)->Iterations(1)->Repetitions(kRuns)->Unit(benchmark::kMillisecond);
 
 // Collects the real time of each run to print the ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -170,6 +217,11 @@ public:
                         kFormulas[i].ours, mu, one <= bulk ? "value by value" : "bulk", parsed,
                         ratio(parsed, mu).c_str(), ratio(fx, mu).c_str());
         }
+        const double text = m_times["BM_NumberText//iterations:1"], chars = m_times["BM_ToCharsString//iterations:1"];
+        if (text > 0 && chars > 0)
+            std::printf("\n1E6 numbers to 15-digit French text %.1f ms, std::to_chars + std::string %.1f ms: %s than "
+                        "std::to_chars\n",
+                        text, chars, ratio(text, chars).c_str());
     }
 
 private:
