@@ -1,12 +1,19 @@
 #!/usr/bin/python3
 """Writes data/translate.txt: the header line ("Français" and the ten language names) and the
-French texts of the program's windows with their English translations. The other
-language columns are left empty (the program then shows the French text); the translation
-editor fills them in.
+French texts of the program's windows with their translations: English below, the nine other
+languages in tools/translations/*.py (each module maps a French text to its nine translations,
+in the order of LANGUAGES after English). A text without its nine translations is written with
+empty columns (the program then shows the French text) and listed by --missing.
+
+A French text ending in " [context]" is the row of a text that has two meanings: a control or
+a call that names the context looks it up before the plain text.
 
 Usage: tools/make_translate.py [output file]
+       tools/make_translate.py --missing    (TSV: French, English of rows not fully translated)
 """
+import importlib.util
 import pathlib
+import re
 import sys
 
 LANGUAGES = ["English", "Deutsch", "Español", "Italiano", "Português", "Nederlands", "Polski",
@@ -606,6 +613,221 @@ ENGLISH = [
     ("Vitesse", "Speed"),
     ("Constell°", "Constell."),
     ("Trace", "Trails"),
+    # texts with two meanings, in the context their control names
+    ("Mars [planète]", "Mars"), ("Mercure [planète]", "Mercury"),
+    ("Vitesse [rotation]", "Rotation"), ("Trace [tracer]", "Plot"),
+    # texts met at run time: calculator pages, keys and constants
+    ("(*) Période d'une échéance", "(*) Period of one instalment"), ("(x+y)^n", "(x+y)^n"),
+    ("+ 1", "+ 1"), ("+ i", "+ i"), ("+/-", "+/-"), ("+267", "+267"), ("+i", "+i"), ("- 1", "- 1"),
+    ("...", "..."), ("/€", "/€"), ("0.5 * Log((1 + x) / (1 - x))", "0.5 * Log((1 + x) / (1 - x))"),
+    ("1/A", "1/A"), ("1/x", "1/x"), ("10ˣ", "10ˣ"), ("1er Carré <= N", "1st square <= N"),
+    ("1er Carré > N", "1st square > N"), ("1er Cube <= N", "1st cube <= N"), ("1er Cube > N", "1st cube > N"),
+    ("2πr", "2πr"), ("4/3πr³", "4/3πr³"), ("4πr²", "4πr²"), ("< Prem", "< Prime"), ("Prem >", "Prime >"),
+    ("= 2RG(0,1-k²,1)", "= 2RG(0,1-k²,1)"), ("= RD(c-1,c-k²,c)/3", "= RD(c-1,c-k²,c)/3"),
+    ("= RF(0,1-k²,1)", "= RF(0,1-k²,1)"), ("= RF(c-1,c-k²,c)       c=1/sin²(a)", "= RF(c-1,c-k²,c)       c=1/sin²(a)"),
+    ("= RF(c-1,c-k²,c)-(k²/3)RD(c-1,c-k²,c)", "= RF(c-1,c-k²,c)-(k²/3)RD(c-1,c-k²,c)"),
+    ("= RF(c-1,c-k²,c)-(n/3)RJ(c-1,c-k²,c,c+n)", "= RF(c-1,c-k²,c)-(n/3)RJ(c-1,c-k²,c,c+n)"),
+    ("=0", "=0"), (">> A", ">> A"), (">> B", ">> B"), ("A+B", "A+B"), ("A+R", "A+R"), ("A, B, R", "A, B, R"),
+    ("A-B", "A-B"), ("A-R", "A-R"), ("A/B", "A/B"), ("A/R", "A/R"), ("A<>B", "A<>B"),
+    ("ASCII <--> UNICODE", "ASCII <--> UNICODE"), ("A^B", "A^B"), ("A^R", "A^R"), ("Abs", "Abs"),
+    ("Accélération gravitationnelle", "Gravitational acceleration"), ("Acos", "Acos"), ("Acosec", "Acosec"),
+    ("Acotan", "Acotan"), ("Aide dans la langue choisie", "Help in the chosen language"),
+    ("Aide en français", "Help in French"), ("An", "Year"), ("Angstrom", "Angstrom"), ("Anm", "Anm"),
+    ("Année", "Year"), ("Asec", "Asec"), ("Asin", "Asin"), ("Atan", "Atan"), ("Atmosphère", "Atmosphere"),
+    ("Autres Trigo", "Other Trig."),
+    ("AxB", "AxB"), ("AxR", "AxR"), ("A²", "A²"), ("Balls !", "Balls!"),
+    ("Balls!", "Balls!"), ("Base", "Base"), ("Bases", "Bases"), ("Bernoulli", "Bernoulli"),
+    ("Besselj(x,n)", "Besselj(x,n)"), ("Bessely(x,n)", "Bessely(x,n)"),
+    ("Bibliothèque de motifs des automates", "Automata pattern library"),
+    ("Bin", "Bin"), ("British Thermal Unit", "British Thermal Unit"), ("C1", "C1"), ("C2", "C2"), ("CE", "CE"),
+    ("CE/C", "CE/C"), ("CM", "CM"),
+    ("Calcul d'une droite ou d'une conique avec 2 ou trois points", "A line or a conic through 2 or three points"),
+    ("Calculez un champ à partir des 3 autres", "Compute one field from the other three"),
+    ("Calorie (4,183991 J)", "Calorie (4.183991 J)"), ("Calorie (4,186795 J)", "Calorie (4.186795 J)"),
+    ("Capital", "Capital"), ("Carlson", "Carlson"), ("Cercle", "Circle"),
+    ("Charge spécifique de l'électron", "Electron charge-to-mass ratio"), ("Charge élémentaire", "Elementary charge"),
+    ("Charge élémentaire sur h", "Elementary charge over h"),
+    ("Chargement impossible - Vérifier la connexion Internet -", "Loading failed - Check the Internet connection -"),
+    ("Charger le ruban", "Load the tape"), ("Check", "Check"), ("Check EAN / GLN / SSCC", "Check EAN / GLN / SSCC"),
+    ("Cheval", "Horsepower"), ("Cheval-heure", "Horsepower-hour"), ("Clear Mem", "Clear Mem"),
+    ("Click/DblClick", "Click/DblClick"), ("Cnm", "Cnm"), ("Combinatoire", "Combinatorics"), ("Complexe", "Complex"),
+    ("Complexes (a+ib)", "Complex numbers (a+ib)"), ("Constante d'Avogadro", "Avogadro constant"),
+    ("Constante de Boltzmann", "Boltzmann constant"), ("Constante de Faraday", "Faraday constant"),
+    ("Constante de Loschmidt (273,15 K, 101,325 kPa)", "Loschmidt constant (273.15 K, 101.325 kPa)"),
+    ("Constante de Planck", "Planck constant"), ("Constante de Planck (J/s)", "Planck constant (J/s)"),
+    ("Constante de Planck sur 2pi", "Planck constant over 2pi"),
+    ("Constante de Planck sur 2pi (J/s)", "Planck constant over 2pi (J/s)"),
+    ("Constante de Rydberg", "Rydberg constant"), ("Constante de Rydberg fois c", "Rydberg constant times c"),
+    ("Constante de Stefan-Boltzmann", "Stefan-Boltzmann constant"),
+    ("Constante de masse atomique", "Atomic mass constant"), ("Constante molaire de Planck", "Molar Planck constant"),
+    ("Constante molaire de Planck (fois c)", "Molar Planck constant (times c)"),
+    ("Constante molaire des gaz (Gaz parfaits)", "Molar gas constant (ideal gases)"),
+    ("Constante newtonnienne de gravitation", "Newtonian constant of gravitation"),
+    ("Conversions de Calendriers", "Calendar Conversions"), ("Corde", "Chord"), ("Cos", "Cos"), ("Cosec", "Cosec"),
+    ("Cotan", "Cotan"), ("Cuillère à soupe", "Tablespoon"), ("Cuillère à thé", "Teaspoon"), ("D(a,k)", "D(a,k)"),
+    ("Date + 267 jours (9 mois)", "Date + 267 days (9 months)"), ("Def", "Def"),
+    ("Degré Celsius", "Degree Celsius"), ("Degré Fahrenheit", "Degree Fahrenheit"), ("Degré Kelvin", "Kelvin"),
+    ("Devises", "Currencies"), ("DiGamma", "DiGamma"), ("Distance", "Distance"),
+    ("Divx Bitrate Calculator", "Divx Bitrate Calculator"), ("Dossier du programme", "Program folder"),
+    ("Dyne", "Dyne"), ("E(a,k)", "E(a,k)"), ("E(k)", "E(k)"), ("Electronvolt", "Electronvolt"),
+    ("Elliptic Int", "Elliptic Int"), ("Energie", "Energy"), ("Erf", "Erf"), ("Erfc", "Erfc"), ("Erg", "Erg"),
+    ("Exp", "Exp"), ("Exp(-(x ^ 2) / 2) / Sqr(2 * PI)", "Exp(-(x ^ 2) / 2) / Sqr(2 * PI)"), ("F(a,k)", "F(a,k)"),
+    ("FRF", "FRF"), ("Fact", "Fact"),
+    ("Factorisation du nombre entier rappelé !", "Factorisation of the recalled whole number!"),
+    ("Fichier des traductions", "Translation file"), ("Finances", "Finance"), ("Fisher", "Fisher"),
+    ("Flags", "Flags"), ("Flèche", "Sagitta"), ("Force", "Force"), ("Fract", "Fract"),
+    ("Fractionnement de", "Fraction of"),
+    ("G(a,k)", "G(a,k)"), ("G(a,k,n)", "G(a,k,n)"), ("Gallon", "Gallon"), ("Gamma", "Gamma"), ("Gauss", "Gauss"),
+    ("Gr", "Gr"), ("Gramme", "Gram"), ("Grégorien", "Gregorian"), ("HAcos", "HAcos"), ("HAcosc", "HAcosc"),
+    ("HAcotn", "HAcotn"), ("HAsec", "HAsec"), ("HAsin", "HAsin"), ("HAtan", "HAtan"), ("Hcos", "Hcos"),
+    ("Hcosec", "Hcosec"), ("Hcotan", "Hcotan"), ("Hsec", "Hsec"), ("Hsin", "Hsin"), ("Htan", "Htan"),
+    ("Hyperboliques", "Hyperbolic"),
+    ("Indiquer une date postérieure au 15/10/1582 !", "Enter a date after 15/10/1582!"),
+    ("Indiquer une semaine et une année pour trouver la date", "Enter a week and a year to find the date"),
+    ("Joule", "Joule"), ("Jour", "Day"), ("Julien", "Julian"), ("K(k)", "K(k)"), ("Legendre", "Legendre"),
+    ("Liens", "Links"), ("Lisez-moi", "Read me"), ("Litre", "Litre"), ("Livre force", "Pound-force"),
+    ("Livre masse", "Pound (mass)"), ("Livre pied", "Foot-pound"), ("Ln", "Ln"), ("Log", "Log"),
+    ("Loi de Wien sur le déplacement", "Wien displacement law"), ("Longueur de Planck", "Planck length"),
+    ("Loxodromie", "Rhumb line"), ("Magnetic flux quantum", "Magnetic flux quantum"),
+    ("Magneton de Bohr", "Bohr magneton"), ("Magneton de Bohr (Hz/T-1)", "Bohr magneton (Hz/T-1)"),
+    ("Magneton de Bohr (J/T-1)", "Bohr magneton (J/T-1)"), ("Magneton de Bohr (K/T-1)", "Bohr magneton (K/T-1)"),
+    ("Magneton de Bohr (m-1/T-1)", "Bohr magneton (m-1/T-1)"), ("Magneton nucléaire", "Nuclear magneton"),
+    ("Magneton nucléaire (J/T-1)", "Nuclear magneton (J/T-1)"), ("Magneton nucléaire (K/T-1)", "Nuclear magneton (K/T-1)"),
+    ("Magneton nucléaire (MHz/T-1)", "Nuclear magneton (MHz/T-1)"),
+    ("Magneton nucléaire (m-1/T-1)", "Nuclear magneton (m-1/T-1)"), ("Magnétisme", "Magnetism"),
+    ("Masse de Planck", "Planck mass"), ("Masse de l'électron", "Electron mass"), ("Masse du deutron", "Deuteron mass"),
+    ("Masse du muon", "Muon mass"), ("Masse du neutron", "Neutron mass"), ("Masse du proton", "Proton mass"),
+    ("Masse molaire du carbone 12", "Molar mass of carbon 12"), ("Mesures de capacité", "Measures of capacity"),
+    ("Mille", "Mile"), ("Mille nautique", "Nautical mile"), ("Mois", "Month"), ("Mt Echéance", "Instalment"),
+    ("Mètre", "Metre"), ("Nb Echéances", "No. of instalments"), ("Nb Périodes", "No. of periods"),
+    ("Newton", "Newton"), ("Nombres Entiers seulement !", "Whole numbers only!"), ("NormSDist", "NormSDist"),
+    ("Oct", "Oct"), ("Once", "Ounce"), ("Once fluide", "Fluid ounce"), ("Orthodromie", "Great circle"),
+    ("Pascal", "Pascal"), ("Permittivity of vacuum", "Permittivity of vacuum"),
+    ("Perméabilité du vide", "Permeability of vacuum"), ("Pica (1/72 in.)", "Pica (1/72 in.)"), ("Pied", "Foot"),
+    ("Pinte R.U.", "UK pint"), ("Pinte U.S.A.", "US pint"), ("Plus", "More"), ("Poids et masse", "Weight and mass"),
+    ("Polaire", "Polar"), ("Pouce", "Inch"), ("Pression", "Pressure"),
+    ("Pression atmosphérique standard", "Standard atmospheric pressure"),
+    ("Présentation du programme", "About the program"), ("Puissance", "Power"),
+    ("Périmètre du cercle", "Circumference of the circle"),
+    ("Quantized Hall conductance", "Quantized Hall conductance"),
+    ("Quantized Hall resistance", "Quantized Hall resistance"), ("Quart", "Quart"),
+    ("Quotient fréquence/voltage de Josephson", "Josephson frequency/voltage ratio"), ("RC", "RC"), ("RCL", "RCL"),
+    ("RD", "RD"), ("RF", "RF"), ("RG", "RG"), ("RJ", "RJ"),
+    ("Ratio de masse deuteron-proton", "Deuteron-proton mass ratio"),
+    ("Ratio de masse deuteron-électron", "Deuteron-electron mass ratio"),
+    ("Ratio de masse muon-électron", "Muon-electron mass ratio"),
+    ("Ratio de masse neutron-proton", "Neutron-proton mass ratio"),
+    ("Ratio de masse neutron-électron", "Neutron-electron mass ratio"),
+    ("Ratio de masse proton-muon", "Proton-muon mass ratio"),
+    ("Ratio de masse proton-électron", "Proton-electron mass ratio"),
+    ("Ratio de masse électron-deuteron", "Electron-deuteron mass ratio"),
+    ("Ratio de masse électron-muon", "Electron-muon mass ratio"),
+    ("Ratio de masse électron-proton", "Electron-proton mass ratio"), ("Rayon", "Radius"), ("Rd", "Rd"),
+    ("Romain", "Roman"), ("Régression (ax+b)  a", "Regression (ax+b)  a"), ("Républicain", "Republican"),
+    ("Résolution d'équations", "Equation solving"), ("STO", "STO"), ("Sauver le ruban", "Save the tape"),
+    ("Sec", "Sec"), ("Semaine", "Week"), ("Sgn", "Sgn"), ("Sin", "Sin"), ("Slug", "Slug"),
+    ("Somme des Carrés <= N", "Sum of squares <= N"), ("Somme des Carrés > N", "Sum of squares > N"),
+    ("Somme des Cubes <= N", "Sum of cubes <= N"), ("Somme des Cubes > N", "Sum of cubes > N"),
+    ("Somme des entiers jusqu'à N", "Sum of whole numbers up to N"), ("Sons du programme", "Program sounds"),
+    ("Stand", "Norm"), ("Statistiques (sur le contenu de la liste Mémoire)", "Statistics (on the contents of the Memory list)"),
+    ("Surface de la sphère", "Area of the sphere"), ("Surface du cercle", "Area of the circle"),
+    ("TEG période (*)", "Period APR (*)"), ("Tables de référence", "Reference tables"), ("Tan", "Tan"),
+    ("Tasse", "Cup"), ("Taux Effectif", "Effective rate"), ("Taux Nominal", "Nominal rate"),
+    ("Temps de Planck", "Planck time"), ("Température", "Temperature"), ("Tesla", "Tesla"), ("Tour", "Circ."),
+    ("U (unité de masse atomique)", "u (atomic mass unit)"), ("Unité de masse atomique", "Atomic mass unit"),
+    ("Variable \"x\"", "Variable \"x\""), ("Vitesse de la lumière dans le vide", "Speed of light in vacuum"),
+    ("Vitesse du son (0 ºC)", "Speed of sound (0 ºC)"), ("Volume de la sphère", "Volume of the sphere"),
+    ("Watt", "Watt"), ("Watt-heure", "Watt-hour"), ("Yard (ou Verge)", "Yard"), ("click + / -", "click + / -"),
+    ("dd/mm/yyyy hh:mm:ss", "dd/mm/yyyy hh:mm:ss"), ("eˣ", "eˣ"), ("f(x) / g(y)", "f(x) / g(y)"),
+    ("ln(A)", "ln(A)"), ("mm de mercure", "mm of mercury"), ("n!", "n!"), ("points", "points"), ("rd", "rd"),
+    ("x +", "x +"), ("x1", "x1"), ("x2", "x2"), ("x3", "x3"), ("x²", "x²"), ("x² +", "x² +"), ("x³ +", "x³ +"),
+    ("xʸ", "xʸ"), ("y =", "y ="), ("y1", "y1"), ("y2", "y2"), ("y3", "y3"), ("y=0 => x=", "y=0 => x="),
+    ("y=ax+b  a", "y=ax+b  a"), ("y=ax²+bx+c  a", "y=ax²+bx+c  a"), ("y=f(x)", "y=f(x)"), ("°  '  \"", "°  '  \""),
+    ("° dec.", "° dec."), ("Σ+", "Σ+"), ("Σ-", "Σ-"), ("πr²", "πr²"), ("€L", "€L"), ("√A", "√A"),
+    ("< = 40 !", "< = 40!"), ("Nombre Positif !", "Positive number!"),
+    ("Rappeler un entier non nul !", "Recall a non-zero whole number!"), ("j", "d"),
+    # the French Republican calendar keeps its month names
+    ("Vendémiaire", "Vendémiaire"), ("Brumaire", "Brumaire"), ("Frimaire", "Frimaire"), ("Nivôse", "Nivôse"),
+    ("Pluviôse", "Pluviôse"), ("Ventôse", "Ventôse"), ("Germinal", "Germinal"), ("Floréal", "Floréal"),
+    ("Prairial", "Prairial"), ("Messidor", "Messidor"), ("Thermidor", "Thermidor"), ("Fructidor", "Fructidor"),
+    ("Sans-Culottides", "Sans-Culottides"),
+    # texts met at run time: tool windows
+    ("3D", "3D"), ("2D", "2D"), ("< a <", "< a <"), ("< b <", "< b <"), ("C3", "C3"), ("C4", "C4"),
+    ("Julia", "Julia"), ("Mandelbrot", "Mandelbrot"), ("Alpha", "Alpha"), ("Cauchy", "Cauchy"),
+    ("Histo", "Histo"), ("Max", "Max"), ("Min", "Min"),
+    ("Cet outil n'est pas encore construit.", "This tool is not built yet."),
+    ("Date de naissance :", "Date of birth:"), ("Emotion", "Emotional"), ("Intellect", "Intellectual"),
+    ("Physique", "Physical"), ("hh:mm", "hh:mm"),
+    ("Ix", "Ix"), ("Iy", "Iy"), ("Iz", "Iz"), ("Pi", "Pi"), ("Rx", "Rx"), ("Ry", "Ry"), ("Rz", "Rz"),
+    ("-Pi > +Pi", "-Pi > +Pi"),
+    ("ArcCos", "ArcCos"), ("ArcSec", "ArcSec"), ("ArcSin", "ArcSin"), ("Arccosec", "Arccosec"),
+    ("Arccotan", "Arccotan"), ("Atn", "Atn"), ("HArcCos", "HArcCos"), ("HArcCosec", "HArcCosec"),
+    ("HArcCotan", "HArcCotan"), ("HArcSec", "HArcSec"), ("HArcSin", "HArcSin"), ("HArcTan", "HArcTan"),
+    ("HCos", "HCos"), ("HCosec", "HCosec"), ("HCotan", "HCotan"), ("HSec", "HSec"), ("HSin", "HSin"),
+    ("HTan", "HTan"), ("Sqr", "Sqr"), ("x =", "x ="),
+    ("Astroid", "Astroid"), ("Catenary", "Catenary"), ("Circle", "Circle"), ("Ellipse", "Ellipse"),
+    ("Frequency Curve", "Frequency Curve"), ("Hyperbola", "Hyperbola"), ("Kampyle of Eudoxus", "Kampyle of Eudoxus"),
+    ("Kappa Curve", "Kappa Curve"), ("Lissajous Curves", "Lissajous Curves"),
+    ("Neile's Semi-cubical Parabola", "Neile's Semi-cubical Parabola"), ("Parabola", "Parabola"),
+    ("Pear-shaped Quartic", "Pear-shaped Quartic"), ("Pursuit Curve", "Pursuit Curve"),
+    ("Quadratrix of Hippias", "Quadratrix of Hippias"), ("Right Strophoid", "Right Strophoid"),
+    ("Serpentine", "Serpentine"), ("Straight Line", "Straight Line"), ("Trident of Newton", "Trident of Newton"),
+    ("Tschirnhaus' Cubic", "Tschirnhaus' Cubic"), ("Witch of Agnesi", "Witch of Agnesi"),
+    ("\"", "\""), ("'", "'"), ("°", "°"), ("AB", "AB"), ("AC", "AC"), ("BC", "BC"), ("AB =", "AB ="),
+    ("AC =", "AC ="), ("BC =", "BC ="), ("Angle A", "Angle A"), ("Angle B", "Angle B"), ("Angle C", "Angle C"),
+    ("CLS", "CLS"), ("Stats", "Stats"),
+    ("0 - (Default) Rectangle", "0 - (Default) Rectangle"), ("0 - None", "0 - None"), ("0 - Solid", "0 - Solid"),
+    ("0 - Transparent", "0 - Transparent"), ("1 - (Default) Transparent", "1 - (Default) Transparent"),
+    ("1 - Fixed Single", "1 - Fixed Single"), ("1 - Opaque", "1 - Opaque"), ("1 - Square", "1 - Square"),
+    ("2 - Horizontal Line", "2 - Horizontal Line"), ("2 - Oval", "2 - Oval"), ("3 - Circle", "3 - Circle"),
+    ("3 - Vertical Line", "3 - Vertical Line"), ("4 - Rounded Rectangle", "4 - Rounded Rectangle"),
+    ("4 - Upward Diagonal", "4 - Upward Diagonal"), ("5 - Downward Diagonal", "5 - Downward Diagonal"),
+    ("5 - Rounded Square", "5 - Rounded Square"), ("6 - Cross", "6 - Cross"), ("7 - Diagonal Cross", "7 - Diagonal Cross"),
+    ("Auto Size", "Auto Size"), ("BackColor", "BackColor"), ("BackStyle", "BackStyle"),
+    ("BorderColor", "BorderColor"), ("BorderStyle", "BorderStyle"), ("BorderWidth", "BorderWidth"),
+    ("Caption", "Caption"), ("FillColor", "FillColor"), ("FillStyle", "FillStyle"), ("FontBold", "FontBold"),
+    ("FontItalic", "FontItalic"), ("FontName", "FontName"), ("FontSize", "FontSize"),
+    ("FontStrikethru", "FontStrikethru"), ("FontUnderline", "FontUnderline"), ("ForeColor", "ForeColor"),
+    ("Height", "Height"), ("Image Id", "Image Id"), ("Label", "Label"), ("label", "label"), ("Left", "Left"),
+    ("Picture", "Picture"), ("Top", "Top"), ("Width", "Width"), ("True", "True"), ("False", "False"),
+    ("/mn", "/min"), ("Hz.s-1", "Hz.s-1"), ("Kg", "Kg"), ("N/m", "N/m"), ("kg", "kg"), ("kg/m3", "kg/m3"),
+    ("kgm2", "kgm2"), ("m/s", "m/s"), ("m/s2", "m/s2"), ("ms", "ms"), ("rd/s", "rd/s"), ("ro", "ro"),
+    ("ohm", "ohm"), ("1 ms", "1 ms"), ("20 ms", "20 ms"), ("Nm", "Nm"), ("Cyan", "Cyan"),
+    ("Saturation", "Saturation"), ("a0", "a0"), ("a1", "a1"), ("a2", "a2"), ("a3", "a3"), ("a4", "a4"),
+    ("a5", "a5"), ("a6", "a6"), ("b1", "b1"), ("b2", "b2"), ("b3", "b3"), ("b4", "b4"), ("b5", "b5"),
+    ("b6", "b6"), ("S(n) =", "S(n) ="), ("n =", "n ="), ("n0 =", "n0 ="), ("57-71 La-Lu", "57-71 La-Lu"),
+    ("89-103 Ac-Lr", "89-103 Ac-Lr"), ("bars", "bar"), ("cSt", "cSt"), ("cm3/mn", "cm3/min"),
+    ("Ixx'", "Ixx'"), ("Iyy'", "Iyy'"), ("Izz'", "Izz'"), ("Xc", "Xc"), ("Yc", "Yc"), ("mm2", "mm2"),
+    ("mm4", "mm4"), ("cm", "cm"), ("mm", "mm"), ("Point", "Point"), ("Rnd", "Rnd"), ("<--->", "<--->"),
+    (">---<", ">---<"), ("A'", "A'"), ("B'", "B'"), ("F'", "F'"), ("OA", "OA"), ("OF", "OF"),
+    ("A&&B", "A&&B"), ("A.B", "A.B"), ("ON", "ON"), ("Phase", "Phase"), ("x 1", "x 1"), ("x 10", "x 10"),
+    ("x 100", "x 100"), ("x 1000", "x 1000"), ("MPa", "MPa"), ("N", "N"), ("N/mm", "N/mm"), ("Nmm", "Nmm"),
+    ("/°K", "/°K"), ("J/Kg°K", "J/Kg°K"), ("J/°K", "J/°K"), ("W/m2°K", "W/m2°K"), ("bars/°K", "bar/°K"),
+    ("m2", "m2"), ("mn", "min"), ("°K", "°K"), ("<<<", "<<<"), (">>>", ">>>"), ("Clarke 1866", "Clarke 1866"),
+    ("Grs80/Wgs84", "Grs80/Wgs84"), ("International 1910", "International 1910"), ("Wgs72", "Wgs72"),
+    ("Impact", "Impact"), ("Jeu / Game 2", "Game 2"), ("Le Retz", "Le Retz"), ("R/B", "R/B"), ("Reset", "Reset"),
+    ("=f(x)", "=f(x)"), ("Level", "Level"),
+    # countries written alike in French and English
+    ("Afghanistan", "Afghanistan"), ("Angola", "Angola"), ("Antigua & Barbuda", "Antigua & Barbuda"),
+    ("Aruba", "Aruba"), ("Ascension", "Ascension"), ("Bahamas", "Bahamas"), ("Bangladesh", "Bangladesh"),
+    ("Belize", "Belize"), ("Botswana", "Botswana"), ("Brunei", "Brunei"), ("Burkina Faso", "Burkina Faso"),
+    ("Burundi", "Burundi"), ("Canada", "Canada"), ("Costa Rica", "Costa Rica"), ("Cuba", "Cuba"),
+    ("Djibouti", "Djibouti"), ("Dubai", "Dubai"), ("France", "France"), ("France...", "France..."),
+    ("Gabon", "Gabon"), ("Ghana", "Ghana"), ("Gibraltar", "Gibraltar"), ("Guadeloupe", "Guadeloupe"),
+    ("Guam", "Guam"), ("Guyana", "Guyana"), ("Hawaii", "Hawaii"), ("Honduras", "Honduras"),
+    ("Hong Kong", "Hong Kong"), ("Iran", "Iran"), ("Jersey", "Jersey"), ("Kazakhstan", "Kazakhstan"),
+    ("Kenya", "Kenya"), ("Laos", "Laos"), ("Lesotho", "Lesotho"), ("Liechtenstein", "Liechtenstein"),
+    ("Luxembourg", "Luxembourg"), ("Madagascar", "Madagascar"), ("Malawi", "Malawi"), ("Maldives", "Maldives"),
+    ("Mali", "Mali"), ("Martinique", "Martinique"), ("Mayotte", "Mayotte"), ("Monaco", "Monaco"),
+    ("Montserrat", "Montserrat"), ("Mozambique", "Mozambique"), ("Nauru", "Nauru"),
+    ("Ngwane (Swaziland)", "Ngwane (Swaziland)"), ("Nicaragua", "Nicaragua"), ("Niger", "Niger"),
+    ("Oman", "Oman"), ("Pakistan", "Pakistan"), ("Palestine", "Palestine"), ("Panama", "Panama"),
+    ("Paraguay", "Paraguay"), ("Philippines", "Philippines"), ("Portugal", "Portugal"), ("Qatar", "Qatar"),
+    ("Rwanda", "Rwanda"), ("Seychelles", "Seychelles"), ("St Kitts & Nevis", "St Kitts & Nevis"),
+    ("St Martin", "St Martin"), ("St Pierre & Miquelon", "St Pierre & Miquelon"), ("Tajikistan", "Tajikistan"),
+    ("Tibet", "Tibet"), ("Togo", "Togo"), ("Tonga", "Tonga"), ("Turkmenistan", "Turkmenistan"),
+    ("Ukraine", "Ukraine"), ("Uruguay", "Uruguay"), ("Vatican", "Vatican"), ("Viet Nam", "Viet Nam"),
+    ("Wallis & Futuna", "Wallis & Futuna"),
     ("Utiliser les flèches pour parcourir l'Univers", "Use the arrows to travel through the Universe"),
     ("Variations 3D", "3D Variations"),
     ("Intersections", "Intersections"),
@@ -922,29 +1144,11 @@ ENGLISH = [
     ("Trouvez les coefficients de la courbe la plus approchante !",
      "Find the coefficients of the closest curve!"),
     # arcade games
-    ("Pause", "Pause"), ("Continue", "Continue"),
+    ("Pause", "Pause"), ("Continue", "Continue"), ("Go !", "Go!"),
     # mended windows: money pages, tape, complex numbers, messages and button names
-    ("Devises", "Currencies"),
-    ("Finances", "Finance"),
-    ("Calculez un champ à partir des 3 autres", "Compute one field from the other three"),
-    ("Capital", "Capital"),
-    ("Nb Echéances", "No. of instalments"),
-    ("TEG période (*)", "Period APR (*)"),
-    ("Mt Echéance", "Instalment"),
-    ("Taux Nominal", "Nominal rate"),
-    ("Taux Effectif", "Effective rate"),
-    ("Nb Périodes", "No. of periods"),
-    ("(*) Période d'une échéance", "(*) Period of one instalment"),
-    ("Charger le ruban", "Load the tape"),
-    ("Sauver le ruban", "Save the tape"),
     ("Editer le ruban", "Edit the tape"),
     ("Effacer le ruban", "Clear the tape"),
-    ("Complexes (a+ib)", "Complex numbers (a+ib)"),
-    ("Complexe", "Complex"),
-    ("Polaire", "Polar"),
-    ("Date de naissance :", "Date of birth:"),
     ("Octets", "Bytes"),
-    ("Cet outil n'est pas encore construit.", "This tool is not built yet."),
     ("Ce fichier n'a pas pu être écrit :", "This file could not be written:"),
     ("Ce fichier est introuvable ou illisible :", "This file is missing or cannot be read:"),
     ("Tirer un pays au hasard", "Draw a country at random"),
@@ -991,17 +1195,64 @@ ENGLISH = [
 ]
 
 
+TOOLS = pathlib.Path(__file__).resolve().parent
+
+
+def town_names():
+    """The towns of the towns-and-barycentre map, whose list is translated like any other."""
+    source = (TOOLS.parent / "src" / "geography" / "towns_data.cpp").read_text(encoding="utf-8")
+    return re.findall(r'\{"([^"]+)", -?[0-9.]+, -?[0-9.]+\}', source)
+
+
+# Towns with an English name of their own; the others keep theirs.
+TOWNS_ENGLISH = {"Dunkerque": "Dunkirk"}
+ENGLISH += [(t, TOWNS_ENGLISH.get(t, t)) for t in town_names()]
+
+
+def load_translations():
+    """French text -> the nine other translations, from every module of tools/translations."""
+    rows = {}
+    for path in sorted((TOOLS / "translations").glob("*.py")):
+        spec = importlib.util.spec_from_file_location("translations_" + path.stem, path)
+        module = importlib.util.module_from_spec(spec)
+        spec.loader.exec_module(module)
+        for french, columns in module.ROWS.items():
+            if len(columns) != len(LANGUAGES) - 1:
+                sys.exit(f"{path.name}: {french!r} has {len(columns)} translations")
+            if french in rows and rows[french] != tuple(columns):
+                sys.exit(f"{path.name}: {french!r} is translated twice, differently")
+            rows[french] = tuple(columns)
+    return rows
+
+
+def clean(text):
+    if any(c in text for c in "\t\r\n"):
+        sys.exit(f"a tab or line end in {text!r}")
+    return text
+
+
 def main():
-    out = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else
-                       pathlib.Path(__file__).resolve().parent.parent / "data" / "translate.txt")
     french = [f for f, _ in ENGLISH]
     if len(set(french)) != len(french):
         sys.exit("a French text is listed twice")
+    others = load_translations()
+    untranslated = [(f, e) for f, e in ENGLISH if not all(c.strip() for c in others.get(f, ("",)))]
+    if sys.argv[1:] == ["--missing"]:
+        for f, e in untranslated:
+            print(f"{f}\t{e}")
+        return
+    out = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else TOOLS.parent / "data" / "translate.txt")
     lines = ["\t".join(["Français"] + LANGUAGES)]
     for f, e in ENGLISH:
-        lines.append("\t".join([f, e] + [""] * (len(LANGUAGES) - 1)))
+        columns = others.get(f, ("",) * (len(LANGUAGES) - 1))
+        lines.append("\t".join(clean(c) for c in [f, e, *columns]))
     out.write_bytes(("\r\n".join(lines) + "\r\n").encode("utf-8"))
     print(f"{out}: {len(ENGLISH)} texts")
+    if untranslated:
+        print(f"{len(untranslated)} texts without their nine translations (--missing lists them)", file=sys.stderr)
+    stale = sorted(set(others) - set(french))
+    if stale:
+        print(f"translations of texts that have no row: {stale}", file=sys.stderr)
 
 
 if __name__ == "__main__":

@@ -92,10 +92,23 @@ bool Translator::read(const std::filesystem::path& file, bool createMissing)
     return true;
 }
 
-std::string Translator::traduit(const std::string& input, char decimalSep)
+std::string Translator::contextKey(const std::string& text, const std::string& context)
+{
+    return trimSpaces(text) + " [" + context + "]";
+}
+
+std::string Translator::traduit(const std::string& input, char decimalSep, const std::string& context)
 {
     if (m_langue == 0 || input.empty() || platform::isPlainNumberText(input, decimalSep))
         return input;
+    if (!context.empty()) {
+        const std::string key = contextKey(input, context);
+        for (const auto& r : m_rows)
+            if (r.french == key)
+                return r.translated.empty() ? input : r.translated;
+        if (m_missListener)
+            m_missListener(key);
+    }
     const auto search = [this, &input](const std::string& arg, std::string& out) {
         for (const auto& r : m_rows) {
             if (r.french == arg) {
@@ -109,13 +122,15 @@ std::string Translator::traduit(const std::string& input, char decimalSep)
         }
         return false;
     };
-    std::string arg = trimSpaces(input);
+    const std::string trimmed = trimSpaces(input);
     std::string out;
+    if (search(trimmed, out))
+        return out;
+    const std::string arg = foldAccents(trimmed);
     if (search(arg, out))
         return out;
-    arg = foldAccents(arg);
-    if (search(arg, out))
-        return out;
+    if (m_missListener)
+        m_missListener(trimmed);
     if (m_rows.size() < kMaxRuntimeRows)
         m_rows.push_back({arg, {}});
     return input;

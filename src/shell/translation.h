@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,8 +35,17 @@ public:
 
     // The text in the chosen language, or the text itself (language 0, empty text, a plain
     // number in the locale with `decimalSep`, or no translation known: such a text is
-    // appended to the table with an empty translation).
-    std::string traduit(const std::string& text, char decimalSep = ',');
+    // appended to the table with an empty translation). A text with two meanings names its
+    // `context`: the row "text [context]" is looked up first, then the text's own row.
+    std::string traduit(const std::string& text, char decimalSep = ',', const std::string& context = {});
+
+    // The key of a text's row in a context: "Mars [planète]".
+    static std::string contextKey(const std::string& text, const std::string& context);
+
+    // Called with every text a lookup finds no row for (trimmed, accents kept, or the context
+    // key), whether or not the table has room to append it.
+    using MissListener = std::function<void(const std::string&)>;
+    void setMissListener(MissListener listener) { m_missListener = std::move(listener); }
 
     const std::vector<TradRow>& rows() const { return m_rows; }
     void setRows(std::vector<TradRow> rows) { m_rows = std::move(rows); }
@@ -47,6 +57,7 @@ public:
 private:
     int m_langue = 0;
     std::vector<TradRow> m_rows;
+    MissListener m_missListener;
 };
 
 }  // namespace shell

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -123,6 +124,53 @@ TEST_F(TranslationFile, RuntimeRowsStopAtTheCapButFileRowsDoNot)
     EXPECT_EQ(t.traduit("texte 3499"), "text 3499");
     EXPECT_EQ(t.traduit("nouveau"), "nouveau");
     EXPECT_EQ(t.rows().size(), 3500u);
+}
+
+// A text with two meanings: the context's row first, then the text's own row; a context
+// without its row is reported, never appended (it would hide the plain row).
+TEST(TranslationContext, ContextRowComesFirst)
+{
+    shell::Translator t;
+    t.setLangue(4);
+    t.setRows({{"Mars", "Marzo"}, {"Mars [planète]", "Marte"}, {"Vitesse", "Velocità"}});
+    std::vector<std::string> missed;
+    t.setMissListener([&missed](const std::string& text) { missed.push_back(text); });
+    struct Case {
+        const char* text;
+        const char* context;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"Mars", "", "Marzo"},
+        {"Mars", "planète", "Marte"},
+        {" Mars ", "planète", "Marte"},
+        {"Vitesse", "rotation", "Velocità"},  // no row in that context: the plain row
+        {"Marte", "", "Marte"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.text << " [" << c.context << "]");
+        EXPECT_EQ(t.traduit(c.text, ',', c.context), c.shown);
+    }
+    EXPECT_EQ(missed, std::vector<std::string>{"Vitesse [rotation]"});
+    EXPECT_EQ(t.rows().size(), 3u);
+}
+
+// Every text without a row reaches the listener, trimmed with its accents (the text its row
+// needs), also past the cap when nothing more is appended.
+TEST(TranslationContext, MissesReachTheListenerPastTheCap)
+{
+    shell::Translator t;
+    t.setLangue(1);
+    std::vector<shell::TradRow> rows(shell::Translator::kMaxRuntimeRows, shell::TradRow{"x", "y"});
+    rows.front() = {"Degrés", "Degrees"};
+    t.setRows(rows);
+    std::vector<std::string> missed;
+    t.setMissListener([&missed](const std::string& text) { missed.push_back(text); });
+    EXPECT_EQ(t.traduit("Degrés"), "Degrees");
+    EXPECT_EQ(t.traduit(" Électricité "), " Électricité ");
+    EXPECT_EQ(t.traduit("12"), "12");
+    EXPECT_EQ(missed, std::vector<std::string>{"Électricité"});
+    EXPECT_EQ(t.rows().size(), shell::Translator::kMaxRuntimeRows);
 }
 
 TEST(Remplace, ReplacesEveryOccurrenceAndAlwaysEnds)

@@ -120,7 +120,7 @@ plan::plan(std::function<QDateTime()> now, QWidget* parent)
     for (int c = 0; c < 7; ++c)
         label(kColumnHeadIndex[c], QString::fromUtf8(kColumnHeads[c]), 1320 + 1260 * c, 840, 1215);
     for (int k = 0; k < 8; ++k)
-        keep_planet_name(label(kRowHeadIndex[k], QString::fromUtf8(kRowHeads[k]), 60, 1080 + 360 * k + 30, 1250));
+        as_planet_name(label(kRowHeadIndex[k], QString::fromUtf8(kRowHeads[k]), 60, 1080 + 360 * k + 30, 1250));
     const auto gridBox = [&](int index, int left, int top) {
         QLineEdit* e = box(QStringLiteral("cg"), left, top, 1215);
         e->setProperty("index", index);
@@ -145,7 +145,7 @@ plan::plan(std::function<QDateTime()> now, QWidget* parent)
     label(29, QStringLiteral("Lat"), 2580, 4740, 1215);
     label(27, QStringLiteral("Distance (*)"), 3840, 4740, 1215);
     for (int k = 0; k < 8; ++k) {
-        keep_planet_name(label(18 + k, QString::fromUtf8(kHelioHeads[k]), 60, 4980 + 360 * k + 30, 1250));
+        as_planet_name(label(18 + k, QString::fromUtf8(kHelioHeads[k]), 60, 4980 + 360 * k + 30, 1250));
         for (int c = 0; c < 3; ++c)
             gridBox(56 + 8 * c + k, 1320 + 1260 * c, 4980 + 360 * k);
     }

@@ -4,11 +4,12 @@
 
 namespace astronomy {
 
-// "Mars" is also the month in the translation table: the planet's label keeps its own name.
-inline QLabel* keep_planet_name(QLabel* label)
+// "Mars" is also the month and "Mercure" the metal: such a planet's label is translated in
+// the planet's context.
+inline QLabel* as_planet_name(QLabel* label)
 {
-    if (label->text() == QLatin1String("Mars"))
-        label->setProperty("tag", QStringLiteral("non"));
+    if (label->text() == QLatin1String("Mars") || label->text() == QLatin1String("Mercure"))
+        label->setProperty("trad_ctx", QStringLiteral("planète"));
     return label;
 }
 

@@ -59,7 +59,7 @@ sat::sat(std::function<QDateTime()> now, QWidget* parent)
         l->setAlignment(Qt::AlignCenter);
         l->setCursor(Qt::PointingHandCursor);
         platform::setGeometryTwips(l, 120 + 1140 * i, 120, 1080, 300);
-        keep_planet_name(l);
+        as_planet_name(l);
         l->installEventFilter(this);
         pl[static_cast<std::size_t>(i)] = l;
     }
@@ -105,9 +105,11 @@ sat::sat(std::function<QDateTime()> now, QWidget* parent)
 
     dj = new QLabel(this);
     dj->setObjectName(QStringLiteral("dj"));
+    dj->setProperty("tag", QStringLiteral("non"));  // the date shown
     platform::setGeometryTwips(dj, kWidthTwips - 2700, 120, 1400, 300);
     hj = new QLabel(this);
     hj->setObjectName(QStringLiteral("hj"));
+    hj->setProperty("tag", QStringLiteral("non"));
     platform::setGeometryTwips(hj, kWidthTwips - 1250, 120, 1100, 300);
     np = new QLabel(QStringLiteral("Flèches=Déplacement et Anim / Arrows=Move and Anim"), this);
     np->setObjectName(QStringLiteral("np"));

@@ -89,7 +89,7 @@ syssol::syssol(std::function<QDateTime()> now, QWidget* parent)
         lpl[static_cast<std::size_t>(i)] = l;
         auto* name = new QLabel(QString::fromUtf8(kNames[i]), this);
         const int index = i < 8 ? i : 9;
-        keep_planet_name(name);
+        as_planet_name(name);
         name->setObjectName(QStringLiteral("np"));
         name->setProperty("index", index);
         platform::setGeometryTwips(name, 540, 270 + 400 * i, 1500, 255);

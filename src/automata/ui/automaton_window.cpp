@@ -188,6 +188,7 @@ AutomatonWindow::AutomatonWindow(const ViewTraits& traits, QWidget* parent)
     connect(board, &BoardView::pointer, this, &AutomatonWindow::paintAt);
 
     // Loading: the largest board, empty, under 23/3/0.
+    setProperty("tag", QStringLiteral("non"));  // the caption names the rule
     setMinimumHeight(kMinHeight);
     resize(width(), kFirstHeight);
     ha[0]->setMaximum(kBoardMax);

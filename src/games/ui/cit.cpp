@@ -101,6 +101,7 @@ cit::cit(std::function<QDateTime()> now, QWidget* parent)
     Check2->setObjectName(QStringLiteral("Check2"));
     auteur = new QLabel(this);
     auteur->setObjectName(QStringLiteral("auteur"));
+    auteur->setProperty("tag", QStringLiteral("non"));  // a name from the quotation file
     auteur->setStyleSheet(QStringLiteral("color: #000080;"));
     auto* bar = new QFrame(this);  // a thin decorative bar
     bar->setObjectName(QStringLiteral("Command5"));

@@ -9,6 +9,7 @@
 
 #include "games/program_random.h"
 #include "platform/ui/qt_helpers.h"
+#include "shell/ui/app_state.h"
 #include "shell/ui/window_registry.h"
 
 namespace games {
@@ -40,6 +41,8 @@ void styleCell(QWidget* cell)
     cell->setPalette(p);
 }
 
+QString levelText(int level) { return shell::traduit(QStringLiteral("Level")) + QLatin1Char(' ') + QString::number(level); }
+
 }  // namespace
 
 SudokuWindow::SudokuWindow(const QString& name, QString twin, int gridWidthTwips, QWidget* parent)
@@ -48,8 +51,9 @@ SudokuWindow::SudokuWindow(const QString& name, QString twin, int gridWidthTwips
     const int left = gridWidthTwips + 225;
     platform::setGeometryTwips(this, 0, 0, left + 1740, 4800);
     Command5 = button(this, "Command5", QStringLiteral("Nouvelle grille"), left, 210);
-    cj = button(this, "cj", QStringLiteral("Level 1"), left, 690);
+    cj = button(this, "cj", levelText(1), left, 690);
     cj->setProperty("tag", QStringLiteral("1"));
+    cj->setProperty("notrad", true);  // its text is translated as it is written
     Command1 = button(this, "Command1", QStringLiteral("Effacer"), left, 1170);
     Command3 = button(this, "Command3", QStringLiteral("Solution"), left, 1650);
     Command4 = button(this, "Command4", name == QLatin1String("sudoku1") ? QStringLiteral("Avec listes")
@@ -76,7 +80,7 @@ void SudokuWindow::load()
 {
     m_level = 1;
     cj->setProperty("tag", QStringLiteral("1"));
-    cj->setText(QStringLiteral("Level 1"));
+    cj->setText(levelText(1));
     Randomize();
     new_puzzle();
 }
@@ -117,7 +121,7 @@ void SudokuWindow::next_level()
 {
     m_level = m_level >= 4 ? 1 : m_level + 1;
     cj->setProperty("tag", QString::number(m_level));
-    cj->setText(QStringLiteral("Level %1").arg(m_level));
+    cj->setText(levelText(m_level));
 }
 
 void SudokuWindow::show_twin()

@@ -139,6 +139,8 @@ fgeo::fgeo(DepartementQuiz& game, QWidget* parent)
     nh[3] = statLabel(this, 3, 636, 364, 49, 21);
     for (int i : {2, 3, 4})
         nh[static_cast<std::size_t>(i)]->hide();
+    for (int i : {0, 1, 2, 3})
+        nh[static_cast<std::size_t>(i)]->setProperty("tag", QStringLiteral("non"));  // marks and counts
 
     scg = textBox(this, "scg", 572, 340, 61, 21);
     scg->setAlignment(Qt::AlignRight);

@@ -119,6 +119,7 @@ flags::flags(QWidget* parent)
     for (int i = 0; i < 3; ++i) {
         auto* l = new QLabel(this);
         l->setObjectName("sc");
+        l->setProperty("tag", QStringLiteral("non"));  // scores
         l->setProperty("index", i);
         l->setText(shell::get_param(QStringLiteral("init"), QStringLiteral("flags%1").arg(i), QString()));
         platform::setGeometryTwips(l, 8340, 630 + 330 * i, 915, 285);

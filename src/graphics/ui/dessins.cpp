@@ -141,6 +141,7 @@ dessins::dessins(QWidget* parent)
     for (int i = 0; i < kReadouts; ++i) {
         auto* t = new QLabel(this);
         t->setObjectName(QStringLiteral("tpos"));
+        t->setProperty("tag", QStringLiteral("non"));  // measures
         t->setProperty("index", i);
         platform::setGeometryTwips(t, 10500, kReadoutTops[i], 1095, 255);
         tpos[static_cast<std::size_t>(i)] = t;

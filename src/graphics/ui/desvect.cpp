@@ -127,6 +127,7 @@ desvect::desvect(QWidget* parent)
     vas->setText(QStringLiteral("Auto Size"));
     lxy = placed<QLabel>(Picture3, "lxy", 10300, 570, 2400, 255);
     lxy->setText(QStringLiteral("10000-10000"));
+    lxy->setProperty("tag", QStringLiteral("non"));  // the pointer's coordinates
 
     // Side panel.
     Picture1 = placed<QWidget>(this, "Picture1", 0, 1140, kSidePanelW, 10440);

@@ -121,6 +121,7 @@ fcss::fcss(QWidget* parent)
         // property names fit in the caption.
         f_pr[k] = placed<QGroupBox>(p1, "f_pr", 120 + 2250 * (i % 5), 120 + 1140 * (i / 5), 2175, 1125, i);
         f_pr[k]->setFont(captionFont);
+        f_pr[k]->setProperty("tag", QStringLiteral("non"));  // property names of the style sheets
         c_pr[k] = dataList(f_pr[k], "c_pr", 120, 270, 1935, 315, true, i);
         v_pr[k] = placed<QLineEdit>(f_pr[k], "v_pr", 120, 660, 1035, 315, i);
         u_pr[k] = dataList(f_pr[k], "u_pr", 1200, 660, 855, 315, true, i);

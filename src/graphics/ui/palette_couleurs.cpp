@@ -46,6 +46,7 @@ palette_couleurs::palette_couleurs(QWidget* parent, int captionLeftTwips) : QWid
         auto* c = new PaletteCellBox(this);
         c->setObjectName(QStringLiteral("clr"));
         c->setProperty("index", k);
+        c->setProperty("notrad", true);  // colour codes and names
         const PaletteCell& cell = cells[static_cast<std::size_t>(k)];
         platform::setGeometryTwips(c, cell.leftTwips, cell.topTwips, kPaletteCellTwips, kPaletteCellTwips);
         connect(c, &PaletteCellBox::clicked, this, [this, k] { emit clicked(k); });

@@ -142,7 +142,10 @@ fmeta::fmeta(QWidget* parent)
     left->addWidget(note, 1, 0, 1, 2);
     const char* const names[] = {"Couche externe", "Noyau", "Vitesse", "Total"};
     for (int i = 0; i < 4; ++i) {
-        left->addWidget(new QLabel(QString::fromUtf8(names[i])), i + 2, 0);
+        auto* name = new QLabel(QString::fromUtf8(names[i]));
+        if (i == 2)
+            name->setProperty("trad_ctx", QStringLiteral("rotation"));  // the rotation term, not a speed
+        left->addWidget(name, i + 2, 0);
         left->addWidget(r[static_cast<std::size_t>(i)], i + 2, 1);
     }
     left->addWidget(Command5, 6, 1);

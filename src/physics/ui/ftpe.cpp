@@ -161,6 +161,7 @@ ftpe::ftpe(QWidget* parent)
     f = new QComboBox(Frame4);
     f->setObjectName(QStringLiteral("f"));
     f->setEditable(true);
+    f->setProperty("tag", QStringLiteral("non"));  // formulas
     f->setInsertPolicy(QComboBox::NoInsert);
     f->setGeometry(90, 8, 260, 26);
     const auto toolButton = [this](const QString& name, QStyle::StandardPixmap icon, const QString& tip, int x) {
@@ -219,6 +220,7 @@ void ftpe::buildCell(int e)
     fe[i] = cell;
     le[i] = label(cell, QStringLiteral("le"), QString::number(e + 1), e);
     ne[i] = label(cell, QStringLiteral("ne"), QString::fromUtf8(cellSymbol(e)), e);
+    ne[i]->setProperty("tag", QStringLiteral("non"));  // chemical symbols
     lm[i] = label(cell, QStringLiteral("lm"), QString(), e);
     QFont symbolFont = ne[i]->font();
     symbolFont.setBold(true);

@@ -175,6 +175,7 @@ new_funct::new_funct(QWidget* parent)
     lg->addLayout(options, 7, 0, 1, 3);
     Command1 = button("Command1", QStringLiteral("Calc"), legendre);
     Command3 = button("Command3", QStringLiteral("Trace"), legendre);
+    Command3->setProperty("trad_ctx", QStringLiteral("tracer"));  // the verb: plot
     auto* legendreButtons = new QHBoxLayout();
     legendreButtons->addWidget(Command1);
     legendreButtons->addWidget(Command3);

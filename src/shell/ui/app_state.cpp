@@ -102,9 +102,9 @@ void set_langue(int l) { state().translator.setLangue(l); }
 
 bool read_translations() { return state().translator.read(app_file("translate.txt")); }
 
-QString traduit(const QString& text)
+QString traduit(const QString& text, const QString& context)
 {
-    return QString::fromStdString(state().translator.traduit(s8(text), platform::decimalSeparator()));
+    return QString::fromStdString(state().translator.traduit(s8(text), platform::decimalSeparator(), s8(context)));
 }
 
 QString program_title() { return state().title; }

@@ -41,7 +41,8 @@ Translator& translator();
 int langue();
 void set_langue(int langue);
 bool read_translations();
-QString traduit(const QString& text);
+// `context` names the meaning of a text that has two (see Translator::traduit).
+QString traduit(const QString& text, const QString& context = QString());
 
 // The translated program title (set by the start-up data loader) and the version.
 QString program_title();

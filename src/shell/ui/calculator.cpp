@@ -101,7 +101,12 @@ protected:
         const QColor ink = palette().color(QPalette::WindowText);
         QFont f = font();
         f.setBold(true);
-        f.setPixelSize(22);
+        // A long translated title takes a smaller font rather than being cut.
+        for (int size = 22; size >= 14; --size) {
+            f.setPixelSize(size);
+            if (QFontMetrics(f).horizontalAdvance(program_title()) <= r.width() - 16)
+                break;
+        }
         p.setFont(f);
         p.setPen(ink);
         p.drawText(r.adjusted(8, 14, -8, 0), Qt::AlignHCenter | Qt::AlignTop, program_title());

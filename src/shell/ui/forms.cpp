@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QAction>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -13,8 +14,13 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QLineEdit>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVariant>
 #include <QWidget>
@@ -155,16 +161,81 @@ void static_edge(QWidget* button)
     button->setProperty("static_edge", true);
 }
 
+namespace {
+
+// A control showing data (values, names from files, colour codes) keeps its texts: it is tagged
+// "non", or has the property "notrad" when its tag holds a value of its own.
+bool keepsTexts(const QWidget* c)
+{
+    return c->property("tag").toString() == QLatin1String("non") || c->property("notrad").toBool();
+}
+
+// The width a caption needs in `font` (the widest of its lines, "&" shortcuts aside).
+int captionWidth(const QFont& font, QString text)
+{
+    text.replace(QLatin1String("&&"), QLatin1String("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    const QFontMetrics fm(font);
+    int w = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        w = std::max(w, fm.horizontalAdvance(line));
+    return w;
+}
+
+// A translation longer than the French caption of a control placed by hand (no layout) is
+// shown in a smaller font, down to three quarters of the size, rather than cut.
+void shrinkToFit(QWidget* c, const QString& text)
+{
+    const QWidget* parent = c->parentWidget();
+    if (text.isEmpty() || c->width() <= 0 || (parent && parent->layout() && parent->layout()->indexOf(c) >= 0))
+        return;
+    int room = 0;
+    if (auto* l = qobject_cast<QLabel*>(c)) {
+        if (l->wordWrap() || Qt::mightBeRichText(text) || l->textFormat() == Qt::RichText)
+            return;
+        room = l->contentsRect().width() - 2 * l->margin();
+    }
+    else if (auto* b = qobject_cast<QPushButton*>(c)) {
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        opt.text = text;
+        room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b).width();
+        if (!b->icon().isNull())
+            room -= b->iconSize().width() + 4;
+    }
+    else
+        return;
+    QFont font = c->font();
+    const double smallest = font.pointSizeF() * 0.75;
+    if (font.pointSizeF() <= 0 || captionWidth(font, text) <= room)
+        return;
+    while (font.pointSizeF() - 0.5 >= smallest && captionWidth(font, text) > room)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    c->setFont(font);
+}
+
+}  // namespace
+
 void translate_form(QWidget* window)
 {
-    const auto tr = [](const QString& s) { return s.size() > 1 ? traduit(s) : s; };
-    window->setWindowTitle(tr(window->windowTitle()));
+    const auto tr = [](const QString& s, const QWidget* c) {
+        return s.size() > 1 ? traduit(s, c->property("trad_ctx").toString()) : s;
+    };
+    if (!keepsTexts(window))
+        window->setWindowTitle(tr(window->windowTitle(), window));
     const auto children = window->findChildren<QWidget*>();
     for (QWidget* c : children) {
+        if (keepsTexts(c))
+            continue;
+        if (!c->toolTip().isEmpty())
+            c->setToolTip(tr(c->toolTip(), c));
+        // The scroll buttons of a tab bar are Qt's own: Qt names them in the language.
+        if (!c->accessibleName().isEmpty() && !qobject_cast<QTabBar*>(c->parentWidget()))
+            c->setAccessibleName(tr(c->accessibleName(), c));
         if (auto* b = qobject_cast<QAbstractButton*>(c)) {
             const QString before = b->text();
-            if (b->property("tag").toString() != QLatin1String("non"))
-                b->setText(tr(before));
+            b->setText(tr(before, c));
             // A button held to the width of its text keeps its margin around the translation.
             if (b->maximumWidth() < QWIDGETSIZE_MAX) {
                 const QFontMetrics fm(b->font());
@@ -172,27 +243,31 @@ void translate_form(QWidget* window)
                 if (grow > 0)
                     b->setMaximumWidth(b->maximumWidth() + grow);
             }
+            if (b->text() != before)
+                shrinkToFit(b, b->text());
         }
         else if (auto* l = qobject_cast<QLabel*>(c)) {
-            if (l->property("tag").toString() != QLatin1String("non"))
-                l->setText(tr(l->text()));
+            const QString before = l->text();
+            l->setText(tr(before, c));
+            if (l->text() != before)
+                shrinkToFit(l, l->text());
         }
         else if (auto* g = qobject_cast<QGroupBox*>(c))
-            g->setTitle(tr(g->title()));
+            g->setTitle(tr(g->title(), c));
         else if (auto* tw = qobject_cast<QTabWidget*>(c))
             for (int i = 0; i < tw->count(); ++i)
-                tw->setTabText(i, tr(tw->tabText(i)));
+                tw->setTabText(i, tr(tw->tabText(i), c));
         else if (auto* rows = qobject_cast<platform::TabRows*>(c))
             for (int i = 0; i < rows->count(); ++i)
-                rows->setTabText(i, tr(rows->tabText(i)));
-        if (!c->toolTip().isEmpty())
-            c->setToolTip(tr(c->toolTip()));
-        if (!c->accessibleName().isEmpty() && c->property("tag").toString() != QLatin1String("non"))
-            c->setAccessibleName(tr(c->accessibleName()));
-        if (auto* cb = qobject_cast<QComboBox*>(c); cb && cb->property("tag").toString() != QLatin1String("non"))
+                rows->setTabText(i, tr(rows->tabText(i), c));
+        if (auto* cb = qobject_cast<QComboBox*>(c))
             for (int i = 0; i < cb->count(); ++i)
-                cb->setItemText(i, tr(cb->itemText(i)));
+                cb->setItemText(i, tr(cb->itemText(i), c));
     }
+    // Menu entries are captions too.
+    for (QAction* a : window->findChildren<QAction*>())
+        if (!a->text().isEmpty())
+            a->setText(tr(a->text(), window));
 }
 
 void prepare_form(QWidget* window)

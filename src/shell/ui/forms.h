@@ -16,8 +16,7 @@ QSet<QString>& forms_open();
 // flags say otherwise), restores its single-line text boxes (but those with the property
 // "norestore"), colours its bordered boxes and combo boxes with "init"/"sclrt" and
 // "init"/"sclrl", gives buttons a static edge, and translates caption, control captions,
-// tooltips and combo entries (the captions of buttons and the entries of combo boxes tagged "non"
-// excepted) when the language is not French. Gives the
+// tooltips and combo entries (see translate_form) when the language is not French. Gives the
 // window its tab order by position (unless it sets its own) and lets Tab leave its
 // multi-line boxes.
 void prepare_form(QWidget* window);
@@ -41,7 +40,10 @@ QString control_key(const QWidget* control);
 void static_edge(QWidget* button);
 
 // Translates the window's caption and its controls' texts (the step `prepare_form` runs
-// when the language is not French).
+// when the language is not French). A control (or the window, for its caption) tagged "non",
+// or with the property "notrad" when its tag holds a value, keeps its texts: it shows data.
+// A control whose text has two meanings names the meaning in its property "trad_ctx" (see
+// traduit).
 void translate_form(QWidget* window);
 
 inline constexpr int kDefaultTextColour = 14942206;  // &HE3FFFE, pale yellow

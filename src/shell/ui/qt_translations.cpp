@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QStringList>
 #include <QTranslator>
 
 #include <iterator>
@@ -37,14 +38,19 @@ bool load_qt_translations(int langue)
     const QString locale = language_locale(langue);
     if (locale.isEmpty())
         return false;
+    // Qt may ship Norwegian only as Nynorsk: a Bokmål reader reads it better than English.
+    QStringList names{QStringLiteral("qtbase_") + locale};
+    if (locale == QLatin1String("nb"))
+        names << QStringLiteral("qtbase_nn");
     auto* t = new QTranslator;
-    if (!t->load(QStringLiteral("qtbase_") + locale, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete t;
-        return false;
-    }
-    QCoreApplication::installTranslator(t);
-    installed() = t;
-    return true;
+    for (const QString& name : names)
+        if (t->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            QCoreApplication::installTranslator(t);
+            installed() = t;
+            return true;
+        }
+    delete t;
+    return false;
 }
 
 }  // namespace shell

@@ -72,12 +72,15 @@ QPixmap linkPicture(int link)
 
 zliens1::zliens1(QWidget* parent)
     : ToolWindow(QStringLiteral("zliens1"),
-                 program_title() + " Version " + kProgramVersion + " - Liens amis", FormFlag::None, parent)
+                 program_title() + " Version " + kProgramVersion + " - " + traduit(QStringLiteral("Liens amis")),
+                 FormFlag::None, parent)
 {
+    setProperty("tag", QStringLiteral("non"));  // a caption made of translated pieces
     resize(460, 420);
 
     auto* title = new QLabel(program_title() + " " + kProgramVersion, this);
     title->setObjectName("titre");
+    title->setProperty("tag", QStringLiteral("non"));
     QFont tf = title->font();
     tf.setPointSizeF(tf.pointSizeF() * 1.6);
     tf.setBold(true);

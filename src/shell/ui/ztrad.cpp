@@ -47,6 +47,7 @@ ztrad::ztrad(QWidget* parent)
 {
     resize(954, 578);  // 14310 x 8670 twips
     l->setProperty("tag", QStringLiteral("non"));  // language names stay as written
+    pth->setProperty("tag", QStringLiteral("non"));  // a path
     l->setMinimumWidth(180);
     t1->setEnabled(false);
     t1->setMaximumHeight(70);

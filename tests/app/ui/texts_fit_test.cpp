@@ -1,5 +1,5 @@
 // Every caption, label, button text, list and combo entry of the main window's pages and of
-// every registered window fits its control, in French and in English.
+// every registered window fits its control, in each of the eleven languages.
 #include <algorithm>
 
 #include <QAbstractButton>
@@ -286,7 +286,13 @@ TEST_P(TextsFit, EveryRegisteredWindow)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(FrenchAndEnglish, TextsFit, ::testing::Values(0, 1),
-                         [](const auto& info) { return info.param == 0 ? "French" : "English"; });
+std::string languageName(const ::testing::TestParamInfo<int>& info)
+{
+    static const char* const kNames[] = {"French", "English", "German", "Spanish", "Italian", "Portuguese",
+                                         "Dutch", "Polish", "Swedish", "Danish", "Norwegian"};
+    return kNames[info.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, TextsFit, ::testing::Range(0, 11), languageName);
 
 }  // namespace

@@ -301,20 +301,20 @@ TEST_F(PlanWindowTest, ActivationResetsTheInstant)
 
 namespace {
 
-// "Mars" is the month in the translation table as well: in English the planet's rows keep
-// "Mars" while the other planets are translated.
-TEST_F(PlanWindowTest, EnglishRowsKeepThePlanetMars)
+// "Mars" is the month in the translation table as well: the planet's rows read the row of
+// the planet's context; a planet without such a row reads its plain row.
+TEST_F(PlanWindowTest, PlanetRowsReadThePlanetContext)
 {
-    shell::set_langue(1);
-    shell::translator().setRows({{"Mars", "March"}, {"Mercure", "Mercury"}});
+    shell::set_langue(4);
+    shell::translator().setRows({{"Mars", "Marzo"}, {"Mars [planète]", "Marte"}, {"Mercure", "Mercurio"}});
     plan* w = open(QDateTime(QDate(1992, 12, 20), QTime(0, 0)));
     QStringList texts;
     for (const QLabel* l : w->findChildren<QLabel*>())
         texts << l->text();
-    EXPECT_EQ(texts.count(QStringLiteral("Mars")), 2);
-    EXPECT_EQ(texts.count(QStringLiteral("Mercury")), 2);
-    EXPECT_FALSE(texts.contains(QStringLiteral("March")));
-    EXPECT_FALSE(texts.contains(QStringLiteral("Mercure")));
+    EXPECT_EQ(texts.count(QStringLiteral("Marte")), 2);
+    EXPECT_EQ(texts.count(QStringLiteral("Mercurio")), 2);
+    EXPECT_FALSE(texts.contains(QStringLiteral("Marzo")));
+    EXPECT_FALSE(texts.contains(QStringLiteral("Mars")));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -37,6 +38,7 @@ public:
         units->setObjectName("units");
         units->addItems({"Degrés", "Radians"});
         units->setProperty("tag", "non");
+        units->setToolTip("Degrés");
         lay->addWidget(units);
         modes = new QComboBox(this);
         modes->setObjectName("modes");
@@ -45,9 +47,17 @@ public:
         label = new QLabel("Degrés", this);
         label->setObjectName("label");
         lay->addWidget(label);
+        value = new QLabel("Degrés", this);
+        value->setProperty("tag", "12");
+        value->setProperty("notrad", true);
+        lay->addWidget(value);
+        inContext = new QLabel("Radians", this);
+        inContext->setProperty("trad_ctx", "angle");
+        lay->addWidget(inContext);
         ok = new QPushButton("Ok", this);
         ok->setObjectName("ok");
         ok->setToolTip("Degrés");
+        menuEntry = new QAction("Degrés", this);
         lay->addWidget(ok);
     }
 
@@ -63,8 +73,9 @@ public:
     QLineEdit *a, *b, *e[3];
     QPlainTextEdit* notes;
     QComboBox *units, *modes;
-    QLabel* label;
+    QLabel *label, *value, *inContext;
     QPushButton* ok;
+    QAction* menuEntry;
 };
 
 class Forms : public testsupport::ProgramFolderTest {};
@@ -137,11 +148,11 @@ TEST_F(Forms, ColoursComeFromTheSettingsAtOpening)
     EXPECT_EQ(again->a->palette().color(QPalette::Base), QColor(0, 255, 0));
 }
 
-TEST_F(Forms, TranslatesEverythingButTaggedCombosAndBoxes)
+TEST_F(Forms, TranslatesEverythingButTaggedControlsAndBoxes)
 {
     QFile f(file("translate.txt"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("Français\tEnglish\r\nDegrés\tDegrees\r\nRadians\tRadians (en)\r\n");
+    f.write("Français\tEnglish\r\nDegrés\tDegrees\r\nRadians\tRadians (en)\r\nRadians [angle]\tRad\r\n");
     f.close();
     shell::set_langue(1);
     ASSERT_TRUE(shell::read_translations());
@@ -151,9 +162,13 @@ TEST_F(Forms, TranslatesEverythingButTaggedCombosAndBoxes)
     EXPECT_EQ(w->windowTitle(), "Degrees");
     EXPECT_EQ(w->label->text(), "Degrees");
     EXPECT_EQ(w->ok->toolTip(), "Degrees");
+    EXPECT_EQ(w->menuEntry->text(), "Degrees");
     EXPECT_EQ(w->ok->text(), "Ok");  // unknown: stays, and is recorded as wanting a translation
     EXPECT_EQ(w->modes->itemText(1), "Radians (en)");
     EXPECT_EQ(w->units->itemText(0), "Degrés");  // tag "non"
+    EXPECT_EQ(w->units->toolTip(), "Degrés");
+    EXPECT_EQ(w->value->text(), "Degrés");       // its tag holds a value: "notrad"
+    EXPECT_EQ(w->inContext->text(), "Rad");      // the row of its context
     EXPECT_EQ(w->a->text(), "Degrés");            // box texts are never translated
     bool recorded = false;
     for (const auto& r : shell::translator().rows())

@@ -1,0 +1,358 @@
+// The shipped translation table against the whole program: every text the program translates
+// has its row, texts with two meanings read the row of their context, the editor keeps the
+// file as it is, and each language leaves no French text behind.
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <map>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDirIterator>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+
+#include "platform/textfile.h"
+#include "platform/ui/tab_rows.h"
+#include "shell/ui/prem.h"
+#include "shell/ui/qt_translations.h"
+#include "shell/ui/tool_window.h"
+#include "shell/ui/window_registry.h"
+#include "whole_program.h"
+
+namespace {
+
+using wholeprogram::WholeProgram;
+
+// Texts the translator found no row for, each with the place it was first met.
+class MissedTexts {
+public:
+    MissedTexts()
+    {
+        shell::translator().setMissListener(
+            [this](const std::string& text) { m_texts.try_emplace(QString::fromStdString(text), m_where); });
+    }
+    ~MissedTexts() { shell::translator().setMissListener({}); }
+    MissedTexts(const MissedTexts&) = delete;
+    MissedTexts& operator=(const MissedTexts&) = delete;
+
+    void at(const QString& where) { m_where = where; }
+    // "text TAB place" lines.
+    QStringList lines() const
+    {
+        QStringList out;
+        for (const auto& [text, where] : m_texts)
+            out << text + QLatin1Char('\t') + where;
+        return out;
+    }
+
+private:
+    QString m_where;
+    std::map<QString, QString> m_texts;
+};
+
+// Closes each modal window (file dialogs, the language chooser) as soon as it shows.
+class ModalCloser {
+public:
+    ModalCloser()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [] {
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+        m_timer.start(10);
+    }
+
+private:
+    QTimer m_timer;
+};
+
+template <class T>
+QList<QPointer<T>> controls(QWidget* window)
+{
+    QList<QPointer<T>> out;
+    for (T* c : window->findChildren<T*>())
+        if (!c->objectName().startsWith(QLatin1String("qt_")))
+            out << c;
+    return out;
+}
+
+// Works each control of the window once: every tab, every combo entry, the first rows of
+// every list, then every enabled button but those `skip` names.
+void exercise(QWidget* window, const std::function<bool(const QAbstractButton*)>& skip)
+{
+    const QPointer<QWidget> w(window);
+    const auto settle = [] { QApplication::processEvents(); };
+    for (const auto& t : controls<QTabWidget>(window))
+        for (int i = 0; t && i < t->count(); ++i) {
+            t->setCurrentIndex(i);
+            settle();
+        }
+    for (const auto& t : controls<platform::TabRows>(window))
+        for (int i = 0; t && i < t->count(); ++i) {
+            t->setCurrentIndex(i);
+            settle();
+        }
+    for (const auto& c : controls<QComboBox>(window))
+        for (int i = 0; c && c->isEnabled() && i < c->count(); ++i) {
+            c->setCurrentIndex(i);
+            emit c->activated(i);
+            settle();
+        }
+    for (const auto& l : controls<QListWidget>(window))
+        for (int i = 0; l && l->isEnabled() && i < std::min(l->count(), 40); ++i) {
+            l->setCurrentRow(i);
+            if (l && l->item(i))
+                emit l->itemClicked(l->item(i));
+            settle();
+        }
+    for (const auto& b : controls<QAbstractButton>(window)) {
+        if (!w || !w->isVisible())
+            return;
+        if (b && b->isEnabled() && !skip(b)) {
+            b->click();
+            settle();
+        }
+    }
+}
+
+// Every window but the main one is closed.
+void closeToolWindows()
+{
+    for (int round = 0; round < 3; ++round) {
+        for (shell::ToolWindow* t : shell::open_windows())
+            if (t != shell::Calculator::instance())
+                t->close();
+        QApplication::processEvents();
+    }
+}
+
+// The literal texts the sources hand to the translator ("traduit(...)" or a page's "tr8(...)"),
+// messages of rare events included.
+QStringList literalsGivenToTheTranslator(QMap<QString, QString>& fileOf)
+{
+    static const QRegularExpression call(QStringLiteral(
+        R"re(\b(?:traduit|tr8)\(\s*(?:QStringLiteral\(|QString::fromUtf8\(|QLatin1String\()?\s*"((?:[^"\\]|\\.)*)")re"));
+    QStringList texts;
+    QDirIterator it(QStringLiteral(TOOLBOX_SOURCE_DIR "/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QString source = QString::fromUtf8(f.readAll());
+        for (auto m = call.globalMatch(source); m.hasNext();) {
+            QString text = m.next().captured(1);
+            text.replace(QLatin1String("\\\""), QLatin1String("\"")).replace(QLatin1String("\\\\"), QLatin1String("\\"));
+            texts << text;
+            fileOf.insert(text, QFileInfo(f.fileName()).fileName());
+        }
+    }
+    return texts;
+}
+
+// Under English, the main window's pages and every registered window worked control by
+// control, and the texts the sources translate, leave no text without its row. The list
+// goes to the file named by TOOLBOX_MISSING_TEXTS too (tools/missing_texts.sh).
+TEST_F(WholeProgram, EveryTranslatedTextHasItsRow)
+{
+    MissedTexts missed;
+    ModalCloser closer;
+    shell::Calculator::set_colour_dialog([](QWidget*, const QColor&) { return std::optional<QColor>(); });
+    missed.at(QStringLiteral("Calculator"));
+    shell::Calculator* main = start(1);
+    main->switch_size();
+    for (int top = 0; top < 4; ++top) {
+        main->show_top_page(top);
+        QApplication::processEvents();
+    }
+    // The main window but its ways out ("OFF", the language switch), the launcher buttons
+    // (their windows come below) and the rate feed's download.
+    const auto frameExit = [main](const QAbstractButton* b) {
+        return b == main->off || b == main->ln || b->objectName() == QLatin1String("curr3") ||
+               std::find(main->cjeux.begin(), main->cjeux.end(), b) != main->cjeux.end();
+    };
+    exercise(main, frameExit);
+    closeToolWindows();
+
+    const auto closes = [](const QAbstractButton* b) {
+        static const QStringList exits = {QStringLiteral("OFF"), QStringLiteral("Exit"), QStringLiteral("Close"),
+                                          QStringLiteral("Quit")};
+        return exits.contains(b->text().trimmed());
+    };
+    for (const QString& name : shell::registered_windows()) {
+        SCOPED_TRACE(name.toStdString());
+        missed.at(name);
+        QPointer<shell::ToolWindow> w = shell::show_window(name);
+        ASSERT_FALSE(w.isNull());
+        QApplication::processEvents();
+        // The chooser's flags would switch the language of the run.
+        if (name != QLatin1String("Prem"))
+            exercise(w, closes);
+        if (w)
+            w->close();
+        closeToolWindows();
+    }
+
+    QMap<QString, QString> fileOf;
+    for (const QString& text : literalsGivenToTheTranslator(fileOf)) {
+        missed.at(fileOf.value(text));
+        shell::traduit(text);
+    }
+
+    const QStringList lines = missed.lines();
+    if (const char* out = std::getenv("TOOLBOX_MISSING_TEXTS")) {
+        QFile f(QString::fromLocal8Bit(out));
+        if (f.open(QIODevice::WriteOnly))
+            f.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+    }
+    EXPECT_TRUE(lines.isEmpty()) << lines.size() << " texts without a row (text, where):\n"
+                                 << lines.join(QLatin1Char('\n')).toStdString();
+}
+
+// Clicks flag `language` of the chooser once it shows.
+void pickLanguageWhenShown(int language)
+{
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, language] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* p = qobject_cast<shell::Prem*>(top); p && p->isVisible()) {
+                p->ln1[static_cast<std::size_t>(language)]->click();
+                poll->deleteLater();
+                return;
+            }
+    });
+    poll->start(20);
+}
+
+// The texts a window shows that the translation passes over: its caption, the captions of its
+// controls, their tooltips and list entries; controls that keep their texts (data) aside.
+QStringList shownTexts(QWidget* window)
+{
+    const auto kept = [](const QWidget* c) {
+        return c->property("tag").toString() == QLatin1String("non") || c->property("notrad").toBool();
+    };
+    QStringList out{window->windowTitle()};
+    for (const QAction* a : window->findChildren<QAction*>())
+        out << a->text();
+    for (QWidget* c : window->findChildren<QWidget*>()) {
+        if (kept(c) || c->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        out << c->toolTip();
+        if (auto* b = qobject_cast<QAbstractButton*>(c))
+            out << b->text();
+        else if (auto* l = qobject_cast<QLabel*>(c))
+            out << l->text();
+        else if (auto* g = qobject_cast<QGroupBox*>(c))
+            out << g->title();
+        else if (auto* t = qobject_cast<QTabWidget*>(c))
+            for (int i = 0; i < t->count(); ++i)
+                out << t->tabText(i);
+        else if (auto* r = qobject_cast<platform::TabRows*>(c))
+            for (int i = 0; i < r->count(); ++i)
+                out << r->tabText(i);
+        if (auto* cb = qobject_cast<QComboBox*>(c))
+            for (int i = 0; i < cb->count(); ++i)
+                out << cb->itemText(i);
+    }
+    return out;
+}
+
+// The shipped table in one language: the French texts whose translation differs from them,
+// and every translation (a word alike in both languages is no French left behind).
+struct Language {
+    QString name;
+    QMap<QString, QString> differing;
+    QSet<QString> translations;
+};
+
+Language shippedLanguage(int langue)
+{
+    Language out;
+    const auto lines = platform::readTextLines(TOOLBOX_DATA_DIR "/translate.txt");
+    if (!lines)
+        return out;
+    out.name = QString::fromStdString(lines->front()).split(QLatin1Char('\t')).value(langue);
+    for (std::size_t i = 1; i < lines->size(); ++i) {
+        const QStringList f = QString::fromStdString((*lines)[i]).split(QLatin1Char('\t'));
+        const QString french = f.value(0).trimmed(), translated = f.value(langue).trimmed();
+        out.translations.insert(translated);
+        if (translated != french)
+            out.differing.insert(french, translated);
+    }
+    return out;
+}
+
+// Each language chosen in the chooser in turn: the main window with its pages and three tool
+// windows, a game among them, show no text that the table translates left in French.
+TEST_F(WholeProgram, EachLanguageLeavesNoFrenchText)
+{
+    start(0);
+    const QStringList tools = {QStringLiteral("plan"), QStringLiteral("hydro"), QStringLiteral("yam")};
+    for (int langue = 1; langue <= 10; ++langue) {
+        const Language table = shippedLanguage(langue);
+        SCOPED_TRACE(table.name.toStdString());
+        ASSERT_FALSE(table.differing.isEmpty());
+        pickLanguageWhenShown(langue);
+        shell::Calculator::instance()->ln->click();
+        shell::Calculator* main = shell::Calculator::instance();
+        ASSERT_EQ(shell::langue(), langue);
+        main->switch_size();
+        QStringList french;
+        const auto look = [&](QWidget* w, const QString& where) {
+            for (const QString& text : shownTexts(w)) {
+                const QString t = text.trimmed();
+                if (table.differing.contains(t) && !table.translations.contains(t))
+                    french << where + QLatin1String(": ") + t;
+            }
+        };
+        for (int top = 0; top < 4; ++top) {
+            main->show_top_page(top);
+            QApplication::processEvents();
+            look(main, QStringLiteral("Calculator"));
+        }
+        for (const QString& name : tools) {
+            QPointer<shell::ToolWindow> w = shell::show_window(name);
+            ASSERT_FALSE(w.isNull());
+            QApplication::processEvents();
+            look(w, name);
+            w->close();
+        }
+        main->switch_size();
+        french.removeDuplicates();
+        EXPECT_TRUE(french.isEmpty()) << french.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// Qt's own texts in each language: Qt has no Swedish (English stays), Norwegian takes the
+// Nynorsk texts; after the switch back to English no translation is left installed.
+TEST_F(WholeProgram, QtTextsComeInEachLanguageQtHas)
+{
+    const auto selectColour = [] { return QColorDialog::tr("Select Color"); };
+    if (!shell::load_qt_translations(2))
+        GTEST_SKIP() << "Qt's translations (qt6-translations-l10n) are not installed";
+    QSet<QString> seen;
+    for (int langue = 2; langue <= 10; ++langue) {
+        SCOPED_TRACE(langue);
+        const bool swedish = langue == 8;
+        EXPECT_EQ(shell::load_qt_translations(langue), !swedish);
+        EXPECT_EQ(selectColour() == QLatin1String("Select Color"), swedish);
+        if (!swedish) {
+            EXPECT_FALSE(seen.contains(selectColour())) << selectColour().toStdString();
+        }
+        seen.insert(selectColour());
+    }
+    shell::load_qt_translations(1);
+    EXPECT_EQ(selectColour(), QLatin1String("Select Color"));
+}
+
+}  // namespace
