@@ -1,7 +1,9 @@
-// The ephemeris window's whole computation for one instant (apparent places of the Sun and the
-// seven planets with light time, their heliocentric places, the Moon, every text of the grid)
-// beside libnova's apparent positions of the same bodies. Prints the time per instant and the
-// ratio. Run with --benchmark_enable_random_interleaving=true --benchmark_repetitions=N.
+// The ephemeris window's computation for one instant beside libnova's apparent positions of
+// the same bodies, in two parts: the Sun and the seven planets (our grid: apparent places with
+// light time, heliocentric places, every text) against libnova's Sun and planets, and the Moon
+// (our four readouts) against libnova's Moon. Ours uses the window's shortened series, libnova
+// its full theories: its Moon alone is most of its time, hence the parts apart. Five runs of
+// each, interleaved at random; prints the times per instant (best run) and the ratios.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -48,29 +50,40 @@ const std::vector<double>& instants()
     return jds;
 }
 
-void BM_EphemerisGrid(benchmark::State& state)
+constexpr int kRuns = 5;
+
+void BM_OursSunPlanets(benchmark::State& state)
 {
     const auto& s = series();
     std::size_t i = 0, chars = 0;
     for (auto _ : state) {
         const double jd = instants()[i++ % instants().size()];
         const auto grid = astronomy::compute_grid(s, jd, '.');
-        const platform::DateTime when = platform::dateTimeFromSerial(jd - 2415018.5);
-        for (const char* selector : {"a", "d", "r", "k"})
-            chars += astronomy::moon_position(when, selector)->size();
         chars += grid.boxes[0]->size();
     }
     benchmark::DoNotOptimize(chars);
 }
-BENCHMARK(BM_EphemerisGrid)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OursSunPlanets)->Repetitions(kRuns)->Unit(benchmark::kMicrosecond);
+
+void BM_OursMoon(benchmark::State& state)
+{
+    std::size_t i = 0, chars = 0;
+    for (auto _ : state) {
+        const double jd = instants()[i++ % instants().size()];
+        const platform::DateTime when = platform::dateTimeFromSerial(jd - 2415018.5);
+        for (const char* selector : {"a", "d", "r", "k"})
+            chars += astronomy::moon_position(when, selector)->size();
+    }
+    benchmark::DoNotOptimize(chars);
+}
+BENCHMARK(BM_OursMoon)->Repetitions(kRuns)->Unit(benchmark::kMicrosecond);
 
 #ifdef HAVE_LIBNOVA
-void BM_LibnovaApparent(benchmark::State& state)
+using Fn = void (*)(double, struct ln_equ_posn*);
+
+template <std::size_t N>
+void libnovaBodies(benchmark::State& state, const Fn (&bodies)[N])
 {
-    using Fn = void (*)(double, struct ln_equ_posn*);
-    const Fn bodies[] = {ln_get_solar_equ_coords,   ln_get_mercury_equ_coords, ln_get_venus_equ_coords,
-                         ln_get_mars_equ_coords,    ln_get_jupiter_equ_coords, ln_get_saturn_equ_coords,
-                         ln_get_uranus_equ_coords,  ln_get_neptune_equ_coords, ln_get_lunar_equ_coords};
     std::size_t i = 0;
     double sum = 0;
     for (auto _ : state) {
@@ -83,7 +96,22 @@ void BM_LibnovaApparent(benchmark::State& state)
     }
     benchmark::DoNotOptimize(sum);
 }
-BENCHMARK(BM_LibnovaApparent)->Unit(benchmark::kMicrosecond);
+
+void BM_LibnovaSunPlanets(benchmark::State& state)
+{
+    static const Fn bodies[] = {ln_get_solar_equ_coords,   ln_get_mercury_equ_coords, ln_get_venus_equ_coords,
+                                ln_get_mars_equ_coords,    ln_get_jupiter_equ_coords, ln_get_saturn_equ_coords,
+                                ln_get_uranus_equ_coords,  ln_get_neptune_equ_coords};
+    libnovaBodies(state, bodies);
+}
+BENCHMARK(BM_LibnovaSunPlanets)->Repetitions(kRuns)->Unit(benchmark::kMicrosecond);
+
+void BM_LibnovaMoon(benchmark::State& state)
+{
+    static const Fn bodies[] = {ln_get_lunar_equ_coords};
+    libnovaBodies(state, bodies);
+}
+BENCHMARK(BM_LibnovaMoon)->Repetitions(kRuns)->Unit(benchmark::kMicrosecond);
 #endif
 
 // Keeps the fastest repetition of each benchmark and prints the ratio.
@@ -104,13 +132,29 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        const double ours = m_times["BM_EphemerisGrid"];
-        std::printf("\nWhole grid for one instant (Sun, 7 planets with light time, heliocentric rows, Moon, texts): "
-                    "%.0f us (%.2f ms)\n", ours, ours / 1000);
-        if (const auto it = m_times.find("BM_LibnovaApparent"); it != m_times.end() && it->second > 0) {
-            const double r = ours / it->second;
-            std::printf("libnova apparent positions of the same 9 bodies: %.0f us; the grid is %.2f times %s than libnova\n",
-                        it->second, r >= 1 ? r : 1 / r, r >= 1 ? "slower" : "faster");
+        const auto line = [this](const char* what, const char* ours, const char* theirs) {
+            const double a = m_times[ours];
+            const double b = m_times.count(theirs) ? m_times[theirs] : 0;
+            std::printf("  %s: ours %.1f us", what, a);
+            if (a > 0 && b > 0) {
+                const double r = a / b;
+                std::printf(", libnova %.1f us: ours %.2f times %s than libnova", b, r >= 1 ? r : 1 / r,
+                            r >= 1 ? "slower" : "faster");
+            }
+            std::printf("\n");
+        };
+        std::printf("\nOne instant, best of %d runs each, interleaved (our shortened series, libnova's full theories):\n",
+                    kRuns);
+        line("Sun and 7 planets (ours: apparent and heliocentric places, every text of the grid)", "BM_OursSunPlanets",
+             "BM_LibnovaSunPlanets");
+        line("Moon (ours: its four readouts)", "BM_OursMoon", "BM_LibnovaMoon");
+        const double moon = m_times.count("BM_LibnovaMoon") ? m_times["BM_LibnovaMoon"] : 0;
+        const double planets = m_times.count("BM_LibnovaSunPlanets") ? m_times["BM_LibnovaSunPlanets"] : 0;
+        if (moon > 0 && planets > 0) {
+            const double ours = m_times["BM_OursSunPlanets"] + m_times["BM_OursMoon"];
+            const double r = ours / (moon + planets);
+            std::printf("  all bodies: ours %.1f us, libnova %.1f us (its Moon %.0f %% of it): ours %.2f times %s than libnova\n", ours,
+                        moon + planets, 100 * moon / (moon + planets), r >= 1 ? r : 1 / r, r >= 1 ? "slower" : "faster");
         }
     }
 
@@ -122,7 +166,12 @@ private:
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
+    // Both sides interleaved at random unless the command line says otherwise.
+    std::vector<char*> args(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave);
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -1,8 +1,10 @@
 // The Lyapunov picture beside a numpy version of the same formula: the fractal window's
 // default picture (382 x 268,5 at slider 20, N = 200) and 1000 x 1000 with N = 2000, same word
-// and ranges. Ours: the exponents on every core, then the ordered colouring; numpy: the
-// exponents alone, vectorised over the whole picture in single precision, timed inside the
-// Python process (start-up and import left out). Prints both times and the ratio.
+// and ranges. Ours: the exponents on the cores the process may use (sched_getaffinity: pin it
+// with taskset), and on one thread, then the ordered colouring; numpy: the exponents alone,
+// vectorised over the whole picture in single precision, one thread, timed inside the Python
+// process (start-up and import left out). Three runs of each, interleaved at random. Prints
+// the times and the ratios, both for our threads and for our single thread.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -13,6 +15,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "plotting/lyapunov.h"
 #include "plotting/parallel_rows.h"
@@ -42,15 +45,17 @@ plotting::LyapunovSetup setupOf(const Size& s)
 
 double seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
+// range(1): 0 for the threads default_threads() gives, 1 for one thread.
 void BM_Ours(benchmark::State& state)
 {
     const Size& s = kSizes[state.range(0)];
+    const int threads = state.range(1) == 1 ? 1 : plotting::default_threads();
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
         plotting::LyapunovImage img(setupOf(s));
         std::atomic<bool> stop{false};
         std::atomic<int> done{0};
-        img.compute(plotting::default_threads(), stop, done);
+        img.compute(threads, stop, done);
         const plotting::ColourBuffer buf = img.colour();
         benchmark::DoNotOptimize(buf.cells.data());
         state.SetIterationTime(seconds(std::chrono::steady_clock::now() - t0));
@@ -128,8 +133,14 @@ void BM_Numpy(benchmark::State& state)
     }
 }
 
-BENCHMARK(BM_Ours)->DenseRange(0, 1)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Numpy)->DenseRange(0, 1)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+constexpr int kRuns = 3;
+BENCHMARK(BM_Ours)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(kRuns)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Numpy)->DenseRange(0, 1)->UseManualTime()->Iterations(1)->Repetitions(kRuns)->Unit(benchmark::kMillisecond);
 
 // Keeps the fastest time of each benchmark and prints both times and their ratio.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -139,7 +150,7 @@ public:
         for (const Run& r : runs) {
             if (r.run_type != Run::RT_Iteration || r.error_occurred)
                 continue;
-            const std::string name = r.benchmark_name();
+            const std::string name = r.run_name.function_name + "/" + r.run_name.args;
             const double t = r.GetAdjustedRealTime();
             const auto it = m_times.find(name);
             if (it == m_times.end() || t < it->second)
@@ -150,22 +161,28 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        std::printf("\nLyapunov picture on %d threads (ours) beside numpy (one process):\n", plotting::default_threads());
+        std::printf("\nLyapunov picture, best of %d runs each, interleaved; ours on %d threads (the cores this "
+                    "process may use) and on 1, numpy on 1:\n",
+                    kRuns, plotting::default_threads());
+        const auto ratio = [](double ours, double numpy) {
+            char text[64];
+            std::snprintf(text, sizeof text, "%.1f times %s than numpy", ours <= numpy ? numpy / ours : ours / numpy,
+                          ours <= numpy ? "faster" : "slower");
+            return std::string(text);
+        };
         for (int k = 0; k < 2; ++k) {
-            const std::string n = "/" + std::to_string(k) + "/iterations:";
-            double ours = 0, numpy = 0;
-            for (const auto& [name, t] : m_times) {
-                if (name.rfind("BM_Ours" + n, 0) == 0)
-                    ours = t;
-                if (name.rfind("BM_Numpy" + n, 0) == 0)
-                    numpy = t;
-            }
-            std::printf("  %s: ours %.1f ms, numpy %.1f ms", kSizes[k].name, ours, numpy);
-            if (ours > 0 && numpy > 0)
-                std::printf(", ours %.1f times %s than numpy\n", ours <= numpy ? numpy / ours : ours / numpy,
-                            ours <= numpy ? "faster" : "slower");
-            else
-                std::printf("\n");
+            const std::string n = std::to_string(k);
+            const double threads = m_times["BM_Ours/" + n + "/0"];
+            const double one = m_times["BM_Ours/" + n + "/1"];
+            const double numpy = m_times["BM_Numpy/" + n];
+            std::printf("  %s: numpy %.1f ms; ours on %d threads %.1f ms", kSizes[k].name, numpy,
+                        plotting::default_threads(), threads);
+            if (threads > 0 && numpy > 0)
+                std::printf(" (%s)", ratio(threads, numpy).c_str());
+            std::printf("; ours on 1 thread %.1f ms", one);
+            if (one > 0 && numpy > 0)
+                std::printf(" (%s)", ratio(one, numpy).c_str());
+            std::printf("\n");
         }
     }
 
@@ -177,7 +194,12 @@ private:
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
+    // Both sides interleaved at random unless the command line says otherwise.
+    std::vector<char*> args(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave);
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -2,9 +2,9 @@
 // 101 vertices, computed anew every frame), a 200 x 200 grid with a colour per vertex and the
 // Lyapunov view's 200 x 200 height field, each drawn by our GL view (a window-backed surface,
 // glBegin/glEnd) and by a bare freeglut window drawing the same vertices with glBegin/glEnd.
-// 200 frames a run; run it under a real X display (xvfb-run) with
-// --benchmark_enable_random_interleaving=true. Prints both frame rates and the ratio of frame
-// times.
+// 200 frames a run, three runs a side, interleaved at random; each frame ends with the GL work
+// finished and one pass of the event loop on both sides. Run it under a real X display
+// (xvfb-run). Prints both frame rates and the ratio of frame times.
 #include <GL/freeglut.h>
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -16,6 +16,8 @@
 #include <memory>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -37,8 +39,18 @@ constexpr int kWidth = 1024, kHeight = 768, kFrames = 200, kGrid = 200;
 
 enum SceneKind { kQuadrics = 0, kColouredGrid = 1, kLyapunov = 2 };
 
+// Processor time of the whole process (the GL rasteriser's threads included): steadier than the
+// clock on a loaded machine.
+double processorSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 struct Totals {
     double seconds = 0;
+    double processor = 0;
     long frames = 0;
 };
 std::map<std::string, Totals> g_totals;
@@ -148,15 +160,14 @@ void BM_Viewer(benchmark::State& state)
     const long paintedBefore = g_painted;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        // The viewer's own path: the tick, then the event loop paints and Qt composes the
-        // frame into the window.
-        const long painted = g_painted;
+        const double startProcessor = processorSeconds();
+        // The viewer's own path: its timer tick draws the frame; then the event loop runs once.
         g_view->affiche();
-        while (g_painted == painted)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::processEvents();
         g_view->makeCurrent();
         glFinish();
         t.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        t.processor += processorSeconds() - startProcessor;
         ++t.frames;
     }
     if (g_painted - paintedBefore < state.iterations())
@@ -175,6 +186,7 @@ void BM_BareFreeglut(benchmark::State& state)
     Totals& t = g_totals[std::string("bare/") + std::to_string(kind)];
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
+        const double startProcessor = processorSeconds();
         glutSetWindow(g_glutWindow);
         g_angle += 6;
         if (kind == kQuadrics)
@@ -182,6 +194,7 @@ void BM_BareFreeglut(benchmark::State& state)
         bareFrame(g_scene);
         glutMainLoopEvent();
         t.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        t.processor += processorSeconds() - startProcessor;
         ++t.frames;
     }
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
@@ -196,7 +209,12 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     glutInit(&argc, argv);
-    benchmark::Initialize(&argc, argv);
+    // Both sides interleaved at random unless the command line says otherwise.
+    std::vector<char*> args(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave);
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
 
     QWidget window;
     window.resize(kWidth, kHeight);
@@ -243,8 +261,12 @@ int main(int argc, char** argv)
             continue;
         const double oursFps = ours.frames / ours.seconds, bareFps = bare.frames / bare.seconds;
         const double ratio = (ours.seconds / ours.frames) / (bare.seconds / bare.frames);
-        std::printf("  %s: viewer %.1f frames/s, bare freeglut %.1f frames/s: frame time %.2f times %s than bare freeglut\n",
-                    kNames[kind], oursFps, bareFps, ratio >= 1 ? ratio : 1 / ratio, ratio >= 1 ? "longer" : "shorter");
+        const double cpu = (ours.processor / ours.frames) / (bare.processor / bare.frames);
+        std::printf("  %s: viewer %.1f frames/s, bare freeglut %.1f frames/s: frame time %.2f times %s than bare "
+                    "freeglut; processor time per frame %.1f ms against %.1f ms, %.2f times %s\n",
+                    kNames[kind], oursFps, bareFps, ratio >= 1 ? ratio : 1 / ratio, ratio >= 1 ? "longer" : "shorter",
+                    1e3 * ours.processor / ours.frames, 1e3 * bare.processor / bare.frames, cpu >= 1 ? cpu : 1 / cpu,
+                    cpu >= 1 ? "longer" : "shorter");
     }
     return 0;
 }

@@ -1,6 +1,9 @@
 #include "automata/automaton.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
 
 namespace automata {
 
@@ -43,12 +46,14 @@ void Automaton::clear_board(int n)
     m_n = std::max(n, 1);
     const auto cells = static_cast<std::size_t>(m_n) * static_cast<std::size_t>(m_n);
     m_alive.assign(cells, 0);
-    m_aliveNext.resize(cells, 0);
     m_state.assign(cells, 0);
     m_dying.assign(cells, 0);
     m_dyingNext.assign(cells, 0);
-    m_votes.assign(static_cast<std::size_t>(m_n), 0);
-    m_rowSums.assign(cells, 0);
+    m_words = (m_n + 63) / 64;
+    const auto words = static_cast<std::size_t>(m_n) * static_cast<std::size_t>(m_words);
+    for (auto* plane : {&m_liveBits, &m_voteBits, &m_three0, &m_three1, &m_two0, &m_two1, &m_survives, &m_born})
+        plane->assign(words, 0);
+    m_bitsValid = true;  // all 0, as the board
 }
 
 void Automaton::reset_automaton(int n)
@@ -63,6 +68,7 @@ void Automaton::set_rule(const Rule& rule)
     m_rule.state_count = std::clamp(m_rule.state_count, -kMaxState, kMaxState);
     m_surviveMask = countMask(m_rule.survive_rule);
     m_birthMask = countMask(m_rule.birth_rule);
+    m_bitsValid = false;  // which cells count may change
 }
 
 std::size_t Automaton::index(int x, int y) const
@@ -91,80 +97,289 @@ int Automaton::count_neighbours(int x, int y) const
     return count;
 }
 
-int Automaton::next_generation()
+namespace {
+
+// Eight cells of 0 or 1, one per byte, as eight bits (byte k to bit k).
+std::uint64_t packBytes(const std::uint8_t* cells, int count)
 {
-    return m_rule.state_count == 0 ? step<false>() : step<true>();
+    std::uint64_t v = 0;
+    std::memcpy(&v, cells, static_cast<std::size_t>(count));
+    return (v * 0x0102040810204080ULL) >> 56;
 }
 
-// Two passes. The first writes, for every row, the sums of three neighbouring votes along the
-// row (a vote is 1 for a cell that neighbours count). The second takes each cell's count from
-// the sums of its own row and the rows above and below, decides and commits the cell; the
-// sums were all made from the current generation, so the update is synchronous.
-template <bool Generations>
-int Automaton::step()
+// A set of neighbour counts 0..8, matched 64 cells at a time on the bits c0..c3 of their counts,
+// by pairs 2h, 2h + 1 (h = 0..4) that differ in c0 only; only the pairs in the set are tested.
+struct CountSet {
+    int pairs = 0;
+    unsigned high[5] = {};       // h of each pair in the set
+    std::uint64_t even[5] = {};  // all ones when 2h is in the set
+    std::uint64_t odd[5] = {};   // all ones when 2h + 1 is
+
+    explicit CountSet(unsigned mask)
+    {
+        for (unsigned h = 0; h < 5; ++h) {
+            const bool e = (mask >> (2 * h)) & 1u;
+            const bool o = h < 4 && ((mask >> (2 * h + 1)) & 1u);  // 9 never occurs
+            if (!e && !o)
+                continue;
+            high[pairs] = h;
+            even[pairs] = e ? ~0ULL : 0;
+            odd[pairs] = o ? ~0ULL : 0;
+            ++pairs;
+        }
+    }
+
+    // Bits set where the count (c3 is set for 8 only) is in the set.
+    std::uint64_t match(std::uint64_t c0, std::uint64_t c1, std::uint64_t c2, std::uint64_t c3) const
+    {
+        std::uint64_t r = 0;
+        for (int i = 0; i < pairs; ++i) {
+            const unsigned h = high[i];
+            const std::uint64_t at = h == 4 ? c3 : ((h & 1u) ? c1 : ~c1) & ((h & 2u) ? c2 : ~c2) & ~c3;
+            r |= at & ((even[i] & ~c0) | (odd[i] & c0));
+        }
+        return r;
+    }
+};
+
+// Each byte value as eight 0 or 1 increments, bit k to lane k.
+constexpr auto kSpread = [] {
+    std::array<std::array<std::int16_t, 8>, 256> t{};
+    for (int v = 0; v < 256; ++v)
+        for (int k = 0; k < 8; ++k)
+            t[static_cast<std::size_t>(v)][static_cast<std::size_t>(k)] = static_cast<std::int16_t>((v >> k) & 1);
+    return t;
+}();
+
+int bitCount(std::uint64_t v)
+{
+    v = v - ((v >> 1) & 0x5555555555555555ULL);
+    v = (v & 0x3333333333333333ULL) + ((v >> 2) & 0x3333333333333333ULL);
+    v = (v + (v >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+    return static_cast<int>((v * 0x0101010101010101ULL) >> 56);
+}
+
+// state + 1, saturated, for the cells of `mask` (`bits` of them) among `count` cells: one by
+// one when they are few, else eight at a time where all eight lie on the board.
+void ageCells(std::int16_t* state, std::uint64_t mask, int bits, int count)
+{
+    if (bits <= 16) {
+        for (std::uint64_t b = mask; b != 0; b &= b - 1) {
+            std::int16_t& c = state[std::countr_zero(b)];
+            c = static_cast<std::int16_t>(c + (c != kMaxState ? 1 : 0));
+        }
+        return;
+    }
+    for (int k = 0; k < 64 && mask >> k != 0; k += 8) {
+        const auto byte = static_cast<std::size_t>((mask >> k) & 0xFF);
+        if (byte == 0)
+            continue;
+        std::int16_t* s = state + k;
+        if (k + 8 <= count) {
+            using Lanes = std::int16_t __attribute__((vector_size(16)));
+            Lanes lanes;
+            Lanes add;
+            std::memcpy(&lanes, s, sizeof lanes);
+            std::memcpy(&add, kSpread[byte].data(), sizeof add);
+            lanes += add & ~(lanes == kMaxState);
+            std::memcpy(s, &lanes, sizeof lanes);
+        } else {
+            for (std::uint64_t b = byte; b != 0; b &= b - 1) {
+                std::int16_t& c = s[std::countr_zero(b)];
+                c = static_cast<std::int16_t>(c + (c != kMaxState ? 1 : 0));
+            }
+        }
+    }
+}
+
+}  // namespace
+
+// The bit planes from the byte planes (after a change made outside next_generation).
+void Automaton::buildBits()
 {
     const int n = m_n;
     const auto un = static_cast<std::size_t>(n);
-    std::uint8_t* votes = m_votes.data();
+    const bool generations = m_rule.state_count != 0;
+    std::vector<std::uint8_t> votes(generations ? un : 0);
     for (int y = 0; y < n; ++y) {
         const std::size_t row = static_cast<std::size_t>(y) * un;
         const std::uint8_t* alive = m_alive.data() + row;
-        const std::int16_t* state = m_state.data() + row;
-        for (std::size_t x = 0; x < un; ++x)
-            votes[x] = Generations ? static_cast<std::uint8_t>(alive[x] & (state[x] == 1)) : alive[x];
-        std::uint8_t* sums = m_rowSums.data() + row;
-        if (n == 1) {
-            sums[0] = static_cast<std::uint8_t>(3 * votes[0]);
-            continue;
+        const std::uint8_t* vote = alive;
+        if (generations) {
+            const std::int16_t* state = m_state.data() + row;
+            for (std::size_t x = 0; x < un; ++x)
+                votes[x] = static_cast<std::uint8_t>(alive[x] & (state[x] == 1 ? 1 : 0));
+            vote = votes.data();
         }
-        sums[0] = static_cast<std::uint8_t>(votes[un - 1] + votes[0] + votes[1]);
-        for (std::size_t x = 1; x + 1 < un; ++x)
-            sums[x] = static_cast<std::uint8_t>(votes[x - 1] + votes[x] + votes[x + 1]);
-        sums[un - 1] = static_cast<std::uint8_t>(votes[un - 2] + votes[un - 1] + votes[0]);
+        std::uint64_t* live = m_liveBits.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(m_words);
+        std::uint64_t* voted = m_voteBits.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(m_words);
+        for (int w = 0; w < m_words; ++w) {
+            std::uint64_t l = 0;
+            std::uint64_t v = 0;
+            for (int k = 0; k < 64 && 64 * w + k < n; k += 8) {
+                const int x = 64 * w + k;
+                const int count = std::min(8, n - x);
+                l |= packBytes(alive + x, count) << k;
+                v |= packBytes(vote + x, count) << k;
+            }
+            live[w] = l;
+            voted[w] = v;
+        }
     }
+    m_bitsValid = true;
+}
 
-    const unsigned survive = m_surviveMask;
-    const unsigned birth = m_birthMask;
+// Neighbour counts 64 cells at a time, as four bit planes, from the sums of three votes along
+// each row (the row above and below) and of the two side votes (the cell's own row); then the
+// cells that would survive and those that would be born, by the rule's counts.
+void Automaton::countAndDecide()
+{
+    const int n = m_n;
+    const auto words = static_cast<std::size_t>(m_words);
+    const bool life = m_rule.state_count == 0;
+    const std::uint64_t* votes = life ? m_liveBits.data() : m_voteBits.data();
+    const std::uint64_t* liveBits = m_liveBits.data();
+    std::uint64_t* __restrict three0 = m_three0.data();
+    std::uint64_t* __restrict three1 = m_three1.data();
+    std::uint64_t* __restrict two0 = m_two0.data();
+    std::uint64_t* __restrict two1 = m_two1.data();
+    std::uint64_t* __restrict survives = m_survives.data();
+    std::uint64_t* __restrict born = m_born.data();
+    const int lastBit = (n - 1) % 64;
+    const std::uint64_t lastMask = lastBit == 63 ? ~0ULL : (2ULL << lastBit) - 1;
+    for (int y = 0; y < n; ++y) {
+        const std::size_t row = static_cast<std::size_t>(y) * words;
+        const std::uint64_t* v = votes + row;
+        const std::uint64_t wrapWest = (v[words - 1] >> lastBit) & 1;  // cell N - 1, left of cell 0
+        for (std::size_t w = 0; w < words; ++w) {
+            const std::uint64_t c = v[w];
+            // west: each cell's left neighbour; east: its right one; the board wraps around.
+            const std::uint64_t west = (c << 1) | (w > 0 ? v[w - 1] >> 63 : wrapWest);
+            std::uint64_t east = (c >> 1) | (w + 1 < words ? v[w + 1] << 63 : 0);
+            if (w + 1 == words)
+                east |= (v[0] & 1) << lastBit;
+            three0[row + w] = west ^ c ^ east;
+            three1[row + w] = (west & c) | (east & (west ^ c));
+            two0[row + w] = west ^ east;
+            two1[row + w] = west & east;
+        }
+    }
+    const CountSet survive(m_surviveMask);
+    const CountSet birth(m_birthMask);
+    for (int y = 0; y < n; ++y) {
+        const std::size_t up = static_cast<std::size_t>(y == 0 ? n - 1 : y - 1) * words;
+        const std::size_t mid = static_cast<std::size_t>(y) * words;
+        const std::size_t down = static_cast<std::size_t>(y == n - 1 ? 0 : y + 1) * words;
+        for (std::size_t w = 0; w < words; ++w) {
+            const std::uint64_t a0 = three0[up + w], a1 = three1[up + w];
+            const std::uint64_t b0 = two0[mid + w], b1 = two1[mid + w];
+            const std::uint64_t d0 = three0[down + w], d1 = three1[down + w];
+            // a + b + d, each of two bits, into the four bits c0..c3 of a count 0..8.
+            const std::uint64_t c0 = a0 ^ b0 ^ d0;
+            const std::uint64_t carry0 = (a0 & b0) | (d0 & (a0 ^ b0));
+            const std::uint64_t p = a1 ^ b1 ^ d1;
+            const std::uint64_t q = (a1 & b1) | (d1 & (a1 ^ b1));
+            const std::uint64_t c1 = p ^ carry0;
+            const std::uint64_t carry1 = p & carry0;
+            const std::uint64_t c2 = q ^ carry1;
+            const std::uint64_t c3 = q & carry1;
+            const std::uint64_t live = liveBits[mid + w];
+            const std::uint64_t valid = w + 1 == words ? lastMask : ~0ULL;
+            survives[mid + w] = live & survive.match(c0, c1, c2, c3);
+            born[mid + w] = ~live & valid & birth.match(c0, c1, c2, c3);
+        }
+    }
+}
+
+int Automaton::next_generation()
+{
+    if (!m_bitsValid)
+        buildBits();
+    countAndDecide();
+    return m_rule.state_count == 0 ? commitLife() : commitGenerations();
+}
+
+// Life-like rule: every cell that lives on or is born ages by one (its state); every cell that
+// dies is emptied. Cells that stay empty keep their planes.
+int Automaton::commitLife()
+{
+    const auto un = static_cast<std::size_t>(m_n);
+    const auto words = static_cast<std::size_t>(m_words);
+    int live = 0;
+    for (std::size_t y = 0; y < un; ++y) {
+        for (std::size_t w = 0; w < words; ++w) {
+            const std::size_t i = y * words + w;
+            const std::uint64_t was = m_liveBits[i];
+            const std::uint64_t now = m_survives[i] | m_born[i];
+            const std::size_t first = y * un + w * 64;
+            std::uint8_t* alive = m_alive.data() + first;
+            std::int16_t* state = m_state.data() + first;
+            for (std::uint64_t b = m_born[i]; b != 0; b &= b - 1)
+                alive[std::countr_zero(b)] = 1;
+            const int bits = bitCount(now);
+            ageCells(state, now, bits, static_cast<int>(std::min<std::size_t>(64, un - w * 64)));
+            live += bits;
+            for (std::uint64_t b = was & ~now; b != 0; b &= b - 1) {
+                const int bit = std::countr_zero(b);
+                alive[bit] = 0;
+                state[bit] = 0;
+                m_dying[first + static_cast<std::size_t>(bit)] = 0;
+                m_dyingNext[first + static_cast<std::size_t>(bit)] = 0;
+            }
+            m_liveBits[i] = now;
+        }
+    }
+    return live;
+}
+
+// Generations rule: a live cell that fails survival starts (or goes on) dying while its state is
+// below C; a cell in state C - 1 or beyond dies; a surviving cell keeps state 1 unless dying,
+// when its state rises by one; a new cell starts at 1 (or goes on from a dying state left by hand).
+int Automaton::commitGenerations()
+{
+    const auto un = static_cast<std::size_t>(m_n);
+    const auto words = static_cast<std::size_t>(m_words);
     const int states = m_rule.state_count;
     int live = 0;
-    for (int y = 0; y < n; ++y) {
-        const std::size_t row = static_cast<std::size_t>(y) * un;
-        const std::uint8_t* up = m_rowSums.data() + static_cast<std::size_t>(y == 0 ? n - 1 : y - 1) * un;
-        const std::uint8_t* mid = m_rowSums.data() + row;
-        const std::uint8_t* down = m_rowSums.data() + static_cast<std::size_t>(y == n - 1 ? 0 : y + 1) * un;
-        std::uint8_t* alive = m_alive.data() + row;
-        std::uint8_t* aliveNext = m_aliveNext.data() + row;
-        std::int16_t* state = m_state.data() + row;
-        std::uint8_t* dying = m_dying.data() + row;
-        std::uint8_t* dyingNext = m_dyingNext.data() + row;
-        for (std::size_t x = 0; x < un; ++x) {
-            const unsigned a = alive[x];
-            const int s = state[x];
-            const unsigned vote = Generations ? (a & static_cast<unsigned>(s == 1)) : a;
-            const unsigned count = up[x] + mid[x] + down[x] - vote;
-            unsigned ok = ((a ? survive : birth) >> count) & 1u;
-            unsigned dn = dyingNext[x];
-            if constexpr (Generations) {
-                // A live cell that fails survival starts (or goes on) dying; the last state dies.
+    for (std::size_t y = 0; y < un; ++y) {
+        for (std::size_t w = 0; w < words; ++w) {
+            const std::size_t i = y * words + w;
+            const std::uint64_t was = m_liveBits[i];
+            const std::uint64_t kept = m_survives[i] | m_born[i];
+            std::uint64_t touched = was | m_born[i];
+            std::uint64_t now = 0;
+            std::uint64_t votes = 0;
+            while (touched != 0) {
+                const int bit = std::countr_zero(touched);
+                touched &= touched - 1;
+                const std::size_t cell = y * un + w * 64 + static_cast<std::size_t>(bit);
+                const bool a = (was >> bit) & 1;
+                bool ok = (kept >> bit) & 1;
+                const int s = m_state[cell];
+                std::uint8_t dn = m_dyingNext[cell];
                 if (a && !ok && s < states) {
-                    ok = 1;
+                    ok = true;
                     dn = 1;
                 }
                 if (s >= states - 1)
-                    ok = 0;
+                    ok = false;
+                if (ok) {
+                    const int next = dn ? std::min(s + 1, kMaxState) : 1;
+                    m_state[cell] = static_cast<std::int16_t>(next);
+                    now |= 1ULL << bit;
+                    if (next == 1)
+                        votes |= 1ULL << bit;
+                } else if (a) {
+                    m_state[cell] = 0;
+                    dn = 0;
+                }
+                m_alive[cell] = ok ? 1 : 0;
+                m_dying[cell] = dn;
+                m_dyingNext[cell] = dn;
             }
-            aliveNext[x] = static_cast<std::uint8_t>(ok);
-            if (ok) {
-                ++live;
-                const int next = Generations && !dn ? 1 : std::min(s + 1, kMaxState);
-                state[x] = static_cast<std::int16_t>(next);
-            } else if (a) {
-                state[x] = 0;
-                dn = 0;
-            }
-            alive[x] = static_cast<std::uint8_t>(ok);
-            dying[x] = static_cast<std::uint8_t>(dn);
-            dyingNext[x] = static_cast<std::uint8_t>(dn);
+            m_liveBits[i] = now;
+            m_voteBits[i] = votes;
+            live += bitCount(now);
         }
     }
     return live;
@@ -180,9 +395,14 @@ void Automaton::place_cell(int x, int y, int state)
         m_dying[i] = 1;
         m_dyingNext[i] = 1;
     }
+    m_bitsValid = false;
 }
 
-void Automaton::set_alive(int x, int y, bool on) { m_alive[index(x, y)] = on ? 1 : 0; }
+void Automaton::set_alive(int x, int y, bool on)
+{
+    m_alive[index(x, y)] = on ? 1 : 0;
+    m_bitsValid = false;
+}
 
 platform::VbColour Automaton::shown_colour(int x, int y, platform::VbColour dead) const
 {

@@ -74,8 +74,10 @@ public:
 
 private:
     std::size_t index(int x, int y) const;
-    template <bool Generations>
-    int step();
+    void buildBits();
+    void countAndDecide();
+    int commitLife();
+    int commitGenerations();
 
     int m_n = 0;
     Rule m_rule;
@@ -84,14 +86,21 @@ private:
 
     // Planes, row by row (index y * N + x).
     std::vector<std::uint8_t> m_alive;
-    std::vector<std::uint8_t> m_aliveNext;
     std::vector<std::int16_t> m_state;
     std::vector<std::uint8_t> m_dying;
     std::vector<std::uint8_t> m_dyingNext;
-    // Working rows of one generation, sized by clear_board: each cell's vote and the sums of
-    // three neighbouring votes along each row.
-    std::vector<std::uint8_t> m_votes;
-    std::vector<std::uint8_t> m_rowSums;
+
+    // The same board 64 cells to a word (bit x % 64 of word x / 64 of a row; the bits past N
+    // are 0): live cells, and the cells that neighbours count (state 1 under a Generations rule).
+    // Kept from one generation to the next; any other change of the planes drops them.
+    int m_words = 0;  // per row
+    bool m_bitsValid = false;
+    std::vector<std::uint64_t> m_liveBits;
+    std::vector<std::uint64_t> m_voteBits;
+    // Working words of one generation: per row, the sums of three votes along the row (bits 0
+    // and 1) and of the two side votes; then the cells the rule keeps or makes alive.
+    std::vector<std::uint64_t> m_three0, m_three1, m_two0, m_two1;
+    std::vector<std::uint64_t> m_survives, m_born;
 };
 
 }  // namespace automata

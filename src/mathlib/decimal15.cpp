@@ -44,6 +44,74 @@ constexpr std::array<double, 43> kNear10 = {
     1e2,   1e3,   1e4,   1e5,   1e6,   1e7,   1e8,   1e9,   1e10,  1e11,  1e12,
     1e13,  1e14,  1e15,  1e16,  1e17,  1e18,  1e19,  1e20,  1e21,  1e22};
 
+// Small values, about 1E-30 <= ax < 1.5E-8 (10^k not exact, 22 < k <= 45): ax * 10^k as the
+// unevaluated sum p + e of two doubles, from two exact powers of ten with the error of each
+// product kept by a fused multiply-add (about 2^-100 relative). The rounding to a whole number
+// is taken unless the fraction is near one half; such values go the exact way.
+bool splitSmall(double ax, std::uint64_t& mant, int& exp)
+{
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &ax, sizeof bits);
+    const auto biased = static_cast<int>(bits >> 52);
+    if (biased < 925 || biased >= 997)
+        return false;
+    const int bexp = biased - 1022;
+    int k = 14 - (((bexp - 1) * 78913) >> 18);
+    for (int tries = 0; tries < 2; ++tries, --k) {
+        if (k < 22 || k > 44)
+            return false;
+        const double p2 = kExact10[k - 22];
+        const double t = ax * 1e22;
+        const double tErr = std::fma(ax, 1e22, -t);
+        const double p = t * p2;
+        const double e = std::fma(t, p2, -p) + tErr * p2;
+        if (p + e > 1e15)
+            continue;
+        const double r = std::nearbyint(p);
+        const double f = (p - r) + e;  // p - r is exact
+        if (std::fabs(std::fabs(f) - 0.5) < 0x1p-20)
+            return false;
+        const double whole = f > 0.5 ? r + 1 : f < -0.5 ? r - 1 : r;
+        if (whole < 1e14)
+            return false;
+        mant = static_cast<std::uint64_t>(whole);
+        exp = 14 - k;
+        if (mant == kHigh) {
+            mant = kLow;
+            ++exp;
+        }
+        return true;
+    }
+    return false;
+}
+
+// mant * 10^p for -44 <= p < -22 by two exact divisions, their remainders kept by fused
+// multiply-adds; false when the result lies too near a rounding boundary to be sure of.
+bool valueSmall(std::uint64_t mant, int p, double& v)
+{
+    if (p < -44 || p >= -22)
+        return false;
+    const double m = static_cast<double>(mant);  // below 2^53: exact
+    const double d2 = kExact10[-p - 22];
+    const double q1 = m / 1e22;
+    const double r1 = std::fma(-q1, 1e22, m);  // m = q1 * 1E22 + r1, exactly
+    const double q = q1 / d2;
+    const double r2 = std::fma(-q, d2, q1);  // q1 = q * d2 + r2, exactly
+    const double c = (r2 + r1 / 1e22) / d2;  // the value is q + c
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &q, sizeof bits);
+    constexpr std::uint64_t fraction = (1ULL << 52) - 1;
+    if ((bits & fraction) < 4 || (bits & fraction) > fraction - 4 || (bits >> 52) == 0)
+        return false;  // near a power of two, where the spacing changes, or subnormal
+    // |c| is under two ulps of q: q + c rounds right unless it lies near a halfway point.
+    const double ulp = std::nextafter(q, HUGE_VAL) - q;
+    const double t = std::fabs(c) / ulp;
+    if (std::fabs(t - std::floor(t) - 0.5) < 0x1p-30)
+        return false;
+    v = q + c;
+    return true;
+}
+
 // The reference route: the shortest-digits printer rounds to 15 digits, halves to even.
 Decimal15 decomposeSlow(double ax, bool negative)
 {
@@ -132,6 +200,11 @@ Decimal15 decompose15(double x)
         }
         return {mant, e, negative};
     }
+    Decimal15 d;
+    if (splitSmall(ax, d.mant, d.exp)) {
+        d.negative = negative;
+        return d;
+    }
     return decomposeExact(ax, negative);
 }
 
@@ -157,9 +230,12 @@ double value15(const Decimal15& d)
         v = static_cast<double>(mant) * kExact10[static_cast<std::size_t>(p)];
     } else if (p < 0 && p >= -22) {
         v = static_cast<double>(mant) / kExact10[static_cast<std::size_t>(-p)];
-    } else {
-        const std::string text = std::to_string(mant) + "e" + std::to_string(p);
-        const auto res = std::from_chars(text.data(), text.data() + text.size(), v);
+    } else if (!valueSmall(mant, p, v)) {
+        char text[48];
+        char* end = std::to_chars(text, text + 24, mant).ptr;
+        *end++ = 'e';
+        end = std::to_chars(end, text + sizeof text, p).ptr;
+        const auto res = std::from_chars(text, end, v);
         if (res.ec == std::errc::result_out_of_range)
             v = p > 0 ? HUGE_VAL : 0.0;  // the text of values next to the largest double overflows
     }

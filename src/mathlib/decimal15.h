@@ -143,6 +143,32 @@ constexpr int decimalLength(int n, int e, bool negative, bool atLeastOne)
     return nb < 0 ? 0 : nb;
 }
 
+// decimalLength for the fixed notation (decimal exponent -4..14), by exponent, sign, x >= 1 and
+// digit count.
+struct LengthTable {
+    std::int8_t nb[19][2][2][16] = {};
+};
+
+constexpr LengthTable makeLengthTable()
+{
+    LengthTable t;
+    for (int e = -4; e <= 14; ++e)
+        for (int neg = 0; neg < 2; ++neg)
+            for (int one = 0; one < 2; ++one)
+                for (int n = 1; n <= 15; ++n)
+                    t.nb[e + 4][neg][one][n] = static_cast<std::int8_t>(decimalLength(n, e, neg != 0, one != 0));
+    return t;
+}
+
+inline constexpr LengthTable kLengths = makeLengthTable();
+
+inline int lengthOf(int n, int e, bool negative, bool atLeastOne)
+{
+    if (e >= -4 && e <= 14)
+        return kLengths.nb[e + 4][negative ? 1 : 0][atLeastOne ? 1 : 0][n];
+    return decimalLength(n, e, negative, atLeastOne);
+}
+
 // For the fixed notation (decimal exponent -4..14): the fewest trailing zeros of the mantissa
 // that bring the estimate below 15, by exponent, sign and x >= 1; 15 when none does. The
 // estimate grows with the number of digits shown, so it is the first count that does.
@@ -208,7 +234,7 @@ inline int decimals15(const Decimal15& d, double x)
     if (d.mant == 0)
         return 1;  // "0"
     const int n = 15 - detail::trailingZeros(d.mant);  // digits shown
-    return detail::decimalLength(n, d.exp, d.negative, x >= 1.0);
+    return detail::lengthOf(n, d.exp, d.negative, x >= 1.0);
 }
 
 inline int decimalsOf(double x)
@@ -224,7 +250,7 @@ inline int decimalsOf(double x)
         mant = detail::kLow;
         ++e;
     }
-    return detail::decimalLength(15 - detail::trailingZeros(mant), e, x < 0, x >= 1.0);
+    return detail::lengthOf(15 - detail::trailingZeros(mant), e, x < 0, x >= 1.0);
 }
 
 inline double round15(double x, Decimal15& d)

@@ -88,6 +88,37 @@ enum class Kind : std::uint8_t { Number, Group, XGroup };
 
 constexpr char kMarker = '\x01';  // a free X once the formula is marked
 
+// A value on its way through a sequence, with what is known of its 15-digit text. No default
+// values: the compiled route keeps arrays of them and fills them as it goes.
+struct Operand {
+    double value;
+    int decimals;  // decimal-length estimate (nb_decimales), or one of the codes
+    bool clean;    // the value is that of its own 15-digit text
+    bool exact;    // compiled route: the value is exactly that text (implies clean)
+
+    static constexpr int kUnknown = -1;  // not counted yet
+    static constexpr int kX = -2;        // the value is x: counted from x's digits
+    static constexpr int kMinusX = -3;   // the value is -x
+    static constexpr int kFailed = -4;   // the evaluation failed: no value
+
+    bool failed() const { return decimals == kFailed; }
+};
+
+constexpr Operand kFailure = {0.0, Operand::kFailed, false, false};
+
+enum class Code : std::uint8_t {
+    Close0,   // dst = 0 + a closed
+    Close,    // dst = a + b closed
+    Mul,      // dst = a * b
+    Div,      // dst = a / b
+    IDiv,     // dst = a \ b
+    Pow,      // dst = a ^ b
+    Square,   // dst = a * a (a ^ 2)
+    Apply,    // dst = func(a)
+    Negate,   // dst = -a
+    Fail,     // the evaluation fails here
+};
+
 }  // namespace
 
 struct Step {
@@ -110,12 +141,27 @@ struct Sequence {
     int count = 0;
 };
 
+// One operation of the compiled form (see compile).
+struct Instr {
+    Code code = Code::Fail;
+    Func func = Func::None;
+    std::uint16_t dst = 0;
+    std::uint16_t a = 0;
+    std::uint16_t b = 0;
+};
+
 struct Program {
     std::vector<Step> steps;
     std::vector<Sequence> sequences;
     int root = -1;
     bool ok = false;
     bool hasX = false;
+    // The compiled form (empty when not compiled): operations, and the slots they start from.
+    std::vector<Instr> code;
+    std::vector<Operand> image;  // constants first, then x and -x, then the values met on the way
+    int constants = 0;
+    int resultSlot = 0;
+    bool xDecimals[2] = {false, false};  // the decimal lengths of x, -x are read
 };
 
 namespace {
@@ -217,9 +263,12 @@ void prepare(Step& step)
     step.clean = round15(step.value, d) == step.value;
 }
 
+double constantOperand(const Program& program, Step step);
+
 class Parser {
 public:
-    Parser(std::string_view text, Program& program) : m_text(text), m_program(program)
+    Parser(std::string_view text, Program& program, bool fold)
+        : m_text(text), m_program(program), m_fold(fold)
     {
         // Matching parentheses in one pass; an unmatched "(" runs to the end of the text.
         m_match.assign(text.size(), -1);
@@ -248,6 +297,7 @@ private:
         if (depth > kMaxNesting)
             return std::nullopt;
         std::vector<Step> steps;
+        bool variable = false;  // holds x or "rnd"
         char pending = 0;
         bool negate = false;
         bool operatorSinceOperand = false;
@@ -296,9 +346,11 @@ private:
                 if (!func)
                     return std::nullopt;  // unknown name, or a number before "(": "2(3)"
                 step.func = *func;
+                variable = variable || step.func == Func::Rnd;
                 if (m_text[j] == kMarker) {
                     step.kind = Kind::XGroup;
                     m_program.hasX = true;
+                    variable = true;
                     i = j + 1;
                 } else {
                     const int close = m_match[j];
@@ -310,6 +362,15 @@ private:
                     step.kind = Kind::Group;
                     step.child = *child;
                     i = close < 0 ? end : innerEnd + 1;
+                    if (m_variable[static_cast<std::size_t>(*child)]) {
+                        variable = true;
+                    } else if (m_fold && step.func != Func::Rnd) {
+                        // A part without x or "rnd" is evaluated once, here; a failure stays one.
+                        step.number = constantOperand(m_program, step);
+                        step.kind = Kind::Number;
+                        step.func = Func::None;
+                        step.child = -1;
+                    }
                 }
             } else {
                 const auto value = platform::readNumber(token);
@@ -329,18 +390,22 @@ private:
         seq.count = static_cast<int>(steps.size());
         m_program.steps.insert(m_program.steps.end(), steps.begin(), steps.end());
         m_program.sequences.push_back(seq);
+        m_variable.push_back(variable);
         return static_cast<int>(m_program.sequences.size()) - 1;
     }
 
     std::string_view m_text;
     Program& m_program;
+    bool m_fold;
     std::vector<int> m_match;
+    std::vector<bool> m_variable;  // by sequence: holds x or "rnd"
 };
 
-Program parse(std::string_view text)
+// `fold`: parts without x or "rnd" are evaluated once, at parse time.
+Program parse(std::string_view text, bool fold = true)
 {
     Program program;
-    Parser(text, program).run();
+    Parser(text, program, fold).run();
     return program;
 }
 
@@ -415,111 +480,29 @@ struct XValue {
     bool known = false;  // digits hold the decomposition of value
 };
 
-// A value on its way through a sequence, with what is known of its 15-digit text. Passed and
-// returned by value, so that it stays in registers.
-struct Operand {
-    double value = 0;
-    int decimals = kUnknown;  // decimal-length estimate (nb_decimales), or one of the codes
-    bool clean = false;       // the value is that of its own 15-digit text
 
-    static constexpr int kUnknown = -1;  // not counted yet
-    static constexpr int kX = -2;        // the value is x: counted from x's digits
-    static constexpr int kMinusX = -3;   // the value is -x
-    static constexpr int kFailed = -4;   // the evaluation failed: no value
-
-    bool failed() const { return decimals == kFailed; }
-};
-
-constexpr Operand kFailure = {0.0, Operand::kFailed, false};
-
-class Evaluator {
+// The rules both routes share: operands of x and of functions, decimal lengths, closing a term.
+class Rules {
 public:
-    Evaluator(const Program& program, RandomSource& rnd, const XValue& x)
-        : m_program(program), m_rnd(rnd), m_x(x)
+    Rules(RandomSource& rnd, const XValue& x) : m_rnd(rnd), m_x(x) {}
+
+    // x (func None), with its digits counted from x's own when known.
+    Operand xOperand(bool flip) const
     {
+        const int decimals = !m_x.known ? Operand::kUnknown : flip ? Operand::kMinusX : Operand::kX;
+        return {flip ? -m_x.value : m_x.value, decimals, m_x.known, false};
     }
 
-    Operand sequence(int index) const
+    // v as the operand of a step: its function, then its sign.
+    Operand finish(Operand v, Func func, bool flip) const
     {
-        const Sequence& seq = m_program.sequences[static_cast<std::size_t>(index)];
-        Operand result{0.0, 1, true};
-        Operand term{0.0, 1, true};
-        const Step* step = m_program.steps.data() + seq.first;
-        const Step* const last = step + seq.count;
-        for (; step != last; ++step) {
-            if (step->additive) {
-                if (step->op != 0) {
-                    result = closeTerm(result, term);
-                    if (result.failed())
-                        return kFailure;
-                }
-                term = operand(*step);
-                if (term.failed())
-                    return kFailure;
-                continue;
-            }
-            const Operand v = operand(*step);
-            if (v.failed())
-                return kFailure;
-            switch (step->op) {
-            case '*': term.value *= v.value; break;
-            case '/':
-                if (v.value == 0)
-                    return kFailure;
-                term.value /= v.value;
-                break;
-            case '\\': {
-                const auto q = integerQuotient(term.value, v.value);
-                if (!q)
-                    return kFailure;
-                term.value = *q;
-                break;
-            }
-            case '^':
-                term.value = v.value == 2 ? term.value * term.value : std::pow(term.value, v.value);
-                break;
-            default: return kFailure;
-            }
-            if (!std::isfinite(term.value))
-                return kFailure;
-            term.decimals = Operand::kUnknown;
-            term.clean = step->op == '\\';  // a whole number of at most ten digits
-        }
-        return closeTerm(result, term);
-    }
-
-private:
-    // The operand of a step, with what is known of its digits.
-    Operand operand(const Step& step) const
-    {
-        Operand v;
-        switch (step.kind) {
-        case Kind::Number:  // numbers carry no function
-            if (!std::isfinite(step.value))
-                return kFailure;
-            return {step.value, step.decimals, step.clean};
-        case Kind::XGroup:
-            if (step.func == Func::None) {
-                const int decimals = !m_x.known  ? Operand::kUnknown
-                                     : step.flip ? Operand::kMinusX
-                                                 : Operand::kX;
-                return {step.flip ? -m_x.value : m_x.value, decimals, m_x.known};
-            }
-            v = {m_x.value, Operand::kUnknown, m_x.known};
-            break;
-        case Kind::Group:
-            v = sequence(step.child);
-            if (v.failed())
-                return kFailure;
-            break;
-        }
-        if (step.func != Func::None) {
-            const auto r = applyFunc(step.func, v.value, m_rnd);
+        if (func != Func::None) {
+            const auto r = applyFunc(func, v.value, m_rnd);
             if (!r || !std::isfinite(*r))
                 return kFailure;
-            v = {*r, Operand::kUnknown, step.func == Func::Abs && v.clean};
+            v = {*r, Operand::kUnknown, func == Func::Abs && v.clean, false};
         }
-        if (step.flip) {
+        if (flip) {
             v.value = -v.value;
             v.decimals = Operand::kUnknown;
         }
@@ -547,42 +530,134 @@ private:
         }
     }
 
+    // 0 + term: rounding to at least the decimals term shows gives its 15-digit value, which a
+    // clean term already is.
+    [[gnu::always_inline]] Operand closeZero(Operand term) const
+    {
+        if (term.value == 0)
+            return {0.0, 1, true, true};
+        if (term.clean)
+            return term;
+        Decimal15 d;
+        const double rounded = round15(term.value, d);
+        if (!std::isfinite(rounded))
+            return kFailure;
+        if (decimalsBelow15(d, term.value))
+            return {rounded, Operand::kUnknown, true, false};
+        return {term.value, Operand::kUnknown, false, false};
+    }
+
     // Closing the term: the sum is rounded to the larger decimal-length estimate of its
     // operands (when below 15), which removes the noise of binary fractions.
     // Inlined: a call here costs more than the common cases (lone clean terms).
     [[gnu::always_inline]] Operand closeTerm(Operand result, Operand term) const
     {
-        if (result.value == 0) {
-            if (term.value == 0)
-                return {0.0, 1, true};
-            // 0 + term: rounding to at least the decimals term shows gives its 15-digit value,
-            // which a clean term already is.
-            if (term.clean)
-                return term;
-            Decimal15 d;
-            const double rounded = round15(term.value, d);
-            if (!std::isfinite(rounded))
-                return kFailure;
-            if (decimalsBelow15(d, term.value))
-                return {rounded, Operand::kUnknown, true};
-            return {term.value, Operand::kUnknown, false};
-        }
+        if (result.value == 0)
+            return closeZero(term);
         const double sum = result.value + term.value;
         if (!std::isfinite(sum))
             return kFailure;
-        const int l = std::max(decimalsOf(result), decimalsOf(term));
+        const int lr = decimalsOf(result);
+        if (lr >= 15)
+            return {sum, Operand::kUnknown, false, false};
+        const int l = std::max(lr, decimalsOf(term));
         if (l >= 15)
-            return {sum, Operand::kUnknown, false};
+            return {sum, Operand::kUnknown, false, false};
         const double rounded = roundAway15(sum, l);
         if (!std::isfinite(rounded))
             return kFailure;
-        return {rounded, Operand::kUnknown, true};
+        return {rounded, Operand::kUnknown, true, false};
     }
 
-    const Program& m_program;
+    // Integer quotient, "^" and the others inside a term; false when the step fails.
+    static bool combine(char op, Operand& term, double v)
+    {
+        switch (op) {
+        case '*': term.value *= v; break;
+        case '/':
+            if (v == 0)
+                return false;
+            term.value /= v;
+            break;
+        case '\\': {
+            const auto q = integerQuotient(term.value, v);
+            if (!q)
+                return false;
+            term.value = *q;
+            break;
+        }
+        case '^': term.value = v == 2 ? term.value * term.value : std::pow(term.value, v); break;
+        default: return false;
+        }
+        if (!std::isfinite(term.value))
+            return false;
+        term.decimals = Operand::kUnknown;
+        term.clean = op == '\\';  // a whole number of at most ten digits
+        return true;
+    }
+
+protected:
     RandomSource& m_rnd;
     const XValue& m_x;
     mutable int m_xDecimals[2] = {-1, -1};  // of x and of -x, once counted
+};
+
+// The step-by-step route: each parenthesised part evaluated when its step is met.
+class Evaluator : public Rules {
+public:
+    Evaluator(const Program& program, RandomSource& rnd, const XValue& x) : Rules(rnd, x), m_program(program) {}
+
+    Operand sequence(int index) const
+    {
+        const Sequence& seq = m_program.sequences[static_cast<std::size_t>(index)];
+        Operand result{0.0, 1, true, true};
+        Operand term{0.0, 1, true, true};
+        const Step* step = m_program.steps.data() + seq.first;
+        const Step* const last = step + seq.count;
+        for (; step != last; ++step) {
+            if (step->additive) {
+                if (step->op != 0) {
+                    result = closeTerm(result, term);
+                    if (result.failed())
+                        return kFailure;
+                }
+                term = operand(*step);
+                if (term.failed())
+                    return kFailure;
+                continue;
+            }
+            const Operand v = operand(*step);
+            if (v.failed() || !combine(step->op, term, v.value))
+                return kFailure;
+        }
+        return closeTerm(result, term);
+    }
+
+    // The operand of a step, with what is known of its digits.
+    Operand operand(const Step& step) const
+    {
+        Operand v = kFailure;
+        switch (step.kind) {
+        case Kind::Number:  // numbers carry no function
+            if (!std::isfinite(step.value))
+                return kFailure;
+            return {step.value, step.decimals, step.clean, false};
+        case Kind::XGroup:
+            if (step.func == Func::None)
+                return xOperand(step.flip);
+            v = {m_x.value, Operand::kUnknown, m_x.known, false};
+            break;
+        case Kind::Group:
+            v = sequence(step.child);
+            if (v.failed())
+                return kFailure;
+            break;
+        }
+        return finish(v, step.func, step.flip);
+    }
+
+private:
+    const Program& m_program;
 };
 
 EvalResult run(const Program& program, RandomSource& rnd, const XValue& x)
@@ -593,6 +668,389 @@ EvalResult run(const Program& program, RandomSource& rnd, const XValue& x)
     if (v.failed())
         return {};
     return {v.value, true};
+}
+
+// The operand of a group step whose inner part holds neither x nor "rnd": its function's value
+// (before its sign), NaN when it fails.
+double constantOperand(const Program& program, Step step)
+{
+    RandomSource unused;
+    const XValue none;
+    step.flip = false;
+    const Operand v = Evaluator(program, unused, none).operand(step);
+    return v.failed() ? std::numeric_limits<double>::quiet_NaN() : v.value;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Compiled form
+//
+// The steps in the order they are evaluated, as operations on numbered slots, with no call and
+// no allocation: each operation reads one or two slots and writes one. While compiling, slot 0
+// holds 0 and slots 1 and 2 hold x and -x; the slots are then renumbered with the constants
+// first. Operations whose inputs are constants are done once, when compiling; decimal lengths
+// are counted at most once per slot.
+
+namespace {
+
+constexpr std::uint16_t kZeroSlot = 0;
+constexpr std::uint16_t kXSlot = 1;
+constexpr std::uint16_t kMinusXSlot = 2;
+constexpr int kStackSlots = 64;  // more take a buffer on the heap
+
+// Doubles just below 10^(15 - l), l = 0..14: a sum of numbers of at most l decimals below this
+// has at most 15 digits.
+constexpr std::array<double, 15> kFits = [] {
+    std::array<double, 15> f{};
+    for (int l = 0; l < 15; ++l)
+        f[static_cast<std::size_t>(l)] = 0.999 * detail::kExact10[15 - l];
+    return f;
+}();
+
+inline int exponentField(double v)
+{
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    return static_cast<int>((bits >> 52) & 0x7FF);
+}
+
+// The sum s = a + b of two clean values (the doubles nearest to the decimals A and B of their
+// texts) is the double nearest to A + B when the floating-point sum is exact and the operands'
+// errors (under half an ulp of each, none for an exact one) stay under half an ulp of s; A + B
+// then has at most l decimals, and at most 15 digits when |s| < kFits[l], so rounding the sum
+// to l decimals gives A + B, whose nearest double is s. A decimal of at most 15 digits is never
+// halfway between two doubles, so the bounds are strict; s must not be a power of two (the
+// doubles below it are closer together).
+inline bool sumIsNearest(const Operand& a, const Operand& b, double s, int l)
+{
+    if (!a.clean || !b.clean || !(std::fabs(s) < kFits[static_cast<std::size_t>(l)]))
+        return false;
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &s, sizeof bits);
+    const int es = static_cast<int>((bits >> 52) & 0x7FF);
+    if (es == 0 || (bits & ((1ULL << 52) - 1)) == 0)
+        return false;  // zero, subnormal, power of two
+    const int ea = a.exact ? 0 : std::max(exponentField(a.value), 1);
+    const int eb = b.exact ? 0 : std::max(exponentField(b.value), 1);
+    // Half an ulp of each inexact operand, added, within half an ulp of s.
+    const int need = std::max(ea, eb) + (a.exact || b.exact ? 0 : 1);
+    if (es < need)
+        return false;
+    const bool aBig = std::fabs(a.value) >= std::fabs(b.value);
+    const double big = aBig ? a.value : b.value;
+    const double small = aBig ? b.value : a.value;
+    return s - big == small;  // the larger minus s is exact: a zero error means an exact sum
+}
+
+// One compiled operation on the slots; false when it fails. Shared by the compiler (constant
+// inputs) and the run.
+class Machine : public Rules {
+public:
+    Machine(RandomSource& rnd, const XValue& x) : Rules(rnd, x) {}
+
+    [[gnu::always_inline]] bool step(const Instr& in, Operand* slot) const
+    {
+        Operand& a = slot[in.a];
+        Operand& d = slot[in.dst];
+        switch (in.code) {
+        case Code::Close0: {
+            const Operand r = closeZero(a);
+            if (r.failed())
+                return false;
+            d = r;
+            return true;
+        }
+        case Code::Close: return closeSlots(a, slot[in.b], d);
+        case Code::Mul: d = {a.value * slot[in.b].value, Operand::kUnknown, false, false}; break;
+        case Code::Div: {
+            const double b = slot[in.b].value;
+            if (b == 0)
+                return false;
+            d = {a.value / b, Operand::kUnknown, false, false};
+            break;
+        }
+        case Code::IDiv: {
+            const auto q = integerQuotient(a.value, slot[in.b].value);
+            if (!q)
+                return false;
+            d = {*q, Operand::kUnknown, true, true};  // a whole number of at most ten digits
+            return true;
+        }
+        case Code::Pow: {
+            const double b = slot[in.b].value;
+            d = {b == 2 ? a.value * a.value : std::pow(a.value, b), Operand::kUnknown, false, false};
+            break;
+        }
+        case Code::Square: d = {a.value * a.value, Operand::kUnknown, false, false}; break;
+        case Code::Apply: {
+            Operand r = finish(a, in.func, false);
+            if (r.failed())
+                return false;
+            r.exact = in.func == Func::Abs && a.exact;
+            d = r;
+            return true;
+        }
+        case Code::Negate: d = {-a.value, Operand::kUnknown, a.clean, a.exact}; return true;
+        case Code::Fail: return false;
+        }
+        return std::isfinite(d.value);
+    }
+
+private:
+    // closeTerm into d, with the decimal lengths kept in the slots.
+    [[gnu::always_inline]] bool closeSlots(Operand& result, Operand& term, Operand& d) const
+    {
+        if (result.value == 0) {
+            const Operand r = closeZero(term);
+            d = r;
+            return !r.failed();
+        }
+        const double sum = result.value + term.value;
+        if (!std::isfinite(sum))
+            return false;
+        if (result.decimals < 0)
+            result.decimals = decimalsOf(result);
+        if (result.decimals >= 15) {
+            d = {sum, Operand::kUnknown, false, false};
+            return true;
+        }
+        if (term.decimals < 0)
+            term.decimals = decimalsOf(term);
+        const int l = std::max(result.decimals, term.decimals);
+        if (l >= 15) {
+            d = {sum, Operand::kUnknown, false, false};
+            return true;
+        }
+        if (sumIsNearest(result, term, sum, l)) {
+            d = {sum, Operand::kUnknown, true, result.exact && term.exact};
+            return true;
+        }
+        const double rounded = roundAway15(sum, l);
+        if (!std::isfinite(rounded))
+            return false;
+        d = {rounded, Operand::kUnknown, true, false};
+        return true;
+    }
+};
+
+// Whether v is exactly the decimal its 15-digit text shows: whole numbers below 1E15, and
+// multiples of 2^-10 whose decimals fit in 15 digits.
+bool exactDecimal(double v)
+{
+    if (!std::isfinite(v))
+        return false;
+    if (v == std::trunc(v))
+        return std::fabs(v) < 1e15;
+    const double k = v * 1024;  // exact
+    if (k != std::trunc(k) || std::fabs(k) >= 0x1p53)
+        return false;
+    // v = k / 2^10 = k * 5^10 / 10^10
+    auto digits = static_cast<unsigned __int128>(std::fabs(k)) * 9765625u;
+    while (digits % 10 == 0)
+        digits /= 10;
+    return digits < static_cast<unsigned __int128>(1000000000000000ULL);
+}
+
+class Compiler {
+public:
+    explicit Compiler(Program& program) : m_program(program)
+    {
+        m_program.image.assign(3, Operand{0.0, 1, true, true});
+        m_constant.assign(3, false);
+        m_constant[kZeroSlot] = true;
+    }
+
+    // False when the program needs more slots than their numbers reach.
+    bool run()
+    {
+        m_program.resultSlot = sequence(m_program.root);
+        const std::size_t n = m_program.image.size();
+        if (n >= 65535)
+            return false;
+        // Constants first (the only slots a run copies), then x and -x, then the others.
+        std::vector<std::uint16_t> to(n);
+        std::vector<Operand> image;
+        image.reserve(n);
+        for (std::size_t i = 0; i < n; ++i)
+            if (m_constant[i]) {
+                to[i] = static_cast<std::uint16_t>(image.size());
+                image.push_back(m_program.image[i]);
+            }
+        m_program.constants = static_cast<int>(image.size());
+        for (std::size_t i = 0; i < n; ++i)
+            if (!m_constant[i]) {
+                to[i] = static_cast<std::uint16_t>(image.size());
+                image.push_back(m_program.image[i]);
+            }
+        // Slots read by a close, directly or through a lone term's copy, want decimal lengths.
+        std::vector<std::uint8_t> from(n, 0);  // 1: x, 2: -x, 0: other
+        from[kXSlot] = 1;
+        from[kMinusXSlot] = 2;
+        for (Instr& in : m_program.code) {
+            if (in.code == Code::Close0 && from[in.a] != 0)
+                from[in.dst] = from[in.a];
+            if (in.code == Code::Close) {
+                for (const std::uint16_t s : {in.a, in.b})
+                    if (from[s] != 0)
+                        m_program.xDecimals[from[s] - 1] = true;
+            }
+            in.dst = to[in.dst];
+            in.a = to[in.a];
+            in.b = to[in.b];
+        }
+        m_program.resultSlot = to[static_cast<std::size_t>(m_program.resultSlot)];
+        m_program.image = std::move(image);
+        return true;
+    }
+
+private:
+    std::uint16_t newSlot(bool constant, Operand value)
+    {
+        m_program.image.push_back(value);
+        m_constant.push_back(constant);
+        return static_cast<std::uint16_t>(m_program.image.size() - 1);
+    }
+
+    // Emits the operation, or does it now when its inputs are constants.
+    std::uint16_t emit(Code code, std::uint16_t a, std::uint16_t b = 0, Func func = Func::None)
+    {
+        Instr in;
+        in.code = code;
+        in.func = func;
+        in.a = a;
+        in.b = b;
+        const bool reads2 = code == Code::Close || code == Code::Mul || code == Code::Div ||
+                            code == Code::IDiv || code == Code::Pow;
+        if (m_constant[a] && (!reads2 || m_constant[b]) && func != Func::Rnd) {
+            RandomSource unused;
+            const XValue none;
+            in.dst = newSlot(true, Operand{0.0, 1, true, false});
+            if (Machine(unused, none).step(in, m_program.image.data()))
+                return in.dst;
+            return fail();  // whenever it is reached
+        }
+        in.dst = newSlot(false, Operand{0.0, 1, true, false});
+        m_program.code.push_back(in);
+        return in.dst;
+    }
+
+    std::uint16_t fail()
+    {
+        Instr in;
+        in.code = Code::Fail;
+        m_program.code.push_back(in);
+        return kZeroSlot;
+    }
+
+    std::uint16_t sequence(int index)
+    {
+        const Sequence& seq = m_program.sequences[static_cast<std::size_t>(index)];
+        std::uint16_t result = kZeroSlot;
+        bool resultZero = true;  // the sum is still the 0 it starts with
+        std::uint16_t term = kZeroSlot;
+        for (int i = 0; i < seq.count; ++i) {
+            const Step& step = m_program.steps[static_cast<std::size_t>(seq.first + i)];
+            if (step.additive) {
+                // The term is closed before the next operand is evaluated.
+                if (step.op != 0 && !(resultZero && term == kZeroSlot)) {
+                    result = resultZero ? emit(Code::Close0, term) : emit(Code::Close, result, term);
+                    resultZero = false;
+                }
+                term = operand(step);
+                continue;
+            }
+            const std::uint16_t v = operand(step);
+            switch (step.op) {
+            case '*': term = emit(Code::Mul, term, v); break;
+            case '/': term = emit(Code::Div, term, v); break;
+            case '\\': term = emit(Code::IDiv, term, v); break;
+            default:
+                if (m_constant[v] && m_program.image[v].value == 2)
+                    term = emit(Code::Square, term);
+                else
+                    term = emit(Code::Pow, term, v);
+                break;
+            }
+        }
+        return resultZero ? emit(Code::Close0, term) : emit(Code::Close, result, term);
+    }
+
+    std::uint16_t operand(const Step& step)
+    {
+        switch (step.kind) {
+        case Kind::Number:
+            if (!std::isfinite(step.value))
+                return fail();
+            return newSlot(true, Operand{step.value, step.decimals, step.clean, step.clean && exactDecimal(step.value)});
+        case Kind::XGroup:
+            if (step.func == Func::None)
+                return step.flip ? kMinusXSlot : kXSlot;
+            return finish(kXSlot, step);
+        case Kind::Group: break;
+        }
+        return finish(sequence(step.child), step);
+    }
+
+    std::uint16_t finish(std::uint16_t v, const Step& step)
+    {
+        if (step.func != Func::None)
+            v = emit(Code::Apply, v, 0, step.func);
+        if (step.flip)
+            v = emit(Code::Negate, v);
+        return v;
+    }
+
+    Program& m_program;
+    std::vector<bool> m_constant;  // by slot
+};
+
+// Compiles the program unless it has too many slots (it is then evaluated step by step).
+void compile(Program& program)
+{
+    if (!program.ok)
+        return;
+    if (!Compiler(program).run()) {
+        program.code.clear();
+        program.image.clear();
+    }
+}
+
+EvalResult runCompiled(const Program& program, RandomSource& rnd, const XValue& x)
+{
+    Operand local[kStackSlots];
+    std::vector<Operand> heap;
+    const std::size_t n = program.image.size();
+    Operand* slot = local;
+    if (n > kStackSlots) {
+        heap.resize(n);
+        slot = heap.data();
+    }
+    const Operand* image = program.image.data();
+    for (int i = 0; i < program.constants; ++i)
+        slot[i] = image[i];
+    // A whole x of at most 15 digits is exactly its text.
+    const bool exact = x.known && std::fabs(x.value) < 1e15 && x.value == std::trunc(x.value);
+    Operand& xs = slot[program.constants];
+    Operand& minus = slot[program.constants + 1];
+    xs = {x.value, Operand::kUnknown, x.known, exact};
+    minus = {-x.value, Operand::kUnknown, x.known, exact};
+    if (x.known) {  // counted from x's digits, once
+        if (program.xDecimals[0])
+            xs.decimals = decimals15(x.digits, x.value);
+        if (program.xDecimals[1]) {
+            Decimal15 d;
+            d.mant = x.digits.mant;
+            d.exp = x.digits.exp;
+            d.negative = d.mant != 0 && !x.digits.negative;
+            minus.decimals = decimals15(d, -x.value);
+        }
+    }
+    const Machine machine(rnd, x);
+    for (const Instr& in : program.code)
+        if (!machine.step(in, slot))
+            return {};
+    return {slot[program.resultSlot].value, true};
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -681,6 +1139,11 @@ EvalResult evalue(std::string_view expression, char /*decimalSep*/, RandomSource
     return run(parse(expression), rnd, XValue{});
 }
 
+EvalResult detail::evalue_plain(std::string_view expression, RandomSource& rnd)
+{
+    return run(parse(expression, false), rnd, XValue{});
+}
+
 std::string substitue_x(std::string_view formula, double x, char decimalSep)
 {
     const std::string marked = markFormula(formula);
@@ -702,9 +1165,11 @@ EvalResult evalue_fx(std::string_view formula, double x, char decimalSep)
     return FormulaFx(formula, decimalSep)(x);
 }
 
-FormulaFx::FormulaFx(std::string_view formula, char decimalSep)
-    : m_program(std::make_shared<Program>(parse(markFormula(formula)))), m_decimalSep(decimalSep)
+FormulaFx::FormulaFx(std::string_view formula, char decimalSep) : m_decimalSep(decimalSep)
 {
+    auto program = std::make_shared<Program>(parse(markFormula(formula)));
+    compile(*program);
+    m_program = std::move(program);
 }
 
 EvalResult FormulaFx::operator()(double x) const
@@ -713,6 +1178,16 @@ EvalResult FormulaFx::operator()(double x) const
 }
 
 EvalResult FormulaFx::evaluate(double x, RandomSource& rnd) const
+{
+    if (!m_program->ok)
+        return {};
+    XValue xv;
+    if (m_program->hasX && !xValue(x, m_decimalSep, rnd, xv))
+        return {};
+    return m_program->image.empty() ? run(*m_program, rnd, xv) : runCompiled(*m_program, rnd, xv);
+}
+
+EvalResult FormulaFx::evaluate_plain(double x, RandomSource& rnd) const
 {
     if (!m_program->ok)
         return {};

@@ -58,6 +58,11 @@ std::string substitue_x(std::string_view formula, double x, char decimalSep = '.
 
 struct Program;
 
+namespace detail {
+// evalue without constant folding (tests).
+EvalResult evalue_plain(std::string_view expression, RandomSource& rnd);
+}  // namespace detail
+
 // A formula in X parsed once, for plotting and series: the same values, bit for bit, as
 // evalue_fx. Cheap to copy.
 class FormulaFx {
@@ -66,6 +71,8 @@ public:
 
     EvalResult operator()(double x) const;  // "rnd" from default_random_source()
     EvalResult evaluate(double x, RandomSource& rnd) const;
+    // The same value by the step-by-step route (tests compare both).
+    EvalResult evaluate_plain(double x, RandomSource& rnd) const;
 
     // False when the formula fails whatever x is (unknown name, junk token...).
     bool valid() const;

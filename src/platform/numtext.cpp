@@ -36,6 +36,47 @@ Decimal decompose(double x, int significant)
     return d;
 }
 
+// The text of 0.d1d2...dn * 10^(exp + 1): fixed below 10^significant and from 1E-4 on, else
+// d1.d2...E+XX (at least two exponent digits). Written into a buffer, then one string; n and
+// significant at most 40.
+std::string layOut(const char* digits, int n, int exp, bool negative, char decimalSep, int significant)
+{
+    char out[96];  // up to 40 digits: at most 82 characters
+    char* o = out;
+    if (negative)
+        *o++ = '-';
+    if (exp >= -4 && exp < significant) {
+        if (exp < 0) {
+            *o++ = '0';
+            *o++ = decimalSep;
+            for (int k = -exp - 1; k > 0; --k)
+                *o++ = '0';
+            o = std::copy(digits, digits + n, o);
+        } else if (n <= exp + 1) {
+            o = std::copy(digits, digits + n, o);
+            for (int k = exp + 1 - n; k > 0; --k)
+                *o++ = '0';
+        } else {
+            o = std::copy(digits, digits + exp + 1, o);
+            *o++ = decimalSep;
+            o = std::copy(digits + exp + 1, digits + n, o);
+        }
+        return std::string(out, o);
+    }
+    *o++ = digits[0];
+    if (n > 1) {
+        *o++ = decimalSep;
+        o = std::copy(digits + 1, digits + n, o);
+    }
+    *o++ = 'E';
+    *o++ = exp < 0 ? '-' : '+';
+    const int a = std::abs(exp);
+    if (a < 10)
+        *o++ = '0';
+    o = std::to_chars(o, out + sizeof out, a).ptr;
+    return std::string(out, o);
+}
+
 }  // namespace
 
 std::string formatNumber(double x, char decimalSep, int significant)
@@ -44,40 +85,26 @@ std::string formatNumber(double x, char decimalSep, int significant)
         return {};
     if (x == 0.0)
         return "0";
-    const Decimal d = decompose(x, significant);
-    const int upper = significant;  // fixed notation below 10^significant
-    std::string out = d.negative ? "-" : "";
-    if (d.exp >= -4 && d.exp < upper) {
-        if (d.exp < 0) {
-            out += '0';
-            out += decimalSep;
-            out.append(static_cast<std::size_t>(-d.exp - 1), '0');
-            out += d.digits;
-        } else {
-            const auto intLen = static_cast<std::size_t>(d.exp) + 1;
-            if (d.digits.size() <= intLen) {
-                out += d.digits;
-                out.append(intLen - d.digits.size(), '0');
-            } else {
-                out += d.digits.substr(0, intLen);
-                out += decimalSep;
-                out += d.digits.substr(intLen);
-            }
-        }
-        return out;
+    significant = std::clamp(significant, 1, 40);
+    // The digits rounded to `significant` in place, without intermediate strings.
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, significant - 1);
+    char digits[48];
+    int n = 0;
+    const char* p = buf;
+    for (; p < res.ptr && *p != 'e'; ++p)
+        if (*p != '.')
+            digits[n++] = *p;
+    int exp = 0;
+    if (p < res.ptr) {
+        ++p;
+        if (p < res.ptr && *p == '+')
+            ++p;
+        std::from_chars(p, res.ptr, exp);
     }
-    out += d.digits[0];
-    if (d.digits.size() > 1) {
-        out += decimalSep;
-        out += d.digits.substr(1);
-    }
-    out += 'E';
-    out += d.exp < 0 ? '-' : '+';
-    std::string e = std::to_string(std::abs(d.exp));
-    if (e.size() < 2)
-        e.insert(e.begin(), '0');
-    out += e;
-    return out;
+    while (n > 1 && digits[n - 1] == '0')
+        --n;
+    return layOut(digits, n, exp, std::signbit(x), decimalSep, significant);
 }
 
 std::string formatSingle(float x, char decimalSep)

@@ -11,7 +11,8 @@ namespace platform {
 // The general number format: shortest text of the value rounded to `significant` digits
 // (15 for doubles, 7 for single precision), `decimalSep` as separator, no grouping; fixed
 // notation for 1E-4 <= |x| < 1E15 (1E-4 <= |x| < 1E7 for 7 digits), else mantissa, "E",
-// sign and at least two exponent digits ("1E+20", "1,5E-07"). Non-finite values give "".
+// sign and at least two exponent digits ("1E+20", "1,5E-07"). Non-finite values give "";
+// `significant` is taken within 1..40.
 std::string formatNumber(double x, char decimalSep = '.', int significant = 15);
 
 // Single-precision values: seven significant digits.

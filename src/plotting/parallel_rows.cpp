@@ -1,6 +1,7 @@
 #include "plotting/parallel_rows.h"
 
 #include <algorithm>
+#include <sched.h>
 #include <thread>
 #include <vector>
 
@@ -33,6 +34,14 @@ bool parallel_rows(int rows, int threads, const std::atomic<bool>& stop, std::at
     return finished.load() == rows;
 }
 
-int default_threads() { return std::max(1, static_cast<int>(std::thread::hardware_concurrency())); }
+int default_threads()
+{
+    // The cores this process may run on (taskset, cgroups), not every core of the machine.
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0)
+        return CPU_COUNT(&set);
+    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
 
 }  // namespace plotting

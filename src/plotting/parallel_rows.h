@@ -12,7 +12,7 @@ namespace plotting {
 bool parallel_rows(int rows, int threads, const std::atomic<bool>& stop, std::atomic<int>& done,
                    const std::function<void(int)>& row);
 
-// The threads worth using here: the machine's cores, at least one.
+// The threads worth using here: the cores this process may run on, at least one.
 int default_threads();
 
 }  // namespace plotting

@@ -238,37 +238,59 @@ struct Reference {
     }
 };
 
+// Random boards with loaded states, hand-painted cells and cells switched off by hand, on sizes
+// down to a single cell (whose neighbours are itself) and across the 64-cell words of the step;
+// between generations cells are changed by hand and the rule is switched.
 TEST(Board, FastStepMatchesTheCellByCellRule)
 {
-    // Random boards with loaded states, hand-painted cells and cells switched off by hand,
-    // on sizes down to a single cell (whose neighbours are itself).
     const Rule rules[] = {rule("23", "3", 0),      rule("345", "2", 4),  rule("03467", "25", 6),
                           rule("1234", "34", 48), rule("", "1", 0),     rule("012345678", "", 3),
-                          rule("2", "2", 2),       rule("5", "35", 1)};
+                          rule("2", "2", 2),       rule("5", "35", 1),   rule("23", "36", 0),
+                          rule("12345678", "012345678", 0), rule("8", "8", 5), rule("23", "3", -2)};
     std::mt19937 rng(7);
-    for (int n : {1, 2, 3, 5, 17, 40}) {
-        for (const Rule& r : rules) {
-            SCOPED_TRACE("N=" + std::to_string(n) + " rule" + r.caption());
+    std::uniform_int_distribution<int> pick(0, 9);
+    for (int n : {1, 2, 3, 5, 17, 40, 63, 64, 65, 127, 130}) {
+        for (std::size_t r = 0; r < std::size(rules); ++r) {
+            SCOPED_TRACE("N=" + std::to_string(n) + " rule" + rules[r].caption());
             Automaton fast(n);
-            fast.set_rule(r);
+            fast.set_rule(rules[r]);
             const std::size_t cells = static_cast<std::size_t>(n * n);
-            Reference ref{n, r, std::vector<int>(cells), std::vector<int>(cells), std::vector<int>(cells),
+            Reference ref{n, rules[r], std::vector<int>(cells), std::vector<int>(cells), std::vector<int>(cells),
                           std::vector<int>(cells), std::vector<int>(cells)};
-            std::uniform_int_distribution<int> pick(0, 9);
+            auto load = [&](int x, int y, int state) {
+                fast.place_cell(x, y, state);
+                const int i = ref.at(x, y);
+                ref.alive[i] = 1;
+                ref.state[i] = state;
+                if (state >= 2)
+                    ref.dying[i] = ref.dyingNext[i] = 1;
+            };
+            auto paint = [&](int x, int y, bool on) {
+                fast.set_alive(x, y, on);
+                ref.alive[ref.at(x, y)] = on ? 1 : 0;
+            };
             for (int y = 0; y < n; ++y)
                 for (int x = 0; x < n; ++x) {
-                    const int roll = pick(rng), i = ref.at(x, y);
-                    if (roll < 3) {  // loaded: state 1 to 4, dying from 2 on
-                        fast.place_cell(x, y, roll + 1 + (roll == 2));
-                        ref.alive[i] = 1;
-                        ref.state[i] = roll + 1 + (roll == 2);
-                        ref.dying[i] = ref.dyingNext[i] = ref.state[i] >= 2;
-                    } else if (roll == 3) {  // painted by hand
-                        fast.set_alive(x, y, true);
-                        ref.alive[i] = 1;
-                    }
+                    const int roll = pick(rng);
+                    if (roll < 3)
+                        load(x, y, roll + 1 + (roll == 2));  // state 1 to 4, dying from 2 on
+                    else if (roll == 3)
+                        paint(x, y, true);
                 }
-            for (int gen = 0; gen < 12; ++gen) {
+            const int generations = n > 64 ? 6 : 12;
+            for (int gen = 0; gen < generations; ++gen) {
+                // Cells painted, cells loaded, and the rule switched, each alone between two
+                // generations.
+                if (gen == 2)
+                    for (int k = 0; k < n; ++k)
+                        paint(pick(rng) * n / 10, k, pick(rng) < 5);
+                if (gen == 3)
+                    for (int k = 0; k < n; k += 2)
+                        load(k, pick(rng) * n / 10, 1 + pick(rng) % 3);
+                if (gen == 4) {
+                    ref.r = rules[(r + 1) % std::size(rules)];
+                    fast.set_rule(ref.r);
+                }
                 int live = 0;
                 ref.step();
                 for (int v : ref.alive)
@@ -280,7 +302,9 @@ TEST(Board, FastStepMatchesTheCellByCellRule)
                         ASSERT_EQ(fast.alive(x, y), ref.alive[i] != 0) << x << "," << y;
                         ASSERT_EQ(fast.state(x, y), ref.state[i]) << x << "," << y;
                         ASSERT_EQ(fast.dying(x, y), ref.dying[i] != 0) << x << "," << y;
+                        ASSERT_EQ(fast.dying_next(x, y), ref.dyingNext[i] != 0) << x << "," << y;
                     }
+                ASSERT_EQ(fast.live_count(), live);
             }
         }
     }

@@ -399,6 +399,95 @@ TEST(Evaluator, SumsFollowTheRoundingRuleOnTheirTexts)
     }
 }
 
+// Random formulas: numbers of every kind (short and long decimals, whole numbers, halves and
+// quarters that are exact doubles, exponent forms), x, functions, "rnd", parentheses.
+std::string randomFormula(std::mt19937_64& gen, int depth)
+{
+    const char* const numbers[] = {"1", "2", "0,5", "0,25", "3", "10", "0,1", "0,3", "1,5", "-2",
+                                   "123456789,012345", "0,1234567890123456", "1E-5", "2,5E+12",
+                                   "7,75", "0", "999999999999999", "1E-20", "0,001", "4096"};
+    const char* const functions[] = {"sin", "abs", "sqr", "exp", "log", "int", "sgn", "rnd",
+                                     "f!", "hcos", "", "tan", "cotan"};
+    const char* const operators[] = {"+", "-", "*", "/", "^", "\\", "+", "-", "*-", "+-"};
+    auto pick = [&gen](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(gen); };
+    std::string f;
+    const std::size_t terms = 1 + pick(4);
+    for (std::size_t i = 0; i < terms; ++i) {
+        if (i > 0)
+            f += operators[pick(std::size(operators))];
+        else if (pick(4) == 0)
+            f += "-";
+        const std::size_t kind = pick(depth > 2 ? 3 : 5);
+        if (kind == 0)
+            f += numbers[pick(std::size(numbers))];
+        else if (kind <= 2)
+            f += "x";
+        else if (kind == 3)
+            f += "(" + randomFormula(gen, depth + 1) + ")";
+        else
+            f += std::string(functions[pick(std::size(functions))]) + "(" + randomFormula(gen, depth + 1) + ")";
+    }
+    return f;
+}
+
+std::vector<double> comparisonPoints(std::mt19937_64& gen)
+{
+    std::vector<double> xs = {0, -0.0, 1, -1, 2, 0.5, -0.25, 3, 1e15, 0.1, 1e-25, -3e-9, 7e40, 0.3,
+                              99999999999999.9, 9.99999999999999e-5, 1e-4, -123.456};
+    std::uniform_real_distribution<double> unit(-1, 1);
+    std::uniform_int_distribution<int> magnitude(-30, 30);
+    for (int i = 0; i < 12; ++i) {
+        xs.push_back(std::round(unit(gen) * 2e6) / 1e5);  // the plotter's short decimals
+        xs.push_back(std::round(unit(gen) * 1000));       // whole numbers
+        xs.push_back(unit(gen) * std::pow(10.0, magnitude(gen)));
+    }
+    return xs;
+}
+
+// The compiled route (constants folded, sums of clean values taken as they are when that is
+// proven right) against the step-by-step route: the same bits, the same failures and the same
+// use of "rnd".
+TEST(Evaluator, CompiledRouteMatchesTheStepByStepRoute)
+{
+    std::mt19937_64 gen(49);
+    const std::vector<double> xs = comparisonPoints(gen);
+    for (int i = 0; i < 3000; ++i) {
+        const std::string formula = randomFormula(gen, 0);
+        const mathlib::FormulaFx compiled(formula, ',');
+        for (double x : xs) {
+            mathlib::RandomSource a(9), b(9);
+            const EvalResult fast = compiled.evaluate(x, a);
+            const EvalResult plain = compiled.evaluate_plain(x, b);
+            SCOPED_TRACE(formula + " at " + platform::formatNumber(x, ','));
+            ASSERT_EQ(fast.ok, plain.ok);
+            if (fast.ok) {
+                ASSERT_TRUE(sameBits(fast.value, plain.value)) << fast.value << " vs " << plain.value;
+            }
+            ASSERT_EQ(a.next(1), b.next(1));
+        }
+    }
+}
+
+// Parts without x are evaluated once when the text is read: the same values and failures as
+// evaluating them step by step, and "rnd" drawn in the same order.
+TEST(Evaluator, FoldedConstantsMatchTheUnfoldedText)
+{
+    std::mt19937_64 gen(50);
+    const std::vector<double> xs = comparisonPoints(gen);
+    for (int i = 0; i < 20000; ++i) {
+        const std::string text = mathlib::substitue_x(randomFormula(gen, 0), xs[static_cast<std::size_t>(i) % xs.size()], ',');
+        mathlib::RandomSource a(4), b(4);
+        const EvalResult folded = evalue(text, ',', a);
+        const EvalResult plain = mathlib::detail::evalue_plain(text, b);
+        SCOPED_TRACE(text);
+        ASSERT_EQ(folded.ok, plain.ok);
+        if (folded.ok) {
+            ASSERT_TRUE(sameBits(folded.value, plain.value)) << folded.value << " vs " << plain.value;
+        }
+        ASSERT_EQ(a.next(1), b.next(1));
+    }
+}
+
 TEST(Evaluator, RndIsSeedableAndFollowsItsArgument)
 {
     mathlib::RandomSource a(42), b(42);

@@ -54,7 +54,7 @@ std::vector<double> awkwardValues()
     }
     std::mt19937_64 gen(11);
     std::uniform_real_distribution<double> unit(0.1, 1);
-    std::uniform_int_distribution<int> power(-25, 25);
+    std::uniform_int_distribution<int> power(-48, 48);
     std::uniform_int_distribution<int> small(-99999, 99999);
     for (int i = 0; i < 20000; ++i) {
         v.push_back(unit(gen) * std::pow(10.0, power(gen)));

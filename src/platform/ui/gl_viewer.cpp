@@ -4,6 +4,8 @@
 #include <GL/glu.h>
 
 #include <QAbstractSlider>
+#include <QCoreApplication>
+#include <QPaintEvent>
 #include <QOpenGLContext>
 #include <QOpenGLWindow>
 #include <QSurfaceFormat>
@@ -172,7 +174,14 @@ void GlViewer::affiche()
               static_cast<double>(valueOf(m_vy, 0))};
     if (m_frameStep)
         m_frameStep();
-    m_surface->update();
+    // Drawn now, in this tick: an update request would wait for the platform's update timer
+    // (some milliseconds) before the frame is drawn.
+    if (m_surface->isExposed()) {
+        QPaintEvent paint(QRect(QPoint(0, 0), m_surface->size()));
+        QCoreApplication::sendEvent(m_surface, &paint);
+    } else {
+        m_surface->update();
+    }
     m_busy = false;
 }
 
@@ -198,7 +207,7 @@ void GlViewer::initGl()
     glBlendFunc(GL_ONE, GL_ONE);
     glShadeModel(GL_SMOOTH);
     glEnable(GL_DEPTH_TEST);
-    glEnable(GL_COLOR_MATERIAL);
+    // No colour material: nothing is lit, and it makes every colour call cost more.
     m_setupPending = false;
 }
 

@@ -18,7 +18,7 @@
 //   view->setContent([&] { ...glBegin / glVertex / glEnd... });      // context current
 //   drawButton -> view->start();   // busy, set-up, busy cleared, Timer2 at 100 ms
 // Each tick of timer() runs affiche(): nothing while busy(); else busy, the turn by
-// vit x 60 / 1000 degrees, the frame step, a repaint, busy cleared. Nothing but the clear
+// vit x 60 / 1000 degrees, the frame step, the frame drawn at once, busy cleared. Nothing but the clear
 // colour shows before the first start(). Without a usable OpenGL context the view shows
 // "Erreur lors de la sélection du format des pixels" titled "Erreur Fatale" and the program
 // ends through platform::fatalError (the shell saves the windows and settings first).

@@ -13,6 +13,8 @@ namespace {
 
 struct Tables {
     VsopTable vsop;
+    std::filesystem::path plan;  // the "plan.txt" of the last load, read when first asked for
+    bool planPending = false;
     std::vector<NameDay> nameDays;
 };
 
@@ -53,11 +55,21 @@ void load_start_data()
     tables().nameDays = nameLines ? parseNameDays(*nameLines) : std::vector<NameDay>();
     fillNameList();
 
-    const auto planLines = platform::readTextLines(app_file(QStringLiteral("plan.txt")));
-    tables().vsop = planLines ? parseVsopTable(*planLines) : VsopTable();
+    // The planetary terms (about 2 MB of text) are read when first asked for, off the start.
+    tables().plan = app_file(QStringLiteral("plan.txt"));
+    tables().planPending = true;
 }
 
-const VsopTable& vsop_table() { return tables().vsop; }
+const VsopTable& vsop_table()
+{
+    Tables& t = tables();
+    if (t.planPending) {
+        t.planPending = false;
+        const auto planLines = platform::readTextLines(t.plan);
+        t.vsop = planLines ? parseVsopTable(*planLines) : VsopTable();
+    }
+    return t.vsop;
+}
 
 const std::vector<NameDay>& prenoms() { return tables().nameDays; }
 

@@ -11,7 +11,8 @@ namespace shell {
 
 // At every load of the main window: language from "init"/des_trad, translation table, program
 // title, name days from "prenoms.txt" (also into the main window's list `pr1` when it has
-// one), planetary terms from "plan.txt". A missing file leaves its table empty.
+// one), planetary terms from "plan.txt" (read at the first vsop_table() after the load). A
+// missing file leaves its table empty.
 void load_start_data();
 
 // The planetary series terms; no terms and every first_term -1 until a "plan.txt" is read.

@@ -50,6 +50,7 @@ TEST_F(StartLoaderTest, MissingFilesLeaveEmptyTables)
     write("plan.txt", {"EAl0     1"});
     shell::load_start_data();
     ASSERT_EQ(shell::prenoms().size(), 1u);
+    ASSERT_EQ(shell::vsop_table().terms.size(), 1u);
     QFile::remove(file("prenoms.txt"));
     QFile::remove(file("plan.txt"));
     shell::load_start_data();

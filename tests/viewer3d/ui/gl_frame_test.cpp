@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QWidget>
 
 #include "platform/ui/gl_viewer.h"
 #include "shell/ui/app_state.h"
@@ -129,6 +130,33 @@ TEST_F(GlFrameTest, OneTickDrawsClearColourAxesAndTheSurface)
             ASSERT_TRUE(p.has_value());
             EXPECT_TRUE(near(img, (*p)[0], (*p)[1], QColor(255, 255, 128)));
         }
+}
+
+// A tick draws its frame before it returns, without waiting for the event loop.
+TEST_F(GlFrameTest, ATickDrawsItsFrameAtOnce)
+{
+    QWidget window;
+    window.resize(200, 150);
+    auto* view = new platform::GlViewer(&window);
+    view->setGeometry(0, 0, 200, 150);
+    int drawn = 0;
+    view->setContent([&drawn] { ++drawn; });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(20);
+    ASSERT_TRUE(view->isValid());
+    view->start();
+    view->timer()->stop();
+    for (int tick = 1; tick <= 3; ++tick) {
+        const int before = drawn;
+        view->affiche();
+        EXPECT_EQ(drawn, before + 1) << "tick " << tick;
+    }
+    // A tick that finds the view busy draws nothing.
+    view->setBusy(true);
+    const int before = drawn;
+    view->affiche();
+    EXPECT_EQ(drawn, before);
 }
 
 TEST_F(GlFrameTest, StillAtSpeedZeroTurningOtherwise)
