@@ -39,9 +39,11 @@ void Cryptogram::start(const std::string& quotation, int shift, double outerWidt
     for (int i = 1; i <= n; ++i) {
         const char ch = quotation[static_cast<std::size_t>(i - 1)];
         if (ch == ' ') {
-            // The next word must fit on this line, or the space opens a new one.
+            // The next word must fit on this line, or the space opens a new one. The last
+            // word is counted whole too (as if a space followed it), so it never runs past
+            // the window's right edge.
             const auto next = quotation.find(' ', static_cast<std::size_t>(i));
-            const int j = next == std::string::npos ? n : static_cast<int>(next) + 1;
+            const int j = next == std::string::npos ? n + 1 : static_cast<int>(next) + 1;
             if (kCitCellWidth * (col + (j - i) + 1) > outerWidth) {
                 col = 0;
                 ++line;

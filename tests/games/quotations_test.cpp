@@ -216,6 +216,24 @@ TEST(Cryptogram, WordsWrapAsAWhole)
     EXPECT_EQ(cit_upper(platform::utf8ToCp1252("l'été œuvre")), platform::utf8ToCp1252("L'ÉTÉ ŒUVRE"));
 }
 
+// The last word wraps like the others: its right edge stays inside the window.
+TEST(Cryptogram, LastWordStaysInsideTheWindow)
+{
+    Cryptogram game;
+    const double width = 435 * 10;
+    // "AAAA BBBB" is 9 cells; a last word of 1 cell after it would end at column 10, whose
+    // right edge (240 + 435 * 10) is past the window's width.
+    for (const char* text : {"AAAA BBBB C", "AAAA BBB CC", "A B C D E F G H I J K L"}) {
+        game.start(text, 3, width);
+        for (const CitCell& cell : game.cells())
+            EXPECT_LE(cell.left + 435, width) << text << " column " << cell.col;
+    }
+    game.start("AAAA BB C", 3, width);  // 9 cells, the last edge at 240 + 435 * 9: it fits
+    EXPECT_EQ(game.cells().back().line, 1);
+    game.start("AAAA BBB C", 3, width);  // a tenth cell would not
+    EXPECT_EQ(game.cells().back().line, 2);
+}
+
 TEST(Cryptogram, TimesAsClock)
 {
     EXPECT_EQ(format_hms(0), "00:00:00");
