@@ -183,6 +183,7 @@ void vue_3d::setCaptionRows(std::vector<QLabel*> rows, int rowHeightTwips)
     m_rowHeightPx = platform::twipsToPixels(rowHeightTwips);
     for (QLabel* l : m_rows) {
         l->setParent(this);
+        l->setProperty("tag", QStringLiteral("non"));  // formulas, never translated
         l->setWordWrap(true);
         l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         l->setAutoFillBackground(true);

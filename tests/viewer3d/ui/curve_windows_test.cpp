@@ -18,6 +18,7 @@
 #include "platform/ui/gl_viewer.h"
 #include "shell/ui/app_state.h"
 #include "shell/ui/calculator.h"
+#include "shell/ui/forms.h"
 #include "shell/ui/placeholder_window.h"
 #include "shell/ui/startup.h"
 #include "shell/ui/window_registry.h"
@@ -484,6 +485,19 @@ TEST_F(CurveWindows, EnglishCaptionsFromTheShippedTableListsUntranslated)
     EXPECT_EQ(s->nmc->itemText(26), "Huit");  // the list compares French names: never translated
     auto* k = open<csurf2>();
     EXPECT_EQ(k->windowTitle(), "Remarkable Curves in Complex Numbers");
+
+    // The formula captions are data: translating the window again leaves them alone and never
+    // looks them up (a lookup without a row would add the formula to the table).
+    auto* m = open<csurf0>();
+    choose(m->nmc, 11);
+    const QString formula = m->labz->text();
+    ASSERT_FALSE(formula.isEmpty());
+    QStringList looked;
+    shell::translator().setMissListener([&looked](const std::string& t) { looked << QString::fromStdString(t); });
+    shell::translate_form(m);
+    shell::translator().setMissListener({});
+    EXPECT_EQ(m->labz->text(), formula);
+    EXPECT_FALSE(looked.contains(formula)) << looked.join(QLatin1Char('|')).toStdString();
 }
 
 }  // namespace
