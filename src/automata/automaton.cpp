@@ -49,9 +49,12 @@ void Automaton::clear_board(int n)
     m_state.assign(cells, 0);
     m_dying.assign(cells, 0);
     m_dyingNext.assign(cells, 0);
+    m_stamp.assign(cells, 0);
+    m_lazy = false;
+    m_gen = 0;
     m_words = (m_n + 63) / 64;
     const auto words = static_cast<std::size_t>(m_n) * static_cast<std::size_t>(m_words);
-    for (auto* plane : {&m_liveBits, &m_voteBits, &m_three0, &m_three1, &m_two0, &m_two1, &m_survives, &m_born})
+    for (auto* plane : {&m_liveBits, &m_voteBits, &m_cleared, &m_three0, &m_three1, &m_two0, &m_two1, &m_survives, &m_born})
         plane->assign(words, 0);
     m_bitsValid = true;  // all 0, as the board
 }
@@ -64,6 +67,7 @@ void Automaton::reset_automaton(int n)
 
 void Automaton::set_rule(const Rule& rule)
 {
+    materialize();
     m_rule = rule;
     m_rule.state_count = std::clamp(m_rule.state_count, -kMaxState, kMaxState);
     m_surviveMask = countMask(m_rule.survive_rule);
@@ -90,9 +94,8 @@ int Automaton::count_neighbours(int x, int y) const
         for (int dx = -1; dx <= 1; ++dx) {
             if (dx == 0 && dy == 0)
                 continue;
-            const std::size_t i = index(x + dx, y + dy);
-            if (life || m_state[i] == 1)
-                count += m_alive[i];
+            if (alive(x + dx, y + dy) && (life || state(x + dx, y + dy) == 1))
+                ++count;
         }
     return count;
 }
@@ -142,54 +145,12 @@ struct CountSet {
     }
 };
 
-// Each byte value as eight 0 or 1 increments, bit k to lane k.
-constexpr auto kSpread = [] {
-    std::array<std::array<std::int16_t, 8>, 256> t{};
-    for (int v = 0; v < 256; ++v)
-        for (int k = 0; k < 8; ++k)
-            t[static_cast<std::size_t>(v)][static_cast<std::size_t>(k)] = static_cast<std::int16_t>((v >> k) & 1);
-    return t;
-}();
-
 int bitCount(std::uint64_t v)
 {
     v = v - ((v >> 1) & 0x5555555555555555ULL);
     v = (v & 0x3333333333333333ULL) + ((v >> 2) & 0x3333333333333333ULL);
     v = (v + (v >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
     return static_cast<int>((v * 0x0101010101010101ULL) >> 56);
-}
-
-// state + 1, saturated, for the cells of `mask` (`bits` of them) among `count` cells: one by
-// one when they are few, else eight at a time where all eight lie on the board.
-void ageCells(std::int16_t* state, std::uint64_t mask, int bits, int count)
-{
-    if (bits <= 16) {
-        for (std::uint64_t b = mask; b != 0; b &= b - 1) {
-            std::int16_t& c = state[std::countr_zero(b)];
-            c = static_cast<std::int16_t>(c + (c != kMaxState ? 1 : 0));
-        }
-        return;
-    }
-    for (int k = 0; k < 64 && mask >> k != 0; k += 8) {
-        const auto byte = static_cast<std::size_t>((mask >> k) & 0xFF);
-        if (byte == 0)
-            continue;
-        std::int16_t* s = state + k;
-        if (k + 8 <= count) {
-            using Lanes = std::int16_t __attribute__((vector_size(16)));
-            Lanes lanes;
-            Lanes add;
-            std::memcpy(&lanes, s, sizeof lanes);
-            std::memcpy(&add, kSpread[byte].data(), sizeof add);
-            lanes += add & ~(lanes == kMaxState);
-            std::memcpy(s, &lanes, sizeof lanes);
-        } else {
-            for (std::uint64_t b = byte; b != 0; b &= b - 1) {
-                std::int16_t& c = s[std::countr_zero(b)];
-                c = static_cast<std::int16_t>(c + (c != kMaxState ? 1 : 0));
-            }
-        }
-    }
 }
 
 }  // namespace
@@ -293,42 +254,90 @@ void Automaton::countAndDecide()
 
 int Automaton::next_generation()
 {
+    const bool life = m_rule.state_count == 0;
+    if (m_lazy && m_gen >= (1 << 30))
+        materialize();  // before m_gen - m_stamp could overflow
     if (!m_bitsValid)
         buildBits();
+    if (life && !m_lazy)
+        enterLazy();
     countAndDecide();
-    return m_rule.state_count == 0 ? commitLife() : commitGenerations();
+    return life ? commitLife() : commitGenerations();
+}
+
+// The byte planes become stale: the live cells' states go to stamps (needs valid bits).
+void Automaton::enterLazy()
+{
+    const auto un = static_cast<std::size_t>(m_n);
+    const auto words = static_cast<std::size_t>(m_words);
+    m_gen = 0;
+    for (std::size_t y = 0; y < un; ++y)
+        for (std::size_t w = 0; w < words; ++w)
+            for (std::uint64_t b = m_liveBits[y * words + w]; b != 0; b &= b - 1) {
+                const std::size_t cell = y * un + w * 64 + static_cast<std::size_t>(std::countr_zero(b));
+                m_stamp[cell] = -m_state[cell];
+            }
+    m_lazy = true;
+}
+
+// The byte planes brought up to date from the bits, stamps and cleared cells.
+void Automaton::materialize()
+{
+    if (!m_lazy)
+        return;
+    const auto un = static_cast<std::size_t>(m_n);
+    const auto words = static_cast<std::size_t>(m_words);
+    for (std::size_t y = 0; y < un; ++y)
+        for (std::size_t w = 0; w < words; ++w) {
+            const std::uint64_t live = m_liveBits[y * words + w];
+            const std::uint64_t cleared = m_cleared[y * words + w];
+            const std::size_t count = std::min<std::size_t>(64, un - w * 64);
+            for (std::size_t k = 0; k < count; ++k) {
+                const std::size_t cell = y * un + w * 64 + k;
+                const bool a = (live >> k) & 1;
+                const bool z = (cleared >> k) & 1;
+                m_alive[cell] = a ? 1 : 0;
+                if (a)
+                    m_state[cell] = static_cast<std::int16_t>(std::min(m_gen - m_stamp[cell], kMaxState));
+                else if (z)
+                    m_state[cell] = 0;
+                if (z)
+                    m_dying[cell] = m_dyingNext[cell] = 0;
+            }
+        }
+    std::fill(m_cleared.begin(), m_cleared.end(), 0);
+    m_lazy = false;
 }
 
 // Life-like rule: every cell that lives on or is born ages by one (its state); every cell that
-// dies is emptied. Cells that stay empty keep their planes.
+// dies is emptied. Cells that stay empty keep their planes. Only the births touch cells: a new
+// cell's stamp gives its state from its state while empty.
 int Automaton::commitLife()
 {
     const auto un = static_cast<std::size_t>(m_n);
     const auto words = static_cast<std::size_t>(m_words);
+    const std::int32_t gen = m_gen + 1;
     int live = 0;
     for (std::size_t y = 0; y < un; ++y) {
         for (std::size_t w = 0; w < words; ++w) {
             const std::size_t i = y * words + w;
             const std::uint64_t was = m_liveBits[i];
-            const std::uint64_t now = m_survives[i] | m_born[i];
+            const std::uint64_t born = m_born[i];
+            const std::uint64_t now = m_survives[i] | born;
+            const std::uint64_t cleared = m_cleared[i];
             const std::size_t first = y * un + w * 64;
-            std::uint8_t* alive = m_alive.data() + first;
-            std::int16_t* state = m_state.data() + first;
-            for (std::uint64_t b = m_born[i]; b != 0; b &= b - 1)
-                alive[std::countr_zero(b)] = 1;
-            const int bits = bitCount(now);
-            ageCells(state, now, bits, static_cast<int>(std::min<std::size_t>(64, un - w * 64)));
-            live += bits;
-            for (std::uint64_t b = was & ~now; b != 0; b &= b - 1) {
+            for (std::uint64_t b = born; b != 0; b &= b - 1) {
                 const int bit = std::countr_zero(b);
-                alive[bit] = 0;
-                state[bit] = 0;
-                m_dying[first + static_cast<std::size_t>(bit)] = 0;
-                m_dyingNext[first + static_cast<std::size_t>(bit)] = 0;
+                const std::size_t cell = first + static_cast<std::size_t>(bit);
+                const int empty = (cleared >> bit) & 1 ? 0 : m_state[cell];
+                m_stamp[cell] = gen - std::min(empty + 1, kMaxState);
             }
+            m_cleared[i] = cleared | (was & ~now);
             m_liveBits[i] = now;
+            live += bitCount(now);
         }
     }
+    m_gen = gen;
     return live;
 }
 
@@ -387,6 +396,7 @@ int Automaton::commitGenerations()
 
 void Automaton::place_cell(int x, int y, int state)
 {
+    materialize();
     const std::size_t i = index(x, y);
     const int s = std::clamp(state, 0, kMaxState);
     m_alive[i] = 1;
@@ -400,21 +410,81 @@ void Automaton::place_cell(int x, int y, int state)
 
 void Automaton::set_alive(int x, int y, bool on)
 {
+    materialize();
     m_alive[index(x, y)] = on ? 1 : 0;
     m_bitsValid = false;
 }
 
-platform::VbColour Automaton::shown_colour(int x, int y, platform::VbColour dead) const
+std::size_t Automaton::wordOf(std::size_t cell, int& bit) const
+{
+    const auto un = static_cast<std::size_t>(m_n);
+    const std::size_t x = cell % un;
+    bit = static_cast<int>(x % 64);
+    return cell / un * static_cast<std::size_t>(m_words) + x / 64;
+}
+
+bool Automaton::bitAt(const std::vector<std::uint64_t>& plane, std::size_t word, int bit)
+{
+    return (plane[word] >> bit) & 1;
+}
+
+bool Automaton::cleared(std::size_t cell) const
+{
+    int bit = 0;
+    const std::size_t w = wordOf(cell, bit);
+    return bitAt(m_cleared, w, bit);
+}
+
+bool Automaton::alive(int x, int y) const
 {
     const std::size_t i = index(x, y);
-    if (!m_alive[i])
+    if (!m_lazy)
+        return m_alive[i] != 0;
+    int bit = 0;
+    const std::size_t w = wordOf(i, bit);
+    return bitAt(m_liveBits, w, bit);
+}
+
+int Automaton::state(int x, int y) const
+{
+    const std::size_t i = index(x, y);
+    if (!m_lazy)
+        return m_state[i];
+    int bit = 0;
+    const std::size_t w = wordOf(i, bit);
+    if (bitAt(m_liveBits, w, bit))
+        return std::min(m_gen - m_stamp[i], kMaxState);
+    return bitAt(m_cleared, w, bit) ? 0 : m_state[i];
+}
+
+bool Automaton::dying(int x, int y) const
+{
+    const std::size_t i = index(x, y);
+    return m_dying[i] != 0 && !(m_lazy && cleared(i));
+}
+
+bool Automaton::dying_next(int x, int y) const
+{
+    const std::size_t i = index(x, y);
+    return m_dyingNext[i] != 0 && !(m_lazy && cleared(i));
+}
+
+platform::VbColour Automaton::shown_colour(int x, int y, platform::VbColour dead) const
+{
+    if (!alive(x, y))
         return dead;
-    return m_state[i] == 0 ? kNewCellColour : cell_color(m_state[i], m_rule.state_count);
+    const int s = state(x, y);
+    return s == 0 ? kNewCellColour : cell_color(s, m_rule.state_count);
 }
 
 int Automaton::live_count() const
 {
-    return static_cast<int>(std::count(m_alive.begin(), m_alive.end(), std::uint8_t{1}));
+    if (!m_lazy)
+        return static_cast<int>(std::count(m_alive.begin(), m_alive.end(), std::uint8_t{1}));
+    int live = 0;
+    for (std::uint64_t w : m_liveBits)
+        live += bitCount(w);
+    return live;
 }
 
 }  // namespace automata

@@ -56,10 +56,10 @@ public:
     int next_generation();
 
     // Planes of one cell (x and y taken modulo N).
-    bool alive(int x, int y) const { return m_alive[index(x, y)] != 0; }
-    int state(int x, int y) const { return m_state[index(x, y)]; }
-    bool dying(int x, int y) const { return m_dying[index(x, y)] != 0; }
-    bool dying_next(int x, int y) const { return m_dyingNext[index(x, y)] != 0; }
+    bool alive(int x, int y) const;
+    int state(int x, int y) const;
+    bool dying(int x, int y) const;
+    bool dying_next(int x, int y) const;
 
     // A cell placed by the pattern reader: live, in `state` (saturated), and dying from state 2 on.
     void place_cell(int x, int y, int state);
@@ -74,7 +74,12 @@ public:
 
 private:
     std::size_t index(int x, int y) const;
+    static bool bitAt(const std::vector<std::uint64_t>& plane, std::size_t word, int bit);
+    std::size_t wordOf(std::size_t cell, int& bit) const;
+    bool cleared(std::size_t cell) const;
     void buildBits();
+    void enterLazy();
+    void materialize();
     void countAndDecide();
     int commitLife();
     int commitGenerations();
@@ -84,11 +89,18 @@ private:
     std::uint16_t m_surviveMask = 0;  // bit k: a live cell with k neighbours stays
     std::uint16_t m_birthMask = 0;    // bit k: an empty cell with k neighbours comes alive
 
-    // Planes, row by row (index y * N + x).
+    // Planes, row by row (index y * N + x). While m_lazy (Life-like rules, between generations)
+    // the live cells are m_liveBits, a live cell's state is min(m_gen - m_stamp, kMaxState), and
+    // a cell of m_cleared (it died since) has its dying flags off and, when empty, state 0;
+    // m_alive is then out of date, and so are the other planes where those say otherwise.
     std::vector<std::uint8_t> m_alive;
     std::vector<std::int16_t> m_state;
     std::vector<std::uint8_t> m_dying;
     std::vector<std::uint8_t> m_dyingNext;
+    bool m_lazy = false;
+    std::int32_t m_gen = 0;
+    std::vector<std::int32_t> m_stamp;
+    std::vector<std::uint64_t> m_cleared;  // as m_liveBits
 
     // The same board 64 cells to a word (bit x % 64 of word x / 64 of a row; the bits past N
     // are 0): live cells, and the cells that neighbours count (state 1 under a Generations rule).

@@ -94,6 +94,26 @@ TEST(LifeLike, BlockTurnsPureRedAtAge255AndAgesSaturate)
     EXPECT_EQ(shown(a, 4, 5), (Rgb{255, 0, 0}));
 }
 
+// A cell switched off by hand keeps its state; born again it goes on from there, saturated,
+// and its next death clears it.
+TEST(LifeLike, CellBornOverAKeptTopStateStaysAtTheTop)
+{
+    Automaton a(5);
+    place(a, {{2, 1}, {2, 2}, {2, 3}});
+    a.place_cell(1, 2, automata::kMaxState);
+    a.set_alive(1, 2, false);
+    ASSERT_EQ(a.next_generation(), 3);
+    EXPECT_TRUE(a.alive(1, 2));
+    EXPECT_EQ(a.state(1, 2), automata::kMaxState);
+    EXPECT_EQ(a.state(3, 2), 1);
+    EXPECT_EQ(shown(a, 1, 2), (Rgb{255, 0, 0}));
+    ASSERT_EQ(a.next_generation(), 3);
+    EXPECT_FALSE(a.alive(1, 2));
+    EXPECT_EQ(a.state(1, 2), 0);
+    EXPECT_FALSE(a.dying(1, 2));
+    EXPECT_FALSE(a.dying_next(1, 2));
+}
+
 TEST(LifeLike, GliderCrossesTheEdgesOfTheSmallestBoard)
 {
     Automaton a(10);

@@ -27,22 +27,8 @@
 
 namespace {
 
+using wholeprogram::pickLanguageWhenShown;
 using wholeprogram::WholeProgram;
-
-// Clicks flag `language` of the chooser once it shows.
-void pickLanguageWhenShown(int language)
-{
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, language] {
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* p = qobject_cast<shell::Prem*>(top); p && p->isVisible()) {
-                p->ln1[static_cast<std::size_t>(language)]->click();
-                poll->deleteLater();
-                return;
-            }
-    });
-    poll->start(20);
-}
 
 class LanguageSwitch : public WholeProgram, public ::testing::WithParamInterface<bool> {};
 

@@ -31,6 +31,7 @@
 
 namespace {
 
+using wholeprogram::pickLanguageWhenShown;
 using wholeprogram::WholeProgram;
 
 // Texts the translator found no row for, each with the place it was first met.
@@ -217,21 +218,6 @@ TEST_F(WholeProgram, EveryTranslatedTextHasItsRow)
     }
     EXPECT_TRUE(lines.isEmpty()) << lines.size() << " texts without a row (text, where):\n"
                                  << lines.join(QLatin1Char('\n')).toStdString();
-}
-
-// Clicks flag `language` of the chooser once it shows.
-void pickLanguageWhenShown(int language)
-{
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, language] {
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* p = qobject_cast<shell::Prem*>(top); p && p->isVisible()) {
-                p->ln1[static_cast<std::size_t>(language)]->click();
-                poll->deleteLater();
-                return;
-            }
-    });
-    poll->start(20);
 }
 
 // The texts a window shows that the translation passes over: its caption, the captions of its

@@ -7,10 +7,12 @@
 #include <QFile>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include "app/registration.h"
 #include "shell/ui/app_state.h"
 #include "shell/ui/calculator.h"
+#include "shell/ui/prem.h"
 #include "shell/ui/qt_translations.h"
 #include "shell/ui/startup.h"
 #include "support/test_support.h"
@@ -81,5 +83,20 @@ protected:
 private:
     bool m_quitOnLastWindow = true;
 };
+
+// Clicks flag `language` of the chooser once it shows.
+inline void pickLanguageWhenShown(int language)
+{
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, language] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* p = qobject_cast<shell::Prem*>(top); p && p->isVisible()) {
+                p->ln1[static_cast<std::size_t>(language)]->click();
+                poll->deleteLater();
+                return;
+            }
+    });
+    poll->start(20);
+}
 
 }  // namespace wholeprogram
