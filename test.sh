@@ -9,8 +9,8 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Check
 cmake --build build
 jobs=$(nproc 2>/dev/null || echo 2)
 
-# One Xvfb display per parallel job: CTest gives each window test a display of its own, so
-# window tests run side by side without sharing focus or clipboard.
+# One Xvfb display per parallel job: each window test takes a display of its own, so window
+# tests run side by side without sharing focus or clipboard.
 work=$(mktemp -d)
 servers=()
 cleanup() {
@@ -24,17 +24,17 @@ for i in $(seq "$jobs"); do
     Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display$i" >/dev/null 2>&1 &
     servers+=($!)
 done
-slots=()
+displays=()
 for i in $(seq "$jobs"); do
     # The server writes its display number once it accepts clients.
     until grep -q . "$work/display$i" 2>/dev/null; do
         kill -0 "${servers[$((i - 1))]}" 2>/dev/null || { echo "Xvfb did not start" >&2; exit 1; }
         sleep 0.1
     done
-    slots+=("{\"id\": \"d$(head -n1 "$work/display$i")\", \"slots\": 1}")
+    displays+=(":$(head -n1 "$work/display$i")")
 done
-spec="$work/displays.json"
-(IFS=,; echo "{\"version\": {\"major\": 1, \"minor\": 0}, \"local\": [{\"display\": [${slots[*]}]}]}") >"$spec"
+# Each window test takes a display of this pool that no other test holds.
+export TOOLBOX_TEST_DISPLAYS="${displays[*]}"
 
 # A test that hangs ends after a quarter of an hour (the slowest take about a minute).
-ctest --test-dir build --output-on-failure -j "$jobs" --timeout 900 --resource-spec-file "$spec" "$@"
+ctest --test-dir build --output-on-failure -j "$jobs" --timeout 900 "$@"

@@ -11,9 +11,9 @@ a call that names the context looks it up before the plain text.
 Usage: tools/make_translate.py [output file]
        tools/make_translate.py --missing    (TSV: French, English of rows not fully translated)
 """
-import importlib.util
 import pathlib
 import re
+import runpy
 import sys
 
 LANGUAGES = ["English", "Deutsch", "Español", "Italiano", "Português", "Nederlands", "Polski",
@@ -1213,10 +1213,7 @@ def load_translations():
     """French text -> the nine other translations, from every module of tools/translations."""
     rows = {}
     for path in sorted((TOOLS / "translations").glob("*.py")):
-        spec = importlib.util.spec_from_file_location("translations_" + path.stem, path)
-        module = importlib.util.module_from_spec(spec)
-        spec.loader.exec_module(module)
-        for french, columns in module.ROWS.items():
+        for french, columns in runpy.run_path(str(path))["ROWS"].items():
             if len(columns) != len(LANGUAGES) - 1:
                 sys.exit(f"{path.name}: {french!r} has {len(columns)} translations")
             if french in rows and rows[french] != tuple(columns):

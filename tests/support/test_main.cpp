@@ -2,10 +2,13 @@
 // (not needed when the runner only lists the tests at build time).
 #include <clocale>
 #include <cstdlib>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QLocale>
@@ -14,29 +17,43 @@
 
 namespace {
 
-// The display of the slot CTest gave this test ("id:d<number>,slots:1"), or "" when none.
-std::string slotDisplay()
-{
-    const char* slot = std::getenv("CTEST_RESOURCE_GROUP_0_DISPLAY");
-    if (!slot)
-        return {};
-    const std::string text(slot);
-    const std::string key = "id:d";
-    const auto from = text.find(key);
-    if (from == std::string::npos)
-        return {};
-    const auto to = text.find(',', from);
-    return ":" + text.substr(from + key.size(), to == std::string::npos ? std::string::npos : to - from - key.size());
-}
-
-// Without a slot, window tests that CTest runs side by side on one display take turns: focus
-// and clipboard belong to the display. The lock ends with the process.
-void waitForTheDisplay(const char* display)
+// The lock file of a display: window tests on one display take turns through it, as focus and
+// clipboard belong to the display. A lock ends with its process.
+int displayLock(const std::string& display)
 {
     std::string name = "/tmp/toolbox-tests-display-";
-    for (const char* c = display; *c; ++c)
-        name += (*c == '/' || *c == ':') ? '_' : *c;
-    const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    for (char c : display)
+        name += (c == '/' || c == ':') ? '_' : c;
+    return ::open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+}
+
+// A display of the pool ./test.sh started ("" when none is named) that no other test holds; the
+// pool has a display per parallel job, so one frees up at once when all are taken.
+std::string takeDisplayFromPool()
+{
+    const char* pool = std::getenv("TOOLBOX_TEST_DISPLAYS");
+    if (!pool)
+        return {};
+    std::vector<std::string> displays;
+    std::istringstream words(pool);
+    for (std::string d; words >> d;)
+        displays.push_back(d);
+    if (displays.empty())
+        return {};
+    for (;;) {
+        for (const std::string& d : displays) {
+            const int fd = displayLock(d);
+            if (fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+                return d;  // no lock file to be had: the display is used as it is
+            ::close(fd);
+        }
+        ::usleep(20000);
+    }
+}
+
+void waitForTheDisplay(const std::string& display)
+{
+    const int fd = displayLock(display);
     if (fd >= 0)
         ::flock(fd, LOCK_EX);
 }
@@ -48,9 +65,9 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();
-    const std::string slot = slotDisplay();
-    if (!slot.empty())
-        ::setenv("DISPLAY", slot.c_str(), 1);
+    const std::string pooled = takeDisplayFromPool();
+    if (!pooled.empty())
+        ::setenv("DISPLAY", pooled.c_str(), 1);
     else if (std::getenv("DISPLAY") && std::getenv("TOOLBOX_SHARED_DISPLAY"))
         waitForTheDisplay(std::getenv("DISPLAY"));
     // Under Xvfb the windows are real; without a display they are drawn off screen.
