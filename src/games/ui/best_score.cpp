@@ -2,23 +2,23 @@
 
 #include <cmath>
 
+#include "platform/numtext.h"
 #include "shell/ui/app_state.h"
 
 namespace games {
 
-qint64 BestScore::value() const
+qint64 score_from_text(const QString& text)
 {
-    const QString text = shell::get_param(m_section, m_key).trimmed();
+    const QString trimmed = text.trimmed();
     bool ok = false;
-    const qint64 v = text.toLongLong(&ok);
+    const qint64 v = trimmed.toLongLong(&ok);
     if (ok)
         return v;
-    // A value written as a general number ("1,5E+20") or with decimals.
-    const double d = shell::get_param_num(m_section, m_key, 0);
-    if (!std::isfinite(d) || std::abs(d) >= 9.2e18)
-        return 0;
-    return static_cast<qint64>(std::llround(d));
+    const auto d = platform::readNumber(trimmed.toStdString());
+    return d && std::isfinite(*d) && std::abs(*d) < 9.2e18 ? static_cast<qint64>(std::llround(*d)) : 0;
 }
+
+qint64 BestScore::value() const { return score_from_text(shell::get_param(m_section, m_key)); }
 
 bool BestScore::offer(qint64 score)
 {

@@ -24,6 +24,10 @@ private:
     QString m_key;
 };
 
+// A score written as a whole number, or as a general number ("1,5E+20") or with decimals; 0
+// when unreadable or beyond the wide range.
+qint64 score_from_text(const QString& text);
+
 // `score` plus `points`, held at the ends of the wide range (a score read back from the
 // settings may sit there).
 inline qint64 add_points(qint64 score, qint64 points)

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "games/program_random.h"
+#include "games/ui/best_score.h"
 #include "games/ui/game_timer.h"
 #include "games/ui/sprite.h"
 #include "platform/ui/qt_helpers.h"
@@ -87,14 +88,7 @@ void billard::set_up()
     m_table.place_balls(program_draw());
     moveSprites();
     const auto stored = [](const char* key) {
-        const QString text = shell::get_param(QStringLiteral("init"), QString::fromLatin1(key), QStringLiteral("0")).trimmed();
-        bool ok = false;
-        const qint64 v = text.toLongLong(&ok);
-        if (ok)
-            return v;
-        // A general number ("1,5E+3"); one beyond the score's range counts as 0.
-        const double d = shell::get_param_num(QStringLiteral("init"), QString::fromLatin1(key), 0);
-        return std::isfinite(d) && std::abs(d) < 9e18 ? static_cast<qint64>(std::llround(d)) : qint64{0};
+        return score_from_text(shell::get_param(QStringLiteral("init"), QString::fromLatin1(key), QStringLiteral("0")));
     };
     setScore(0, stored("billard0"));
     setScore(1, stored("billard1"));

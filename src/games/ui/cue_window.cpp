@@ -210,16 +210,7 @@ void CueWindow::dot(int x, int y, int qbColour)
     table->point(x, y, c);
 }
 
-qint64 CueWindow::score(int player) const
-{
-    const QString text = lhsc[static_cast<std::size_t>(player)]->text().trimmed();
-    bool ok = false;
-    const qint64 v = text.toLongLong(&ok);
-    if (ok)
-        return v;
-    const double d = platform::val(text, true);
-    return std::isfinite(d) && std::abs(d) < 9e18 ? static_cast<qint64>(std::llround(d)) : 0;
-}
+qint64 CueWindow::score(int player) const { return score_from_text(lhsc[static_cast<std::size_t>(player)]->text()); }
 
 void CueWindow::setScore(int player, qint64 value)
 {

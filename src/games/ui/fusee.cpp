@@ -33,15 +33,7 @@ QLabel* readout(QWidget* parent, const char* name, int left)
     return l;
 }
 
-qint64 storedScore()
-{
-    bool ok = false;
-    const qint64 v = shell::get_param(QStringLiteral("fusee"), QStringLiteral("ls")).trimmed().toLongLong(&ok);
-    if (ok)
-        return v;
-    const double d = shell::get_param_num(QStringLiteral("fusee"), QStringLiteral("ls"), 0);
-    return std::isfinite(d) && std::abs(d) < 9e18 ? static_cast<qint64>(std::llround(d)) : 0;
-}
+qint64 storedScore() { return score_from_text(shell::get_param(QStringLiteral("fusee"), QStringLiteral("ls"))); }
 
 }  // namespace
 
