@@ -24,13 +24,6 @@ namespace {
 constexpr int kBulletsMs = 30;
 constexpr int kStripTop = 120;
 
-QImage blank(int w, int h)
-{
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
-
 // The aliens of the four rows, 23 x 23 pixels.
 QImage alienPicture(int row)
 {

@@ -1,4 +1,5 @@
 #include "games/ui/flight_pictures.h"
+#include "games/ui/sprite_pictures.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -6,17 +7,6 @@
 #include <QRadialGradient>
 
 namespace games {
-
-namespace {
-
-QImage blank(int w, int h)
-{
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
-
-}  // namespace
 
 QImage planet_picture(int index, int side)
 {

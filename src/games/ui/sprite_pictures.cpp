@@ -8,16 +8,12 @@
 
 namespace games {
 
-namespace {
-
 QImage blank(int w, int h)
 {
     QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     return image;
 }
-
-}  // namespace
 
 QImage ball_picture(int color)
 {

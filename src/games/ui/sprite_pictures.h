@@ -6,6 +6,9 @@
 
 namespace games {
 
+// A transparent picture of w x h pixels to draw on.
+QImage blank(int w, int h);
+
 // A shaded ball, 26 x 26 pixels: 0 blue, 1 red, 2 green; another value gives an empty picture.
 QImage ball_picture(int color);
 // A filled disc with its rim, `side` pixels across.
