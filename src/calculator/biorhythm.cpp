@@ -78,7 +78,7 @@ BioChart biorhythmChart(double birthSerial, double centreSerial)
     return chart;
 }
 
-std::optional<long long> parseDate(std::string_view text)
+std::optional<long long> parseDateSerial(std::string_view text)
 {
     const std::string_view s = trim(text);
     const auto f = digitFields(s, "/-. ", 3);

@@ -32,7 +32,7 @@ double roundedDayFraction(double dayFraction);
 
 // Date texts: day first ("dd/mm/yyyy"; "/", "-", "." or " " between the fields; a two-digit
 // year 00-29 is 20xx, 30-99 is 19xx), or "yyyy-mm-dd". Years 100 to 9999.
-std::optional<long long> parseDate(std::string_view text);
+std::optional<long long> parseDateSerial(std::string_view text);
 std::string formatDate(long long serial);        // "dd/mm/yyyy"
 std::string formatDayMonth(double serial);       // "dd/mm" of the serial's day
 

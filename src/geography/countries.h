@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string_view>
+#include "geography/map_point.h"
 
 namespace geography {
 
@@ -21,11 +22,6 @@ const Country& tab_pays(int row);
 
 inline constexpr int kFranceRow = 73;
 inline constexpr int kUnitedStatesRow = 69;
-
-struct MapPoint {
-    double x = 0;
-    double y = 0;
-};
 
 // Place of row `row` on a map of `width` x `height` whose left edge is 180° W and whose top
 // edge is the North Pole: x = W (360 - c2) / 360, y = H c1 / 180.

@@ -8,16 +8,13 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "geography/map_point.h"
 
 namespace geography {
 
 // u = a x + b y + c, v = d x + e y + f.
 struct Affine {
     double a, b, c, d, e, f;
-};
-
-struct MapPoint {
-    double x, y;
 };
 
 // One closed outline of a département, in the source drawing's units.

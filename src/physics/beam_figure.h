@@ -4,6 +4,7 @@
 
 #include <string>
 #include <vector>
+#include "physics/drawing_parts.h"
 
 namespace physics {
 
@@ -15,15 +16,6 @@ inline constexpr double kFigureA = 10;
 inline constexpr double kFigureB = 90;
 // The point C of the point force or couple, as a fraction of the span.
 inline constexpr double kFigureLoadAt = 0.35;
-
-struct FigurePoint {
-    double x = 0, y = 0;
-};
-
-struct FigureLabel {
-    FigurePoint at;  // centre of the text
-    std::string text;
-};
 
 struct FigureCircle {
     FigurePoint centre;

@@ -5,12 +5,9 @@
 
 #include <string>
 #include <vector>
+#include "physics/drawing_parts.h"
 
 namespace physics {
-
-struct SketchPoint {
-    double x = 0, y = 0;
-};
 
 struct Schematic {
     std::vector<std::vector<SketchPoint>> polylines;

@@ -4,21 +4,13 @@
 
 #include <string>
 #include <vector>
+#include "physics/drawing_parts.h"
 
 namespace physics {
-
-struct FigurePoint {
-    double x = 0, y = 0;
-};
 
 struct FigureSegment {
     FigurePoint a, b;
     enum Kind { Outline, Axis, Dimension, Extension } kind = Outline;  // dimensions carry arrows
-};
-
-struct FigureLabel {
-    FigurePoint at;  // centre of the text
-    std::string text;
 };
 
 // Coordinates in a 100 x 100 box, y upwards.

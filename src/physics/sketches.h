@@ -6,12 +6,9 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+#include "physics/drawing_parts.h"
 
 namespace physics {
-
-struct SketchPoint {
-    double x = 0, y = 0;
-};
 
 struct SketchShape {
     enum Kind {

@@ -27,6 +27,12 @@ std::optional<VbColour> parseVbColour(std::string_view text);
 std::optional<VbColour> qbColour(int n);
 
 // 15 twips make one pixel.
+// Colours the windows name.
+inline constexpr VbColour kBlack = 0x000000;
+inline constexpr VbColour kWhite = 0xFFFFFF;
+inline constexpr VbColour kRed = vbRgb(255, 0, 0);
+inline constexpr VbColour kBlue = vbRgb(0, 0, 255);
+
 inline constexpr int kTwipsPerPixel = 15;
 constexpr int twipsToPixels(double twips) { return static_cast<int>(twips / kTwipsPerPixel + (twips >= 0 ? 0.5 : -0.5)); }
 constexpr int pixelsToTwips(int pixels) { return pixels * kTwipsPerPixel; }

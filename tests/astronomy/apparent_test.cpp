@@ -10,19 +10,13 @@
 #include "astronomy/nutation.h"
 #include "platform/textfile.h"
 #include "shell/start_data.h"
+#include "astronomy/shipped_series.h"
 
 namespace {
 
 using astronomy::CoordMode;
 
-const astronomy::VsopSeries& shippedSeries()
-{
-    static const astronomy::VsopSeries series = [] {
-        const auto lines = platform::readTextLines(std::filesystem::path(TOOLBOX_DATA_DIR) / "plan.txt");
-        return lines ? astronomy::VsopSeries(shell::parseVsopTable(*lines)) : astronomy::VsopSeries();
-    }();
-    return series;
-}
+using astronomy_test::shippedSeries;
 
 // The fields of an apparent line: first, second, distance, diameter, magnitude.
 std::vector<std::string> fields(const std::string& line)

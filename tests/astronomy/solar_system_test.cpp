@@ -8,20 +8,14 @@
 
 #include "platform/textfile.h"
 #include "shell/start_data.h"
+#include "astronomy/shipped_series.h"
 
 namespace {
 
 using astronomy::SolarState;
 using astronomy::Stacked;
 
-const astronomy::VsopSeries& shippedSeries()
-{
-    static const astronomy::VsopSeries series = [] {
-        const auto lines = platform::readTextLines(std::filesystem::path(TOOLBOX_DATA_DIR) / "plan.txt");
-        return lines ? astronomy::VsopSeries(shell::parseVsopTable(*lines)) : astronomy::VsopSeries();
-    }();
-    return series;
-}
+using astronomy_test::shippedSeries;
 
 TEST(SolarKeys, SpeedStepsInTenthsBelowOneDay)
 {

@@ -11,12 +11,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/textfile.h"
+#include "mathlib/trigo.h"
 
 namespace {
 
 using astronomy::StarMap;
 
-constexpr double kPi = 3.14159265358979323846;
+using mathlib::kPi;
 const std::filesystem::path kData = TOOLBOX_DATA_DIR;
 
 std::vector<std::string> catalogueLines()

@@ -28,8 +28,6 @@ using gollyrle::fromRle;
 constexpr int kSide = 50;
 constexpr int kGenerations = 200;
 
-bool haveBgolly() { return std::system("command -v bgolly >/dev/null 2>&1") == 0; }
-
 // A state in golly's RLE: "." or "b" empty, "o" or "A".."X" states 1 to 24, a prefix "p".."y"
 // adding 24 per letter step.
 std::string rleState(int state, bool twoStates)
@@ -78,7 +76,7 @@ class GollyOracle : public ::testing::TestWithParam<OracleCase> {};
 
 TEST_P(GollyOracle, SoupAfter200GenerationsMatchesBgolly)
 {
-    if (!haveBgolly())
+    if (!gollyrle::haveBgolly())
         GTEST_SKIP() << "bgolly not installed (Debian package golly)";
     const OracleCase& c = GetParam();
     const bool life = c.rule.state_count == 0;

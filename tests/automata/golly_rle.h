@@ -1,6 +1,7 @@
 // Reading the RLE files that bgolly (Debian's golly) writes, for the comparisons with it.
 #pragma once
 
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -8,6 +9,9 @@
 namespace gollyrle {
 
 using Grid = std::vector<std::vector<int>>;  // [row][column], 0 = empty
+
+// Whether bgolly is on the path.
+inline bool haveBgolly() { return std::system("command -v bgolly >/dev/null 2>&1") == 0; }
 
 // The cells of an RLE file, in its bounding box.
 inline Grid fromRle(const std::string& text)

@@ -26,15 +26,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Cell {
+struct OracleCell {
     int x, y, state;
 };
 
-bool haveBgolly() { return std::system("command -v bgolly >/dev/null 2>&1") == 0; }
-
-std::vector<Cell> cellsOf(const gollyrle::Grid& g, bool life)
+std::vector<OracleCell> cellsOf(const gollyrle::Grid& g, bool life)
 {
-    std::vector<Cell> cells;
+    std::vector<OracleCell> cells;
     for (std::size_t y = 0; y < g.size(); ++y)
         for (std::size_t x = 0; x < g[y].size(); ++x)
             if (g[y][x])
@@ -43,9 +41,9 @@ std::vector<Cell> cellsOf(const gollyrle::Grid& g, bool life)
 }
 
 // A Life cell's state plane counts its age: only life matters there.
-std::vector<Cell> cellsOf(const automata::Automaton& a, bool life)
+std::vector<OracleCell> cellsOf(const automata::Automaton& a, bool life)
 {
-    std::vector<Cell> cells;
+    std::vector<OracleCell> cells;
     for (int y = 0; y < a.size(); ++y)
         for (int x = 0; x < a.size(); ++x)
             if (a.alive(x, y))
@@ -54,21 +52,21 @@ std::vector<Cell> cellsOf(const automata::Automaton& a, bool life)
 }
 
 // Whether `theirs` is `ours` moved on the torus of side n.
-bool sameUnderShift(const std::vector<Cell>& ours, const std::vector<Cell>& theirs, int n)
+bool sameUnderShift(const std::vector<OracleCell>& ours, const std::vector<OracleCell>& theirs, int n)
 {
     if (ours.size() != theirs.size())
         return false;
     if (ours.empty())
         return true;
     std::vector<int> board(static_cast<std::size_t>(n) * static_cast<std::size_t>(n), 0);
-    for (const Cell& c : ours)
+    for (const OracleCell& c : ours)
         board[static_cast<std::size_t>(c.y) * static_cast<std::size_t>(n) + static_cast<std::size_t>(c.x)] = c.state;
-    const Cell& first = theirs.front();
-    for (const Cell& o : ours) {
+    const OracleCell& first = theirs.front();
+    for (const OracleCell& o : ours) {
         if (o.state != first.state)
             continue;
         const int dx = o.x - first.x, dy = o.y - first.y;
-        const bool all = std::all_of(theirs.begin(), theirs.end(), [&](const Cell& t) {
+        const bool all = std::all_of(theirs.begin(), theirs.end(), [&](const OracleCell& t) {
             const int x = ((t.x + dx) % n + n) % n, y = ((t.y + dy) % n + n) % n;
             return board[static_cast<std::size_t>(y) * static_cast<std::size_t>(n) + static_cast<std::size_t>(x)] ==
                    t.state;
@@ -87,7 +85,7 @@ std::string readAll(const fs::path& p)
     return s.str();
 }
 
-std::vector<std::string> linesOf(const std::string& text)
+std::vector<std::string> fileLines(const std::string& text)
 {
     std::vector<std::string> lines;
     std::istringstream in(text);
@@ -114,7 +112,7 @@ std::string check(const fs::path& folder, const fs::path& work, std::size_t inde
     const automata::PatternFile& f = automata::pattern_files()[index];
     const std::string name(f.name);
     const std::string text = readAll(folder / name);
-    std::vector<std::string> lines = linesOf(text);
+    std::vector<std::string> lines = fileLines(text);
     const bool life = text.find("#GAME Life") != std::string::npos;
     int w = 0, h = 0;
     for (const std::string& l : lines)
@@ -156,7 +154,7 @@ std::string check(const fs::path& folder, const fs::path& work, std::size_t inde
 
 TEST(LibraryOracle, BgollyReadsAndRunsEveryFileAsWeDo)
 {
-    if (!haveBgolly())
+    if (!gollyrle::haveBgolly())
         GTEST_SKIP() << "bgolly not installed (Debian package golly)";
     const fs::path root = fs::temp_directory_path() / ("library_oracle_" + std::to_string(::getpid()));
     fs::remove_all(root);

@@ -96,7 +96,7 @@ TEST(Biorhythm, ReadsDates)
     };
     for (const DateCase& c : cases) {
         SCOPED_TRACE(c.text);
-        const auto d = calculator::parseDate(c.text);
+        const auto d = calculator::parseDateSerial(c.text);
         if (c.year == 0) {
             EXPECT_FALSE(d.has_value());
             continue;

@@ -13,7 +13,8 @@
 #include "calculator/elements.h"
 #include "platform/numtext.h"
 
-namespace {
+// Named: its helpers share names with other tests compiled in the same batch.
+namespace elements_test {
 
 using calculator::ElementTables;
 
@@ -309,4 +310,4 @@ TEST(Elements, AgreesWithPeriodictable)
     EXPECT_EQ(checked, 112 - 4);  // every line of the source was read
 }
 
-}  // namespace
+}  // namespace elements_test

@@ -9,7 +9,8 @@
 #include "calculator/keypad_engine.h"
 #include "platform/numtext.h"
 
-namespace {
+// Named: its helpers share names with other tests compiled in the same batch.
+namespace keypad_engine_test {
 
 using calculator::KeypadEngine;
 using calculator::LastInput;
@@ -359,4 +360,4 @@ TEST(KeypadEngine, FroundAndFsgn)
     EXPECT_EQ(calculator::fsgn(std::nan("")), "+");
 }
 
-}  // namespace
+}  // namespace keypad_engine_test

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "calculator/outside_tool.h"
+#include "crystals/shared_table.h"
 
 namespace {
 
@@ -37,15 +38,7 @@ struct Form {
     std::vector<std::vector<int>> faces;
 };
 
-const CrystalTable& table()
-{
-    static const CrystalTable t = [] {
-        CrystalTable c;
-        c.init();
-        return c;
-    }();
-    return t;
-}
+using crystals_test::table;
 
 std::vector<Form> forms()
 {

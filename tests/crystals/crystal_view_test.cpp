@@ -1,6 +1,7 @@
 // The crystal viewer's projection, back-face test, drawing order, animation steps and the
 // random choices of a form.
 #include "crystals/crystal_view.h"
+#include "crystals/shared_table.h"
 
 #include <cmath>
 #include <numbers>
@@ -13,15 +14,7 @@ namespace {
 using crystals::CrystalTable;
 using crystals::CrystalView;
 
-const CrystalTable& table()
-{
-    static const CrystalTable t = [] {
-        CrystalTable c;
-        c.init();
-        return c;
-    }();
-    return t;
-}
+using crystals_test::table;
 
 // A loaded view: centre 3540 twips (a client area of 7080), 10 units to the top edge.
 CrystalView loadedView()

@@ -6,13 +6,15 @@
 #include <random>
 
 #include <gtest/gtest.h>
+#include "mathlib/trigo.h"
+#include "games/angles.h"
 
 namespace {
 
 using games::ang;
 
-constexpr double kPi = 3.14159265358979323846;
-double deg(double d) { return d * kPi / 180; }
+using mathlib::kPi;
+using games_test::deg;
 
 TEST(Ang, CasesOfTheSearch)
 {

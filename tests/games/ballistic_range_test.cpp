@@ -1,6 +1,7 @@
 // Ballistic 3D: the hit rate, the target's distance, size and drift, the flight's drop and
 // wind, shots refused while one runs, and the impact judged where the target is at that time.
 #include "games/ballistic_range.h"
+#include "games/draws.h"
 
 #include <cmath>
 #include <vector>
@@ -10,13 +11,6 @@
 namespace {
 
 using games::BallisticRange;
-
-// Hands out the given values in turn, then repeats the last one.
-platform::UniformDraw sequence(std::vector<float> values)
-{
-    auto k = std::make_shared<std::size_t>(0);
-    return [values = std::move(values), k] { return values[std::min((*k)++, values.size() - 1)]; };
-}
 
 int flyToTheEnd(BallisticRange& g)
 {
@@ -44,7 +38,7 @@ TEST(BallisticRange, NewTargetDistanceSizeAndWind)
 {
     BallisticRange g;
     // distance 0.996 -> 100; wind 0.5 -> 251.25 twips at 0.25 turn; place; drift.
-    g.newTarget(sequence({0.996f, 0.5f, 0.25f, 0.5f, 0.5f, 1.0f, 0.0f}));
+    g.newTarget(games_test::sequenceDraw({0.996f, 0.5f, 0.25f, 0.5f, 0.5f, 1.0f, 0.0f}));
     EXPECT_EQ(g.distance, 100);
     EXPECT_EQ(g.targetSize, 150);
     EXPECT_DOUBLE_EQ(g.windStrength, 251.25);
@@ -59,13 +53,13 @@ TEST(BallisticRange, NewTargetDistanceSizeAndWind)
     // A distance below 10 is refused: the old distance and its size rule stay.
     BallisticRange h;
     h.distance = 40;
-    h.newTarget(sequence({0.05f, 0.5f}));
+    h.newTarget(games_test::sequenceDraw({0.05f, 0.5f}));
     EXPECT_EQ(h.distance, 40);
     EXPECT_EQ(h.targetSize, 300);
     // No new target wanted: nothing drawn, the running shot cleared.
     h.shotRunning = true;
     const double left = h.targetLeft;
-    h.newTarget(sequence({0.9f}));
+    h.newTarget(games_test::sequenceDraw({0.9f}));
     EXPECT_EQ(h.targetLeft, left);
     EXPECT_FALSE(h.shotRunning);
 }
@@ -105,7 +99,7 @@ TEST(BallisticRange, WindPushesSideways)
 TEST(BallisticRange, ShotsAreRefusedUntilTheImpactIsCleared)
 {
     BallisticRange g;
-    g.newTarget(sequence({0.3f, 0.5f, 0.5f, 0.1f, 0.1f}));  // a target in the upper left
+    g.newTarget(games_test::sequenceDraw({0.3f, 0.5f, 0.5f, 0.1f, 0.1f}));  // a target in the upper left
     ASSERT_TRUE(g.shoot(8000, 6000));
     EXPECT_FALSE(g.shoot(1, 1));  // in flight
     flyToTheEnd(g);
@@ -114,7 +108,7 @@ TEST(BallisticRange, ShotsAreRefusedUntilTheImpactIsCleared)
     EXPECT_EQ(g.shots, 1);
     const double left = g.targetLeft, wind = g.windStrength;
     const int distance = g.distance;
-    g.clearImpact(sequence({0.9f}));
+    g.clearImpact(games_test::sequenceDraw({0.9f}));
     // A miss keeps the target, its distance and the wind.
     EXPECT_EQ(g.targetLeft, left);
     EXPECT_EQ(g.windStrength, wind);
@@ -157,7 +151,7 @@ TEST(BallisticRange, TheImpactIsJudgedWhereTheTargetIsThen)
     EXPECT_EQ(h.hits, 1);
     EXPECT_EQ(h.shots, 1);
     EXPECT_FALSE(h.targetShown);
-    h.clearImpact(sequence({0.5f, 0.5f, 0.5f, 0.1f, 0.1f}));
+    h.clearImpact(games_test::sequenceDraw({0.5f, 0.5f, 0.5f, 0.1f, 0.1f}));
     EXPECT_TRUE(h.targetShown);
     EXPECT_EQ(h.distance, 50);
     EXPECT_NEAR(h.targetLeft, 0.1 * 10515 + 0.1 * 0.8 * 10515, 1e-3);
@@ -185,7 +179,7 @@ TEST(BallisticRange, ImpactOnTheTargetsEdgeHits)
 TEST(BallisticRange, TargetDriftAndWrap)
 {
     BallisticRange g;
-    EXPECT_EQ(g.changeDrift(sequence({0.75f, 0.25f, 0.5f})), 5000);
+    EXPECT_EQ(g.changeDrift(games_test::sequenceDraw({0.75f, 0.25f, 0.5f})), 5000);
     EXPECT_DOUBLE_EQ(g.driftX, 0.25 * g.targetSize * 0.2);
     EXPECT_DOUBLE_EQ(g.driftY, -0.25 * g.targetSize * 0.2);
     struct Case {

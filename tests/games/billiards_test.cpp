@@ -13,18 +13,18 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include "mathlib/trigo.h"
+#include "games/angles.h"
 
 namespace {
 
 using games::CaromTable;
 using games::etat_bille;
 
-constexpr double kPi = std::numbers::pi;
+using mathlib::kPi;
 constexpr double kTenth = 2 * kPi / 3600;  // the heading search's step
-double deg(double d) { return d * kPi / 180; }
-
-// The difference of two directions, in (-pi, pi].
-double turn(double a, double b) { return std::remainder(a - b, 2 * kPi); }
+using games_test::deg;
+using games_test::turn;
 
 etat_bille ball(double x, double y, double heading = 0, double speed = 0)
 {

@@ -8,23 +8,11 @@
 #include <gtest/gtest.h>
 
 #include "games/bricks_game.h"
+#include "games/draws.h"
 
 namespace {
 
 using games::BricksGame;
-
-platform::UniformDraw seeded(unsigned seed)
-{
-    return [rng = std::mt19937(seed)]() mutable { return std::generate_canonical<float, 24>(rng); };
-}
-
-// The given values in turn, then 0.5 (which never makes a bonus).
-platform::UniformDraw script(std::vector<float> values)
-{
-    return [values = std::move(values), i = std::size_t{0}]() mutable {
-        return i < values.size() ? values[i++] : 0.5f;
-    };
-}
 
 // A game in play with no brick but `shown` ones (value 3), ball 0 at (x, y) moving by
 // (dx, dy), the paddle centred.
@@ -54,7 +42,7 @@ TEST(BricksGame, WallsStayInTheirRowsColumnsAndValuesAndAreSymmetric)
     for (const auto& l : levels)
         for (unsigned seed = 1; seed <= 30; ++seed) {
             SCOPED_TRACE("level " + std::to_string(l.level) + ", seed " + std::to_string(seed));
-            BricksGame game({}, seeded(seed));
+            BricksGame game({}, games_test::twisterDraw(seed));
             game.buildLevel(l.level);
             int shown = 0;
             for (int r = 1; r <= BricksGame::kRows; ++r)
@@ -80,12 +68,12 @@ TEST(BricksGame, WallsStayInTheirRowsColumnsAndValuesAndAreSymmetric)
 
 TEST(BricksGame, LevelTenIsFollowedByLevelOne)
 {
-    BricksGame game({}, seeded(3));
+    BricksGame game({}, games_test::twisterDraw(3));
     game.buildLevel(10);
     game.nextLevel();
     EXPECT_EQ(game.level, 1);
     // Clearing level 10 in play does the same.
-    game = inPlay(seeded(4), {}, 500000, 500000, 0, -150);
+    game = inPlay(games_test::twisterDraw(4), {}, 500000, 500000, 0, -150);
     game.level = 10;
     game.turn();
     EXPECT_EQ(game.level, 1);
@@ -105,7 +93,7 @@ TEST(BricksGame, PaddleSendsTheBallByWhereItMeetsIt)
     for (const auto& c : cases) {
         const double x = centre + c.offset * geo.paddleWidth / 2 - geo.ballWidth / 2;
         const double y = geo.floorY - geo.paddleHeight - geo.ballHeight - 50;
-        BricksGame game = inPlay(seeded(1), {0}, x, y, 0, 150);
+        BricksGame game = inPlay(games_test::twisterDraw(1), {0}, x, y, 0, 150);
         game.paddleLeft = paddleLeft;
         game.turn();
         EXPECT_EQ(game.balls[0].dx, c.dx) << c.offset;
@@ -120,7 +108,7 @@ TEST(BricksGame, RedBallStrikesWithoutRebounding)
         const BricksGame::Geometry geo;
         const double bottom = 7 * geo.brickHeight;
         const double x = 5.5 * geo.brickWidth - geo.ballWidth / 2;
-        BricksGame game = inPlay(script({}), {60, 150}, x, bottom + 100, 0, -150);
+        BricksGame game = inPlay(games_test::scriptedDraw({}, 0.5f), {60, 150}, x, bottom + 100, 0, -150);
         game.red = red;
         game.turn();
         EXPECT_FALSE(game.bricks[60].shown);
@@ -143,8 +131,8 @@ TEST(BricksGame, CornersInTheMarginsStrikeNothing)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(BricksGame({}, seeded(1)).brickAt(c.x, y), -1);
-        BricksGame game = inPlay(seeded(1), {c.lured}, c.x, y, 0, -150);
+        EXPECT_EQ(BricksGame({}, games_test::twisterDraw(1)).brickAt(c.x, y), -1);
+        BricksGame game = inPlay(games_test::twisterDraw(1), {c.lured}, c.x, y, 0, -150);
         game.turn();
         EXPECT_TRUE(game.bricks[c.lured].shown);
         EXPECT_EQ(game.score, 0);
@@ -160,7 +148,7 @@ TEST(BricksGame, FallingBonusCountsAsABrickUntilCaughtOrLost)
         const int brick = 14 * 7 + 2;  // row 8, column 3
         const double x = 3.5 * geo.brickWidth - geo.ballWidth / 2;
         // The strike draws 0.15 (a bonus), then 0 (kind 1: a smaller paddle).
-        BricksGame game = inPlay(script({0.15f, 0.0f}), {brick}, x, 10 * geo.brickHeight + 100, 0, -150);
+        BricksGame game = inPlay(games_test::scriptedDraw({0.15f, 0.0f}, 0.5f), {brick}, x, 10 * geo.brickHeight + 100, 0, -150);
         game.paddleLeft = caught ? 3 * geo.brickWidth - 20000 : 700000;
         game.turn();
         ASSERT_EQ(game.bonusBrick, brick);
@@ -175,8 +163,9 @@ TEST(BricksGame, FallingBonusCountsAsABrickUntilCaughtOrLost)
             ++turns;
         }
         EXPECT_EQ(std::count(game.sounds.begin(), game.sounds.end(), "WILDEEP.WAV"), caught ? 1 : 0);
-        if (caught)
+        if (caught) {
             EXPECT_NEAR(game.paddleWidth, geo.paddleWidth / 1.2, 1e-6);
+        }
         for (int i = 0; i < 10 && game.level == 1; ++i) {
             game.balls[0] = {500000, 500000, 0, -150, true};
             game.turn();
@@ -188,7 +177,7 @@ TEST(BricksGame, FallingBonusCountsAsABrickUntilCaughtOrLost)
 
 TEST(BricksGame, LostBallRestsOnThePaddleAndTheLastEndsTheClicks)
 {
-    BricksGame game = inPlay(seeded(2), {0}, 500000, 966600, 0, 150);
+    BricksGame game = inPlay(games_test::twisterDraw(2), {0}, 500000, 966600, 0, 150);
     game.ballsLeft = 1;
     game.turn();
     EXPECT_EQ(game.playState, 0);
@@ -205,7 +194,7 @@ TEST(BricksGame, LostBallRestsOnThePaddleAndTheLastEndsTheClicks)
 
 TEST(BricksGame, RallyRunsAtAFixedRateOfTheClock)
 {
-    BricksGame game = inPlay(seeded(2), {0}, 500000, 500000, 0, -150);
+    BricksGame game = inPlay(games_test::twisterDraw(2), {0}, 500000, 500000, 0, -150);
     game.startRally(1000);
     EXPECT_EQ(game.advanceTo(1000), 0);
     EXPECT_EQ(game.advanceTo(1100), 100 * BricksGame::kTurnsPerMs);
@@ -221,7 +210,7 @@ TEST(BricksGame, RallyRunsAtAFixedRateOfTheClock)
 
 TEST(BricksGame, SpeedBarScalesTheBall)
 {
-    BricksGame game = inPlay(seeded(2), {0}, 500000, 500000, -100, -150);
+    BricksGame game = inPlay(games_test::twisterDraw(2), {0}, 500000, 500000, -100, -150);
     game.setSpeed(300);
     EXPECT_EQ(game.balls[0].dx, -200);
     EXPECT_EQ(game.balls[0].dy, -300);

@@ -10,14 +10,16 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include "mathlib/trigo.h"
+#include "games/angles.h"
 
 namespace {
 
 using games::Carrom;
 
-constexpr double kPi = std::numbers::pi;
-double deg(double d) { return d * kPi / 180; }
-double turn(double a, double b) { return std::remainder(a - b, 2 * kPi); }
+using mathlib::kPi;
+using games_test::deg;
+using games_test::turn;
 
 // A board with only the listed discs on it (the striker too, at home, unless listed).
 Carrom board(std::initializer_list<int> discs)

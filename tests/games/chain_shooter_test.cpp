@@ -8,20 +8,16 @@
 #include <gtest/gtest.h>
 
 #include "games/chain_shooter.h"
+#include "games/draws.h"
 
 namespace {
 
 using games::ChainShooter;
 
-platform::UniformDraw seeded(unsigned seed)
-{
-    return [rng = std::mt19937(seed)]() mutable { return std::generate_canonical<float, 24>(rng); };
-}
-
 // A game whose chain holds these colours, laid out from a head in the middle of the window.
 ChainShooter withChain(const std::vector<int>& colours, unsigned seed = 1)
 {
-    ChainShooter game(seeded(seed));
+    ChainShooter game(games_test::twisterDraw(seed));
     game.newGame(9795, 8235);
     game.chain.assign(colours.size(), {});
     for (std::size_t i = 0; i < colours.size(); ++i)
@@ -160,7 +156,7 @@ TEST(ChainShooter, ClearingTheChainStartsANewGame)
 TEST(ChainShooter, TrackStaysBetweenFifthAndSeventhTenthsOfTheHeight)
 {
     for (unsigned seed = 1; seed <= 200; ++seed) {
-        ChainShooter game(seeded(seed));
+        ChainShooter game(games_test::twisterDraw(seed));
         const double w = 3000 + 97.0 * seed, h = 2000 + 61.0 * seed;
         game.newGame(w, h);
         double lowest = h, highest = 0;
@@ -184,7 +180,7 @@ TEST(ChainShooter, TrackStaysBetweenFifthAndSeventhTenthsOfTheHeight)
 
 TEST(ChainShooter, ChainFollowsTheTrackAndEntersFromTheLeft)
 {
-    ChainShooter game(seeded(5));
+    ChainShooter game(games_test::twisterDraw(5));
     game.newGame(9795, 8235);
     for (int tick = 0; tick < 300; ++tick)
         game.chainTick();

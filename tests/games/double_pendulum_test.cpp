@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "mathlib/python_reference.h"
+#include "mathlib/trigo.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ using games::DoublePendulum;
 using games::PendulumPose;
 using games::posePendulum;
 
-constexpr double kPi = 3.14159265358979323846;
+using mathlib::kPi;
 constexpr double kRod = 2000;
 
 // The difference of two angles, brought into (-pi, pi].

@@ -9,19 +9,12 @@
 #include <gtest/gtest.h>
 
 #include "games/falling_blocks.h"
+#include "games/draws.h"
 
 namespace {
 
 using games::BlockPos;
 using games::FallingBlocks;
-
-// Hands out the given values in turn, then 0.
-platform::UniformDraw script(std::vector<float> values)
-{
-    return [values = std::move(values), i = std::size_t{0}]() mutable {
-        return i < values.size() ? values[i++] : 0.0f;
-    };
-}
 
 // Rows given from `firstRow` down, one character a column: '.' empty, anything else locked.
 void setRows(FallingBlocks& game, int firstRow, const std::vector<std::string>& rows)
@@ -53,7 +46,7 @@ void placePiece(FallingBlocks& game, int type, int dx, int dy)
 
 TEST(FallingBlocks, FourRowsFromOnePieceScore400AndTheRowsAboveComeDown)
 {
-    FallingBlocks game(script({}));
+    FallingBlocks game(games_test::scriptedDraw({}, 0.0f));
     setRows(game, 16, {"#..........", "#####.#####", "#####.#####", "#####.#####", "#####.#####"});
     placePiece(game, 1, 0, 16);  // the bar upright in rows 13..16 of column 6
     for (int tick = 0; tick < 10 && game.score == 0; ++tick)
@@ -86,7 +79,7 @@ TEST(FallingBlocks, FullRowsAreRemovedOnceWithoutDuplicatingTheRowsAbove)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        FallingBlocks game(script({}));
+        FallingBlocks game(games_test::scriptedDraw({}, 0.0f));
         game.score = 32700;  // wide: no stop at 32767
         setRows(game, c.firstRow, c.before);
         EXPECT_EQ(game.checkRows(), c.removed);
@@ -104,7 +97,7 @@ TEST(FallingBlocks, FallIntervalFromLevelAndScore)
         std::int64_t score;
         int ms;
     } cases[] = {{1, 0, 700}, {9, 0, 10}, {9, 5000, 10}, {1, 5000, 600}, {5, 400, 142}, {1, 100000, 10}};
-    FallingBlocks game(script({}));
+    FallingBlocks game(games_test::scriptedDraw({}, 0.0f));
     for (const auto& c : cases) {
         game.level = c.level;
         game.score = c.score;
@@ -116,7 +109,7 @@ TEST(FallingBlocks, GameEndsWhenAPieceRestsInRowZeroAndNothingLocks)
 {
     for (bool dropFirst : {false, true}) {
         SCOPED_TRACE(dropFirst ? "dropped" : "falling");
-        FallingBlocks game(script({}));
+        FallingBlocks game(games_test::scriptedDraw({}, 0.0f));
         setRows(game, 1, {".....#.....", ".....#....."});
         placePiece(game, 7, -1, 0);  // the square in rows -1..0, over column 6
         const auto before = game.grid;
@@ -130,7 +123,7 @@ TEST(FallingBlocks, GameEndsWhenAPieceRestsInRowZeroAndNothingLocks)
         EXPECT_EQ(game.grid, before);
     }
     // One row lower the piece locks and play goes on.
-    FallingBlocks game(script({}));
+    FallingBlocks game(games_test::scriptedDraw({}, 0.0f));
     setRows(game, 3, {".....#....."});
     placePiece(game, 7, -1, 2);
     game.fallTick();
@@ -140,7 +133,7 @@ TEST(FallingBlocks, GameEndsWhenAPieceRestsInRowZeroAndNothingLocks)
 
 TEST(FallingBlocks, EndingSweepsTwentyRowsThenEnds)
 {
-    FallingBlocks game(script({}));
+    FallingBlocks game(games_test::scriptedDraw({}, 0.0f));
     int ticks = 1;
     while (!game.endingTick())
         ++ticks;
@@ -150,7 +143,7 @@ TEST(FallingBlocks, EndingSweepsTwentyRowsThenEnds)
 
 TEST(FallingBlocks, SquareNeverTurns)
 {
-    FallingBlocks game(script({}));
+    FallingBlocks game(games_test::scriptedDraw({}, 0.0f));
     placePiece(game, 7, 0, 8);
     const auto before = game.blocks;
     EXPECT_FALSE(game.rotate());
@@ -166,7 +159,7 @@ TEST(FallingBlocks, TurnsStayOnTheBoardAndOffLockedBlocks)
     for (unsigned seed = 1; seed <= 6; ++seed) {
         std::mt19937 rng(seed);
         std::bernoulli_distribution lockedCell(0.1 * seed);
-        FallingBlocks game(script({}));
+        FallingBlocks game(games_test::scriptedDraw({}, 0.0f));
         for (int r = 6; r <= FallingBlocks::kRows; ++r)
             for (int c = 1; c <= FallingBlocks::kColumns; ++c)
                 game.grid[r][c] = lockedCell(rng) ? 1 : 0;
@@ -178,7 +171,7 @@ TEST(FallingBlocks, TurnsStayOnTheBoardAndOffLockedBlocks)
         };
         for (int type = 1; type <= 6; ++type) {
             // The shapes of each orientation, turned on an empty board.
-            FallingBlocks empty(script({}));
+            FallingBlocks empty(games_test::scriptedDraw({}, 0.0f));
             placePiece(empty, type, 0, 10);
             std::vector<std::pair<int, std::array<BlockPos, 4>>> shapes;
             do {
@@ -215,7 +208,7 @@ TEST(FallingBlocks, TurnsStayOnTheBoardAndOffLockedBlocks)
 
 TEST(FallingBlocks, ShiftsStopAtTheEdgesAndLockedBlocks)
 {
-    FallingBlocks game(script({}));
+    FallingBlocks game(games_test::scriptedDraw({}, 0.0f));
     setRows(game, 10, {"..#........"});
     placePiece(game, 1, -1, 10);  // the bar in column 5, rows 7..10
     EXPECT_TRUE(game.shiftLeft());
@@ -229,7 +222,7 @@ TEST(FallingBlocks, ShiftsStopAtTheEdgesAndLockedBlocks)
 
 TEST(FallingBlocks, SteeringMovesOneColumnTowardsThePointer)
 {
-    FallingBlocks game(script({}));
+    FallingBlocks game(games_test::scriptedDraw({}, 0.0f));
     placePiece(game, 7, 0, 5);  // the square in columns 6 and 7: twips 2000 to 2800
     const struct {
         double pointer;
@@ -243,7 +236,7 @@ TEST(FallingBlocks, SteeringMovesOneColumnTowardsThePointer)
 
 TEST(FallingBlocks, DropLocksThePieceOnTheFloor)
 {
-    FallingBlocks game(script({0.0f, 0.0f}));
+    FallingBlocks game(games_test::scriptedDraw({0.0f, 0.0f}, 0.0f));
     placePiece(game, 7, 0, 0);
     game.nextType = 3;
     game.drop();
@@ -266,7 +259,7 @@ TEST(FallingBlocks, PieceDraws)
         {{0.95f, 0.95f, 0.95f}, 7, 7},  // the second draw stands, equal or not
     };
     for (const auto& c : cases) {
-        FallingBlocks game(script(c.draws));
+        FallingBlocks game(games_test::scriptedDraw(c.draws, 0.0f));
         game.newGame();
         EXPECT_EQ(game.blockType, c.first);
         EXPECT_EQ(game.nextType, c.next);

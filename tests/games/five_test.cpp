@@ -13,7 +13,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+// Named: its using-directive stays out of the tests compiled in the same batch.
+namespace five_test {
 
 using namespace games::five;
 
@@ -107,7 +108,7 @@ std::int32_t twoPlyValue(Game g, int k)
     return best;
 }
 
-platform::UniformDraw seeded(unsigned seed)
+platform::UniformDraw fiveDraw(unsigned seed)
 {
     auto rng = std::make_shared<std::mt19937>(seed);
     return [rng] { return std::uniform_real_distribution<float>(0.0f, 1.0f)(*rng); };
@@ -200,7 +201,7 @@ TEST(FiveGame, TurnsEndOnFiveOrAFullBoard)
     EXPECT_TRUE(g.over);
     EXPECT_EQ(g.winner, 1);
     EXPECT_FALSE(user_move(g, 8, 8));
-    EXPECT_EQ(computer_move(g, seeded(1)), -1);
+    EXPECT_EQ(computer_move(g, fiveDraw(1)), -1);
 
     // A full board without five: the game ends with no winner.
     Game full;
@@ -225,7 +226,7 @@ TEST(FiveComputer, CompletesItsFourAndBlocksAHalfOpenFour)
         place(block, 7, c, kUser);
     place(block, 7, 2, kComputer);
     place(block, 2, 2, kComputer);
-    EXPECT_EQ(computer_move(block, seeded(2)), cellOf(7, 7));
+    EXPECT_EQ(computer_move(block, fiveDraw(2)), cellOf(7, 7));
     EXPECT_FALSE(block.over);
 
     // With its own four it wins instead, at either end.
@@ -237,7 +238,7 @@ TEST(FiveComputer, CompletesItsFourAndBlocksAHalfOpenFour)
         place(win, r, 4, kComputer);
     for (unsigned seed = 1; seed <= 5; ++seed) {
         Game g = win;
-        const int k = computer_move(g, seeded(seed));
+        const int k = computer_move(g, fiveDraw(seed));
         EXPECT_TRUE(k == cellOf(8, 4) || k == cellOf(13, 4)) << k;
         EXPECT_EQ(g.winner, 2);
         EXPECT_TRUE(g.over);
@@ -268,7 +269,7 @@ TEST(FiveComputer, SeededTieBreaksRepeatAndVary)
         Game g;
         std::mt19937 user(99);
         std::vector<int> moves;
-        const auto draw = seeded(seed);
+        const auto draw = fiveDraw(seed);
         while (!g.over && moves.size() < 30) {
             int k;
             do
@@ -299,7 +300,7 @@ TEST(FiveComputer, ChoiceScoresAsAPlainTwoPlySearch)
                 plain = std::min(plain, twoPlyValue(g, k));
         const Game before = g;
         int best = -1;
-        const std::int32_t value = SearchMove(g, SearchDepth, -kFive, kComputer, best, seeded(static_cast<unsigned>(n)));
+        const std::int32_t value = SearchMove(g, SearchDepth, -kFive, kComputer, best, fiveDraw(static_cast<unsigned>(n)));
         EXPECT_EQ(g.Cells, before.Cells);
         EXPECT_EQ(g.PositionScore, before.PositionScore);
         EXPECT_EQ(value, plain) << "position " << n;
@@ -309,4 +310,4 @@ TEST(FiveComputer, ChoiceScoresAsAPlainTwoPlySearch)
     }
 }
 
-}  // namespace
+}  // namespace five_test

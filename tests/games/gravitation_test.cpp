@@ -9,12 +9,13 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include "mathlib/trigo.h"
 
 namespace {
 
 using games::Gravitation;
 
-constexpr double kPi = 3.14159265358979323846;
+using mathlib::kPi;
 
 class GravitationTest : public ::testing::Test {
 protected:

@@ -8,18 +8,14 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include "mathlib/trigo.h"
+#include "games/draws.h"
 
 namespace {
 
 using namespace games;
 
-constexpr double kPi = std::numbers::pi;
-
-platform::UniformDraw sequence(std::vector<float> values)
-{
-    auto k = std::make_shared<std::size_t>(0);
-    return [values = std::move(values), k] { return values[std::min((*k)++, values.size() - 1)]; };
-}
+using mathlib::kPi;
 
 TEST(GuessPuzzles, GuessFoundWithinHalfTheMarker)
 {
@@ -44,7 +40,7 @@ TEST(GuessPuzzles, GuessFoundWithinHalfTheMarker)
 TEST(GuessPuzzles, CircularOrbitTurnsEvenly)
 {
     // e = 0: a circle of radius p, 0.035 radian per tick.
-    const Orbit o = make_orbit(11775, 7875, sequence({0.5f, 0.3f, 0.0f, 0.5f, 0.5f}));
+    const Orbit o = make_orbit(11775, 7875, games_test::sequenceDraw({0.5f, 0.3f, 0.0f, 0.5f, 0.5f}));
     EXPECT_EQ(o.e, 0);
     EXPECT_DOUBLE_EQ(o.p, 7875 / 8.0 + 0.5 * 7875 / 4);
     Orbit s = o;
@@ -62,7 +58,7 @@ TEST(GuessPuzzles, CircularOrbitTurnsEvenly)
 TEST(GuessPuzzles, EllipticOrbitFitsTheAreaAndIsFastestNearTheSun)
 {
     const double w = 11775, h = 7875;
-    const Orbit o = make_orbit(w, h, sequence({0.1f, 0.6f, 0.95f, 0.3f, 0.7f}));
+    const Orbit o = make_orbit(w, h, games_test::sequenceDraw({0.1f, 0.6f, 0.95f, 0.3f, 0.7f}));
     ASSERT_GT(o.e, 0.6);
     for (int k = 0; k <= 360; ++k) {
         const Point2 at = o.at(k * 2 * kPi / 360);
@@ -87,20 +83,20 @@ TEST(GuessPuzzles, WithNoRoomTheSunGoesToTheExtreme)
 {
     // A circle of radius p on an area narrower and lower than it: the Sun at (p, p) whatever the draws.
     for (float r : {0.0f, 0.99f}) {
-        const Orbit o = make_orbit(1000, 2000, sequence({0.5f, 0.2f, 0.0f, r, r}));
+        const Orbit o = make_orbit(1000, 2000, games_test::sequenceDraw({0.5f, 0.2f, 0.0f, r, r}));
         EXPECT_DOUBLE_EQ(o.p, 500);
         EXPECT_NEAR(o.sunX, 500, 1e-9);
         EXPECT_NEAR(o.sunY, 500 + r * (2000 - 1000), 1e-3);
     }
     // Higher than the area (omega 0: farthest straight up): the Sun as low as the orbit's top allows.
-    const Orbit tall = make_orbit(20000, 600, sequence({0.99f, 0.0f, 0.99f, 0.7f, 0.7f}));
+    const Orbit tall = make_orbit(20000, 600, games_test::sequenceDraw({0.99f, 0.0f, 0.99f, 0.7f, 0.7f}));
     ASSERT_GT(tall.p / (1 - tall.e), 600);
     EXPECT_NEAR(tall.sunY, tall.p / (1 - tall.e), 1e-6);
 }
 
 TEST(GuessPuzzles, BarycentreIsTheMeanOfTheDrawnPoints)
 {
-    const Barycentre b = make_barycentre(1000, 500, sequence({0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f}));
+    const Barycentre b = make_barycentre(1000, 500, games_test::sequenceDraw({0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f}));
     // Drawn for circles 1, 2, 3, 0, 4.
     EXPECT_NEAR(b.points[1].x, 100, 1e-4);
     EXPECT_NEAR(b.points[1].y, 100, 1e-4);
@@ -134,7 +130,7 @@ TEST(GuessPuzzles, HomothetyImagesFollowTheCentreAndRatio)
 TEST(GuessPuzzles, CubicCoefficientsHaveTwoDecimalsAndRandomSigns)
 {
     // Values, then signs for a, b, c, d.
-    const Cubic c = make_cubic(sequence({0.123f, 0.456f, 0.789f, 0.005f, 0.4f, 0.6f, 0.1f, 0.2f}));
+    const Cubic c = make_cubic(games_test::sequenceDraw({0.123f, 0.456f, 0.789f, 0.005f, 0.4f, 0.6f, 0.1f, 0.2f}));
     EXPECT_FLOAT_EQ(c.a, -0.12f);
     EXPECT_FLOAT_EQ(c.b, 0.46f);
     EXPECT_FLOAT_EQ(c.c, -0.79f);

@@ -12,7 +12,8 @@
 
 #include "mathlib/python_reference.h"
 
-namespace {
+// Named: its using-directive stays out of the tests compiled in the same batch.
+namespace hex_test {
 
 using namespace games::hex;
 using Cells = std::vector<std::pair<int, int>>;
@@ -297,4 +298,4 @@ TEST(HexBoard, HitTestFindsTheCellUnderThePointer)
     EXPECT_EQ(cell_at(5400, 5600), -1);
 }
 
-}  // namespace
+}  // namespace hex_test

@@ -12,16 +12,11 @@
 
 #include "calculator/outside_tool.h"
 #include "games/numbers_game.h"
+#include "games/draws.h"
 
 namespace {
 
 using games::NumbersStep;
-
-platform::UniformDraw seeded(std::uint32_t seed)
-{
-    auto source = std::make_shared<platform::UniformSource>(seed);
-    return [source] { return source->next(); };
-}
 
 TEST(NumbersGame, TileAndTargetDraws)
 {
@@ -110,7 +105,7 @@ TEST(NumbersGame, SolverAgreesWithAnIndependentSolver)
     std::ostringstream in;
     std::vector<games::NumbersSolution> ours;
     for (std::uint32_t seed = 0; seed < 40; ++seed) {
-        const auto d = games::draw_numbers(seeded(seed), false);
+        const auto d = games::draw_numbers(games_test::sourceDraw(seed), false);
         // Every fourth target out of reach of the tiles, so that the nearest value counts.
         const long long target = seed % 4 == 3 ? 100000 + seed : d.target;
         std::array<long long, 6> tiles{};

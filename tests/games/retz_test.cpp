@@ -9,12 +9,13 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include "mathlib/trigo.h"
 
 namespace {
 
 using games::RetzTable;
 
-constexpr double kPi = std::numbers::pi;
+using mathlib::kPi;
 
 // A table with only the target, at (x, y), and the balls listed, each at (x, y).
 struct Ball {

@@ -11,16 +11,11 @@
 
 #include "calculator/outside_tool.h"
 #include "games/same_colour.h"
+#include "games/draws.h"
 
 namespace {
 
 using games::SameColourGame;
-
-platform::UniformDraw seeded(std::uint32_t seed)
-{
-    auto source = std::make_shared<platform::UniformSource>(seed);
-    return [source] { return source->next(); };
-}
 
 // A grid from columns given bottom row last ("..rrb" is rows 5 to 9 of a column; '.' empty);
 // missing columns are empty.
@@ -45,7 +40,7 @@ TEST(SameColour, NewGridHolds84Red83Blue83Green)
     for (std::uint32_t seed : {1u, 2u, 77u}) {
         SameColourGame g;
         g.score = 12;
-        g.new_grid(seeded(seed));
+        g.new_grid(games_test::sourceDraw(seed));
         EXPECT_EQ(std::count(g.cells.begin(), g.cells.end(), 'r'), 84);
         EXPECT_EQ(std::count(g.cells.begin(), g.cells.end(), 'b'), 83);
         EXPECT_EQ(std::count(g.cells.begin(), g.cells.end(), 'v'), 83);
@@ -66,7 +61,7 @@ TEST(SameColour, GroupSizesAgreeWithScipy)
     std::ostringstream in;
     for (std::uint32_t seed = 0; seed < 40; ++seed) {
         SameColourGame g;
-        g.new_grid(seeded(seed));
+        g.new_grid(games_test::sourceDraw(seed));
         // Later grids after a few moves, with holes and closed columns.
         for (int move = 0; move < static_cast<int>(seed % 8) * 5; ++move)
             for (int k = (move * 53) % games::kGroupCells; k < games::kGroupCells; ++k)

@@ -12,16 +12,11 @@
 
 #include "calculator/outside_tool.h"
 #include "games/sliding_tiles.h"
+#include "games/draws.h"
 
 namespace {
 
 using games::SlidingTiles;
-
-platform::UniformDraw seeded(std::uint32_t seed)
-{
-    auto source = std::make_shared<platform::UniformSource>(seed);
-    return [source] { return source->next(); };
-}
 
 // The tiles by position, as the Python check reads them.
 std::string layoutLine(const SlidingTiles& b)
@@ -56,7 +51,7 @@ TEST(SlidingTiles, DealsAreSolvablePermutationsByAnOutsideCheck)
     // Deals, then raw random layouts of both kinds to check our rule itself.
     for (std::uint32_t seed = 0; seed < 150; ++seed) {
         SlidingTiles b;
-        b.melange(seeded(seed));
+        b.melange(games_test::sourceDraw(seed));
         std::array<int, games::kTileCount + 1> seen{};
         for (int n = 1; n <= games::kTileCount; ++n)
             ++seen[static_cast<std::size_t>(b.pos_tuile[n])];
@@ -155,7 +150,7 @@ TEST(SlidingTiles, ClicksThatMoveNothing)
 TEST(SlidingTiles, OrderedLayoutAndColours)
 {
     SlidingTiles b;
-    b.melange(seeded(9));
+    b.melange(games_test::sourceDraw(9));
     b.ordonne();
     for (int n = 1; n <= games::kTileCount; ++n)
         EXPECT_EQ(b.pos_tuile[n], n);

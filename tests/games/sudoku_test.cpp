@@ -12,17 +12,12 @@
 
 #include "calculator/outside_tool.h"
 #include "games/sudoku.h"
+#include "games/draws.h"
 
 namespace {
 
 using games::SudokuDigits;
 using games::SudokuPuzzle;
-
-platform::UniformDraw seeded(std::uint32_t seed)
-{
-    auto source = std::make_shared<platform::UniformSource>(seed);
-    return [source] { return source->next(); };
-}
 
 int givenCount(const SudokuPuzzle& p)
 {
@@ -53,7 +48,7 @@ TEST(Sudoku, GivensPerLevelOnCompleteGrids)
     constexpr int kGivens[] = {34, 30, 26, 21};
     for (int level = 1; level <= 4; ++level)
         for (std::uint32_t seed = 1; seed <= 25; ++seed) {
-            const SudokuPuzzle p = games::make_sudoku(level, seeded(seed * 7 + level));
+            const SudokuPuzzle p = games::make_sudoku(level, games_test::sourceDraw(seed * 7 + level));
             EXPECT_EQ(givenCount(p), kGivens[level - 1]) << "level " << level << " seed " << seed;
             EXPECT_TRUE(games::sudoku_complete(p.solution)) << oneLine(p.solution);
         }
@@ -88,7 +83,7 @@ TEST(Sudoku, QqwingConfirmsSolutionsAndOtherCompletionsWin)
     std::vector<SudokuPuzzle> puzzles;
     for (int level = 1; level <= 4; ++level)
         for (std::uint32_t seed = 0; seed < 15; ++seed)
-            puzzles.push_back(games::make_sudoku(level, seeded(1000 + 31 * seed + level)));
+            puzzles.push_back(games::make_sudoku(level, games_test::sourceDraw(1000 + 31 * seed + level)));
     // First each solution with one cell blanked, then each puzzle's givens.
     std::ostringstream in;
     for (std::size_t i = 0; i < puzzles.size(); ++i) {
@@ -155,7 +150,7 @@ TEST(Sudoku, CandidatesLeaveOutRowColumnAndBox)
 
 TEST(Sudoku, WinRule)
 {
-    const SudokuPuzzle p = games::make_sudoku(4, seeded(5));
+    const SudokuPuzzle p = games::make_sudoku(4, games_test::sourceDraw(5));
     EXPECT_TRUE(games::sudoku_solved(p.solution, p));
 
     // Rows 1 and 2 swapped: another valid grid, which wins when those rows hold no given.

@@ -8,17 +8,13 @@
 #include <gtest/gtest.h>
 
 #include "graphics/css_writer.h"
+#include "graphics/named_style.h"
 
 namespace {
 
 using namespace graphics;
 
-style_css named(const std::string& nom)
-{
-    style_css s;
-    s.nom = nom;
-    return s;
-}
+using graphics_test::named;
 
 std::vector<style_css> readText(const std::vector<std::string>& lines) { return readCssLines(lines).styles; }
 

@@ -1,5 +1,6 @@
 // The style-sheet writer: declaration lines, the preview pair, the tab text and the saved sheet.
 #include "graphics/css_writer.h"
+#include "graphics/named_style.h"
 
 #include <gtest/gtest.h>
 
@@ -8,12 +9,7 @@ namespace {
 using namespace graphics;
 using Lines = std::vector<std::string>;
 
-style_css named(const std::string& nom)
-{
-    style_css s;
-    s.nom = nom;
-    return s;
-}
+using graphics_test::named;
 
 // ".title": color #FF0000 (tab 4) and font-size 12 px (tab 1).
 style_css title()

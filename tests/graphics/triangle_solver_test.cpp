@@ -9,12 +9,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/numtext.h"
+#include "mathlib/trigo.h"
 
 namespace {
 
 using namespace graphics;
 
-constexpr double kPi = std::numbers::pi;
+using mathlib::kPi;
 
 TriangleElements elements(double A, double B, double C, double a, double b, double c)
 {

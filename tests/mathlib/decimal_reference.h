@@ -3,11 +3,18 @@
 #pragma once
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "platform/numtext.h"
 
 namespace testsupport {
+
+// Same double to the bit (tells -0 from 0, and NaNs apart).
+inline bool sameBits(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 // The estimate from the text itself, as the definition reads.
 inline int referenceNb(double x)

@@ -12,6 +12,7 @@
 
 #include "decimal_reference.h"
 #include "platform/numtext.h"
+#include "mathlib/trigo.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ using mathlib::EvalResult;
 using mathlib::evalue;
 using mathlib::evalue_fx;
 
-constexpr double kPi = std::numbers::pi;
+using mathlib::kPi;
 
 std::string withPoints(std::string s)
 {
@@ -29,10 +30,7 @@ std::string withPoints(std::string s)
     return s;
 }
 
-bool sameBits(double a, double b)
-{
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
+using testsupport::sameBits;
 
 struct ValueCase {
     const char* text;  // written with the French decimal comma

@@ -34,10 +34,7 @@ TEST(NumberHelpers, DecimalLengthEstimate)
     }
 }
 
-bool sameBits(double a, double b)
-{
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
+using testsupport::sameBits;
 
 // Values that stress the 15-digit decomposition: ties at the 15th digit, neighbours of powers
 // of ten, short decimals and their noisy sums, every magnitude.

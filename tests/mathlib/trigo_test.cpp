@@ -11,7 +11,8 @@
 
 #include "python_reference.h"
 
-namespace {
+// Named: its helpers share names with other tests compiled in the same batch.
+namespace trigo_test {
 
 using mathlib::kPi;
 using Fn = std::optional<double> (*)(double);
@@ -163,4 +164,4 @@ for line in sys.stdin:
     }
 }
 
-}  // namespace
+}  // namespace trigo_test

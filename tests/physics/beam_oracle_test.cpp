@@ -13,7 +13,8 @@
 #include "physics/beam_law.h"
 #include "platform/numtext.h"
 
-namespace {
+// Named: its helpers share names with other tests compiled in the same batch.
+namespace beam_oracle_test {
 
 using physics::BeamBox;
 using physics::BeamLoad;
@@ -251,4 +252,4 @@ TEST_P(BeamOracle, AgreesWithFiniteElements)
 
 INSTANTIATE_TEST_SUITE_P(EveryCase, BeamOracle, ::testing::Range(0, physics::kBeamCaseCount));
 
-}  // namespace
+}  // namespace beam_oracle_test

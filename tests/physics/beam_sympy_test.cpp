@@ -18,7 +18,8 @@
 #include "physics/beam_law.h"
 #include "platform/numtext.h"
 
-namespace {
+// Named: its helpers share names with other tests compiled in the same batch.
+namespace beam_sympy_test {
 
 using physics::BeamBox;
 using physics::LawSet;
@@ -123,4 +124,4 @@ TEST(BeamSympy, DeflectionLawsIntegrateTheMomentLaws)
     std::filesystem::remove(input);
 }
 
-}  // namespace
+}  // namespace beam_sympy_test

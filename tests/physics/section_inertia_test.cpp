@@ -12,7 +12,8 @@
 #include "mathlib/python_reference.h"
 #include "physics/section_figure.h"
 
-namespace {
+// Named: its helpers share names with other tests compiled in the same batch.
+namespace section_inertia_test {
 
 using physics::SectionTexts;
 
@@ -262,4 +263,4 @@ TEST(SectionFigure, CentroidsAndMarksOfTheLargePicture)
     EXPECT_NEAR(hex.centroid.y - minY, 17 * std::sqrt(3.0), 1e-9);
 }
 
-}  // namespace
+}  // namespace section_inertia_test

@@ -16,11 +16,12 @@
 #include <boost/math/special_functions/ellint_rg.hpp>
 #include <boost/math/special_functions/ellint_rj.hpp>
 #endif
+#include "mathlib/trigo.h"
 
 namespace {
 
 using plotting::LegendreKind;
-constexpr double kPi = std::numbers::pi;
+using mathlib::kPi;
 
 void expectRelative(std::optional<double> got, double want, double tolerance, const char* what)
 {

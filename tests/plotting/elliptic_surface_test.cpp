@@ -9,12 +9,13 @@
 #include <numbers>
 
 #include <gtest/gtest.h>
+#include "mathlib/trigo.h"
 
 namespace {
 
 using plotting::EllipticSurface;
 using plotting::LegendreKind;
-constexpr double kPi = std::numbers::pi;
+using mathlib::kPi;
 constexpr double kWidth = 4035, kHeight = 3885;
 
 // The nodes of row p, in order of a: the end of every segment the row adds is one of its

@@ -13,11 +13,12 @@
 #endif
 
 #include "plotting/wav_fixtures.h"
+#include "mathlib/trigo.h"
 
 namespace {
 
 constexpr int W = plotting::kSignalWidth;
-constexpr double kPi = std::numbers::pi;
+using mathlib::kPi;
 
 std::vector<double> tone(double (*f)(double), int bin, double amplitude)
 {

@@ -10,12 +10,13 @@
 #include <gtest/gtest.h>
 
 #include "mathlib/python_reference.h"
+#include "mathlib/trigo.h"
 
 namespace {
 
 using plotting::ScopeMode;
 using plotting::ScopeWave;
-constexpr double kPi = std::numbers::pi;
+using mathlib::kPi;
 
 plotting::ScopeSettings screen()
 {

@@ -12,11 +12,12 @@
 #include "viewer3d/parametric_surfaces.h"
 #include "viewer3d/quadrics.h"
 #include "viewer3d/remarkable_surfaces.h"
+#include "mathlib/trigo.h"
 
 namespace {
 
 using namespace viewer3d;
-constexpr double kPi = std::numbers::pi;
+using mathlib::kPi;
 
 std::optional<double> eval(const char* text, double u, double v, std::array<double, 4> p = {1, 1, 1, 1})
 {

@@ -15,11 +15,12 @@
 #include "viewer3d/curve_sections.h"
 #include "viewer3d/curve_variations.h"
 #include "viewer3d/remarkable_curves.h"
+#include "mathlib/trigo.h"
 
 namespace {
 
 using namespace viewer3d;
-constexpr double kPi = std::numbers::pi;
+using mathlib::kPi;
 
 // The runs of a scene of one kind, as (vertex count) in order.
 std::vector<std::size_t> runLengths(const Scene& scene, RunKind kind, const Colour& colour)

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include <gtest/gtest.h>
+#include "mathlib/trigo.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ using viewer3d::GridPoint;
 using viewer3d::GridRanges;
 using viewer3d::Scene;
 
-constexpr double kPi = std::numbers::pi;
+using mathlib::kPi;
 
 TEST(GridFrame, MiddleLineIsExactlyZeroOnSymmetricRanges)
 {

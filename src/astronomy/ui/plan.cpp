@@ -27,8 +27,8 @@ namespace astronomy {
 
 namespace {
 
-constexpr int kWidthTwips = 11250;
-constexpr int kHeightTwips = 9630;
+constexpr int kPlanWidthTwips = 11250;
+constexpr int kPlanHeightTwips = 9630;
 constexpr platform::VbColour kDarkBlue = 0x800000;
 constexpr platform::VbColour kWhite = 0xFFFFFF;
 constexpr platform::VbColour kBlack = 0;
@@ -50,7 +50,7 @@ plan::plan(std::function<QDateTime()> now, QWidget* parent)
     : shell::ToolWindow(QStringLiteral("plan"), QStringLiteral("Calculs Astronomiques"), shell::FormFlag::None, parent),
       m_now(now ? std::move(now) : [] { return QDateTime::currentDateTime(); })
 {
-    resize(platform::twipsToPixels(kWidthTwips), platform::twipsToPixels(kHeightTwips));
+    resize(platform::twipsToPixels(kPlanWidthTwips), platform::twipsToPixels(kPlanHeightTwips));
     QFont small = font();
     small.setPointSizeF(8);
     setFont(small);

@@ -22,8 +22,8 @@ namespace astronomy {
 
 namespace {
 
-constexpr int kWidthTwips = 9600, kHeightTwips = 7200;
-constexpr double kTwips = platform::kTwipsPerPixel;
+constexpr int kSatWidthTwips = 9600, kSatHeightTwips = 7200;
+constexpr double kSatTwips = platform::kTwipsPerPixel;
 constexpr int kMoonPicture[14] = {0, 0, 1, 2, 3, 3, 3, 0, 0, 1, 2, 3, 2, 3};
 constexpr const char* kPeriods[3] = {"1.025960648", "0.410041667", "10774.875"};
 
@@ -43,7 +43,7 @@ int px(double twips) { return platform::twipsToPixels(twips); }
 sat::sat(std::function<QDateTime()> now, QWidget* parent)
     : shell::ToolWindow(QStringLiteral("sat"), QStringLiteral("Satellites"), shell::FormFlag::None, parent)
 {
-    resize(px(kWidthTwips), px(kHeightTwips));
+    resize(px(kSatWidthTwips), px(kSatHeightTwips));
     setFocusPolicy(Qt::StrongFocus);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::black);
@@ -106,11 +106,11 @@ sat::sat(std::function<QDateTime()> now, QWidget* parent)
     dj = new QLabel(this);
     dj->setObjectName(QStringLiteral("dj"));
     dj->setProperty("tag", QStringLiteral("non"));  // the date shown
-    platform::setGeometryTwips(dj, kWidthTwips - 2700, 120, 1400, 300);
+    platform::setGeometryTwips(dj, kSatWidthTwips - 2700, 120, 1400, 300);
     hj = new QLabel(this);
     hj->setObjectName(QStringLiteral("hj"));
     hj->setProperty("tag", QStringLiteral("non"));
-    platform::setGeometryTwips(hj, kWidthTwips - 1250, 120, 1100, 300);
+    platform::setGeometryTwips(hj, kSatWidthTwips - 1250, 120, 1100, 300);
     np = new QLabel(QStringLiteral("Flèches=Déplacement et Anim / Arrows=Move and Anim"), this);
     np->setObjectName(QStringLiteral("np"));
     setColours(np, QColor(), Qt::red);
@@ -137,8 +137,8 @@ sat::sat(std::function<QDateTime()> now, QWidget* parent)
     Timer2->start();
 }
 
-double sat::widthTwips() const { return width() * kTwips; }
-double sat::heightTwips() const { return height() * kTwips; }
+double sat::widthTwips() const { return width() * kSatTwips; }
+double sat::heightTwips() const { return height() * kSatTwips; }
 
 void sat::showInstant()
 {
@@ -226,7 +226,7 @@ void sat::satjup()
         return;
     const auto moons = astronomy::satjup(julian_day_sat(y, m, d, h, min));
     const double w = widthTwips(), hgt = heightTwips();
-    const double k = 2 * kJupiterRadiusKm / (im->width() * kTwips);  // km per twip
+    const double k = 2 * kJupiterRadiusKm / (im->width() * kSatTwips);  // km per twip
     im->raise();
     for (std::size_t i = 0; i < 4; ++i) {
         const JupiterMoonPlace& moon = moons[i];
@@ -252,7 +252,7 @@ void sat::satsat()
     current_jd() = julian_day_0h(y, m, d) + fraction;
     const SaturnSystem sys = astronomy::satsat(julian_day_sat(y, m, d, h, min));
     const double w = widthTwips(), hgt = heightTwips();
-    const double radius = im->height() * kTwips;  // one Saturn radius is the picture's height
+    const double radius = im->height() * kSatTwips;  // one Saturn radius is the picture's height
     for (std::size_t i = 0; i < 8; ++i) {
         const SaturnMoon& moon = sys.moons[i];
         QLabel* picture = s[6 + i];
@@ -279,7 +279,7 @@ void sat::satmar()
     if (!sys)
         return;
     const double w = widthTwips(), hgt = heightTwips();
-    const double planetWidth = im->width() * kTwips;
+    const double planetWidth = im->width() * kSatTwips;
     im->raise();
     for (std::size_t i = 0; i < 2; ++i) {
         const MarsMoonPlace& moon = sys->moons[i];

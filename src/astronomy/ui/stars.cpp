@@ -20,10 +20,10 @@ namespace astronomy {
 
 namespace {
 
-constexpr int kWidthTwips = 12000, kHeightTwips = 9000;
+constexpr int kStarsWidthTwips = 12000, kStarsHeightTwips = 9000;
 constexpr int kStripTwips = 420;
-constexpr platform::VbColour kDarkBlue = 0x400000;
-constexpr platform::VbColour kWhite = 0xFFFFFF;
+constexpr platform::VbColour kStarsBack = 0x400000;
+constexpr platform::VbColour kStarsWhite = 0xFFFFFF;
 constexpr platform::VbColour kRed = 0x0000FF;
 
 int labelNumber(const QLabel* l) { return l->text().toInt(); }
@@ -32,10 +32,10 @@ int labelNumber(const QLabel* l) { return l->text().toInt(); }
 
 stars::stars(QWidget* parent) : shell::ToolWindow(QStringLiteral("stars"), QStringLiteral("Carte du Ciel "), shell::FormFlag::None, parent)
 {
-    resize(platform::twipsToPixels(kWidthTwips), platform::twipsToPixels(kHeightTwips));
+    resize(platform::twipsToPixels(kStarsWidthTwips), platform::twipsToPixels(kStarsHeightTwips));
     setFocusPolicy(Qt::StrongFocus);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, platform::toQColor(kDarkBlue));
+    pal.setColor(QPalette::Window, platform::toQColor(kStarsBack));
     pal.setColor(QPalette::WindowText, Qt::white);
     setPalette(pal);
     setAutoFillBackground(true);
@@ -83,7 +83,7 @@ stars::stars(QWidget* parent) : shell::ToolWindow(QStringLiteral("stars"), QStri
     sky = new platform::Canvas(this);
     sky->setObjectName(QStringLiteral("sky"));
     sky->setBorder(false);
-    sky->setBackColour(kDarkBlue);
+    sky->setBackColour(kStarsBack);
     sky->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     sb = new QStatusBar(this);
@@ -162,7 +162,7 @@ void stars::onActivated() { activate(); }
 
 void stars::cls()
 {
-    sky->setBackColour(kDarkBlue);
+    sky->setBackColour(kStarsBack);
     sky->cls();
 }
 
@@ -178,7 +178,7 @@ void stars::trace()
         const auto at = map.projectStar(star, k);
         if (!at)
             continue;
-        const platform::VbColour colour = i == 0 ? (d0 == 0 ? 0 : kRed) : kWhite;
+        const platform::VbColour colour = i == 0 ? (d0 == 0 ? 0 : kRed) : kStarsWhite;
         sky->point(at->x, at->y, colour);
         const int rings = StarMap::rings(star.magnitude);
         for (int r = 1; r <= rings; ++r)
@@ -189,7 +189,7 @@ void stars::trace()
             const auto a = StarMap::project(s.vertical1, s.horizontal1, map.viewV, map.viewH, k);
             const auto b = StarMap::project(s.vertical2, s.horizontal2, map.viewV, map.viewH, k);
             if (a && b)
-                sky->line(a->x, a->y, b->x, b->y, kWhite);
+                sky->line(a->x, a->y, b->x, b->y, kStarsWhite);
         }
     }
     map.normaliseView();

@@ -19,23 +19,23 @@ namespace astronomy {
 
 namespace {
 
-constexpr int kWidthTwips = 12000, kHeightTwips = 9000;
-constexpr double kTwips = platform::kTwipsPerPixel;
-constexpr platform::VbColour kBrightGreen = 0x00FF00;
+constexpr int kSyssolWidthTwips = 12000, kSyssolHeightTwips = 9000;
+constexpr double kSyssolTwips = platform::kTwipsPerPixel;
+constexpr platform::VbColour kSyssolGreen = 0x00FF00;
 
 constexpr BodyPicture kPlanetPictures[9] = {BodyPicture::Mercury, BodyPicture::Venus,   BodyPicture::Earth,
                                             BodyPicture::Mars,    BodyPicture::Jupiter, BodyPicture::Saturn,
                                             BodyPicture::Uranus,  BodyPicture::Neptune, BodyPicture::Pluto};
 constexpr const char* kNames[9] = {"Mercure", "Venus", "Terre", "Mars", "Jupiter", "Saturne", "Uranus", "Neptune", "Pluton"};
 
-int px(double twips) { return platform::twipsToPixels(twips); }
+int pixels(double twips) { return platform::twipsToPixels(twips); }
 
 void place(QLabel* picture, const Placed& where)
 {
     if (!where.placed)
         return;
-    const int side = std::max(0, px(where.size));
-    picture->setGeometry(px(where.left), px(where.top), side, side);
+    const int side = std::max(0, pixels(where.size));
+    picture->setGeometry(pixels(where.left), pixels(where.top), side, side);
 }
 
 }  // namespace
@@ -44,7 +44,7 @@ syssol::syssol(std::function<QDateTime()> now, QWidget* parent)
     : shell::ToolWindow(QStringLiteral("syssol"), QStringLiteral("Simulation du Système Solaire"), shell::FormFlag::None,
                         parent)
 {
-    resize(px(kWidthTwips), px(kHeightTwips));
+    resize(pixels(kSyssolWidthTwips), pixels(kSyssolHeightTwips));
     setFocusPolicy(Qt::StrongFocus);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::black);
@@ -100,11 +100,11 @@ syssol::syssol(std::function<QDateTime()> now, QWidget* parent)
     np[8]->setObjectName(QStringLiteral("np"));
     np[8]->setProperty("index", 8);
     np[8]->setWordWrap(true);
-    platform::setGeometryTwips(np[8], 120, kHeightTwips - 1200, kWidthTwips - 240, 500);
+    platform::setGeometryTwips(np[8], 120, kSyssolHeightTwips - 1200, kSyssolWidthTwips - 240, 500);
     np[10] = new QLabel(this);
     np[10]->setObjectName(QStringLiteral("np"));
     np[10]->setProperty("index", 10);
-    platform::setGeometryTwips(np[10], kWidthTwips - 2000, 120, 1880, 255);
+    platform::setGeometryTwips(np[10], kSyssolWidthTwips - 2000, 120, 1880, 255);
     np[10]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     Timer1 = new QTimer(this);
@@ -197,7 +197,7 @@ void syssol::tick()
     const double fraction = sim_date.time().msecsSinceStartOfDay() / 86400000.0;
     current_jd() = julian_day(d.year(), d.month(), d.day(), fraction);
     const double dayCount = static_cast<double>(QDate(1899, 12, 30).daysTo(d)) + fraction;
-    const SolarFrame frame = solar_frame(loaded_series(), current_jd(), dayCount, width() * kTwips, height() * kTwips, state);
+    const SolarFrame frame = solar_frame(loaded_series(), current_jd(), dayCount, width() * kSyssolTwips, height() * kSyssolTwips, state);
 
     place(so, frame.sun);
     for (std::size_t i = 0; i < 9; ++i) {
@@ -214,7 +214,7 @@ void syssol::tick()
     }
     if (state.trails)
         for (const auto& [x, y] : frame.trail)
-            drawing->point(static_cast<double>(x), static_cast<double>(y), kBrightGreen);
+            drawing->point(static_cast<double>(x), static_cast<double>(y), kSyssolGreen);
     for (Stacked which : frame.stacking)
         stackedPicture(which)->raise();
     // The legend stays over the pictures.

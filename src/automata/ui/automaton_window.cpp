@@ -41,20 +41,6 @@ constexpr int kMargin = 4;
 const int kMinHeight = platform::twipsToPixels(8400);
 const int kFirstHeight = platform::twipsToPixels(11175);
 
-QPushButton* button(QWidget* parent, const char* name, const QString& text = QString())
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    return b;
-}
-
-QPushButton* pictureButton(QWidget* parent, const char* name, ButtonPicture picture)
-{
-    auto* b = button(parent, name);
-    b->setIcon(button_picture(picture));
-    b->setIconSize(QSize(28, 14));
-    return b;
-}
 
 }  // namespace
 
@@ -72,13 +58,13 @@ AutomatonWindow::AutomatonWindow(const ViewTraits& traits, QWidget* parent)
     const int lift = traits.buttonLift;
     // The strip's lower buttons fill its width: "Graph" needs all of it.
     constexpr int kStripButtonW = 675;
-    Command1 = pictureButton(Frame1, "Command1", ButtonPicture::Step);
+    Command1 = picture_button(Frame1, "Command1", ButtonPicture::Step);
     Command1->setAccessibleName(QStringLiteral("Une génération"));
     platform::setGeometryTwips(Command1, 120, 120 - lift, 555, 300);
-    Command2 = pictureButton(Frame1, "Command2", ButtonPicture::Run);
+    Command2 = picture_button(Frame1, "Command2", ButtonPicture::Run);
     Command2->setAccessibleName(QStringLiteral("Lancer"));
     platform::setGeometryTwips(Command2, 120, 480 - lift, 555, 300);
-    Command3 = pictureButton(Frame1, "Command3", ButtonPicture::Pause);
+    Command3 = picture_button(Frame1, "Command3", ButtonPicture::Pause);
     Command3->setAccessibleName(QStringLiteral("Arrêter"));
     platform::setGeometryTwips(Command3, 120, 840 - lift, 555, 300);
     Command3->setEnabled(false);
@@ -121,19 +107,19 @@ AutomatonWindow::AutomatonWindow(const ViewTraits& traits, QWidget* parent)
     ly->setObjectName("ly");
     platform::setGeometryTwips(ly, 120, 4860, 435, 255);
 
-    Command6 = pictureButton(Frame1, "Command6", ButtonPicture::Help);
+    Command6 = picture_button(Frame1, "Command6", ButtonPicture::Help);
     Command6->setAccessibleName(QStringLiteral("Aide"));
     platform::setGeometryTwips(Command6, 60, 5280 - lift, kStripButtonW, 300);
-    Command4 = pictureButton(Frame1, "Command4", ButtonPicture::Reset);
+    Command4 = picture_button(Frame1, "Command4", ButtonPicture::Reset);
     Command4->setAccessibleName(QStringLiteral("Réinitialiser"));
     platform::setGeometryTwips(Command4, 60, 5700 - lift, kStripButtonW, 300);
-    Command5 = button(Frame1, "Command5", QStringLiteral("OFF"));
+    Command5 = platform::namedButton("Command5", QStringLiteral("OFF"), Frame1);
     platform::setGeometryTwips(Command5, 60, 6120 - lift, kStripButtonW, 300);
-    Command8 = button(Frame1, "Command8", QStringLiteral("File"));
+    Command8 = platform::namedButton("Command8", QStringLiteral("File"), Frame1);
     platform::setGeometryTwips(Command8, 60, 6960, kStripButtonW, 300);
-    Command9 = button(Frame1, "Command9", QStringLiteral("Last"));
+    Command9 = platform::namedButton("Command9", QStringLiteral("Last"), Frame1);
     platform::setGeometryTwips(Command9, 60, 7410, kStripButtonW, 300);
-    Command10 = button(Frame1, "Command10", QString::fromUtf8(traits.viewName));
+    Command10 = platform::namedButton("Command10", QString::fromUtf8(traits.viewName), Frame1);
     platform::setGeometryTwips(Command10, 60, 7860, kStripButtonW, 300);
 
     board = new BoardView(m_automaton, traits.style, traits.dead, this);
@@ -151,7 +137,7 @@ AutomatonWindow::AutomatonWindow(const ViewTraits& traits, QWidget* parent)
     Label1->setMargin(4);
     Label1->setFixedWidth(platform::twipsToPixels(6015));
     Label1->setStyleSheet(QStringLiteral("background-color: #C0FFC0; color: black;"));
-    Command7 = button(Picture1, "Command7", QStringLiteral("Ok"));
+    Command7 = platform::namedButton("Command7", QStringLiteral("Ok"), Picture1);
     Command7->setFixedSize(platform::twipsToPixels(675), platform::twipsToPixels(375));
     auto* panel = new QVBoxLayout(Picture1);
     panel->setContentsMargins(platform::twipsToPixels(120), platform::twipsToPixels(60), platform::twipsToPixels(120),

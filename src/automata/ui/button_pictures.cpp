@@ -5,6 +5,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPushButton>
+
+#include "platform/ui/qt_helpers.h"
 
 namespace automata {
 
@@ -96,6 +99,14 @@ QIcon button_picture(ButtonPicture picture)
     icon.addPixmap(render(picture, Qt::black), QIcon::Normal);
     icon.addPixmap(render(picture, QColor(150, 150, 150)), QIcon::Disabled);
     return icon;
+}
+
+QPushButton* picture_button(QWidget* parent, const char* name, ButtonPicture picture)
+{
+    auto* b = platform::namedButton(name, QString(), parent);
+    b->setIcon(button_picture(picture));
+    b->setIconSize(QSize(28, 14));
+    return b;
 }
 
 }  // namespace automata

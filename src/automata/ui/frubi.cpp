@@ -40,20 +40,6 @@ QLineEdit* box(QWidget* parent, const char* name, const QString& text = QString(
     return e;
 }
 
-QPushButton* button(QWidget* parent, const char* name, const QString& text)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    return b;
-}
-
-QPushButton* pictureButton(QWidget* parent, const char* name, ButtonPicture picture)
-{
-    auto* b = button(parent, name, QString());
-    b->setIcon(button_picture(picture));
-    b->setIconSize(QSize(28, 14));
-    return b;
-}
 
 QCheckBox* check(QWidget* parent, const char* name, const QString& text = QString())
 {
@@ -134,13 +120,13 @@ frubi::frubi(QWidget* parent)
     platform::setGeometryTwips(t6, kPanel + 2580, 1800, 900, 330);
     t6->hide();
 
-    cj = pictureButton(this, "cj", ButtonPicture::Step);
+    cj = picture_button(this, "cj", ButtonPicture::Step);
     cj->setAccessibleName(QStringLiteral("Une génération"));
     platform::setGeometryTwips(cj, kPanel, 2400, 780, 405);
-    Command3 = pictureButton(this, "Command3", ButtonPicture::Run);
+    Command3 = picture_button(this, "Command3", ButtonPicture::Run);
     Command3->setAccessibleName(QStringLiteral("Animation"));
     platform::setGeometryTwips(Command3, kPanel + 840, 2400, 780, 405);
-    Command1 = pictureButton(this, "Command1", ButtonPicture::Clear);
+    Command1 = picture_button(this, "Command1", ButtonPicture::Clear);
     Command1->setAccessibleName(QStringLiteral("Effacer"));
     platform::setGeometryTwips(Command1, kPanel + 1680, 2400, 780, 405);
     vp = new QScrollBar(Qt::Horizontal, this);
@@ -150,19 +136,19 @@ frubi::frubi(QWidget* parent)
     vp->setPageStep(1);
     platform::setGeometryTwips(vp, kPanel, 2940, 2460, 255);
 
-    Command4 = button(this, "Command4", QStringLiteral("Meilleur"));
+    Command4 = platform::namedButton("Command4", QStringLiteral("Meilleur"), this);
     platform::setGeometryTwips(Command4, kPanel, 3420, 1500, 405);
-    Command5 = button(this, "Command5", QStringLiteral("Alea"));
+    Command5 = platform::namedButton("Command5", QStringLiteral("Alea"), this);
     platform::setGeometryTwips(Command5, kPanel, 3900, 1500, 405);
     c3 = check(this, "c3", QStringLiteral("Symétrique"));
     c3->setChecked(true);
     platform::setGeometryTwips(c3, kPanel + 1620, 3960, 2160, 285);
-    Command6 = button(this, "Command6", QStringLiteral("Search best"));
+    Command6 = platform::namedButton("Command6", QStringLiteral("Search best"), this);
     platform::setGeometryTwips(Command6, kPanel + 1620, 3420, 1500, 405);
     Command6->hide();
-    Command7 = button(this, "Command7", QStringLiteral("Evolution !"));
+    Command7 = platform::namedButton("Command7", QStringLiteral("Evolution !"), this);
     platform::setGeometryTwips(Command7, kPanel, 4560, 1500, 405);
-    Command2 = button(this, "Command2", QStringLiteral("OFF"));
+    Command2 = platform::namedButton("Command2", QStringLiteral("OFF"), this);
     platform::setGeometryTwips(Command2, kPanel, 5700, 1500, 405);
 
     Timer1 = new QTimer(this);

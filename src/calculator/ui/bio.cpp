@@ -18,6 +18,7 @@
 #include "platform/dates.h"
 #include "platform/ui/chart.h"
 #include "shell/ui/app_state.h"
+#include "platform/ui/qt_helpers.h"
 
 namespace calculator {
 
@@ -30,7 +31,7 @@ std::filesystem::path personsFile()
     return shell::app_file(QStringLiteral("bio.txt"));
 }
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+using platform::fromView;
 
 }  // namespace
 
@@ -140,13 +141,13 @@ void bio::loadPersons()
             shell::report_unwritable(file);
     } else {
         for (const Person& p : *persons) {
-            ex[0]->addItem(qs(p.name));
-            ex[1]->addItem(qs(p.birthDate));
-            ex[2]->addItem(qs(p.birthTime));
+            ex[0]->addItem(fromView(p.name));
+            ex[1]->addItem(fromView(p.birthDate));
+            ex[2]->addItem(fromView(p.birthTime));
         }
     }
     ex[0]->setCurrentIndex(-1);
-    va->setText(qs(formatDate(todaySerial())));
+    va->setText(fromView(formatDate(todaySerial())));
 }
 
 bool bio::savePersons() const
@@ -167,10 +168,10 @@ void bio::draw()
 {
     shell::play_sound(QStringLiteral("BOING.WAV"));
     // Without a centre date there is nothing to draw: the chart stays as it is.
-    const auto centre = parseDate(va->text().toStdString());
+    const auto centre = parseDateSerial(va->text().toStdString());
     if (!centre)
         return;
-    const double birthDay = static_cast<double>(parseDate(x2->text().toStdString()).value_or(0));
+    const double birthDay = static_cast<double>(parseDateSerial(x2->text().toStdString()).value_or(0));
     const double birthTime = roundedDayFraction(parseTime(x3->text().toStdString()).value_or(0));
     const BioChart chart = biorhythmChart(birthDay + birthTime, static_cast<double>(*centre));
 
@@ -183,7 +184,7 @@ void bio::draw()
         const auto& v = chart.values[static_cast<std::size_t>(i - 1)];
         for (int k = 0; k < 4; ++k)
             ch1->setCell(i, k + 1, v[static_cast<std::size_t>(k)]);
-        ch1->setRowLabel(i, qs(chart.labels[static_cast<std::size_t>(i - 1)]));
+        ch1->setRowLabel(i, fromView(chart.labels[static_cast<std::size_t>(i - 1)]));
     }
     const char* const names[] = {"Physique", "Emotion", "Intellect", "Moyenne"};
     for (int k = 0; k < 4; ++k)
@@ -193,7 +194,7 @@ void bio::draw()
 
 void bio::centreChanged(int days)
 {
-    va->setText(qs(formatDate(todaySerial() + days)));
+    va->setText(fromView(formatDate(todaySerial() + days)));
     draw();
 }
 
@@ -235,11 +236,11 @@ bool bio::eventFilter(QObject* watched, QEvent* event)
     // Leaving the birth date or time tidies it; a text that does not read stays as typed.
     if (event->type() == QEvent::FocusOut) {
         if (watched == x2) {
-            if (const auto d = parseDate(x2->text().toStdString()))
-                x2->setText(qs(formatDate(*d)));
+            if (const auto d = parseDateSerial(x2->text().toStdString()))
+                x2->setText(fromView(formatDate(*d)));
         } else if (watched == x3) {
             if (const auto t = parseTime(x3->text().toStdString()))
-                x3->setText(qs(formatTime(*t)));
+                x3->setText(fromView(formatTime(*t)));
         }
     }
     return shell::ToolWindow::eventFilter(watched, event);

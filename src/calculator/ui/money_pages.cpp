@@ -46,7 +46,7 @@ struct Current {
     QPointer<NameDayPage> nameDays;
 };
 
-Current& current()
+Current& moneyPages()
 {
     static Current c;
     return c;
@@ -519,7 +519,7 @@ void NameDayPage::name_chosen()
 
 MoneyPages money_pages()
 {
-    const Current& c = current();
+    const Current& c = moneyPages();
     return {c.currency.data(), c.checkDigits.data(), c.finance.data(), c.postcodes.data(), c.nameDays.data()};
 }
 
@@ -531,7 +531,7 @@ void register_money_pages()
     registered = true;
     shell::Calculator::add_part(shell::MainWindowPart{
         [](shell::Calculator& calc) {
-            Current& c = current();
+            Current& c = moneyPages();
             c.currency = new CurrencyPage(calc.page(kCurrencyPage));
             c.checkDigits = new CheckDigitPage(calc.page(kCheckDigitPage));
             c.finance = new FinancePage(calc.page(kFinancePage));
@@ -541,7 +541,7 @@ void register_money_pages()
                 compactControls(calc.page(n));
         },
         [](shell::Calculator&) {
-            Current& c = current();
+            Current& c = moneyPages();
             if (c.currency)
                 c.currency->load();
             if (c.nameDays)

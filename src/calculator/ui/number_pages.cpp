@@ -29,7 +29,7 @@ namespace calculator {
 
 namespace {
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+using platform::fromView;
 
 }  // namespace
 
@@ -96,7 +96,7 @@ void NumberPages::fromDecimal()
             return;
         const std::string digits = mathlib::dec_vers_base(*v, *base, sep);
         if (!digits.empty())
-            setIfChanged(box, qs(digits));
+            setIfChanged(box, fromView(digits));
     };
     write(cvh, 16);
     write(cvo, 8);
@@ -203,7 +203,7 @@ void NumberPages::Command24_Click()
     erl->clear();
     const char sep = platform::decimalSeparator();
     for (const EquationRoot& root : solveEquation(readOr0(ea), readOr0(eb), readOr0(ec), readOr0(ed)))
-        erl->addItem(qs(rootText(root, sep)));
+        erl->addItem(fromView(rootText(root, sep)));
 }
 
 void NumberPages::erl_Click()
@@ -385,7 +385,7 @@ void NumberPages::showMemoryList()
     const int chosen = Combo1_7->currentIndex();
     Combo1_7->clear();
     for (const std::string& entry : keypad().memory_list)
-        Combo1_7->addItem(qs(entry));
+        Combo1_7->addItem(fromView(entry));
     Combo1_7->setCurrentIndex(std::min(chosen, Combo1_7->count() - 1));
 }
 
@@ -393,7 +393,7 @@ void NumberPages::Command8_Click()
 {
     std::vector<std::optional<double>> entries;
     for (const std::string& entry : keypad().memory_list)
-        entries.push_back(platform::readLocale(qs(entry)));
+        entries.push_back(platform::readLocale(fromView(entry)));
     const MemoryStats s = memoryStats(entries);
     mnb->setText(QString::number(s.count));
     if (s.mean)

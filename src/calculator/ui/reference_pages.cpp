@@ -22,7 +22,7 @@ namespace calculator {
 
 namespace {
 
-ReferencePages*& current()
+ReferencePages*& referencePages()
 {
     static ReferencePages* pages = nullptr;
     return pages;
@@ -69,18 +69,18 @@ QGridLayout* referenceGrid(QWidget* page) { return pageGrid(page, 6, 4, 4, 2); }
 
 }  // namespace
 
-ReferencePages* reference_pages() { return current(); }
+ReferencePages* reference_pages() { return referencePages(); }
 
 ReferencePages::ReferencePages(shell::Calculator& calc) : QObject(&calc), m_calc(calc)
 {
     build();
-    current() = this;
+    referencePages() = this;
 }
 
 ReferencePages::~ReferencePages()
 {
-    if (current() == this)
-        current() = nullptr;
+    if (referencePages() == this)
+        referencePages() = nullptr;
 }
 
 void ReferencePages::build()
@@ -320,11 +320,11 @@ void register_reference_pages()
     shell::Calculator::add_part(shell::MainWindowPart{
         [](shell::Calculator& calc) { new ReferencePages(calc); },
         [](shell::Calculator&) {
-            if (ReferencePages* p = current())
+            if (ReferencePages* p = referencePages())
                 p->load();
         },
         [](shell::Calculator&) {
-            if (ReferencePages* p = current())
+            if (ReferencePages* p = referencePages())
                 p->activate();
         },
         {},

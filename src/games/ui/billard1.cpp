@@ -18,7 +18,7 @@ namespace games {
 
 namespace {
 
-constexpr int kClientHeight = 7575;
+constexpr int kBillard1Height = 7575;
 
 const char* const kHelp[] = {
     "Les grands côtés de ce billard sont arrondis.",
@@ -48,7 +48,7 @@ const char* const kHelp[] = {
 }  // namespace
 
 billard1::billard1(QWidget* parent)
-    : CueWindow(QStringLiteral("billard1"), QStringLiteral("Billard \"Le Retz\""), kClientHeight,
+    : CueWindow(QStringLiteral("billard1"), QStringLiteral("Billard \"Le Retz\""), kBillard1Height,
                 {QStringLiteral("billard2"), QStringLiteral("billard3")}, parent)
 {
     // The squares lie under everything else on the table.

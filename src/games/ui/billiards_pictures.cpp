@@ -1,4 +1,5 @@
 #include "games/ui/billiards_pictures.h"
+#include "games/ui/sprite_pictures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,13 +12,6 @@
 namespace games {
 
 namespace {
-
-QImage blank(int w, int h)
-{
-    QImage image(std::max(w, 1), std::max(h, 1), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
 
 // The glyph of `text` as a path centred on `centre`, its cap height `height` pixels (drawn as
 // a shape, so it does not depend on the fonts' hinting).

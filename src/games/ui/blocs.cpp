@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kCell = FallingBlocks::kCellTwips;
 constexpr int kBoardWidth = FallingBlocks::kColumns * kCell;  // 4400
-constexpr int kBoardHeight = FallingBlocks::kRows * kCell;    // 8000
+constexpr int kBlocsBoardHeight = FallingBlocks::kRows * kCell;    // 8000
 constexpr int kMargin = 60;
 constexpr int kPreviewWidth = 1500, kPreviewHeight = 1020;
 constexpr int kPreviewCell = 240;
@@ -69,7 +69,7 @@ blocs::blocs(QWidget* parent)
     TetrisBoard->setObjectName(QStringLiteral("TetrisBoard"));
     TetrisBoard->setBorder(false);
     TetrisBoard->setMouseTracking(true);
-    platform::setGeometryTwips(TetrisBoard, kMargin, kMargin, kBoardWidth, kBoardHeight);
+    platform::setGeometryTwips(TetrisBoard, kMargin, kMargin, kBoardWidth, kBlocsBoardHeight);
     Next_Picture = new platform::Canvas(this);
     Next_Picture->setObjectName(QStringLiteral("Next_Picture"));
     Next_Picture->setBorder(false);
@@ -89,7 +89,7 @@ blocs::blocs(QWidget* parent)
     platform::setGeometryTwips(cmdExit, buttonsLeft, 3540, kButtonWidth, kButtonHeight);
 
     const int windowWidth = kMargin + kBoardWidth + kPreviewWidth + 200;
-    const int labelsTop = kMargin + kBoardHeight + 100;
+    const int labelsTop = kMargin + kBlocsBoardHeight + 100;
     const int gap = (windowWidth - 2 * kLabelWidth - kBarWidth) / 4;
     lblScore = new QLabel(QStringLiteral("0"), this);
     lblScore->setObjectName(QStringLiteral("lblScore"));

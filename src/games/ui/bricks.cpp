@@ -30,7 +30,7 @@ constexpr int kBallSide = 195;
 constexpr int kTickMs = 10;
 constexpr double kDefaultSpeed = 150;
 
-constexpr platform::VbColour kBack = platform::vbRgb(10, 20, 48);
+constexpr platform::VbColour kBricksBack = platform::vbRgb(10, 20, 48);
 constexpr platform::VbColour kBallColour = 0x00C0FFFF;
 constexpr platform::VbColour kRedBall = 0x000000FF;
 // Brick 0's own picture, then the 20 pictures of the list.
@@ -76,7 +76,7 @@ bricks::bricks(std::function<double()> clockMs, QWidget* parent)
     field->setBorder(false);
     field->setMouseTracking(true);
     field->setFixedSize(platform::twipsToPixels(kFieldWidth), platform::twipsToPixels(kFieldHeight));
-    field->setBackColour(kBack);
+    field->setBackColour(kBricksBack);
     field->setUserScale(0, 0, BricksGame::kField, BricksGame::kField);
     field->setFillStyle(platform::FillStyle::Solid);
 

@@ -27,7 +27,7 @@ namespace games {
 namespace {
 
 const QString kTitle = QStringLiteral("Citations Cryptées");
-constexpr platform::VbColour kBack = 0xC0E0FF;
+constexpr platform::VbColour kCitBack = 0xC0E0FF;
 constexpr platform::VbColour kBox = 0xFFFFC0;
 constexpr platform::VbColour kAfterFlash = 0xE3FFFE;
 constexpr int kFlashes = 101;
@@ -70,7 +70,7 @@ cit::cit(std::function<QDateTime()> now, QWidget* parent)
       m_now(now ? std::move(now) : [] { return QDateTime::currentDateTime(); })
 {
     setAutoFillBackground(true);
-    setBack(this, kBack);
+    setBack(this, kCitBack);
 
     rt = readOnly("rt", 60, this);
     tm = readOnly("tm", 80, this);
@@ -283,7 +283,7 @@ void cit::showCells()
         box->clear();
         box->setFrame(cell.letter);
         box->setEnabled(cell.letter);
-        setBack(box, cell.letter ? kBox : kBack);
+        setBack(box, cell.letter ? kBox : kCitBack);
         label->show();
         box->show();
     }

@@ -18,8 +18,8 @@ namespace games {
 
 namespace {
 
-constexpr int kClientWidth = 12495;
-constexpr int kPanelHeight = 1335;
+constexpr int kCueClientWidth = 12495;
+constexpr int kCuePanelHeight = 1335;
 
 template <typename T>
 T* named(T* w, const char* name, int index = -1)
@@ -46,23 +46,23 @@ QSlider* slider(QWidget* parent, Qt::Orientation o, int lo, int hi, int value, i
 
 CueWindow::CueWindow(const QString& name, const QString& caption, int clientHeight, std::array<QString, 2> scoreKeys,
                      QWidget* parent)
-    : shell::ToolWindow(name, caption, shell::FormFlag::None, parent), m_scoreKeys(std::move(scoreKeys)), m_tableW(kClientWidth),
-      m_tableH(clientHeight - kPanelHeight)
+    : shell::ToolWindow(name, caption, shell::FormFlag::None, parent), m_scoreKeys(std::move(scoreKeys)), m_tableW(kCueClientWidth),
+      m_tableH(clientHeight - kCuePanelHeight)
 {
-    platform::setGeometryTwips(this, 0, 0, kClientWidth, clientHeight);
+    platform::setGeometryTwips(this, 0, 0, kCueClientWidth, clientHeight);
 
     table = named(new platform::Canvas(this), "table");
     table->setBorder(false);
     table->setBackColour(0xE0F0E0);
     table->setMouseTracking(true);
-    platform::setGeometryTwips(table, 0, 0, kClientWidth, static_cast<int>(m_tableH));
+    platform::setGeometryTwips(table, 0, 0, kCueClientWidth, static_cast<int>(m_tableH));
     platform::LineElement aim;
     aim.visible = false;
     table->setLineElements({aim});
 
     bp = named(new platform::Canvas(this), "bp");
     bp->setBackColour(0xD8E4EC);
-    platform::setGeometryTwips(bp, 0, static_cast<int>(m_tableH), kClientWidth, kPanelHeight);
+    platform::setGeometryTwips(bp, 0, static_cast<int>(m_tableH), kCueClientWidth, kCuePanelHeight);
 
     for (int i = 0; i < 2; ++i) {
         auto* box = named(new QLineEdit(QStringLiteral("0"), bp), "lhsc", i);

@@ -18,7 +18,7 @@ namespace games {
 
 namespace {
 
-constexpr int kWidthTwips = 12255, kHeightTwips = 8130;
+constexpr int kFuseeWidthTwips = 12255, kFuseeHeightTwips = 8130;
 constexpr int kWaitMs = 173;  // 2E-6 day
 constexpr platform::VbColour kPadColour = platform::vbRgb(128, 255, 255);
 
@@ -41,7 +41,7 @@ fusee::fusee(platform::UniformSource* source, QWidget* parent)
     : shell::ToolWindow(QStringLiteral("fusee"), QStringLiteral("Rocket"), shell::FormFlag::NoPrepare, parent),
       m_source(source ? source : &program_source())
 {
-    resize(platform::twipsToPixels(kWidthTwips), platform::twipsToPixels(kHeightTwips));
+    resize(platform::twipsToPixels(kFuseeWidthTwips), platform::twipsToPixels(kFuseeHeightTwips));
     setFixedSize(size());
     setFocusPolicy(Qt::StrongFocus);
 

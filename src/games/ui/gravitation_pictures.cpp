@@ -11,7 +11,7 @@ namespace games {
 
 namespace {
 
-QImage blank(QSize size)
+QImage whiteCanvas(QSize size)
 {
     QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -30,7 +30,7 @@ void verticalGradient(QPainter& p, QRect area, const QColor& top, const QColor& 
 
 QImage gravitation_background(int game, QSize size)
 {
-    QImage image = blank(size);
+    QImage image = whiteCanvas(size);
     const int w = image.width(), h = image.height();
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -75,7 +75,7 @@ QImage gravitation_background(int game, QSize size)
 
 QImage sea_surface_picture(QSize size)
 {
-    QImage image = blank(size);
+    QImage image = whiteCanvas(size);
     const int w = image.width(), h = image.height();
     const int sea = h - 8;  // the ship rides on the panel's lower edge
     QPainter p(&image);

@@ -21,15 +21,15 @@ namespace games {
 
 namespace {
 
-constexpr int kClientWidth = 10890 / 15, kClientHeight = 8280 / 15;  // pixels
+constexpr int kJeuxClientWidth = 10890 / 15, kJeuxClientHeight = 8280 / 15;  // pixels
 constexpr double kFar = 1e6;  // twips: a sprite sent further off stays where it was
 
-const QString kSection = QStringLiteral("tir");
+const QString kJeuxSection = QStringLiteral("tir");
 
 std::int64_t loadCounter(const char* key)
 {
     bool ok = false;
-    const qint64 v = shell::get_param(kSection, QString::fromLatin1(key), QStringLiteral("0")).trimmed().toLongLong(&ok);
+    const qint64 v = shell::get_param(kJeuxSection, QString::fromLatin1(key), QStringLiteral("0")).trimmed().toLongLong(&ok);
     // A count no play reaches is junk and reads as 0, so no step can overflow it.
     constexpr qint64 kMost = 1'000'000'000'000'000;
     return ok && v >= -kMost && v <= kMost ? v : 0;
@@ -73,13 +73,13 @@ jeux::jeux(QWidget* parent)
                GravitationIo{
                    loadCounter,
                    [](const char* key, std::int64_t value) {
-                       shell::set_param(kSection, QString::fromLatin1(key), QString::number(value));
+                       shell::set_param(kJeuxSection, QString::fromLatin1(key), QString::number(value));
                    },
                    [](const char* file) { shell::play_sound(QString::fromLatin1(file)); },
                    [this] { zone->cls(); },
                })
 {
-    resize(kClientWidth, kClientHeight);
+    resize(kJeuxClientWidth, kJeuxClientHeight);
     zone = new platform::Canvas(this);
     zone->setObjectName(QStringLiteral("zone"));
     zone->setBorder(false);

@@ -23,7 +23,7 @@ namespace games {
 
 namespace {
 
-constexpr int kWidthTwips = 11895, kHeightTwips = 8535;
+constexpr int kJeux1WidthTwips = 11895, kJeux1HeightTwips = 8535;
 constexpr int kFrameLeft = 60, kFrameTop = 600, kFrameWidth = 11775, kFrameHeight = 7875;
 constexpr double kMarkerSide = 225;
 constexpr platform::VbColour kFrameColour = 0x800000;     // dark blue
@@ -82,7 +82,7 @@ jeux1::jeux1(platform::UniformSource* source, QWidget* parent)
                         shell::FormFlag::None, parent),
       m_source(source ? source : &program_source())
 {
-    resize(platform::twipsToPixels(kWidthTwips), platform::twipsToPixels(kHeightTwips));
+    resize(platform::twipsToPixels(kJeux1WidthTwips), platform::twipsToPixels(kJeux1HeightTwips));
 
     const char* captions[4] = {"Satellites", "Barycentre", "Homotétie", "Courbes"};
     for (int i = 0; i < 4; ++i) {
@@ -95,7 +95,7 @@ jeux1::jeux1(platform::UniformSource* source, QWidget* parent)
     }
     Command4 = new QPushButton(QStringLiteral("OFF"), this);
     Command4->setObjectName(QStringLiteral("Command4"));
-    platform::setGeometryTwips(Command4, kWidthTwips - 60 - 1000, 120, 1000, 375);
+    platform::setGeometryTwips(Command4, kJeux1WidthTwips - 60 - 1000, 120, 1000, 375);
     connect(Command4, &QPushButton::clicked, this, &jeux1::unload);
 
     frame1 = new platform::Canvas(this);

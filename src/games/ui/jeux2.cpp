@@ -23,12 +23,12 @@ namespace games {
 
 namespace {
 
-constexpr int kWidthTwips = 12000, kHeightTwips = 8000;
+constexpr int kJeux2WidthTwips = 12000, kJeux2HeightTwips = 8000;
 constexpr int kFrameHeightTwips = 555;
-constexpr double kSatWidth = 315, kSatHeight = 195;
-constexpr double kExplosionSide = 900;
+constexpr double kJeux2SatWidth = 315, kJeux2SatHeight = 195;
+constexpr double kJeux2ExplosionSide = 900;
 constexpr platform::VbColour kTraceColour = platform::vbRgb(0, 255, 0);  // palette 10
-constexpr platform::VbColour kAimColour = platform::vbRgb(255, 0, 0);
+constexpr platform::VbColour kJeux2AimColour = platform::vbRgb(255, 0, 0);
 
 platform::VbColour paletteColour(int n) { return n == 14 ? platform::vbRgb(255, 255, 0) : platform::vbRgb(255, 255, 255); }
 
@@ -72,7 +72,7 @@ jeux2::jeux2(platform::UniformSource* source, QWidget* parent)
                         parent),
       m_source(source ? source : &program_source())
 {
-    resize(platform::twipsToPixels(kWidthTwips), platform::twipsToPixels(kHeightTwips));
+    resize(platform::twipsToPixels(kJeux2WidthTwips), platform::twipsToPixels(kJeux2HeightTwips));
 
     area = new platform::Canvas(this);
     area->setObjectName(QStringLiteral("area"));
@@ -204,10 +204,10 @@ void jeux2::restart()
     firstActivation = false;
     m_aim.visible = false;
     area->setLineElements({m_aim});
-    sat1->setSize(kSatWidth, kSatHeight);
-    centreOn(sat1, kSatWidth, kSatHeight, pl[0]->left() + side0, pl[0]->top() + std::floor(side0 / 2));
+    sat1->setSize(kJeux2SatWidth, kJeux2SatHeight);
+    centreOn(sat1, kJeux2SatWidth, kJeux2SatHeight, pl[0]->left() + side0, pl[0]->top() + std::floor(side0 / 2));
     sat1->show();
-    expl->setSize(kExplosionSide, kExplosionSide);
+    expl->setSize(kJeux2ExplosionSide, kJeux2ExplosionSide);
     stars.init(sw, sh, m_source->draw());
 }
 
@@ -241,12 +241,12 @@ void jeux2::flightTick()
     if (game.score != before)
         showScore();
     if (t.moved) {
-        centreOn(sat1, kSatWidth, kSatHeight, game.p.x, game.p.y);
+        centreOn(sat1, kJeux2SatWidth, kJeux2SatHeight, game.p.x, game.p.y);
         if (tr_->isChecked())
             area->point(std::floor(game.p.x), std::floor(game.p.y), kTraceColour);
     }
     if (t.crashed) {
-        centreOn(expl, kExplosionSide, kExplosionSide, game.p.x, game.p.y);
+        centreOn(expl, kJeux2ExplosionSide, kJeux2ExplosionSide, game.p.x, game.p.y);
         expl->show();
         expl->raise();
         shell::play_sound(QStringLiteral("HITFLOOR.WAV"));
@@ -286,11 +286,11 @@ void jeux2::press(double x, double y)
     if (game.inFlight)
         return;
     area->cls();
-    m_aim.x1 = sat1->left() + kSatWidth / 2;
-    m_aim.y1 = sat1->top() + kSatHeight / 2;
+    m_aim.x1 = sat1->left() + kJeux2SatWidth / 2;
+    m_aim.y1 = sat1->top() + kJeux2SatHeight / 2;
     m_aim.x2 = x;
     m_aim.y2 = y;
-    m_aim.colour = kAimColour;
+    m_aim.colour = kJeux2AimColour;
     m_aim.visible = true;
     area->setLineElements({m_aim});
     // The planets pull from where they are now, even when the mouse does not move before release.
@@ -313,7 +313,7 @@ void jeux2::release()
         return;
     m_aim.visible = false;
     area->setLineElements({m_aim});
-    const Vec2 centre{sat1->left() + std::floor(kSatWidth / 2), sat1->top() + std::floor(kSatHeight / 2)};
+    const Vec2 centre{sat1->left() + std::floor(kJeux2SatWidth / 2), sat1->top() + std::floor(kJeux2SatHeight / 2)};
     game.launch({m_aim.x1, m_aim.y1}, {m_aim.x2, m_aim.y2}, area->scaleWidth(), centre);
     Timer1->setInterval(10);
     Timer1->setEnabled(true);
@@ -324,7 +324,7 @@ void jeux2::release()
 void jeux2::drop(UserControl3* sprite, QPointF canvasPixel)
 {
     const QPointF at = area->fromPixels(canvasPixel - area->contentsRect().topLeft());
-    double w = kSatWidth, h = kSatHeight;
+    double w = kJeux2SatWidth, h = kJeux2SatHeight;
     if (sprite != sat1) {
         w = h = planetSide(sprite == pl[0] ? 0 : 1);
     }

@@ -38,7 +38,7 @@ QIcon arrowIcon(bool left)
 }
 
 // New game: a small cross of marbles.
-QIcon newGameIcon()
+QIcon solitaireNewGameIcon()
 {
     QImage image(28, 20, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -81,7 +81,7 @@ solitaire::solitaire(QWidget* parent)
     mnuRedo = pictureButton(this, "mnuRedo", arrowIcon(false));
     mnuRedo->setAccessibleName(QStringLiteral("Refaire"));
     platform::setGeometryTwips(mnuRedo, 3120, 6000, 660, 450);
-    Command7 = pictureButton(this, "Command7", newGameIcon());
+    Command7 = pictureButton(this, "Command7", solitaireNewGameIcon());
     Command7->setAccessibleName(QStringLiteral("Nouvelle partie"));
     platform::setGeometryTwips(Command7, 3840, 6000, 660, 450);
     Command2 = new QPushButton(QStringLiteral("OFF"), this);

@@ -1,5 +1,6 @@
 #include "games/ui/sprite_pictures.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QPainter>
@@ -10,7 +11,7 @@ namespace games {
 
 QImage blank(int w, int h)
 {
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+    QImage image(std::max(w, 1), std::max(h, 1), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     return image;
 }

@@ -19,7 +19,7 @@ namespace games {
 
 namespace {
 
-const QString kSection = QStringLiteral("yam");
+const QString kYamSection = QStringLiteral("yam");
 const QString kBest = QStringLiteral("hs");
 const char* const kCaptions[20] = {"1", "2", "3", "4", "5", "6", "Sous total", "Bonus", "Total 1", "Mini",
                                    "Maxi", "Petite Suite", "Grande Suite", "Full", "Brelan", "Carré", "Yam",
@@ -135,7 +135,7 @@ void yam::new_game()
         tf[row]->clear();
         tf[row]->setEnabled(true);
     }
-    tf[19]->setText(shell::get_param(kSection, kBest, QStringLiteral("0")));
+    tf[19]->setText(shell::get_param(kYamSection, kBest, QStringLiteral("0")));
     Command1->setEnabled(true);
 }
 
@@ -184,14 +184,14 @@ void yam::score_row(int k)
     Command1->setEnabled(false);
     if (number(tf[19]) < number(tf[18])) {
         tf[19]->setText(tf[18]->text());
-        shell::set_param(kSection, kBest, tf[18]->text());
+        shell::set_param(kYamSection, kBest, tf[18]->text());
     }
 }
 
 void yam::reset_best()
 {
     tf[19]->setText(QStringLiteral("0"));
-    shell::set_param(kSection, kBest, QStringLiteral("0"));
+    shell::set_param(kYamSection, kBest, QStringLiteral("0"));
 }
 
 void yam::recompute()

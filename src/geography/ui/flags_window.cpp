@@ -86,7 +86,7 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption = 
     return b;
 }
 
-QString fromView(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+using platform::fromView;
 
 }  // namespace
 

@@ -39,16 +39,7 @@ constexpr int kPropertyBoxW = 2640;
 constexpr int kPropertyColumnW = 1380 + kPropertyBoxW + 120;
 constexpr int kSidePanelW = 60 + kPropertyColumnW + 1380 + kPropertyBoxW + 60;
 
-template <class Control>
-Control* placed(QWidget* parent, const char* name, int left, int top, int width, int height, int index = -1)
-{
-    auto* c = new Control(parent);
-    c->setObjectName(QString::fromLatin1(name));
-    if (index >= 0)
-        c->setProperty("index", index);
-    platform::setGeometryTwips(c, left, top, width, height);
-    return c;
-}
+using platform::placed;
 
 QLabel* caption(QWidget* parent, const QString& text, int left, int top, int width)
 {
@@ -71,7 +62,7 @@ platform::LineStyle lineStyle(int borderStyle)
     }
 }
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+using platform::fromView;
 
 }  // namespace
 
@@ -217,7 +208,7 @@ desvect::desvect(QWidget* parent)
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(300);
 
-    m_editor.fontExists = [](const std::string& name) { return QFontDatabase::hasFamily(qs(name)); };
+    m_editor.fontExists = [](const std::string& name) { return QFontDatabase::hasFamily(fromView(name)); };
 
     // Load: reset, lists, palette.
     init();
@@ -375,14 +366,14 @@ void desvect::enreg_obj()
     header.width = static_cast<float>(m_canvasWidth);
     header.height = static_cast<float>(m_canvasHeight);
     header.picture = p->text().toStdString();
-    if (!name || !platform::writeFileAtomic(shell::app_file(qs(*name)), writeDrawing(header, m_editor.pools)))
+    if (!name || !platform::writeFileAtomic(shell::app_file(fromView(*name)), writeDrawing(header, m_editor.pools)))
         platform::messageBox(this, shell::traduit(QStringLiteral("Impossible d'écrire le fichier %1")).arg(shown));
 }
 
 void desvect::deleteDrawing()
 {
     const auto name = drawingFileName(id->text().toStdString());
-    if (!name || !platform::writeFileAtomic(shell::app_file(qs(*name)), std::string())) {
+    if (!name || !platform::writeFileAtomic(shell::app_file(fromView(*name)), std::string())) {
         platform::messageBox(this, shell::traduit(QStringLiteral("Impossible d'écrire le fichier %1"))
                                        .arg(QStringLiteral("drw_") + id->text().trimmed()));
         return;
@@ -396,7 +387,7 @@ void desvect::loadDrawing()
     const auto name = drawingFileName(id->text().toStdString());
     if (!name)
         return;
-    std::ifstream in(shell::app_file(qs(*name)), std::ios::binary);
+    std::ifstream in(shell::app_file(fromView(*name)), std::ios::binary);
     if (!in)
         return;
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -408,8 +399,8 @@ void desvect::loadDrawing()
     const DrawingHeaderFields& head = drawing->header;
     {
         const QSignalBlocker bi(id), bp(p);
-        id->setText(qs(head.id));
-        p->setText(qs(head.picture));
+        id->setText(fromView(head.id));
+        p->setText(fromView(head.picture));
     }
     const auto colour = colourFromNumber(head.backColor);
     bc->setText(colour ? QString::number(static_cast<std::int32_t>(*colour)) : platform::fmt(head.backColor));
@@ -563,8 +554,8 @@ void desvect::showLabel(int index)
     const QPointF at = Picture2->toPixels(o.left, o.top) + QPointF(Picture2->contentsRect().topLeft());
     label->setGeometry(qRound(at.x()), qRound(at.y()), qRound(Picture2->widthToPixels(o.width)),
                        qRound(Picture2->heightToPixels(o.height)));
-    label->setText(qs(o.caption));
-    QFont font(qs(o.fontName));
+    label->setText(fromView(o.caption));
+    QFont font(fromView(o.fontName));
     font.setPointSizeF(o.fontSize);
     font.setBold(o.fontBold);
     font.setItalic(o.fontItalic);

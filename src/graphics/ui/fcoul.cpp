@@ -33,7 +33,7 @@ constexpr const char* kBarCaptions[kColourBars] = {
 };
 
 constexpr int kFrameWidth = 4320;
-constexpr int kRowHeight = 600;
+constexpr int kBarRowHeight = 600;
 constexpr int kBarLeft = 1200, kBarWidth = 2960, kBarHeight = 255;
 constexpr int kStripScaleWidth = 256, kStripScaleHeight = 20;
 constexpr int kWheelMarkerPx = 6;  // radius
@@ -49,12 +49,12 @@ fcoul::fcoul(QWidget* parent) : shell::ToolWindow(QStringLiteral("fcoul"), QStri
         auto* frame = new QGroupBox(QString::fromUtf8(layout.caption), this);
         frame->setObjectName(QStringLiteral("Frame1"));
         frame->setProperty("index", f);
-        platform::setGeometryTwips(frame, layout.left, layout.top, kFrameWidth, 360 + layout.count * kRowHeight);
+        platform::setGeometryTwips(frame, layout.left, layout.top, kFrameWidth, 360 + layout.count * kBarRowHeight);
         Frame1[static_cast<std::size_t>(f)] = frame;
         for (int row = 0; row < layout.count; ++row) {
             const int n = layout.first + row;
             const auto k = static_cast<std::size_t>(n);
-            const int barTop = 240 + row * kRowHeight + 300;
+            const int barTop = 240 + row * kBarRowHeight + 300;
             lb[k] = new QLabel(QString::fromUtf8(kBarCaptions[n]), frame);
             lb[k]->setObjectName(QStringLiteral("lb"));
             lb[k]->setProperty("index", n);

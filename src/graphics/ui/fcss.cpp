@@ -35,16 +35,7 @@ const QString kSettingApp = QStringLiteral("css");
 const QString kSettingSection = QStringLiteral("file");
 const QString kSettingKey = QStringLiteral("open");
 
-template <class Control>
-Control* placed(QWidget* parent, const char* name, int left, int top, int width, int height, int index = -1)
-{
-    auto* c = new Control(parent);
-    c->setObjectName(QString::fromLatin1(name));
-    if (index >= 0)
-        c->setProperty("index", index);
-    platform::setGeometryTwips(c, left, top, width, height);
-    return c;
-}
+using platform::placed;
 
 // Lists of data (styles, values, units, fonts) are not translated.
 QComboBox* dataList(QWidget* parent, const char* name, int left, int top, int width, int height, bool editable,
@@ -58,7 +49,7 @@ QComboBox* dataList(QWidget* parent, const char* name, int left, int top, int wi
     return c;
 }
 
-QPushButton* button(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
+QPushButton* placedButton(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
                     int height)
 {
     auto* b = placed<QPushButton>(parent, name, left, top, width, height);
@@ -72,7 +63,7 @@ void label(QWidget* parent, const QString& caption, int left, int top, int width
     platform::setGeometryTwips(l, left, top, width, height);
 }
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+using platform::fromView;
 
 bool writeLines(const QString& file, const std::vector<std::string>& lines)
 {
@@ -89,18 +80,18 @@ fcss::fcss(QWidget* parent)
 
     label(this, QStringLiteral("Css File:"), 120, 150, 885, 255);
     fn = placed<QLineEdit>(this, "fn", 1020, 120, 7395, 315);
-    rech_fic = button(this, "rech_fic", QStringLiteral("?"), 8460, 120, 315, 315);
-    load_fic = button(this, "load_fic", QStringLiteral("Ok"), 8820, 120, 495, 315);
-    save_fic = button(this, "save_fic", QStringLiteral("Save File"), 9360, 120, 1215, 315);
-    fin = button(this, "fin", QStringLiteral("OFF"), 11160, 120, 555, 315);
+    rech_fic = placedButton(this, "rech_fic", QStringLiteral("?"), 8460, 120, 315, 315);
+    load_fic = placedButton(this, "load_fic", QStringLiteral("Ok"), 8820, 120, 495, 315);
+    save_fic = placedButton(this, "save_fic", QStringLiteral("Save File"), 9360, 120, 1215, 315);
+    fin = placedButton(this, "fin", QStringLiteral("OFF"), 11160, 120, 555, 315);
     fin->setProperty("index", 0);
     fin->setToolTip(QStringLiteral("Exit"));
 
     label(this, QStringLiteral("Style"), 120, 600, 885, 255);
     sn = dataList(this, "sn", 1020, 570, 1695, 315, true);
-    add = button(this, "add", QStringLiteral("Add"), 2760, 570, 495, 315);
-    del = button(this, "del", QStringLiteral("Del"), 3300, 570, 495, 315);
-    copy = button(this, "copy", QStringLiteral("Copy from"), 3840, 570, 1020, 315);
+    add = placedButton(this, "add", QStringLiteral("Add"), 2760, 570, 495, 315);
+    del = placedButton(this, "del", QStringLiteral("Del"), 3300, 570, 495, 315);
+    copy = placedButton(this, "copy", QStringLiteral("Copy from"), 3840, 570, 1020, 315);
     sn1 = dataList(this, "sn1", 4920, 570, 1695, 315, false);
     label(this, QStringLiteral("Fonts"), 6960, 600, 1035, 255);
     ff = placed<platform::FontFamilyBox>(this, "ff", 8040, 570, 2595, 315);
@@ -204,7 +195,7 @@ void fcss::aff_all()
 void fcss::aff_css()
 {
     const style_css* s = current();
-    css->setPlainText(s ? qs(cssTabText(*s)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")) : QString());
+    css->setPlainText(s ? fromView(cssTabText(*s)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")) : QString());
 }
 
 void fcss::showTab()
@@ -233,7 +224,7 @@ void fcss::showTab()
         v_pr[k]->clear();
         if (table_pr(p, t).empty())
             continue;
-        f_pr[k]->setTitle(qs(table_pr(p, t)));
+        f_pr[k]->setTitle(fromView(table_pr(p, t)));
         f_pr[k]->show();
         u_pr[k]->hide();
         v_pr[k]->hide();
@@ -241,7 +232,7 @@ void fcss::showTab()
         const CssValue stored = s ? s->at(t, p) : CssValue{};
         int match = 0;
         for (std::size_t c = 0; c < choices.size(); ++c) {
-            c_pr[k]->addItem(qs(choices[c]));
+            c_pr[k]->addItem(fromView(choices[c]));
             if (!stored.valeur.empty() && choices[c] == stored.valeur)
                 match = static_cast<int>(c) + 1;
         }
@@ -253,11 +244,11 @@ void fcss::showTab()
         } else {
             // A value the list does not offer stays in the list's own text, so the next
             // store keeps it.
-            c_pr[k]->setEditText(qs(joinValue(stored.valeur, stored.unite)));
+            c_pr[k]->setEditText(fromView(joinValue(stored.valeur, stored.unite)));
         }
         if (isPlaceholder(c_pr[k]->currentText().toStdString())) {
-            v_pr[k]->setText(qs(stored.valeur));
-            u_pr[k]->setEditText(qs(stored.unite));
+            v_pr[k]->setText(fromView(stored.valeur));
+            u_pr[k]->setEditText(fromView(stored.unite));
         }
     }
     occupe = false;
@@ -469,7 +460,7 @@ void fcss::readFile()
     m_styles = r.styles;
     sn->clear();
     for (const style_css& s : m_styles)
-        sn->addItem(qs(s.nom));
+        sn->addItem(fromView(s.nom));
     if (r.error == CssReadError::TooManyStyles)
         platform::messageBox(this, shell::traduit(QStringLiteral("Plus de 1000 styles : seuls les 1000 premiers sont lus.")));
     else

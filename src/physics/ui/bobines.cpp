@@ -17,7 +17,7 @@ namespace physics {
 
 namespace {
 
-constexpr platform::VbColour kRed = 0x0000FF;
+using platform::kRed;
 constexpr platform::VbColour kDimension = 0x800000;
 
 // Heads at both ends of a dimension line, drawn into the picture.

@@ -23,7 +23,7 @@ namespace {
 
 constexpr platform::VbColour kOutline = 0x800000;   // dark blue
 constexpr platform::VbColour kAxis = 0x0000C0;      // red
-constexpr platform::VbColour kDimension = 0x404040;
+constexpr platform::VbColour kSectionDimension = 0x404040;
 
 QLabel* label(const QString& name, const QString& text, int index = -1)
 {
@@ -198,7 +198,7 @@ void inertie::drawShape(platform::Canvas* c, int shape, bool detailed)
         c->setDrawStyle(sg.kind == FigureSegment::Axis ? platform::LineStyle::DashDot
                         : sg.kind == FigureSegment::Extension ? platform::LineStyle::Dot
                                                               : platform::LineStyle::Solid);
-        c->line(sg.a.x, sg.a.y, sg.b.x, sg.b.y, sg.kind == FigureSegment::Axis ? kAxis : kDimension);
+        c->line(sg.a.x, sg.a.y, sg.b.x, sg.b.y, sg.kind == FigureSegment::Axis ? kAxis : kSectionDimension);
         c->setDrawStyle(platform::LineStyle::Solid);
         if (sg.kind != FigureSegment::Dimension)
             continue;
@@ -208,8 +208,8 @@ void inertie::drawShape(platform::Canvas* c, int shape, bool detailed)
             continue;
         const double dx = (sg.b.x - sg.a.x) / len * 2.5, dy = (sg.b.y - sg.a.y) / len * 2.5;
         for (const auto& [p, sign] : {std::pair{sg.a, 1.0}, std::pair{sg.b, -1.0}}) {
-            c->line(p.x, p.y, p.x + sign * dx - dy * 0.6, p.y + sign * dy + dx * 0.6, kDimension);
-            c->line(p.x, p.y, p.x + sign * dx + dy * 0.6, p.y + sign * dy - dx * 0.6, kDimension);
+            c->line(p.x, p.y, p.x + sign * dx - dy * 0.6, p.y + sign * dy + dx * 0.6, kSectionDimension);
+            c->line(p.x, p.y, p.x + sign * dx + dy * 0.6, p.y + sign * dy - dx * 0.6, kSectionDimension);
         }
     }
     if (!detailed)

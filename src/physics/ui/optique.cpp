@@ -21,7 +21,7 @@ namespace {
 constexpr platform::VbColour kWhite = platform::vbRgb(255, 255, 255);
 constexpr platform::VbColour kCyan = platform::vbRgb(0, 255, 255);
 constexpr platform::VbColour kLightBlue = platform::vbRgb(128, 128, 255);
-constexpr platform::VbColour kRed = platform::vbRgb(255, 0, 0);
+using platform::kRed;
 constexpr platform::VbColour kGreen = platform::vbRgb(0, 255, 0);
 constexpr platform::VbColour kTeal = platform::vbRgb(0, 192, 192);
 constexpr double kFocalTwips = 135;

@@ -1,6 +1,8 @@
 #include "platform/ui/qt_helpers.h"
 
+#include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
 #include <QWidget>
 
 #include "platform/numtext.h"
@@ -26,6 +28,20 @@ QString fmt(double x, bool single)
 std::optional<double> readLocale(const QString& text) { return readNumber(text.toStdString()); }
 
 double val(const QString& text, bool commaToo) { return leadingNumber(text.toStdString(), commaToo); }
+
+QPushButton* namedButton(const char* name, const QString& caption, QWidget* parent)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+
+QLineEdit* namedBox(const char* name, QWidget* parent)
+{
+    auto* b = new QLineEdit(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
 
 void setGeometryTwips(QWidget* w, int left, int top, int width, int height)
 {

@@ -2,18 +2,24 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include <QColor>
 #include <QString>
 
 #include "platform/colours.h"
 
+class QLineEdit;
+class QPushButton;
 class QWidget;
 
 namespace platform {
 
 QColor toQColor(VbColour c);
 VbColour fromQColor(const QColor& c);
+
+// A UTF-8 text as a QString.
+inline QString fromView(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 // The user's decimal separator: the second character of 2.5 written in the locale.
 char decimalSeparator();
@@ -27,7 +33,24 @@ std::optional<double> readLocale(const QString& text);
 // Leading-number reading ("." only unless commaToo); never fails.
 double val(const QString& text, bool commaToo = false);
 
+// A push button or a text box of `parent` whose object name is `name`.
+QPushButton* namedButton(const char* name, const QString& caption, QWidget* parent);
+QLineEdit* namedBox(const char* name, QWidget* parent);
+
 // Geometry given in twips.
 void setGeometryTwips(QWidget* w, int left, int top, int width, int height);
+
+// A new control of `parent` named `name`, placed in twips; `index` >= 0 is kept as its
+// "index" property (a control array's index).
+template <class Control>
+Control* placed(QWidget* parent, const char* name, int left, int top, int width, int height, int index = -1)
+{
+    auto* c = new Control(parent);
+    c->setObjectName(QString::fromLatin1(name));
+    if (index >= 0)
+        c->setProperty("index", index);
+    setGeometryTwips(c, left, top, width, height);
+    return c;
+}
 
 }  // namespace platform

@@ -22,8 +22,8 @@ namespace plotting {
 
 namespace {
 
-constexpr platform::VbColour kBlack = 0;
-constexpr platform::VbColour kBlue = platform::vbRgb(0, 0, 255);
+using platform::kBlack;
+using platform::kBlue;
 // The pictures, in twips.
 constexpr int kPictureWidth = 5445;
 constexpr int kPictureHeight = 2940;

@@ -18,8 +18,8 @@ namespace plotting {
 
 namespace {
 
-constexpr platform::VbColour kBlack = 0;
-constexpr platform::VbColour kRed = platform::vbRgb(255, 0, 0);
+using platform::kBlack;
+using platform::kRed;
 
 QPushButton* button(const char* name, const QString& caption, QWidget* parent, int x, int y, int w = 1500,
                     int h = 375)

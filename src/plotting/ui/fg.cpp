@@ -46,13 +46,7 @@ const char* const kRangeTip = "Si vous superposez des courbes, ne changez pas le
 
 QLabel* label(const QString& text, QWidget* parent) { return new QLabel(text, parent); }
 
-QPushButton* button(const char* name, const QString& caption, QWidget* parent)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
+using platform::namedButton;
 // "." as separator whatever the locale, as the coefficient boxes show it.
 QString pointText(double v) { return platform::fmt(v).replace(QLatin1Char(','), QLatin1Char('.')); }
 
@@ -100,18 +94,18 @@ fg::fg(QWidget* parent)
     ch1->setShowLegend(true);
     ch1->setMinimumSize(400, 250);
 
-    Command1 = button("Command1", QString(), this);
+    Command1 = namedButton("Command1", QString(), this);
     Command1->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
     Command1->setAccessibleName(QStringLiteral("Tracer"));
-    Command6 = button("Command6", QString(), this);
+    Command6 = namedButton("Command6", QString(), this);
     Command6->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
     Command6->setAccessibleName(QStringLiteral("Oublier toutes les courbes"));
-    Command7 = button("Command7", QString(), this);
+    Command7 = namedButton("Command7", QString(), this);
     Command7->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
     Command7->setAccessibleName(QStringLiteral("Effacer la formule"));
-    Command3 = button("Command3", QStringLiteral("Fourier"), this);
-    Command5 = button("Command5", QStringLiteral("Séries"), this);
-    Command2 = button("Command2", QStringLiteral("OFF"), this);
+    Command3 = namedButton("Command3", QStringLiteral("Fourier"), this);
+    Command5 = namedButton("Command5", QStringLiteral("Séries"), this);
+    Command2 = namedButton("Command2", QStringLiteral("OFF"), this);
 
     auto* left = new QGridLayout();
     left->addWidget(label(QStringLiteral("Construisez votre fonction f(x) :"), this), 0, 0, 1, 2);
@@ -222,7 +216,7 @@ void fg::buildFourier()
     for (int k = 1; k <= 6; ++k)
         addRow(6 + k, QStringLiteral("b%1").arg(k), "hb", "vb", k, hb[static_cast<std::size_t>(k)],
                vb[static_cast<std::size_t>(k)]);
-    Command4 = button("Command4", QStringLiteral("OFF"), fourier);
+    Command4 = namedButton("Command4", QStringLiteral("OFF"), fourier);
     grid->addWidget(Command4, 13, 2);
     connect(Command4, &QPushButton::clicked, fourier, &QWidget::hide);
     fourier->hide();

@@ -18,7 +18,7 @@ namespace plotting {
 
 namespace {
 
-const char* const kExamples[] = {
+const char* const kSeriesExamples[] = {
     "1/n",
     "1/(2^n)",
     "1/((2^n)-1)",
@@ -115,7 +115,7 @@ fs::fs(QWidget* parent) : ToolWindow(QStringLiteral("fs"), QStringLiteral("Séri
     keypad->reset();
     n0->setPlainText(QStringLiteral("0"));
     n->setPlainText(QStringLiteral("1"));
-    for (const char* e : kExamples)
+    for (const char* e : kSeriesExamples)
         ex->addItem(QString::fromUtf8(e));
     ex->setCurrentIndex(-1);
 }

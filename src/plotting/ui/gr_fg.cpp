@@ -22,12 +22,12 @@ namespace plotting {
 namespace {
 
 // The picture, in twips (outer size).
-constexpr int kPictureWidth = 9600;
-constexpr int kPictureHeight = 6400;
+constexpr int kGraphWidth = 9600;
+constexpr int kGraphHeight = 6400;
 constexpr platform::VbColour kBack = platform::vbRgb(64, 0, 0);
 constexpr platform::VbColour kAxes = platform::vbRgb(255, 255, 192);
 
-const char* const kRangeTip = "Si vous superposez des courbes, ne changez pas les intervalles!";
+const char* const kOverlayRangeTip = "Si vous superposez des courbes, ne changez pas les intervalles!";
 
 QSlider* slider(const char* name, int index, QWidget* parent)
 {
@@ -48,18 +48,12 @@ QLineEdit* range(const char* name, const char* text, QWidget* parent)
 {
     auto* b = new QLineEdit(QString::fromLatin1(text), parent);
     b->setObjectName(QString::fromLatin1(name));
-    b->setToolTip(QString::fromUtf8(kRangeTip));
+    b->setToolTip(QString::fromUtf8(kOverlayRangeTip));
     b->setFixedWidth(60);
     return b;
 }
 
-QPushButton* button(const char* name, const QString& caption, QWidget* parent)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
+using platform::namedButton;
 }  // namespace
 
 gr_fg::gr_fg(QWidget* parent)
@@ -83,16 +77,16 @@ gr_fg::gr_fg(QWidget* parent)
 
     p = new platform::Canvas(this);
     p->setObjectName(QStringLiteral("p"));
-    p->setFixedSize(platform::twipsToPixels(kPictureWidth), platform::twipsToPixels(kPictureHeight));
+    p->setFixedSize(platform::twipsToPixels(kGraphWidth), platform::twipsToPixels(kGraphHeight));
     p->setBackColour(kBack);
 
-    Command1 = button("Command1", QString(), this);
+    Command1 = namedButton("Command1", QString(), this);
     Command1->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
     Command1->setAccessibleName(QStringLiteral("Tracer"));
     Command1->setToolTip(QString());
-    Command3 = button("Command3", QStringLiteral("3D"), this);
-    Command2 = button("Command2", QStringLiteral("OFF"), this);
-    Command6 = button("Command6", QString(), this);
+    Command3 = namedButton("Command3", QStringLiteral("3D"), this);
+    Command2 = namedButton("Command2", QStringLiteral("OFF"), this);
+    Command6 = namedButton("Command6", QString(), this);
     Command6->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     Command6->setAccessibleName(QStringLiteral("Aperçu"));
     Command6->setFlat(true);

@@ -27,18 +27,12 @@ namespace plotting {
 
 namespace {
 
-constexpr platform::VbColour kBlack = 0;
-constexpr platform::VbColour kBlue = platform::vbRgb(0, 0, 255);
-constexpr platform::VbColour kRed = platform::vbRgb(255, 0, 0);
+using platform::kBlack;
+using platform::kBlue;
+using platform::kRed;
 constexpr platform::VbColour kGreen = platform::vbRgb(64, 128, 64);
 
-QLineEdit* box(const char* name, QWidget* parent)
-{
-    auto* b = new QLineEdit(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
+using platform::namedBox;
 // A value that is not finite is never written: the box is emptied rather than left with an
 // earlier analysis's number. The text is shown from its start.
 void showValue(QLineEdit* b, std::optional<double> v)
@@ -60,7 +54,7 @@ histo::histo(QWidget* parent)
     r->setObjectName(QStringLiteral("r"));
     r->setFixedHeight(80);
     wrapAnywhere(r);
-    nbi = box("nbi", this);
+    nbi = namedBox("nbi", this);
     nbi->setText(QStringLiteral("100"));
     nbi->setFixedWidth(70);
     Command3 = new QPushButton(QStringLiteral("Coller"), this);
@@ -80,12 +74,12 @@ histo::histo(QWidget* parent)
     a->setSingleStep(1);
     a->setPageStep(10);
     a->setValue(20);
-    m = box("m", this);
-    e = box("e", this);
-    t = box("t", this);
-    ma = box("ma", this);
-    ra = box("ra", this);
-    rb = box("rb", this);
+    m = namedBox("m", this);
+    e = namedBox("e", this);
+    t = namedBox("t", this);
+    ma = namedBox("ma", this);
+    ra = namedBox("ra", this);
+    rb = namedBox("rb", this);
 
     auto* top = new QGridLayout();
     top->addWidget(new QLabel(QStringLiteral("Historique (nombres séparés par des points virgules)"), this), 0, 0, 1, 2);

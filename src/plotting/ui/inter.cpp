@@ -28,16 +28,10 @@ constexpr int kAreaHeight = 8295;
 constexpr double kMarkerSize = 105;
 constexpr double kCentre = 50;
 constexpr double kGrab = 100;
-constexpr platform::VbColour kBlack = 0;
-constexpr platform::VbColour kRed = platform::vbRgb(255, 0, 0);
+using platform::kBlack;
+using platform::kRed;
 
-QPushButton* button(const char* name, const QString& caption, QWidget* parent)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
+using platform::namedButton;
 QPlainTextEdit* list(const char* name, QWidget* parent)
 {
     auto* t = new QPlainTextEdit(parent);
@@ -69,13 +63,13 @@ inter::inter(QWidget* parent)
     lnbp->setObjectName(QStringLiteral("lnbp"));
     xt = list("xt", this);
     yt = list("yt", this);
-    Command1 = button("Command1", QStringLiteral("Ajout Point"), this);
-    Command2 = button("Command2", QStringLiteral("CLS"), this);
-    Command3 = button("Command3", QStringLiteral("Ok"), this);
-    Command4 = button("Command4", QStringLiteral("Histo"), this);
-    Command5 = button("Command5", QStringLiteral("Copier"), this);
-    Command6 = button("Command6", QStringLiteral("Histo"), this);
-    Command7 = button("Command7", QStringLiteral("Copier"), this);
+    Command1 = namedButton("Command1", QStringLiteral("Ajout Point"), this);
+    Command2 = namedButton("Command2", QStringLiteral("CLS"), this);
+    Command3 = namedButton("Command3", QStringLiteral("Ok"), this);
+    Command4 = namedButton("Command4", QStringLiteral("Histo"), this);
+    Command5 = namedButton("Command5", QStringLiteral("Copier"), this);
+    Command6 = namedButton("Command6", QStringLiteral("Histo"), this);
+    Command7 = namedButton("Command7", QStringLiteral("Copier"), this);
 
     auto* side = new QGridLayout();
     int row = 0;

@@ -32,7 +32,7 @@ struct Place {
 constexpr Place kFirstCell[4] = {{60, 600}, {7560, 600}, {60, 5730}, {7560, 5730}};
 constexpr int kHeaderY[4] = {90, 90, 5220, 5220};
 
-QLineEdit* box(const char* name, QWidget* parent, int width = 0)
+QLineEdit* matrixBox(const char* name, QWidget* parent, int width = 0)
 {
     auto* e = new QLineEdit(parent);
     e->setObjectName(QString::fromLatin1(name));
@@ -90,7 +90,7 @@ matrices::matrices(QWidget* parent)
     for (int g = 0; g < 4; ++g) {
         for (int r = 0; r < kCells; ++r)
             for (int c = 0; c < kCells; ++c) {
-                auto* e = box(gridNames[g], this);
+                auto* e = matrixBox(gridNames[g], this);
                 e->setProperty("index", 100 * (r + 1) + c + 1);
                 platform::setGeometryTwips(e, kFirstCell[g].x + kCellPitchX * c, kFirstCell[g].y + kCellPitchY * r,
                                            kCellWidth, kCellHeight);
@@ -114,7 +114,7 @@ matrices::matrices(QWidget* parent)
         auto* header = new QWidget(this);
         platform::setGeometryTwips(header, kFirstCell[g].x - 60, kHeaderY[g], 7200 + 60, 480);
         auto* row = new QHBoxLayout(header);
-        // Tight enough that the French captions leave the determinant box inside the window.
+        // Tight enough that the French captions leave the determinant matrixBox inside the window.
         row->setContentsMargins(2, 0, 2, 0);
         row->setSpacing(3);
         auto* title = new QLabel(QString::fromUtf8(titles[g]), header);
@@ -124,10 +124,10 @@ matrices::matrices(QWidget* parent)
         row->addWidget(title);
         row->addStretch(1);
         row->addWidget(new QLabel(QStringLiteral("Lignes"), header));
-        *sizes[g][0] = box(sizeNames[g][0], header, 34);
+        *sizes[g][0] = matrixBox(sizeNames[g][0], header, 34);
         row->addWidget(*sizes[g][0]);
         row->addWidget(new QLabel(QStringLiteral("Colonnes"), header));
-        *sizes[g][1] = box(sizeNames[g][1], header, 34);
+        *sizes[g][1] = matrixBox(sizeNames[g][1], header, 34);
         row->addWidget(*sizes[g][1]);
         if (g == 0)
             row->addWidget(Command4);
@@ -143,7 +143,7 @@ matrices::matrices(QWidget* parent)
         Command5[static_cast<std::size_t>(g)]->setProperty("index", g);
         Command5[static_cast<std::size_t>(g)]->setFixedWidth(26);
         row->addWidget(Command5[static_cast<std::size_t>(g)]);
-        *dets[g] = box(detNames[g], header, 110);
+        *dets[g] = matrixBox(detNames[g], header, 110);
         row->addWidget(*dets[g]);
     }
     for (QLineEdit* e : {la, ca, cb}) {
@@ -286,7 +286,7 @@ void matrices::determinant(int index, std::function<void()> then)
 {
     const int n = sizeOf(rowsBox(index));
     if (n != sizeOf(columnsBox(index)))
-        return;  // not square: the box keeps its text
+        return;  // not square: the matrixBox keeps its text
     SquareMatrix m(n);
     Grid& g = grid(index);
     for (int r = 0; r < n; ++r)

@@ -20,20 +20,8 @@ namespace plotting {
 
 namespace {
 
-QLineEdit* box(const char* name, QWidget* parent)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    return e;
-}
-
-QPushButton* button(const char* name, const QString& caption, QWidget* parent)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
+using platform::namedBox;
+using platform::namedButton;
 void put(QLineEdit* e, std::optional<double> v)
 {
     if (v) {
@@ -84,16 +72,16 @@ new_funct::new_funct(QWidget* parent)
     QLineEdit** inputs[4] = {&x, &y, &z, &p};
     for (int i = 0; i < 4; ++i) {
         cg->addWidget(new QLabel(QString::fromLatin1(inputLabels[i]), carlson), i, 0, Qt::AlignRight);
-        *inputs[i] = box(inputNames[i], carlson);
+        *inputs[i] = namedBox(inputNames[i], carlson);
         (*inputs[i])->setFixedWidth(110);
         cg->addWidget(*inputs[i], i, 1);
     }
     cg->addWidget(new QLabel(QStringLiteral("N (Nb itérations)"), carlson), 4, 0, 1, 2);
-    n = box("n", carlson);
+    n = namedBox("n", carlson);
     n->setFixedWidth(110);
     cg->addWidget(n, 5, 1);
-    Command33 = button("Command33", QStringLiteral("Calc"), carlson);
-    Command2 = button("Command2", QStringLiteral("OFF"), carlson);
+    Command33 = namedButton("Command33", QStringLiteral("Calc"), carlson);
+    Command2 = namedButton("Command2", QStringLiteral("OFF"), carlson);
     auto* carlsonButtons = new QHBoxLayout();
     carlsonButtons->addWidget(Command33);
     carlsonButtons->addWidget(Command2);
@@ -110,7 +98,7 @@ new_funct::new_funct(QWidget* parent)
     const auto pictures = definitions();
     for (int i = 0; i < 5; ++i) {
         results->addWidget(new QLabel(QString::fromLatin1(resultLabels[i]), carlson), i, 0, Qt::AlignRight);
-        *resultBoxes[i] = box(resultNames[i], carlson);
+        *resultBoxes[i] = namedBox(resultNames[i], carlson);
         (*resultBoxes[i])->setFixedWidth(150);
         results->addWidget(*resultBoxes[i], i, 1);
         auto* picture = new FormulaPicture(pictures[static_cast<std::size_t>(i)], carlson);
@@ -136,7 +124,7 @@ new_funct::new_funct(QWidget* parent)
         if (i > 0)
             inputsRow->addSpacing(10);
         inputsRow->addWidget(new QLabel(QString::fromLatin1(legendreLabels[i]), legendre));
-        *legendreBoxes[i] = box(legendreInputs[i], legendre);
+        *legendreBoxes[i] = namedBox(legendreInputs[i], legendre);
         inputsRow->addWidget(*legendreBoxes[i]);
     }
     lg->addLayout(inputsRow, 0, 0, 1, 3);
@@ -156,7 +144,7 @@ new_funct::new_funct(QWidget* parent)
     };
     for (int i = 0; i < 6; ++i) {
         lg->addWidget(new QLabel(QString::fromUtf8(rows[i].label), legendre), i + 1, 0);
-        *rows[i].box = box(rows[i].name, legendre);
+        *rows[i].box = namedBox(rows[i].name, legendre);
         (*rows[i].box)->setFixedWidth(130);
         lg->addWidget(*rows[i].box, i + 1, 1);
         lg->addWidget(new QLabel(QString::fromUtf8(rows[i].formula), legendre), i + 1, 2);
@@ -173,8 +161,8 @@ new_funct::new_funct(QWidget* parent)
     }
     og[0]->setChecked(true);
     lg->addLayout(options, 7, 0, 1, 3);
-    Command1 = button("Command1", QStringLiteral("Calc"), legendre);
-    Command3 = button("Command3", QStringLiteral("Trace"), legendre);
+    Command1 = namedButton("Command1", QStringLiteral("Calc"), legendre);
+    Command3 = namedButton("Command3", QStringLiteral("Trace"), legendre);
     Command3->setProperty("trad_ctx", QStringLiteral("tracer"));  // the verb: plot
     auto* legendreButtons = new QHBoxLayout();
     legendreButtons->addWidget(Command1);

@@ -22,7 +22,7 @@ namespace plotting {
 
 namespace {
 
-constexpr int kTickMs = 10;
+constexpr int kSweepTickMs = 10;
 constexpr int kStepsPerTick = 20;  // 2000 sweep steps a second
 constexpr platform::VbColour kGraticule = 0x00C0FFFF;
 constexpr double kMultipliers[4] = {1, 10, 100, 1000};
@@ -187,7 +187,7 @@ osc::osc(QWidget* parent) : ToolWindow(QStringLiteral("osc"), QStringLiteral("Os
     }
     p->setLineElements(std::move(graticule));
 
-    runner = new platform::StepRunner(this, kTickMs);
+    runner = new platform::StepRunner(this, kSweepTickMs);
 
     connect(Command1, &QPushButton::clicked, this, &osc::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &osc::Command2_Click);

@@ -22,7 +22,7 @@ namespace shell {
 
 namespace {
 
-QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+using platform::fromView;
 
 QLabel* heading(QWidget* parent, const QString& text, const QRect& geometry, double scale)
 {
@@ -46,7 +46,7 @@ void Calculator::buildLauncher()
 
     const auto headings = education_headings();
     for (std::size_t c = 0; c < headings.size(); ++c)
-        heading(education, q(headings[c]), QRect(8 + static_cast<int>(c) * 116, 3, 112, 18), 1.0)
+        heading(education, fromView(headings[c]), QRect(8 + static_cast<int>(c) * 116, 3, 112, 18), 1.0)
             ->setAlignment(Qt::AlignHCenter);
     heading(games, QStringLiteral("Jeux"), QRect(10, 4, 120, 24), 1.4);
     heading(pro, QStringLiteral("Pro"), QRect(10, 4, 120, 24), 1.4);
@@ -56,11 +56,11 @@ void Calculator::buildLauncher()
         QWidget* parent = b.page == LauncherPage::Education ? education
                           : b.page == LauncherPage::Games   ? games
                                                             : pro;
-        auto* button = new QPushButton(q(b.caption), parent);
+        auto* button = new QPushButton(fromView(b.caption), parent);
         button->setObjectName("cjeux");
         button->setProperty("index", b.index);
-        button->setProperty("tag", q(launcher_tag(b.page)));
-        button->setToolTip(q(b.windowCaption).trimmed());
+        button->setProperty("tag", fromView(launcher_tag(b.page)));
+        button->setToolTip(fromView(b.windowCaption).trimmed());
         if (b.page == LauncherPage::Education)
             button->setGeometry(8 + b.column * 116, 23 + b.row * 27, 112, 25);
         else
@@ -151,10 +151,10 @@ void Calculator::cjeux_click(int index)
     if (!b)
         return;
     if (b->window.empty()) {
-        platform::shellOpen(app_path() + q(kTablesPage));
+        platform::shellOpen(app_path() + fromView(kTablesPage));
         return;
     }
-    ToolWindow* w = show_window(q(b->window));
+    ToolWindow* w = show_window(fromView(b->window));
     if (w && b->maximised) {
         // A fixed border would keep it from filling the screen.
         w->setMinimumSize(0, 0);

@@ -7,11 +7,12 @@
 #include "shell/launcher_table.h"
 #include "shell/ui/window_registry.h"
 #include "shell/ui/zliens1.h"
+#include "platform/ui/qt_helpers.h"
 
 namespace shell {
 
 namespace {
-QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+using platform::fromView;
 }  // namespace
 
 PlaceholderWindow::PlaceholderWindow(const QString& name, const QString& caption, QWidget* parent)
@@ -42,8 +43,8 @@ PlaceholderWindow::PlaceholderWindow(const QString& name, const QString& caption
 void register_placeholders()
 {
     for (const ToolWindowInfo& w : tool_windows()) {
-        const QString name = q(w.name);
-        const QString caption = q(w.caption);
+        const QString name = fromView(w.name);
+        const QString caption = fromView(w.caption);
         register_window(name, [name, caption] { return new PlaceholderWindow(name, caption); });
     }
 }

@@ -16,7 +16,7 @@ using platform::setGeometryTwips;
 
 namespace {
 
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+using platform::fromView;
 
 }  // namespace
 
@@ -53,7 +53,7 @@ csurf::csurf(QWidget* parent)
     Picture1->setMinimumWidth(platform::twipsToPixels(14600));
 
     for (const ComplexSurface& s : complex_surfaces())
-        nmc->addItem(qs(complex_surface_name(s.slot)));
+        nmc->addItem(fromView(complex_surface_name(s.slot)));
     nmc->setCurrentIndex(-1);
     for (std::size_t k = 0; k < 4; ++k) {
         params[k]->hide();
@@ -92,7 +92,7 @@ void csurf::crv_init()
     for (const ComplexSurface& s : complex_surfaces())
         if (slot && s.slot == slot)
             for (std::size_t k = 0; k < 3; ++k)
-                Label1[4 + k]->setText(qs(s.captions[k]));
+                Label1[4 + k]->setText(fromView(s.captions[k]));
 }
 
 // -pi tx..pi tx; a range text that is no number gives 0..0.

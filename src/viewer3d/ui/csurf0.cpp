@@ -15,7 +15,7 @@ using platform::setGeometryTwips;
 
 namespace {
 
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+using platform::fromView;
 
 }  // namespace
 
@@ -54,7 +54,7 @@ csurf0::csurf0(QWidget* parent)
     for (QLineEdit* e : params)
         e->setText(QStringLiteral("1"));
     for (const MinCurve& c : min_curves())
-        nmc->addItem(qs(c.name));
+        nmc->addItem(fromView(c.name));
     nmc->setCurrentIndex(-1);
     resize(platform::twipsToPixels(14750), 760);
     setWindowState(windowState() | Qt::WindowMaximized);
@@ -84,9 +84,9 @@ void csurf0::nmc_Click()
         Label1[k]->setVisible(on);
     }
     if (c) {
-        labx->setText(qs(c->captions[0]));
-        laby->setText(qs(c->captions[1]));
-        labz->setText(qs(c->captions[2]));
+        labx->setText(fromView(c->captions[0]));
+        laby->setText(fromView(c->captions[1]));
+        labz->setText(fromView(c->captions[2]));
     }
 }
 

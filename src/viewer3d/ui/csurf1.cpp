@@ -16,7 +16,7 @@ using platform::setGeometryTwips;
 
 namespace {
 
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+using platform::fromView;
 
 }  // namespace
 
@@ -53,7 +53,7 @@ csurf1::csurf1(QWidget* parent)
     Picture1->setMinimumWidth(platform::twipsToPixels(13635));
 
     for (const ParametricSurface& s : parametric_surfaces())
-        nmc->addItem(qs(s.name));
+        nmc->addItem(fromView(s.name));
     nmc->setCurrentIndex(-1);
     resize(platform::twipsToPixels(13635 + 150), 760);
 }
@@ -78,9 +78,9 @@ void csurf1::nmc_Click()
     }
     if (selected) {
         const auto& c = parametric_surfaces()[static_cast<std::size_t>(selected - 1)].captions;
-        labx->setText(qs(c[0]));
-        laby->setText(qs(c[1]));
-        labz->setText(qs(c[2]));
+        labx->setText(fromView(c[0]));
+        laby->setText(fromView(c[1]));
+        labz->setText(fromView(c[2]));
     }
 }
 

@@ -19,7 +19,7 @@ using platform::setGeometryTwips;
 
 namespace {
 
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+using platform::fromView;
 
 }  // namespace
 
@@ -35,7 +35,7 @@ csurf2::csurf2(QWidget* parent)
     makeList();
     // After each spinner step the label shows the range.
     connect(hs, &QScrollBar::valueChanged, this, [this] {
-        lbta->setText(qs(variation_range_label(ta->text().toStdString(),
+        lbta->setText(fromView(variation_range_label(ta->text().toStdString(),
                                                platform::leadingNumber(ta->text().toStdString(), true))));
     });
     blend = makeBlendBars(0, 7200, 60);
@@ -57,7 +57,7 @@ csurf2::csurf2(QWidget* parent)
     Picture1->setMinimumWidth(platform::twipsToPixels(12400));
 
     for (const RemarkableCurve& c : courbes_remarquables())
-        nmc->addItem(qs(c.name));
+        nmc->addItem(fromView(c.name));
     nmc->setCurrentIndex(-1);
     resize(platform::twipsToPixels(12550), 760);
 }
@@ -74,8 +74,8 @@ void csurf2::crv_init()
     if (e == 0)
         return;
     const RemarkableCurve& c = courbes_remarquables()[static_cast<std::size_t>(e - 1)];
-    lx->setText(qs(c.xCaption));
-    ly->setText(qs(c.yCaption));
+    lx->setText(fromView(c.xCaption));
+    ly->setText(fromView(c.yCaption));
 }
 
 // -pi a..pi a with a the leading number of ta (A16: "," too); none gives 0..0.

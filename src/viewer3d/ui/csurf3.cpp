@@ -19,7 +19,7 @@ using platform::setGeometryTwips;
 
 namespace {
 
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+using platform::fromView;
 
 }  // namespace
 
@@ -55,7 +55,7 @@ csurf3::csurf3(QWidget* parent)
     // The range box: a is its leading number (A16: "," too); the label shows the range.
     connect(ta, &QLineEdit::textChanged, this, [this](const QString& t) {
         a = platform::leadingNumber(t.toStdString(), true);
-        la->setText(qs(variation_range_label(t.toStdString(), a)));
+        la->setText(fromView(variation_range_label(t.toStdString(), a)));
         markStale();
     });
     connect(ha, &QScrollBar::valueChanged, this, [this](int value) {
@@ -95,7 +95,7 @@ void csurf3::load()
     la->setText(QStringLiteral("-Pi > +Pi"));
     nmc->clear();
     for (const RemarkableCurve& c : courbes_remarquables())
-        nmc->addItem(qs(c.name));
+        nmc->addItem(fromView(c.name));
     nmc->setCurrentIndex(-1);
 }
 
@@ -113,8 +113,8 @@ void csurf3::crv_init()
     if (e == 0)
         return;
     const auto c = variation_captions(e);
-    lx->setText(qs(c[0]));
-    ly->setText(qs(c[1]));
+    lx->setText(fromView(c[0]));
+    ly->setText(fromView(c[1]));
 }
 
 void csurf3::nmc_Click()

@@ -278,8 +278,9 @@ TEST_P(TextsFit, EveryRegisteredWindow)
         QApplication::processEvents();
         // A top-level window takes the size its layout asks for when the display server says
         // so, which a loaded machine may delay.
-        QTest::qWaitFor([&w] { return !w || (w->width() >= w->minimumWidth() && w->height() >= w->minimumHeight()); },
-                        10000);
+        // (Measured anyway when it never comes: the test then says what is cut.)
+        (void)QTest::qWaitFor(
+            [&w] { return !w || (w->width() >= w->minimumWidth() && w->height() >= w->minimumHeight()); }, 10000);
         const QStringList cut = cutTexts(w);
         EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
         const QStringList out = controlsOutside(w);

@@ -35,7 +35,7 @@ using graphics::fcss;
 constexpr int kFontSizeRow = 2;   // tab 1, "font-size"
 constexpr int kFontWeightRow = 7; // tab 1, "font-weight"
 constexpr int kColorRow = 5;      // tab 4, "color"
-constexpr int kRedCell = 325;     // "red", #FF0000
+constexpr int kRedSwatch = 325;   // "red", #FF0000
 
 class FcssWindowTest : public testsupport::ProgramFolderTest {
 protected:
@@ -321,12 +321,12 @@ TEST_F(FcssWindowTest, PaletteFillsTheColourRowAndThePreviewShowsIt)
     // No colour row yet: a click does nothing.
     graphics::style_css unset;
     unset.nom = ".title";
-    QTest::mouseClick(w->pclr->clr[kRedCell], Qt::LeftButton);
+    QTest::mouseClick(w->pclr->clr[kRedSwatch], Qt::LeftButton);
     EXPECT_EQ(w->styles()[0], unset);
     w->SSTab1->setCurrentIndex(3);
     pick(w->c_pr[kColorRow], "<color>");
     EXPECT_EQ(w->ligne_couleur(), kColorRow);
-    QTest::mouseClick(w->pclr->clr[kRedCell], Qt::LeftButton);
+    QTest::mouseClick(w->pclr->clr[kRedSwatch], Qt::LeftButton);
     EXPECT_EQ(w->v_pr[kColorRow]->text(), "#FF0000");
     EXPECT_EQ(w->styles()[0].at(4, 6), (CssValue{"#FF0000", " "}));
 
