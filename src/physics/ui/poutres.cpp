@@ -37,12 +37,7 @@ QLabel* label(const char* name, QWidget* parent, const QString& text = {})
     return w;
 }
 
-QLineEdit* textBox(const char* name, QWidget* parent)
-{
-    auto* w = new QLineEdit(parent);
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
+using platform::namedBox;
 
 QFrame* frame(const char* name, QWidget* parent)
 {
@@ -141,12 +136,12 @@ poutres::poutres(QWidget* parent) : shell::ToolWindow(QStringLiteral("poutres"),
     // Inputs: l, p, a on the left, E, Iz, C on the right, "Ok" at the end.
     separ = frame("separ", this);
     Label11 = heading("Label11", "Entrées", separ);
-    l = textBox("l", separ);
-    p = textBox("p", separ);
-    a = textBox("a", separ);
-    c = textBox("c", separ);
-    e = textBox("e", separ);
-    iz = textBox("iz", separ);
+    l = namedBox("l", separ);
+    p = namedBox("p", separ);
+    a = namedBox("a", separ);
+    c = namedBox("c", separ);
+    e = namedBox("e", separ);
+    iz = namedBox("iz", separ);
     ll = label("ll", separ), lp = label("lp", separ), la = label("la", separ);
     lc = label("lc", separ), le = label("le", separ), liz = label("liz", separ);
     ul = label("ul", separ), up = label("up", separ), ua = label("ua", separ);
@@ -176,11 +171,11 @@ poutres::poutres(QWidget* parent) : shell::ToolWindow(QStringLiteral("poutres"),
     // Results: the numbers two to a row, the laws over the whole width.
     Picture2 = frame("Picture2", this);
     Label12 = heading("Label12", "Résultats", Picture2);
-    ra = textBox("ra", Picture2), rb = textBox("rb", Picture2), ma = textBox("ma", Picture2);
-    mb = textBox("mb", Picture2), mmax = textBox("mmax", Picture2), xmax = textBox("xmax", Picture2);
-    f = textBox("f", Picture2), xf = textBox("xf", Picture2), f1 = textBox("f1", Picture2);
-    t1 = textBox("t1", Picture2), t2 = textBox("t2", Picture2), m1 = textBox("m1", Picture2);
-    m2 = textBox("m2", Picture2), defo1 = textBox("defo1", Picture2), defo2 = textBox("defo2", Picture2);
+    ra = namedBox("ra", Picture2), rb = namedBox("rb", Picture2), ma = namedBox("ma", Picture2);
+    mb = namedBox("mb", Picture2), mmax = namedBox("mmax", Picture2), xmax = namedBox("xmax", Picture2);
+    f = namedBox("f", Picture2), xf = namedBox("xf", Picture2), f1 = namedBox("f1", Picture2);
+    t1 = namedBox("t1", Picture2), t2 = namedBox("t2", Picture2), m1 = namedBox("m1", Picture2);
+    m2 = namedBox("m2", Picture2), defo1 = namedBox("defo1", Picture2), defo2 = namedBox("defo2", Picture2);
     lra = label("lra", Picture2), lrb = label("lrb", Picture2), lma = label("lma", Picture2);
     lmb = label("lmb", Picture2), lmmax = label("lmmax", Picture2), lxmax = label("lxmax", Picture2);
     lf = label("lf", Picture2), lxf = label("lxf", Picture2), lf1 = label("lf1", Picture2);
