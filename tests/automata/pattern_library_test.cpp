@@ -59,7 +59,7 @@ std::vector<std::string> linesOf(const std::string& text)
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start < text.size()) {
-        const auto end = text.find("\r\n", start);
+        const auto end = std::min(text.find("\r\n", start), text.size());
         lines.push_back(text.substr(start, end - start));
         start = end + 2;
     }
