@@ -30,8 +30,8 @@ namespace {
 constexpr int kPlanWidthTwips = 11250;
 constexpr int kPlanHeightTwips = 9630;
 constexpr platform::VbColour kDarkBlue = 0x800000;
-constexpr platform::VbColour kWhite = 0xFFFFFF;
-constexpr platform::VbColour kBlack = 0;
+using platform::kWhite;
+using platform::kBlack;
 
 constexpr const char* kRowHeads[] = {"Soleil", "Mercure", "Venus", "Mars", "Jupiter", "Saturne", "Uranus", "Neptune"};
 constexpr int kRowHeadIndex[] = {1, 2, 3, 4, 5, 7, 8, 9};

@@ -23,8 +23,8 @@ namespace {
 constexpr int kStarsWidthTwips = 12000, kStarsHeightTwips = 9000;
 constexpr int kStripTwips = 420;
 constexpr platform::VbColour kStarsBack = 0x400000;
-constexpr platform::VbColour kStarsWhite = 0xFFFFFF;
-constexpr platform::VbColour kRed = 0x0000FF;
+using platform::kWhite;
+using platform::kRed;
 
 int labelNumber(const QLabel* l) { return l->text().toInt(); }
 
@@ -178,7 +178,7 @@ void stars::trace()
         const auto at = map.projectStar(star, k);
         if (!at)
             continue;
-        const platform::VbColour colour = i == 0 ? (d0 == 0 ? 0 : kRed) : kStarsWhite;
+        const platform::VbColour colour = i == 0 ? (d0 == 0 ? 0 : kRed) : kWhite;
         sky->point(at->x, at->y, colour);
         const int rings = StarMap::rings(star.magnitude);
         for (int r = 1; r <= rings; ++r)
@@ -189,7 +189,7 @@ void stars::trace()
             const auto a = StarMap::project(s.vertical1, s.horizontal1, map.viewV, map.viewH, k);
             const auto b = StarMap::project(s.vertical2, s.horizontal2, map.viewV, map.viewH, k);
             if (a && b)
-                sky->line(a->x, a->y, b->x, b->y, kStarsWhite);
+                sky->line(a->x, a->y, b->x, b->y, kWhite);
         }
     }
     map.normaliseView();

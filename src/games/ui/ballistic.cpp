@@ -22,7 +22,7 @@ namespace {
 constexpr int kWidthTwips = 10515, kHeightTwips = 7995;
 constexpr double kDialLeft = 60, kDialTop = 420, kDialSide = 1005;
 constexpr double kExplosionSide = 195;
-constexpr platform::VbColour kWhite = platform::vbRgb(255, 255, 255);
+using platform::kWhite;
 constexpr platform::VbColour kShellColour = platform::vbRgb(255, 255, 192);
 
 const QString kSection = QStringLiteral("ballistic");

@@ -2,9 +2,9 @@
 // soon as it is beaten.
 #pragma once
 
-#include <limits>
-
 #include <QString>
+
+#include "games/points.h"
 
 namespace games {
 
@@ -27,15 +27,5 @@ private:
 // A score written as a whole number, or as a general number ("1,5E+20") or with decimals; 0
 // when unreadable or beyond the wide range.
 qint64 score_from_text(const QString& text);
-
-// `score` plus `points`, held at the ends of the wide range (a score read back from the
-// settings may sit there).
-inline qint64 add_points(qint64 score, qint64 points)
-{
-    qint64 sum = 0;
-    if (__builtin_add_overflow(score, points, &sum))
-        return points > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
-    return sum;
-}
 
 }  // namespace games

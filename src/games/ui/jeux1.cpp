@@ -31,7 +31,7 @@ constexpr platform::VbColour kLightYellow = 0xC0FFFF;
 constexpr platform::VbColour kLightGreenLine = 0xC0FFC0;
 constexpr platform::VbColour kOrange = 0x0080FF;
 constexpr platform::VbColour kGreen = 0x00FF00;            // palette 10
-constexpr platform::VbColour kRed = 0x0000FF;              // palette 12
+using platform::kRed;  // palette 12
 constexpr platform::VbColour kBoxColour = 0xE3FFFE;
 constexpr platform::VbColour kRightColour = 0x80FF80;
 constexpr double kSatWidth = 315, kSatHeight = 195;

@@ -18,7 +18,7 @@ namespace physics {
 
 namespace {
 
-constexpr platform::VbColour kWhite = platform::vbRgb(255, 255, 255);
+using platform::kWhite;
 constexpr platform::VbColour kCyan = platform::vbRgb(0, 255, 255);
 constexpr platform::VbColour kLightBlue = platform::vbRgb(128, 128, 255);
 using platform::kRed;

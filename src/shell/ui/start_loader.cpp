@@ -1,5 +1,7 @@
 #include "shell/ui/start_loader.h"
 
+#include <optional>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
@@ -13,8 +15,7 @@ namespace {
 
 struct Tables {
     VsopTable vsop;
-    std::filesystem::path plan;  // the "plan.txt" of the last load, read when first asked for
-    bool planPending = false;
+    std::optional<std::filesystem::path> planToRead;  // "plan.txt", read when first asked for
     std::vector<NameDay> nameDays;
 };
 
@@ -56,16 +57,15 @@ void load_start_data()
     fillNameList();
 
     // The planetary terms (about 2 MB of text) are read when first asked for, off the start.
-    tables().plan = app_file(QStringLiteral("plan.txt"));
-    tables().planPending = true;
+    tables().planToRead = app_file(QStringLiteral("plan.txt"));
 }
 
 const VsopTable& vsop_table()
 {
     Tables& t = tables();
-    if (t.planPending) {
-        t.planPending = false;
-        const auto planLines = platform::readTextLines(t.plan);
+    if (t.planToRead) {
+        const auto planLines = platform::readTextLines(*t.planToRead);
+        t.planToRead.reset();
         t.vsop = planLines ? parseVsopTable(*planLines) : VsopTable();
     }
     return t.vsop;

@@ -1,7 +1,6 @@
 // The games' kit: sprite sizes, transparency and drawing order, the picture sprites' rules,
 // the game timer (interval 0, no nested tick, stop and restart from a tick), best scores and
 // held keys.
-#include <limits>
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -271,16 +270,6 @@ TEST_F(GameKit, BestScoresAreWideAndStoredWhenBeaten)
     EXPECT_EQ(best.value(), 0);
     best.reset();
     EXPECT_EQ(shell::get_param("init", "balls"), "0");
-}
-
-TEST(GameKitScores, PointsAddedAreHeldAtTheEndsOfTheRange)
-{
-    constexpr qint64 top = std::numeric_limits<qint64>::max(), bottom = std::numeric_limits<qint64>::min();
-    const struct {
-        qint64 score, points, sum;
-    } cases[] = {{40, 2, 42}, {5, -7, -2}, {top, 1, top}, {top - 1, 3, top}, {top, -1, top - 1}, {bottom, -1, bottom}};
-    for (const auto& c : cases)
-        EXPECT_EQ(games::add_points(c.score, c.points), c.sum) << c.score << " " << c.points;
 }
 
 TEST_F(GameKit, HeldKeysIgnoreAutoRepeat)
