@@ -24,7 +24,12 @@ StepRunner::~StepRunner() { m_timer.stop(); }
 
 void StepRunner::setInterval(int intervalMs)
 {
-    m_interval = std::max(intervalMs, 0);
+    // QTimer::setInterval restarts a running timer: setting the same interval again, as a
+    // window does each time it syncs its timers, must not push the next tick back.
+    intervalMs = std::max(intervalMs, 0);
+    if (intervalMs == m_interval)
+        return;
+    m_interval = intervalMs;
     m_timer.setInterval(m_interval);
 }
 
