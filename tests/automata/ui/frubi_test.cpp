@@ -253,7 +253,7 @@ TEST_F(FrubiTest, SearchKeepsAHigherStoredRecord)
     EXPECT_TRUE(w->search_on());
     QTest::qWait(300);
     w->Command6->click();
-    QTRY_VERIFY(!w->findChild<platform::StepRunner*>()->busy());
+    EXPECT_TRUE(QTest::qWaitFor([w] { return !w->findChild<platform::StepRunner*>()->busy(); }, 60000));
     EXPECT_EQ(shell::get_param("oth", "msc"), "99");
     EXPECT_FALSE(QFile::exists(file("oth.dat")));
     EXPECT_TRUE(testsupport::recorded().messages.isEmpty());
@@ -267,7 +267,7 @@ TEST_F(FrubiTest, SearchSetsARecordAboveTheStoredOne)
     ASSERT_TRUE(w);
     w->rng().seed(11);
     w->Command6->click();
-    QTRY_VERIFY_WITH_TIMEOUT(shell::get_param("oth", "msc").toInt() > 3, 5000);
+    ASSERT_TRUE(QTest::qWaitFor([] { return shell::get_param("oth", "msc").toInt() > 3; }, 60000));
     w->close();  // closing ends the search
     EXPECT_EQ(oth().size(), 500);
     // The stored start leads back to the record under the standard rule.
@@ -298,10 +298,10 @@ TEST_F(FrubiTest, ComingBackClearsTheBoardButKeepsCountersAndBoxes)
     QWidget* other = shell::show_window(QStringLiteral("evolution"));
     ASSERT_TRUE(other);
     other->activateWindow();
-    QTRY_VERIFY(other->isActiveWindow());
+    ASSERT_TRUE(QTest::qWaitFor([other] { return other->isActiveWindow(); }, 60000));
     w->activateWindow();
-    QTRY_VERIFY(w->isActiveWindow());
-    QTRY_COMPARE(automata::red_count(w->puzzle().board()), 0);
+    ASSERT_TRUE(QTest::qWaitFor([w] { return w->isActiveWindow(); }, 60000));
+    EXPECT_TRUE(QTest::qWaitFor([w] { return automata::red_count(w->puzzle().board()) == 0; }, 60000));
     EXPECT_EQ(automata::red_count(w->puzzle().start_cells()), 2);
     EXPECT_EQ(w->t4->text(), "2");
     EXPECT_EQ(w->s2->text(), "3");

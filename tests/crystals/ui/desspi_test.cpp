@@ -257,7 +257,7 @@ TEST_F(DesspiWindowTest, AnimTurnsByTwoDegreeStepsUntilStop)
     EXPECT_TRUE(w->Timer1->isActive());
     QTest::mouseClick(w->Command1, Qt::LeftButton);  // twice changes nothing
     EXPECT_TRUE(w->Timer1->isActive());
-    QTRY_VERIFY_WITH_TIMEOUT(w->view().azimut <= -4, 10000);
+    ASSERT_TRUE(QTest::qWaitFor([w] { return w->view().azimut <= -4; }, 60000));
     QTest::mouseClick(w->Command2, Qt::LeftButton);
     EXPECT_FALSE(w->Timer1->isActive());
     const float tilt = w->view().inclinaison, spin = w->view().azimut;

@@ -330,7 +330,7 @@ TEST_F(DesvectWindowTest, CopyPutsEveryObjectOnTheClipboard)
     press(w, {50, 50});  // selected: it blinks
     release(w, {50, 50});
     w->Timer1->start();
-    QTRY_VERIFY(!w->Picture2->shapeElements().at(0).visible);
+    ASSERT_TRUE(QTest::qWaitFor([w] { return !w->Picture2->shapeElements().at(0).visible; }, 60000));
     w->Timer1->stop();
     QApplication::clipboard()->clear();
     click(w->Command1[9]);

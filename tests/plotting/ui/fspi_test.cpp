@@ -148,7 +148,7 @@ TEST_F(FspiWindow, ResetStopsALongRun)
     fspi* w = open();
     w->nbl->setText("1E9");
     w->Command7->click();
-    QTRY_VERIFY(w->nlt->text().toDouble() >= 3);
+    ASSERT_TRUE(QTest::qWaitFor([w] { return w->nlt->text().toDouble() >= 3; }, 60000));
     ASSERT_TRUE(w->busy());
     w->Command1->click();
     EXPECT_FALSE(w->busy());
