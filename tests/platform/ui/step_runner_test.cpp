@@ -1,11 +1,13 @@
 // Long work in timer steps: runs through the event loop, refuses a second start, stops on
-// request and when its window closes, never re-enters a step.
+// request and when its window closes, never re-enters a step, keeps its ticks when its interval
+// is set again.
 #include "platform/ui/step_runner.h"
 
 #include <QApplication>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -121,6 +123,21 @@ TEST(StepRunner, IntervalGivesOneStepPerTick)
     ASSERT_TRUE(QTest::qWaitFor([&] { return steps >= 2; }, 10000));
     runner.stop();
     EXPECT_LE(steps, 4);
+}
+
+// A window that sets its runner's interval at every tick of another, faster timer (as a game
+// syncing its timers does) must not push the runner's next tick back each time.
+TEST(StepRunner, SettingTheSameIntervalAgainKeepsTheTicksComing)
+{
+    QWidget window;
+    StepRunner runner(&window, 100);
+    int steps = 0;
+    runner.start([&] { return ++steps < 1000; });
+    QTimer sync;
+    QObject::connect(&sync, &QTimer::timeout, &runner, [&] { runner.setInterval(100); });
+    sync.start(10);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return steps >= 3; }, 60000));
+    EXPECT_EQ(runner.interval(), 100);
 }
 
 }  // namespace
