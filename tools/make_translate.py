@@ -1085,7 +1085,6 @@ ENGLISH = [
     ("Le bloc de données (data) est absent.", "The data chunk (data) is missing."),
     ("Le fichier n'a aucun canal.", "The file has no channel."),
     ("Format non pris en charge : seuls les fichiers PCM de 8 ou 16 bits sont lus.", "Unsupported format: only 8- and 16-bit PCM files are read."),
-    ("La taille des données est négative ou dépasse la fin du fichier.", "The data size is negative or runs past the end of the file."),
     ("Un bloc dépasse la fin du fichier.", "A chunk runs past the end of the file."),
     ("Fourier Transform", "Fourier Transform"),
     ("Signal test", "Test signal"),
