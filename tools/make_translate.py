@@ -1063,6 +1063,7 @@ ENGLISH = [
     ("Search best", "Search best"),
     ("Evolution !", "Evolution!"),
     ("Pas plus de 10 cases rouges au départ !", "No more than 10 red squares at the start!"),
+    ("Famille d'automates non lue (seules Life et Generations le sont) :", "Automaton family not read (only Life and Generations are):"),
     ("Matrice A", "Matrix A"),
     ("Matrice B", "Matrix B"),
     ("Matrice 1/A", "Matrix 1/A"),
