@@ -1,6 +1,7 @@
 #include "automata/mcell.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 
 #include "platform/text_util.h"
@@ -139,15 +140,48 @@ void load_pattern(const std::vector<std::string>& lines, Automaton& board)
     board.set_rule(rule);
 }
 
-bool lec_file(const std::filesystem::path& path, Automaton& board)
+std::string other_family(const std::vector<std::string>& lines)
 {
-    const auto lines = platform::readTextLines(path);
-    if (!lines) {
-        board.set_rule(Rule());
-        return false;
+    const auto sameText = [](std::string_view a, std::string_view b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                          [](char x, char y) { return std::tolower(static_cast<unsigned char>(x)) ==
+                                                      std::tolower(static_cast<unsigned char>(y)); });
+    };
+    for (const std::string& line : lines) {
+        if (line.substr(0, 5) != "#GAME")
+            continue;
+        std::string family = platform::trimSpaces(std::string_view(line).substr(5));
+        if (family.empty() || sameText(family, "Life") || sameText(family, "Generations"))
+            return {};
+        return family;
     }
-    load_pattern(*lines, board);
-    return true;
+    return {};
+}
+
+ReadPattern read_pattern_file(const std::filesystem::path& path)
+{
+    ReadPattern file;
+    file.lines = platform::readTextLines(path);
+    if (file.lines)
+        file.otherFamily = other_family(*file.lines);
+    return file;
+}
+
+PatternLoad load_pattern_file(const ReadPattern& file, Automaton& board)
+{
+    if (!file.otherFamily.empty())
+        return PatternLoad::OtherFamily;
+    if (!file.lines) {
+        board.set_rule(Rule());
+        return PatternLoad::Unreadable;
+    }
+    load_pattern(*file.lines, board);
+    return PatternLoad::Loaded;
+}
+
+PatternLoad lec_file(const std::filesystem::path& path, Automaton& board)
+{
+    return load_pattern_file(read_pattern_file(path), board);
 }
 
 }  // namespace automata

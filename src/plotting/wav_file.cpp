@@ -1,5 +1,6 @@
 #include "plotting/wav_file.h"
 
+#include <algorithm>
 #include <array>
 
 namespace plotting {
@@ -51,11 +52,12 @@ std::unique_ptr<WavFile> WavFile::open(const std::string& path, WavError& error)
     }
     WaveHeader& h = w->m_header;
     h.ChunkID = tag(&riff[0]);
-    h.ChunkSize = static_cast<std::int32_t>(le32(&riff[4]));
+    h.ChunkSize = le32(&riff[4]);
     h.Format = tag(&riff[8]);
 
     bool haveFormat = false;
     bool haveData = false;
+    std::uint64_t dataInFile = 0;  // bytes from the start of the data to the end of the file
     std::uint64_t at = 12;
     while (!(haveFormat && haveData) && at + 8 <= fileSize) {
         std::array<unsigned char, 8> chunk{};
@@ -65,13 +67,10 @@ std::unique_ptr<WavFile> WavFile::open(const std::string& path, WavError& error)
         const std::uint32_t size = le32(&chunk[4]);
         const std::uint64_t body = at + 8;
         if (id == "data") {
-            if (size > 0x7FFFFFFFu || body + size > fileSize) {
-                error = WavError::BadDataSize;
-                return nullptr;
-            }
             h.DataChunkID = id;
-            h.DataChunkSize = static_cast<std::int32_t>(size);
+            h.DataChunkSize = size;
             w->m_dataOffset = body;
+            dataInFile = fileSize - body;
             haveData = true;
         } else if (body + size > fileSize) {
             error = WavError::BadChunk;
@@ -83,14 +82,14 @@ std::unique_ptr<WavFile> WavFile::open(const std::string& path, WavError& error)
                 return nullptr;
             }
             h.fmtChunkID = id;
-            h.FmtChunkSize = static_cast<std::int32_t>(size);
-            h.AudioFormat = static_cast<std::int16_t>(le16(&fmt[0]));
+            h.FmtChunkSize = size;
+            h.AudioFormat = le16(&fmt[0]);
             h.Channels = static_cast<std::int16_t>(le16(&fmt[2]));
             h.SampleRate = static_cast<std::int32_t>(le32(&fmt[4]));
             h.BitsRate = static_cast<std::int32_t>(le32(&fmt[8]));
             h.BlockAlign = static_cast<std::int16_t>(le16(&fmt[12]));
             h.BitsPerSample = static_cast<std::int16_t>(le16(&fmt[14]));
-            std::uint16_t code = le16(&fmt[0]);
+            std::uint16_t code = h.AudioFormat;
             if (code == kExtensible && size >= 26)
                 code = le16(&fmt[24]);
             if (h.Channels <= 0) {
@@ -112,6 +111,12 @@ std::unique_ptr<WavFile> WavFile::open(const std::string& path, WavError& error)
     if (!haveData) {
         error = WavError::NoData;
         return nullptr;
+    }
+    // A size past the end of the file, or 0 with bytes after it: the whole frames there are.
+    if (h.DataChunkSize > dataInFile || (h.DataChunkSize == 0 && dataInFile > 0)) {
+        const std::uint64_t frame = static_cast<std::uint64_t>(h.Channels) * (h.BitsPerSample / 8);
+        const std::uint64_t bytes = std::min<std::uint64_t>(dataInFile, 0xFFFFFFFFu);
+        h.DataChunkSize = static_cast<std::uint32_t>(bytes / frame * frame);
     }
     error = WavError::None;
     return w;

@@ -1,6 +1,6 @@
 // WAV files as the wave viewer and the Fourier window read them: the RIFF chunks are walked
 // to find "fmt " and "data", the thirteen fields of the classic 44-byte header are listed
-// from them, and samples are read one at a time, never past the data chunk.
+// from them, and samples are read one at a time, never past the data chunk or the file.
 #pragma once
 
 #include <cstdint>
@@ -12,21 +12,25 @@
 
 namespace plotting {
 
-// The header as the classic 44-byte record lays it out, filled from the chunks found.
+// The header as the classic 44-byte record lays it out, filled from the chunks found. Sizes
+// and the format tag are unsigned, as in the file.
 struct WaveHeader {
     std::string ChunkID;
-    std::int32_t ChunkSize = 0;
+    std::uint32_t ChunkSize = 0;
     std::string Format;
     std::string fmtChunkID;
-    std::int32_t FmtChunkSize = 0;
-    std::int16_t AudioFormat = 0;
+    std::uint32_t FmtChunkSize = 0;
+    std::uint16_t AudioFormat = 0;
     std::int16_t Channels = 0;
     std::int32_t SampleRate = 0;
     std::int32_t BitsRate = 0;
     std::int16_t BlockAlign = 0;
     std::int16_t BitsPerSample = 0;
     std::string DataChunkID;
-    std::int32_t DataChunkSize = 0;
+    // The data bytes read: the size written, or the whole frames up to the end of the file
+    // when that size runs past it (a recording cut short, a file written to a pipe) or is 0
+    // with bytes after it (a size never written).
+    std::uint32_t DataChunkSize = 0;
 };
 
 enum class WavError {
@@ -37,7 +41,6 @@ enum class WavError {
     NoData,         // no "data" chunk
     NoChannels,     // a channel count of 0 or less
     Unsupported,    // anything but 8- or 16-bit PCM
-    BadDataSize,    // a data size that is negative or runs past the end of the file
     BadChunk,       // a chunk that runs past the end of the file before the data
 };
 

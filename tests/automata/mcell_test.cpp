@@ -1,5 +1,5 @@
 // MCell pattern files: the rule text, the run-length grammar of the cell lines, centring,
-// wrapping, and files read from disk with either line end.
+// wrapping, files read from disk with either line end, and files of other families refused.
 #include "automata/mcell.h"
 
 #include <filesystem>
@@ -14,6 +14,7 @@
 namespace {
 
 using automata::Automaton;
+using automata::PatternLoad;
 using automata::Rule;
 
 struct Cell {
@@ -195,8 +196,8 @@ TEST_F(MCellFileTest, EitherLineEndReadsTheSame)
         lf += l + "\n";
     }
     Automaton a(100), b(100);
-    ASSERT_TRUE(automata::lec_file(write("crlf.mcl", crlf), a));
-    ASSERT_TRUE(automata::lec_file(write("lf.mcl", lf + "#L A"), b));  // last line without an end
+    ASSERT_EQ(automata::lec_file(write("crlf.mcl", crlf), a), PatternLoad::Loaded);
+    ASSERT_EQ(automata::lec_file(write("lf.mcl", lf + "#L A"), b), PatternLoad::Loaded);  // last line without an end
     const std::set<Cell> expected = {{49, 48, 1}, {48, 49, 1}, {49, 49, 1}, {49, 50, 2}};
     EXPECT_EQ(liveCells(a), expected);
     EXPECT_EQ(a.rule(), (Rule{"345", "2", 4}));
@@ -209,16 +210,71 @@ TEST_F(MCellFileTest, NoRuleLineOrNoFileGivesLife)
 {
     Automaton board(100);
     board.set_rule({"345", "2", 4});
-    ASSERT_TRUE(automata::lec_file(write("1 cell.mcl", "#MCell 4.00\r\n#GAME Life\r\n#L A\r\n"), board));
+    ASSERT_EQ(automata::lec_file(write("1 cell.mcl", "#MCell 4.00\r\n#GAME Life\r\n#L A\r\n"), board),
+              PatternLoad::Loaded);
     EXPECT_EQ(board.rule(), Rule());
     EXPECT_EQ(board.rule().caption(), " Evolution ! Rule=23/3/0");
     EXPECT_EQ(liveCells(board), (std::set<Cell>{{49, 49, 1}}));
     EXPECT_EQ(board.shown_colour(49, 49, 0), automata::kNewCellColour);
 
     board.set_rule({"345", "2", 4});
-    EXPECT_FALSE(automata::lec_file(m_dir / "missing.mcl", board));
+    EXPECT_EQ(automata::lec_file(m_dir / "missing.mcl", board), PatternLoad::Unreadable);
     EXPECT_EQ(board.rule(), Rule());
     EXPECT_EQ(liveCells(board), (std::set<Cell>{{49, 49, 1}}));  // cells left as they were
+}
+
+// Only Life and Generations files are read; a file of another family changes nothing, as
+// does one whose family line comes after its rule and cells.
+TEST_F(MCellFileTest, FilesOfOtherFamiliesAreRefused)
+{
+    struct Case {
+        const char* game;  // the "#GAME" line, or null for none
+        const char* refused;  // the family named, or "" when the file is read
+    };
+    const Case cases[] = {
+        {nullptr, ""},
+        {"#GAME Life", ""},
+        {"#GAME Generations", ""},
+        {"#GAME life", ""},
+        {"#GAME  GENERATIONS ", ""},
+        {"#GAME", ""},
+        {"#GAME   ", ""},
+        {"#GAME Larger than Life", "Larger than Life"},
+        {"#GAME Rules table", "Rules table"},
+        {"#GAME Weighted Life", "Weighted Life"},
+        {"#GAME Vote for Life", "Vote for Life"},
+        {"#GAME Cyclic CA", "Cyclic CA"},
+        {"#GAME 1-D totalistic", "1-D totalistic"},
+        {"#GAME Special rules", "Special rules"},
+        {"#GAME Life 2", "Life 2"},
+        {"#GAMELife", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.game ? c.game : "no #GAME line");
+        std::string text = "#MCell 4.00\r\n";
+        if (c.game)
+            text += std::string(c.game) + "\r\n";
+        text += "#RULE 345/2/4\r\n#L 3A\r\n";
+        const auto path = write("f.mcl", text);
+        EXPECT_EQ(automata::read_pattern_file(path).otherFamily, c.refused);
+
+        Automaton board(100);
+        board.set_rule({"1", "1", 0});
+        board.place_cell(5, 5, 1);
+        const bool refused = *c.refused != '\0';
+        EXPECT_EQ(automata::lec_file(path, board), refused ? PatternLoad::OtherFamily : PatternLoad::Loaded);
+        if (refused) {
+            EXPECT_EQ(board.rule(), (Rule{"1", "1", 0}));
+            EXPECT_EQ(liveCells(board), (std::set<Cell>{{5, 5, 1}}));
+        } else {
+            EXPECT_EQ(board.rule(), (Rule{"345", "2", 4}));
+            EXPECT_EQ(liveCells(board), (std::set<Cell>{{5, 5, 1}, {48, 49, 1}, {49, 49, 1}, {50, 49, 1}}));
+        }
+    }
+
+    // The first family line decides, wherever it stands.
+    EXPECT_EQ(automata::other_family({"#RULE 23/3", "#L A", "#GAME Margolus", "#GAME Life"}), "Margolus");
+    EXPECT_EQ(automata::other_family({"#GAME Life", "#GAME Margolus"}), "");
 }
 
 }  // namespace

@@ -643,7 +643,9 @@ TEST(PatternTable, EveryFileLoadsWithItsOwnRule)
     for (const PatternFile& f : pattern_files()) {
         const Parsed& p = library().at(std::string(f.name));
         board.reset_automaton(100);
-        automata::load_pattern(linesOf(automata::pattern_file_text(f)), board);
+        const auto lines = linesOf(automata::pattern_file_text(f));
+        EXPECT_EQ(automata::other_family(lines), "") << f.name;  // read, not refused
+        automata::load_pattern(lines, board);
         const std::string rule = p.value.at("#RULE");
         const automata::Rule want = p.value.at("#GAME") == "Life" ? automata::Rule() : automata::parse_rule(rule);
         EXPECT_EQ(board.rule(), want) << f.name;

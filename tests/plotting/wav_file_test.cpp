@@ -1,6 +1,7 @@
 // The shared WAV reader: sox files (mono and stereo, 8 and 16 bits, a LIST chunk before the
-// data) against soxi and Python's wave module, odd layouts, malformed files written byte by
-// byte, and the wave viewer's three drawings.
+// data) against soxi and Python's wave module, files written to a pipe or cut short against
+// what sox reads of them, odd layouts, malformed files written byte by byte, and the wave
+// viewer's three drawings.
 #include "plotting/wav_file.h"
 
 #include <sstream>
@@ -135,6 +136,128 @@ TEST(WavFile, SoxFilesAgainstSoxiAndPythonWave)
     }
 }
 
+// The samples sox reads from a file, raw, in the file's own encoding.
+std::optional<std::vector<std::uint8_t>> soxRaw(const std::filesystem::path& p, const std::filesystem::path& raw)
+{
+    const std::string cmd = "sox -q '" + p.string() + "' -t raw '" + raw.string() + "' 2>/dev/null";
+    if (std::system(cmd.c_str()) != 0)
+        return std::nullopt;
+    return wavtest::readAll(raw);
+}
+
+// Sizes that sox writes to a pipe, or that a cut leaves wrong, read the whole frames in the
+// file as sox does; the extensible header's format tag is listed unsigned.
+TEST(WavFile, PipedAndCutShortFilesReadWhatSoxReads)
+{
+    if (!wavtest::haveSox())
+        GTEST_SKIP() << "sox not installed";
+    wavtest::TempFolder dir;
+    struct Fixture {
+        const char* name;
+        int channels, bits;
+        bool piped;
+        int cutBytes;  // bytes taken off the end (0: whole)
+        int formatTag;
+    };
+    const Fixture fixtures[] = {
+        {"three16.wav", 3, 16, false, 0, 65534},
+        {"pipe_mono16.wav", 1, 16, true, 0, 1},
+        {"pipe_stereo8.wav", 2, 8, true, 0, 1},
+        {"cut_stereo16.wav", 2, 16, false, 301, 1},
+        {"cut_mono8.wav", 1, 8, false, 100, 1},
+        {"cut_pipe_stereo16.wav", 2, 16, true, 3, 1},
+        {"cut_three16.wav", 3, 16, false, 5, 65534},
+    };
+    for (const Fixture& f : fixtures) {
+        SCOPED_TRACE(f.name);
+        const auto p = dir.file(f.name);
+        const std::string synth = " synth 0.05 sine 440 sine 660 sine 880 vol 0.8 2>/dev/null";
+        const std::string format = "sox -q -n -b " + std::to_string(f.bits) + " -c " + std::to_string(f.channels) +
+                                   " -r 8000 ";
+        const std::string cmd = f.piped ? format + "-t wav -" + synth + " | cat > '" + p.string() + "'"
+                                        : format + "'" + p.string() + "'" + synth;
+        ASSERT_EQ(std::system(cmd.c_str()), 0);
+        if (f.cutBytes > 0) {
+            auto bytes = wavtest::readAll(p);
+            bytes.resize(bytes.size() - static_cast<std::size_t>(f.cutBytes));
+            wavtest::writeAll(p, bytes);
+        }
+        const auto raw = soxRaw(p, dir.file("raw"));
+        ASSERT_TRUE(raw);
+        const auto w = openOk(p);
+        ASSERT_TRUE(w);
+        const int bytes = f.bits / 8;
+        const std::size_t frameBytes = static_cast<std::size_t>(f.channels * bytes);
+        ASSERT_GT(raw->size(), 0u);
+        ASSERT_EQ(raw->size() % frameBytes, 0u);
+        EXPECT_EQ(w->frameCount(), static_cast<double>(raw->size() / frameBytes));
+        EXPECT_EQ(w->header().DataChunkSize, raw->size());
+        EXPECT_EQ(w->listing()[5], "Format : " + std::to_string(f.formatTag));
+        EXPECT_EQ(w->listing()[12], "DataChunkSize : " + std::to_string(raw->size()) + " Octets");
+        const auto frames = static_cast<long long>(raw->size() / frameBytes);
+        for (long long frame = 0; frame < frames; ++frame)
+            for (int c = 0; c < f.channels; ++c) {
+                const std::size_t at = static_cast<std::size_t>(frame) * frameBytes + static_cast<std::size_t>(c * bytes);
+                const int expected = bytes == 1 ? (*raw)[at] - 128
+                                                : static_cast<std::int16_t>((*raw)[at] | (*raw)[at + 1] << 8);
+                ASSERT_EQ(w->sample(frame, c), expected) << "frame " << frame << " channel " << c;
+            }
+        EXPECT_FALSE(w->sample(frames, 0));
+    }
+}
+
+// The same by hand: data sizes past the end or 0 with bytes after keep the whole frames; a
+// size that fits the file is read as written.
+TEST(WavFile, DataSizesThatDoNotFitTheFile)
+{
+    wavtest::TempFolder dir;
+    struct Case {
+        const char* what;
+        int channels;
+        std::int64_t dataSize;
+        int strayBytes;  // bytes after the last whole frame
+        std::uint32_t read;
+        int last;  // the last whole frame's last channel
+    };
+    const Case cases[] = {
+        {"past the end", 1, 1000, 0, 8, -400},
+        {"written to a pipe", 1, 0x7FFFF000, 0, 8, -400},
+        {"unknown, all ones", 1, 0xFFFFFFFF, 0, 8, -400},
+        {"above 2^31", 1, 0x80000000, 0, 8, -400},
+        {"never written", 1, 0, 0, 8, -400},
+        {"never written, half a frame after", 2, 0, 3, 8, -400},
+        {"past the end, half a frame after", 2, 1000, 2, 8, -400},
+        {"past the end by one byte", 1, 9, 0, 8, -400},
+        {"fits: read as written", 1, 6, 0, 6, 300},
+        {"fits, odd: read as written", 1, 7, 0, 7, 300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        wavtest::Layout l;
+        l.channels = c.channels;
+        l.dataSize = c.dataSize;
+        auto bytes = wavtest::wavBytes(l, {100, -200, 300, -400});
+        bytes.insert(bytes.end(), static_cast<std::size_t>(c.strayBytes), 0x55);
+        const auto p = dir.file("s.wav");
+        wavtest::writeAll(p, bytes);
+        const auto w = openOk(p);
+        ASSERT_TRUE(w);
+        EXPECT_EQ(w->header().DataChunkSize, c.read);
+        const int frameBytes = 2 * c.channels;
+        EXPECT_EQ(w->frameCount(), static_cast<double>(c.read) / frameBytes);
+        EXPECT_EQ(w->sample(0, 0), 100);
+        EXPECT_EQ(w->sample(static_cast<long long>(c.read) / frameBytes - 1, c.channels - 1), c.last);
+        EXPECT_FALSE(w->sample(static_cast<long long>(c.read) / frameBytes, 0));
+    }
+
+    // An empty data chunk at the end of the file stays empty.
+    wavtest::writeAll(dir.file("e.wav"), wavtest::wavBytes({}, {}));
+    const auto e = openOk(dir.file("e.wav"));
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->frameCount(), 0);
+    EXPECT_FALSE(e->sample(0, 0));
+}
+
 TEST(WavFile, SampleAddressing)
 {
     wavtest::TempFolder dir;
@@ -209,8 +332,6 @@ TEST(WavFile, MalformedFilesAreRefused)
         {"zero channels", with([](auto& l) { l.channels = 0; }), WavError::NoChannels},
         {"zero bits", with([](auto& l) { l.bits = 0; }), WavError::Unsupported},
         {"24 bits", with([](auto& l) { l.bits = 24; }), WavError::Unsupported},
-        {"negative data size", with([](auto& l) { l.dataSize = 0xFFFFFFF0; }), WavError::BadDataSize},
-        {"oversized data size", with([](auto& l) { l.dataSize = 1000; }), WavError::BadDataSize},
         {"runaway chunk", runaway, WavError::BadChunk},
     };
     for (const Case& c : cases) {

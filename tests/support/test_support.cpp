@@ -1,5 +1,8 @@
 #include "support/test_support.h"
 
+#include <csignal>
+
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -96,6 +99,32 @@ AsOrdinaryUser::~AsOrdinaryUser()
         [[maybe_unused]] const int u = seteuid(0);
         [[maybe_unused]] const int g = setegid(0);
     }
+}
+
+FailingSave::FailingSave(SaveFault fault, const QString& file) : m_fault(fault), m_file(file)
+{
+    if (fault == SaveFault::ReadOnlyFile) {
+        EXPECT_EQ(chmod(QFile::encodeName(file).constData(), 0444), 0);
+        return;
+    }
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    m_soft = limit.rlim_cur;
+    m_hard = limit.rlim_max;
+    m_handler = std::signal(SIGXFSZ, SIG_IGN);
+    limit.rlim_cur = 16;
+    EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+}
+
+FailingSave::~FailingSave()
+{
+    if (m_fault == SaveFault::ReadOnlyFile) {
+        chmod(QFile::encodeName(m_file).constData(), 0644);
+        return;
+    }
+    const rlimit limit{m_soft, m_hard};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, m_handler);
 }
 
 QString ProgramFolderTest::folder() const { return shell::app_path(); }

@@ -62,4 +62,25 @@ private:
     bool m_switched = false;
 };
 
+// How a save fails: the file is read-only, or the disk is full.
+enum class SaveFault { ReadOnlyFile, FullDisk };
+inline const char* saveFaultName(SaveFault f) { return f == SaveFault::ReadOnlyFile ? "ReadOnlyFile" : "FullDisk"; }
+
+// For its scope, a save of `file` fails as `fault` says. A full disk is a limit on the size of
+// every file the process writes (a few bytes, even for root; SIGXFSZ ignored meanwhile).
+class FailingSave {
+public:
+    FailingSave(SaveFault fault, const QString& file);
+    ~FailingSave();
+    FailingSave(const FailingSave&) = delete;
+    FailingSave& operator=(const FailingSave&) = delete;
+
+private:
+    SaveFault m_fault;
+    QString m_file;
+    unsigned long long m_soft = 0;
+    unsigned long long m_hard = 0;
+    void (*m_handler)(int) = nullptr;
+};
+
 }  // namespace testsupport

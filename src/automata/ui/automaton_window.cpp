@@ -226,13 +226,24 @@ void AutomatonWindow::reset_automaton()
     showCaption();
 }
 
-void AutomatonWindow::lec_file(const QString& nmf)
+bool AutomatonWindow::lec_file(const QString& nmf, bool clearFirst)
 {
+    const ReadPattern file = read_pattern_file(std::filesystem::path(QFile::encodeName(nmf).toStdString()));
+    if (!file.otherFamily.empty()) {
+        platform::messageBox(this, shell::traduit(QStringLiteral(
+                                       "Famille d'automates non lue (seules Life et Generations le sont) :")) +
+                                       QLatin1Char(' ') + QString::fromStdString(file.otherFamily) +
+                                       QLatin1Char('\n') + QDir::toNativeSeparators(nmf));
+        return false;
+    }
+    if (clearFirst)
+        clear_board();
     shell::set_param(QStringLiteral("evol"), QStringLiteral("fic"), nmf);
-    if (!automata::lec_file(std::filesystem::path(QFile::encodeName(nmf).toStdString()), m_automaton))
+    if (load_pattern_file(file, m_automaton) == PatternLoad::Unreadable)
         shell::report_missing(nmf);
     showCaption();
     board->update();
+    return true;
 }
 
 void AutomatonWindow::startRun()
@@ -279,18 +290,17 @@ void AutomatonWindow::openFile()
     // A picker closed without a click loads nothing.
     if (path.isEmpty())
         return;
-    clear_board();
-    lec_file(path);
+    lec_file(path, true);
 }
 
 void AutomatonWindow::loadLast()
 {
-    clear_board();
     const QString path = shell::get_param(QStringLiteral("evol"), QStringLiteral("fic"));
     shell::set_selected_file(path);
     if (path.isEmpty())
-        return;
-    lec_file(path);
+        clear_board();
+    else
+        lec_file(path, true);
 }
 
 void AutomatonWindow::swapView()

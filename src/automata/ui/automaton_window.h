@@ -64,8 +64,10 @@ public:
     void next_generation();
     void clear_board();
     void reset_automaton();
-    // Loads a pattern file onto the board (cleared by the caller) and remembers its path.
-    void lec_file(const QString& nmf);
+    // Loads a pattern file onto the board and remembers its path; `clearFirst` clears the
+    // board before. A file of another automaton family is refused with a message naming it
+    // and changes nothing (board, rule, caption, remembered path): false then.
+    bool lec_file(const QString& nmf, bool clearFirst = false);
 
 protected:
     void onActivated() override;

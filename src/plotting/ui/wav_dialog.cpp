@@ -59,9 +59,6 @@ QString wav_error_text(WavError error)
     case WavError::Unsupported:
         text = "Format non pris en charge : seuls les fichiers PCM de 8 ou 16 bits sont lus.";
         break;
-    case WavError::BadDataSize:
-        text = "La taille des données est négative ou dépasse la fin du fichier.";
-        break;
     case WavError::BadChunk:
         text = "Un bloc dépasse la fin du fichier.";
         break;

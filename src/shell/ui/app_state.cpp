@@ -53,6 +53,15 @@ bool read_params() { return state().params.read(app_file("param_calc.txt")); }
 
 bool write_params() { return state().params.write(app_file("param_calc.txt")); }
 
+bool save_params()
+{
+    if (write_params())
+        return true;
+    if (!state().params.unreadable())
+        report_unwritable(app_file("param_calc.txt"));
+    return false;
+}
+
 QString get_param(const QString& section, const QString& key, const QString& fallback)
 {
     const auto v = state().params.find(s8(section), s8(key));

@@ -25,6 +25,9 @@ std::filesystem::path app_file(const QString& name);
 Params& params();
 bool read_params();
 bool write_params();
+// write_params, telling the user once when the file cannot be written (not when it was found
+// unreadable at the start: that was told then).
+bool save_params();
 QString get_param(const QString& section, const QString& key, const QString& fallback = QString());
 // The stored value read as a number (either decimal separator), or `fallback` when the
 // key is absent or its value is not a number.

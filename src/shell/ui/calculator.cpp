@@ -638,7 +638,7 @@ bool Calculator::eventFilter(QObject* watched, QEvent* event)
 void Calculator::off_click()
 {
     save_form(this);
-    write_params();
+    save_params();
     close();
 }
 
@@ -650,7 +650,7 @@ void Calculator::closeEvent(QCloseEvent* event)
     // Open tool windows keep their boxes too; then the whole table goes to the file.
     save_open_windows(this);
     save_form(this);
-    write_params();
+    save_params();
     event->accept();
     QApplication::quit();
 }
@@ -662,11 +662,11 @@ void Calculator::switch_language()
             p.unload(*this);
     // The window's boxes are stored before the file is written; tool windows stay open.
     save_form(this);
-    write_params();
+    save_params();
     // This window stays shown until the next one is: closing the chooser must not leave the
     // program without a visible window, which would end it.
     show_language_chooser(this);
-    write_params();  // the choice is kept even if the program ends abnormally
+    save_params();  // the choice is kept even if the program ends abnormally
     auto* next = new Calculator;
     next->show();
     hide();

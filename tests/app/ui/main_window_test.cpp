@@ -1,6 +1,6 @@
 // The real main window as a user meets it: language switch under the application's own
-// loop, focus after the value keys, Tab, Qt's own texts, chart numbers, and the files it
-// must not overwrite.
+// loop, focus after the value keys, Tab, Qt's own texts, chart numbers, the files it must not
+// overwrite, and settings it cannot write.
 #include <sys/stat.h>
 
 #include <QAbstractButton>
@@ -220,6 +220,31 @@ TEST_F(WholeProgram, UnreadableSettingsFileIsNeverReplaced)
     const QStringList told = testsupport::recorded().messages.filter("param_calc.txt");
     EXPECT_EQ(told.size(), 1) << testsupport::recorded().messages.join('|').toStdString();
 }
+
+class UnwritableSettingsRun : public WholeProgram, public ::testing::WithParamInterface<testsupport::SaveFault> {};
+
+// Settings that cannot be written (read-only file, full disk) at a language switch and then at
+// "OFF": the run says so once, and the old file stays whole.
+TEST_P(UnwritableSettingsRun, IsToldOnceForTheWholeRun)
+{
+    const QByteArray rows = "init\tfpk3\t1\r\ninit\tdes_trad\t0\r\nmine\tkept\tyes\r\n";
+    writeFile("param_calc.txt", rows);
+    shell::Calculator* main = startAsIs();
+    {
+        testsupport::FailingSave failing(GetParam(), file("param_calc.txt"));
+        pickLanguageWhenShown(1);
+        main->ln->click();
+        ASSERT_NE(shell::Calculator::instance(), main);
+        shell::Calculator::instance()->off->click();
+    }
+    EXPECT_EQ(readFile("param_calc.txt"), rows);
+    const QStringList told = testsupport::recorded().messages.filter("param_calc.txt");
+    EXPECT_EQ(told.size(), 1) << testsupport::recorded().messages.join('|').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(WholeProgram, UnwritableSettingsRun,
+                         ::testing::Values(testsupport::SaveFault::ReadOnlyFile, testsupport::SaveFault::FullDisk),
+                         [](const auto& info) { return std::string(testsupport::saveFaultName(info.param)); });
 
 TEST_F(WholeProgram, UnreadablePersonsFileIsNeverReplaced)
 {

@@ -1,5 +1,6 @@
 // The two automaton viewers: state after loading, speed, board side, the Graph view's read-out,
-// hand painting, runs that stop themselves, minimising, "File", "Last", swap and settings.
+// hand painting, runs that stop themselves, minimising, "File", "Last" (files of other
+// families refused), swap and settings.
 #include "automata/ui/evolution.h"
 
 #include <QApplication>
@@ -68,6 +69,31 @@ protected:
     }
 
     static int live(const AutomatonWindow* w) { return w->automaton().live_count(); }
+
+    // Every cell's state (0 when empty), row by row.
+    static std::vector<int> cells(const AutomatonWindow* w)
+    {
+        const automata::Automaton& a = w->automaton();
+        std::vector<int> out;
+        for (int y = 0; y < a.size(); ++y)
+            for (int x = 0; x < a.size(); ++x)
+                out.push_back(a.alive(x, y) ? a.state(x, y) : 0);
+        return out;
+    }
+
+    // Clicks `name` in the file picker once it shows, then closes it.
+    static void pickWhenShown(const QString& name)
+    {
+        QTimer::singleShot(200, [name] {
+            auto* picker = qobject_cast<shell::file*>(QApplication::activeModalWidget());
+            ASSERT_NE(picker, nullptr);
+            const auto items = picker->File1->findItems(name, Qt::MatchExactly);
+            ASSERT_EQ(items.size(), 1);
+            QTest::mouseClick(picker->File1->viewport(), Qt::LeftButton, {},
+                              picker->File1->visualItemRect(items[0]).center());
+            picker->close();
+        });
+    }
 };
 
 TEST_F(EvolutionTest, AfterLoadingTheBoardIsEmptyAndStopped)
@@ -297,16 +323,7 @@ TEST_F(EvolutionTest, FileLoadsThePickedPatternAndCancelOnlyStops)
     ASSERT_TRUE(QDir().mkpath(folder() + "jdlv"));
     pattern("jdlv/sw.mcl", kStarWars);
 
-    // Picks the file in the picker, then closes it.
-    QTimer::singleShot(200, [] {
-        auto* picker = qobject_cast<shell::file*>(QApplication::activeModalWidget());
-        ASSERT_NE(picker, nullptr);
-        const auto items = picker->File1->findItems("sw.mcl", Qt::MatchExactly);
-        ASSERT_EQ(items.size(), 1);
-        QTest::mouseClick(picker->File1->viewport(), Qt::LeftButton, {},
-                          picker->File1->visualItemRect(items[0]).center());
-        picker->close();
-    });
+    pickWhenShown("sw.mcl");
     w->Command8->click();
     EXPECT_EQ(w->windowTitle(), " Evolution ! Rule=345/2/4");
     EXPECT_EQ(live(w), 3);
@@ -323,6 +340,42 @@ TEST_F(EvolutionTest, FileLoadsThePickedPatternAndCancelOnlyStops)
     EXPECT_FALSE(w->Timer1->isActive());
     EXPECT_EQ(live(w), 3);
     EXPECT_EQ(w->windowTitle(), " Evolution ! Rule=345/2/4");
+}
+
+// A file of another family, picked with "File" or reloaded with "Last": one message naming
+// the family each time, and board, rule, caption and remembered file stay as they were.
+TEST_F(EvolutionTest, FileOfAnotherFamilyIsRefusedAndChangesNothing)
+{
+    const char* const kLargerThanLife = "#MCell 4.00\r\n#GAME Larger than Life\r\n"
+                                        "#RULE R5,C0,M1,S34..58,B34..45,NM\r\n#BOARD 100x100\r\n#L 3A$3A\r\n";
+    for (bool graph : {false, true}) {
+        SCOPED_TRACE(graph ? "Graph view" : "Std view");
+        testsupport::recorded().messages.clear();
+        AutomatonWindow* w = open(graph);
+        ASSERT_TRUE(w);
+        ASSERT_TRUE(QDir().mkpath(folder() + "jdlv"));
+        const QString ltl = pattern("jdlv/ltl.mcl", kLargerThanLife);
+        w->lec_file(pattern("sw.mcl", kStarWars));
+        const std::vector<int> board = cells(w);
+        ASSERT_EQ(live(w), 3);
+
+        pickWhenShown("ltl.mcl");
+        w->Command8->click();
+        ASSERT_EQ(testsupport::recorded().messages.size(), 1);
+        EXPECT_TRUE(testsupport::recorded().messages[0].contains(": Larger than Life\n"))
+            << testsupport::recorded().messages[0].toStdString();
+        EXPECT_EQ(cells(w), board);
+        EXPECT_EQ(w->windowTitle(), " Evolution ! Rule=345/2/4");
+        EXPECT_EQ(shell::get_param("evol", "fic"), file("sw.mcl"));
+
+        shell::set_param("evol", "fic", ltl);
+        w->Command9->click();
+        ASSERT_EQ(testsupport::recorded().messages.size(), 2);
+        EXPECT_TRUE(testsupport::recorded().messages[1].contains("Larger than Life"));
+        EXPECT_EQ(cells(w), board);
+        EXPECT_EQ(w->windowTitle(), " Evolution ! Rule=345/2/4");
+        w->close();
+    }
 }
 
 TEST_F(EvolutionTest, PickerOpensOnTheLibraryFolderEvenWhenMissing)

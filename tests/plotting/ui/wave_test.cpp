@@ -1,6 +1,6 @@
 // The wave viewer: a sox file's listing and waveform, the channel views, the gain bar that
 // acts only while dragged, "Echelle 1", a cancelled dialog and a bad file that leave the
-// window as it was.
+// window as it was, a file written to a pipe and cut short.
 #include "plotting/ui/wave.h"
 
 #include <QListWidget>
@@ -163,6 +163,30 @@ TEST_F(WaveWindow, CancelAndBadFilesLeaveTheWindowAsItWas)
     EXPECT_EQ(w->wav_path, path);
     EXPECT_EQ(w->List1->item(6)->text(), "#Channels : 2");
     EXPECT_EQ(w->r1->toPlainText(), drawn);
+    w->close();
+}
+
+// A file sox wrote to a pipe (its data size 0x7FFFF000), with the extensible header of three
+// channels, cut short: it opens without a word and draws its whole frames.
+TEST_F(WaveWindow, PipedFileCutShortOpensAndDraws)
+{
+    if (!wavtest::haveSox())
+        GTEST_SKIP() << "sox not installed";
+    const QString path = file("piped.wav");
+    const std::string cmd = "sox -q -n -b 16 -c 3 -r 8000 -t wav - synth 0.5 sine 440 sine 660 sine 880 vol 0.8 "
+                            "2>/dev/null | head -c 20000 > '" + path.toStdString() + "'";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    wave* w = openWith(path);
+    EXPECT_TRUE(testsupport::recorded().messages.isEmpty()) << testsupport::recorded().messages.join('|').toStdString();
+    EXPECT_EQ(w->wav_path, path);
+    ASSERT_EQ(w->List1->count(), 13);
+    EXPECT_EQ(w->List1->item(5)->text(), "Format : 65534");
+    EXPECT_EQ(w->List1->item(6)->text(), "#Channels : 3");
+    const int dataBytes = w->List1->item(12)->text().section(' ', 2, 2).toInt();
+    EXPECT_GT(dataBytes, 19000);
+    EXPECT_LT(dataBytes, 20000);
+    EXPECT_EQ(dataBytes % 6, 0);
+    EXPECT_GT(rows(w).size(), w->Picture1->outerSize().width());
     w->close();
 }
 

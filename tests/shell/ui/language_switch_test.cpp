@@ -1,5 +1,5 @@
 // Start-up with the shipped data: sound files on the first start, and the main window's
-// language button switching the program to English.
+// language button switching the program to English, also when the settings cannot be written.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -83,5 +83,44 @@ TEST_F(LanguageSwitchTest, LanguageButtonShowsTheMainWindowInEnglish)
     ASSERT_NE(translation, nullptr);
     EXPECT_EQ(translation->text(), "Translation");
 }
+
+class UnwritableSettingsAtSwitch : public LanguageSwitchTest,
+                                   public ::testing::WithParamInterface<testsupport::SaveFault> {};
+
+// The switch writes the settings twice (before the chooser and after it): the user is told
+// once, in the language of the moment, the program goes on in the new language and the old
+// file stays whole.
+TEST_P(UnwritableSettingsAtSwitch, IsToldOnceAndTheProgramGoesOn)
+{
+    const QByteArray old = "init\tfpk3\t1\r\ninit\tdes_trad\t0\r\n";
+    QFile params(file("param_calc.txt"));
+    ASSERT_TRUE(params.open(QIODevice::WriteOnly));
+    params.write(old);
+    params.close();
+    shell::Calculator* main = shell::Main(folder());
+    ASSERT_NE(main, nullptr);
+    auto* ln = main->findChild<QAbstractButton*>("ln");
+    ASSERT_NE(ln, nullptr);
+    {
+        testsupport::FailingSave failing(GetParam(), file("param_calc.txt"));
+        pickWhenShown(1);
+        ln->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    ASSERT_NE(shell::Calculator::instance(), nullptr);
+    EXPECT_TRUE(shell::Calculator::instance()->isVisible());
+    EXPECT_EQ(shell::langue(), 1);
+    ASSERT_TRUE(params.open(QIODevice::ReadOnly));
+    EXPECT_EQ(params.readAll(), old);
+    EXPECT_FALSE(QFile::exists(file("param_calc.txt.tmp")));
+    const QStringList& told = testsupport::recorded().messages;
+    ASSERT_EQ(told.size(), 1) << told.join('|').toStdString();
+    EXPECT_EQ(told[0], QString::fromUtf8("Ce fichier n'a pas pu être écrit :\n") +
+                           QDir::toNativeSeparators(file("param_calc.txt")));
+}
+
+INSTANTIATE_TEST_SUITE_P(LanguageSwitch, UnwritableSettingsAtSwitch,
+                         ::testing::Values(testsupport::SaveFault::ReadOnlyFile, testsupport::SaveFault::FullDisk),
+                         [](const auto& info) { return std::string(testsupport::saveFaultName(info.param)); });
 
 }  // namespace

@@ -1,6 +1,9 @@
-// Start-up: builders in order, the language chooser on the first run only, the first-run flag.
+// Start-up: builders in order, the language chooser on the first run only, the first-run flag;
+// a settings file that cannot be written at "OFF" or at close.
 #include <stdexcept>
+#include <tuple>
 
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QStringList>
@@ -91,5 +94,45 @@ TEST_F(Startup, ChooserClosedWithoutAChoiceStillSetsTheFlag)
     EXPECT_EQ(shell::get_param("init", "fpk3"), "1");
     EXPECT_EQ(shell::langue(), 0);
 }
+
+enum class StartupExit { Off, Close };
+
+class UnwritableSettings : public Startup,
+                           public ::testing::WithParamInterface<std::tuple<testsupport::SaveFault, StartupExit>> {};
+
+// The run's settings cannot be written: the user is told once, before the program ends, which
+// file it is, and the old file stays whole.
+TEST_P(UnwritableSettings, AreToldOnceAndTheOldFileStays)
+{
+    const auto [fault, how] = GetParam();
+    const QByteArray old = "init\tfpk3\t1\r\nmine\tkept\tyes\r\n";
+    writeSettings(old);
+    shell::Calculator* main = shell::Main(folder());
+    ASSERT_NE(main, nullptr);
+    shell::set_param("jeu", "best", 42);  // what a game of this run keeps
+    {
+        testsupport::FailingSave failing(fault, file("param_calc.txt"));
+        if (how == StartupExit::Off)
+            QTest::mouseClick(main->off, Qt::LeftButton);
+        else
+            main->close();
+    }
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_EQ(settingsText().toUtf8(), old);
+    EXPECT_FALSE(QFile::exists(file("param_calc.txt.tmp")));
+    const QStringList& told = testsupport::recorded().messages;
+    ASSERT_EQ(told.size(), 1) << told.join('|').toStdString();
+    EXPECT_EQ(told[0], shell::traduit("Ce fichier n'a pas pu être écrit :") + "\n" +
+                           QDir::toNativeSeparators(file("param_calc.txt")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Startup, UnwritableSettings,
+                         ::testing::Combine(::testing::Values(testsupport::SaveFault::ReadOnlyFile,
+                                                              testsupport::SaveFault::FullDisk),
+                                            ::testing::Values(StartupExit::Off, StartupExit::Close)),
+                         [](const auto& info) {
+                             return std::string(testsupport::saveFaultName(std::get<0>(info.param))) +
+                                    (std::get<1>(info.param) == StartupExit::Off ? "AtOff" : "AtClose");
+                         });
 
 }  // namespace
