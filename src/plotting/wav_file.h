@@ -33,6 +33,7 @@ struct WaveHeader {
     std::uint32_t DataChunkSize = 0;
 };
 
+// The numbers are shown in the message titles ("Erreur n°8"): they keep their values.
 enum class WavError {
     None = 0,
     CannotOpen,     // missing or unreadable file
@@ -41,7 +42,7 @@ enum class WavError {
     NoData,         // no "data" chunk
     NoChannels,     // a channel count of 0 or less
     Unsupported,    // anything but 8- or 16-bit PCM
-    BadChunk,       // a chunk that runs past the end of the file before the data
+    BadChunk = 8,   // a chunk that runs past the end of the file before the data
 };
 
 class WavFile {
