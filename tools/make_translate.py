@@ -1117,6 +1117,7 @@ ENGLISH = [
     ("Seulement les phrases avec auteur", "Only sentences with an author"),
     ("Citations Cryptées", "Encrypted Quotations"),
     ("Effacer tout l'historique des temps joués?", "Erase the whole history of times played?"),
+    ("L'historique des temps n'a pas été effacé.", "The history of times was not cleared."),
     # billiards
     ("Rugosité", "Roughness"), ("Billard \"Le Retz\"", "Billiards \"Le Retz\""),
     ("Billard indien \"Carrom\"", "Indian billiards \"Carrom\""),

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QCheckBox>
+#include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -199,7 +200,9 @@ cit::cit(std::function<QDateTime()> now, QWidget* parent)
 
     resize(platform::twipsToPixels(11820), platform::twipsToPixels(8190));
     m_loadHeight = height();
-    QuotationFile(fileName().toStdString()).ensure_exists();
+    const QuotationFile quotations(fileName().toStdString());
+    if (!quotations.ensure_exists())
+        shell::report_unwritable(quotations.path());
     charge();
     pick(0);
 }
@@ -337,17 +340,25 @@ void cit::typeKey(int cell, QChar key)
 void cit::solvedNow()
 {
     tm1->setInterval(0);
-    const QuotationFile file(fileName().toStdString());
-    if (const auto record = file.read(m_record)) {
-        const double elapsed = m_start.msecsTo(m_now()) / 86400000.0;
-        const auto best = best_time(*record);
-        if (!best || *best > elapsed)
-            file.write_time(m_record, platform::fmt(elapsed).toStdString());
-    }
+    saveTime();
     m_flashSteps = 0;
     m_flash->setEnabled(true);
     charge();
     Command2[0]->setFocus();
+}
+
+void cit::saveTime()
+{
+    const QuotationFile file(fileName().toStdString());
+    const auto record = file.read(m_record);
+    const double elapsed = m_start.msecsTo(m_now()) / 86400000.0;
+    if (record) {
+        const auto best = best_time(*record);
+        if (best && *best <= elapsed)
+            return;
+    }
+    if (!record || !file.write_time(m_record, platform::fmt(elapsed).toStdString()))
+        shell::report_unwritable(file.path());
 }
 
 bool cit::flashing() const { return m_flash && m_flash->isEnabled(); }
@@ -396,8 +407,15 @@ void cit::resetHistory()
                             shell::traduit(kTitle)))
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    QuotationFile(fileName().toStdString()).reset_history();
+    const QuotationFile file(fileName().toStdString());
+    const bool cleared = file.reset_history();
     QApplication::restoreOverrideCursor();
+    if (!cleared)
+        platform::messageBox(this,
+                             shell::traduit(QStringLiteral("L'historique des temps n'a pas été effacé.")) +
+                                 QLatin1Char('\n') + shell::traduit(QStringLiteral("Ce fichier n'a pas pu être écrit :")) +
+                                 QLatin1Char('\n') + QDir::toNativeSeparators(fileName()),
+                             shell::traduit(kTitle));
     charge();
 }
 

@@ -3,8 +3,12 @@
 #include "games/ui/cit.h"
 
 #include <fstream>
+#include <iterator>
+
+#include <sys/stat.h>
 
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -54,7 +58,30 @@ protected:
                 w->typeKey(i, QChar(cell.ch).toLower());
         }
     }
+    std::string bytes(int language = 0)
+    {
+        std::ifstream in(file(QString("cit%1.txt").arg(language)).toStdString(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    // A subfolder of the test's folder that refuses new files, made the program folder.
+    QString lockFolder()
+    {
+        m_base = folder();
+        const QString locked = m_base + "locked";
+        EXPECT_TRUE(QDir().mkdir(locked));
+        shell::set_app_path(locked);
+        return locked;
+    }
+    void lock(const QString& locked) { ::chmod(QFile::encodeName(locked).constData(), 0555); }
+    void TearDown() override
+    {
+        if (!m_base.isEmpty())
+            ::chmod(QFile::encodeName(m_base + "locked").constData(), 0755);
+        testsupport::ProgramFolderTest::TearDown();
+    }
+    QStringList toldAbout(const QString& name) const { return testsupport::recorded().messages.filter(name); }
     QDateTime m_now = QDateTime(QDate(2026, 12, 14), QTime(10, 0, 0));
+    QString m_base;
 };
 
 TEST(CitSymbols, TwentySixDistinctSymbolsDrawnByDejaVuSans)
@@ -207,6 +234,62 @@ TEST_F(CitWindow, LongQuotationsWrapAndTheWindowGrows)
         const QRect r(w->l[i]->mapTo(w, QPoint(0, 0)), w->l[i]->size());
         EXPECT_TRUE(w->rect().contains(r)) << i;
     }
+}
+
+// Saves that fail are told, once, and leave the file as it was.
+TEST_F(CitWindow, QuotationFileThatCannotBeCreatedIsTold)
+{
+    lock(lockFolder());
+    {
+        testsupport::AsOrdinaryUser user(m_base);
+        for (int opening = 0; opening < 2; ++opening) {
+            cit* w = open();
+            EXPECT_EQ(w->t->text(), "0");
+            EXPECT_EQ(w->game().size(), 0);
+            delete w;
+        }
+    }
+    EXPECT_FALSE(QFile::exists(file("cit0.txt")));
+    const QStringList told = toldAbout("cit0.txt");
+    ASSERT_EQ(told.size(), 1) << testsupport::recorded().messages.join('|').toStdString();
+    EXPECT_TRUE(told[0].startsWith("Ce fichier n'a pas pu être écrit :"));
+}
+
+TEST_F(CitWindow, BestTimeThatCannotBeWrittenIsToldOnce)
+{
+    writeFile(0, record("Ab.", "X", ""));
+    ::chmod(QFile::encodeName(file("cit0.txt")).constData(), 0444);
+    const std::string before = bytes();
+    cit* w = open();
+    for (int round = 0; round < 2; ++round) {
+        w->pick(0);
+        m_now = m_now.addSecs(40);
+        solve(w);
+        EXPECT_TRUE(w->game().solved());
+        EXPECT_TRUE(w->flashing());
+    }
+    EXPECT_EQ(bytes(), before);
+    EXPECT_EQ(w->rt->text(), "0");
+    const QStringList told = toldAbout("cit0.txt");
+    ASSERT_EQ(told.size(), 1) << testsupport::recorded().messages.join('|').toStdString();
+    EXPECT_TRUE(told[0].startsWith("Ce fichier n'a pas pu être écrit :"));
+}
+
+TEST_F(CitWindow, HistoryResetThatCannotBeWrittenSaysNothingWasCleared)
+{
+    const QString locked = lockFolder();
+    writeFile(0, record("Un.", "A", "0,5") + record("Deux.", "B", "0,1"));
+    const std::string before = bytes();
+    lock(locked);
+    testsupport::AsOrdinaryUser user(m_base);
+    cit* w = open();
+    testsupport::recorded().answers = {true};
+    QTest::mouseClick(w->razh, Qt::LeftButton);
+    EXPECT_EQ(bytes(), before);
+    EXPECT_EQ(w->rt->text(), "2");
+    const QStringList told = toldAbout("cit0.txt");
+    ASSERT_EQ(told.size(), 1) << testsupport::recorded().messages.join('|').toStdString();
+    EXPECT_TRUE(told[0].startsWith("L'historique des temps n'a pas été effacé.")) << told[0].toStdString();
 }
 
 }  // namespace
