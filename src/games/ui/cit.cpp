@@ -109,39 +109,46 @@ cit::cit(std::function<QDateTime()> now, QWidget* parent)
     bar->setFrameShape(QFrame::HLine);
     bar->setFixedWidth(platform::twipsToPixels(9375));
 
-    auto* stats = new QHBoxLayout();
+    m_board = new QWidget(this);
+    m_board->setObjectName(QStringLiteral("board"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(platform::twipsToPixels(240), 6, 6, 0);
+    layout->setSpacing(4);
+    // Each row is a widget of its own whose layout holds the controls: a translation takes the
+    // room of its row rather than a smaller font.
+    const auto row = [this, layout] {
+        auto* holder = new QWidget(this);
+        auto* h = new QHBoxLayout(holder);
+        h->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(holder);
+        return h;
+    };
+    QHBoxLayout* stats = row();
     const auto add = [&](const char* caption, QWidget* box) {
-        stats->addWidget(new QLabel(QString::fromUtf8(caption), this));
+        auto* label = new QLabel(QString::fromUtf8(caption), this);
+        stats->addWidget(label);
         stats->addWidget(box);
+        return label;
     };
     add("Réponses trouvées", rt);
     add("Temps moyen", tm);
     add("N°", n);
     add("/", t);
-    add("Score", s);
+    add("Score", s)->setProperty("trad_ctx", QStringLiteral("temps"));  // the running time
     stats->addStretch(1);
-    auto* buttons = new QHBoxLayout();
+    QHBoxLayout* buttons = row();
     for (QWidget* b : {static_cast<QWidget*>(Command2[0]), static_cast<QWidget*>(Command2[1]),
                        static_cast<QWidget*>(Command4), static_cast<QWidget*>(Command1),
                        static_cast<QWidget*>(Command3), static_cast<QWidget*>(razh)})
         buttons->addWidget(b);
     buttons->addStretch(1);
     buttons->addWidget(Command6);
-    auto* options = new QHBoxLayout();
+    QHBoxLayout* options = row();
     options->addWidget(Check1);
     options->addWidget(Check2);
     options->addStretch(1);
     options->addWidget(new QLabel(QStringLiteral("Meilleur score pour cette phrase :"), this));
     options->addWidget(ms);
-
-    m_board = new QWidget(this);
-    m_board->setObjectName(QStringLiteral("board"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(platform::twipsToPixels(240), 6, 6, 0);
-    layout->setSpacing(4);
-    layout->addLayout(stats);
-    layout->addLayout(buttons);
-    layout->addLayout(options);
     layout->addWidget(auteur);
     layout->addWidget(bar);
     layout->addWidget(m_board, 1);

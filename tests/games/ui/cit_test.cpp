@@ -7,12 +7,15 @@
 
 #include <sys/stat.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRawFont>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 #include "games/program_random.h"
@@ -290,6 +293,53 @@ TEST_F(CitWindow, HistoryResetThatCannotBeWrittenSaysNothingWasCleared)
     const QStringList told = toldAbout("cit0.txt");
     ASSERT_EQ(told.size(), 1) << testsupport::recorded().messages.join('|').toStdString();
     EXPECT_TRUE(told[0].startsWith("L'historique des temps n'a pas été effacé.")) << told[0].toStdString();
+}
+
+// In every language the captions keep the window's font, fit their control and lie inside
+// the window.
+TEST_F(CitWindow, CaptionsKeepTheirSizeInEveryLanguage)
+{
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TOOLBOX_DATA_DIR "/translate.txt"), file("translate.txt")));
+    struct French {
+        ~French() { shell::set_langue(0); }
+    } back;
+    for (int language = 0; language < 11; ++language) {
+        shell::set_langue(language);
+        ASSERT_TRUE(shell::read_translations());
+        cit* w = open();
+        QApplication::processEvents();
+        if (language > 0)  // the window is translated
+            EXPECT_NE(w->Command2[1]->text(), "Rejouer le plus mauvais score") << language;
+        QStringList wrong;
+        for (QWidget* c : w->findChildren<QWidget*>()) {
+            if (!c->isVisibleTo(w) || c->property("tag").toString() == "non")
+                continue;
+            QString text;
+            int room = 0;
+            if (auto* label = qobject_cast<QLabel*>(c)) {
+                text = label->text();
+                room = label->contentsRect().width();
+            } else if (auto* button = qobject_cast<QAbstractButton*>(c)) {
+                text = button->text();
+                QStyleOptionButton opt;
+                opt.initFrom(button);
+                opt.text = text;
+                const auto element = qobject_cast<QCheckBox*>(c) ? QStyle::SE_CheckBoxContents : QStyle::SE_PushButtonContents;
+                room = button->style()->subElementRect(element, &opt, button).width();
+            } else {
+                continue;
+            }
+            const QString where = QStringLiteral("\"%1\"").arg(text);
+            if (c->font().pointSizeF() != w->font().pointSizeF())
+                wrong << where + " shrunk";
+            if (QFontMetrics(c->font()).horizontalAdvance(text) > room)
+                wrong << where + " cut";
+            if (!w->rect().contains(QRect(c->mapTo(w, QPoint(0, 0)), c->size())))
+                wrong << where + " outside the window";
+        }
+        EXPECT_TRUE(wrong.isEmpty()) << "language " << language << ": " << wrong.join(", ").toStdString();
+        w->close();
+    }
 }
 
 }  // namespace
