@@ -122,7 +122,7 @@ TEST_F(Quotations, Picks)
     EXPECT_FALSE(anonymous.slowest_pick());
 }
 
-// Every shipped quotation file, French and English at least: whole records of Windows-1252
+// Every shipped quotation file: whole records of Windows-1252
 // text, shipped unsolved, none twice, most with an author, and each quotation playable: laid
 // out inside the window, with letters to find, and solved by typing one letter per symbol.
 TEST(ShippedQuotations, EveryFileIsPlayable)
@@ -131,9 +131,10 @@ TEST(ShippedQuotations, EveryFileIsPlayable)
     for (int language = 0; language <= 10; ++language)
         if (std::filesystem::exists(QuotationFile::path_for(TOOLBOX_DATA_DIR, language)))
             present.push_back(language);
-    ASSERT_GE(present.size(), 2u);
-    ASSERT_EQ(present[0], 0);
-    ASSERT_EQ(present[1], 1);
+    // French, English, German, Spanish and Italian at least.
+    ASSERT_GE(present.size(), 5u);
+    for (int language = 0; language < 5; ++language)
+        ASSERT_EQ(present[static_cast<std::size_t>(language)], language);
     constexpr double kWindowWidth = 11820;
     for (int language : present) {
         SCOPED_TRACE("cit" + std::to_string(language) + ".txt");
