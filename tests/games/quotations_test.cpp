@@ -122,9 +122,9 @@ TEST_F(Quotations, Picks)
     EXPECT_FALSE(anonymous.slowest_pick());
 }
 
-// Every shipped quotation file: whole records of Windows-1252
-// text, shipped unsolved, none twice, most with an author, and each quotation playable: laid
-// out inside the window, with letters to find, and solved by typing one letter per symbol.
+// Every shipped quotation file: whole records of Windows-1252 text, shipped unsolved, none
+// twice, most with an author, and each quotation playable: laid out inside the window, with
+// letters to find, and solved by typing one letter per symbol.
 TEST(ShippedQuotations, EveryFileIsPlayable)
 {
     std::vector<int> present;
