@@ -4,6 +4,8 @@
 #include <fstream>
 #include <iterator>
 #include <regex>
+#include <set>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -120,25 +122,58 @@ TEST_F(Quotations, Picks)
     EXPECT_FALSE(anonymous.slowest_pick());
 }
 
-TEST(ShippedQuotations, FilesAreWholeRecordsThatDecode)
+// Every shipped quotation file: whole records of Windows-1252 text, shipped unsolved, none
+// twice, most with an author, and each quotation playable: laid out inside the window, with
+// letters to find, and solved by typing one letter per symbol.
+TEST(ShippedQuotations, EveryFileIsPlayable)
 {
-    for (int language : {0, 1}) {
+    std::vector<int> present;
+    for (int language = 0; language <= 10; ++language)
+        if (std::filesystem::exists(QuotationFile::path_for(TOOLBOX_DATA_DIR, language)))
+            present.push_back(language);
+    // French, English, German, Spanish and Italian at least.
+    ASSERT_GE(present.size(), 5u);
+    for (int language = 0; language < 5; ++language)
+        ASSERT_EQ(present[static_cast<std::size_t>(language)], language);
+    constexpr double kWindowWidth = 11820;
+    for (int language : present) {
+        SCOPED_TRACE("cit" + std::to_string(language) + ".txt");
         QuotationFile file(QuotationFile::path_for(TOOLBOX_DATA_DIR, language));
-        const auto size = std::filesystem::file_size(file.path());
-        EXPECT_EQ(size % 221, 0u) << language;
-        ASSERT_GE(file.count(), 150) << language;
-        int authors = 0;
+        EXPECT_EQ(std::filesystem::file_size(file.path()) % 221, 0u);
+        ASSERT_GE(file.count(), 100);
+        std::set<std::string> seen;
+        long authors = 0;
         for (long r = 1; r <= file.count(); ++r) {
             const auto q = file.read(r);
             ASSERT_TRUE(q);
-            EXPECT_FALSE(q->phrase.empty()) << r;
-            EXPECT_FALSE(best_time(*q)) << r;  // shipped unsolved
             const std::string text = platform::cp1252ToUtf8(q->phrase);
-            EXPECT_EQ(platform::utf8ToCp1252(text), q->phrase) << r;
+            SCOPED_TRACE(text);
+            EXPECT_FALSE(best_time(*q));  // shipped unsolved
+            EXPECT_EQ(platform::utf8ToCp1252(text), q->phrase);
+            for (unsigned char c : q->phrase + q->auteur)
+                EXPECT_GE(c, 32) << "control character";
+            EXPECT_TRUE(seen.insert(cit_upper(q->phrase)).second) << "listed twice";
             authors += !q->auteur.empty();
+
+            Cryptogram game;
+            game.start(cit_upper(q->phrase), 2 + static_cast<int>(r % 23), kWindowWidth);
+            ASSERT_EQ(game.size(), static_cast<int>(q->phrase.size()));
+            int letters = 0;
+            for (const CitCell& cell : game.cells()) {
+                EXPECT_LE(cell.left + kCitCellWidth, kWindowWidth) << "past the right edge: " << cell.ch;
+                letters += cell.letter;
+            }
+            EXPECT_GT(letters, 0);
+            for (int i = 1; i <= game.size(); ++i) {
+                const CitCell& cell = game.cells()[static_cast<std::size_t>(i - 1)];
+                if (cell.letter && cell.typed == 0)
+                    game.type(i, cell.ch);
+            }
+            EXPECT_TRUE(game.solved());
         }
-        EXPECT_GT(authors, file.count() / 2) << language;
-        EXPECT_LT(authors, file.count()) << "a few quotations without an author";
+        EXPECT_GT(authors, file.count() / 2);
+        if (language <= 1)
+            EXPECT_LT(authors, file.count()) << "a few quotations without an author";
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QCheckBox>
+#include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -108,39 +109,46 @@ cit::cit(std::function<QDateTime()> now, QWidget* parent)
     bar->setFrameShape(QFrame::HLine);
     bar->setFixedWidth(platform::twipsToPixels(9375));
 
-    auto* stats = new QHBoxLayout();
+    m_board = new QWidget(this);
+    m_board->setObjectName(QStringLiteral("board"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(platform::twipsToPixels(240), 6, 6, 0);
+    layout->setSpacing(4);
+    // Each row is a widget of its own whose layout holds the controls: a translation takes the
+    // room of its row rather than a smaller font.
+    const auto row = [this, layout] {
+        auto* holder = new QWidget(this);
+        auto* h = new QHBoxLayout(holder);
+        h->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(holder);
+        return h;
+    };
+    QHBoxLayout* stats = row();
     const auto add = [&](const char* caption, QWidget* box) {
-        stats->addWidget(new QLabel(QString::fromUtf8(caption), this));
+        auto* label = new QLabel(QString::fromUtf8(caption), this);
+        stats->addWidget(label);
         stats->addWidget(box);
+        return label;
     };
     add("Réponses trouvées", rt);
     add("Temps moyen", tm);
     add("N°", n);
     add("/", t);
-    add("Score", s);
+    add("Score", s)->setProperty("trad_ctx", QStringLiteral("temps"));  // the running time
     stats->addStretch(1);
-    auto* buttons = new QHBoxLayout();
+    QHBoxLayout* buttons = row();
     for (QWidget* b : {static_cast<QWidget*>(Command2[0]), static_cast<QWidget*>(Command2[1]),
                        static_cast<QWidget*>(Command4), static_cast<QWidget*>(Command1),
                        static_cast<QWidget*>(Command3), static_cast<QWidget*>(razh)})
         buttons->addWidget(b);
     buttons->addStretch(1);
     buttons->addWidget(Command6);
-    auto* options = new QHBoxLayout();
+    QHBoxLayout* options = row();
     options->addWidget(Check1);
     options->addWidget(Check2);
     options->addStretch(1);
     options->addWidget(new QLabel(QStringLiteral("Meilleur score pour cette phrase :"), this));
     options->addWidget(ms);
-
-    m_board = new QWidget(this);
-    m_board->setObjectName(QStringLiteral("board"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(platform::twipsToPixels(240), 6, 6, 0);
-    layout->setSpacing(4);
-    layout->addLayout(stats);
-    layout->addLayout(buttons);
-    layout->addLayout(options);
     layout->addWidget(auteur);
     layout->addWidget(bar);
     layout->addWidget(m_board, 1);
@@ -199,7 +207,9 @@ cit::cit(std::function<QDateTime()> now, QWidget* parent)
 
     resize(platform::twipsToPixels(11820), platform::twipsToPixels(8190));
     m_loadHeight = height();
-    QuotationFile(fileName().toStdString()).ensure_exists();
+    const QuotationFile quotations(fileName().toStdString());
+    if (!quotations.ensure_exists())
+        shell::report_unwritable(quotations.path());
     charge();
     pick(0);
 }
@@ -337,17 +347,25 @@ void cit::typeKey(int cell, QChar key)
 void cit::solvedNow()
 {
     tm1->setInterval(0);
-    const QuotationFile file(fileName().toStdString());
-    if (const auto record = file.read(m_record)) {
-        const double elapsed = m_start.msecsTo(m_now()) / 86400000.0;
-        const auto best = best_time(*record);
-        if (!best || *best > elapsed)
-            file.write_time(m_record, platform::fmt(elapsed).toStdString());
-    }
+    saveTime();
     m_flashSteps = 0;
     m_flash->setEnabled(true);
     charge();
     Command2[0]->setFocus();
+}
+
+void cit::saveTime()
+{
+    const QuotationFile file(fileName().toStdString());
+    const auto record = file.read(m_record);
+    const double elapsed = m_start.msecsTo(m_now()) / 86400000.0;
+    if (record) {
+        const auto best = best_time(*record);
+        if (best && *best <= elapsed)
+            return;
+    }
+    if (!record || !file.write_time(m_record, platform::fmt(elapsed).toStdString()))
+        shell::report_unwritable(file.path());
 }
 
 bool cit::flashing() const { return m_flash && m_flash->isEnabled(); }
@@ -396,8 +414,15 @@ void cit::resetHistory()
                             shell::traduit(kTitle)))
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    QuotationFile(fileName().toStdString()).reset_history();
+    const QuotationFile file(fileName().toStdString());
+    const bool cleared = file.reset_history();
     QApplication::restoreOverrideCursor();
+    if (!cleared)
+        platform::messageBox(this,
+                             shell::traduit(QStringLiteral("L'historique des temps n'a pas été effacé.")) +
+                                 QLatin1Char('\n') + shell::traduit(QStringLiteral("Ce fichier n'a pas pu être écrit :")) +
+                                 QLatin1Char('\n') + QDir::toNativeSeparators(fileName()),
+                             shell::traduit(kTitle));
     charge();
 }
 

@@ -71,6 +71,8 @@ private:
     void showCells();
     void refreshSymbols();
     void solvedNow();
+    // Writes the time of the solve when it beats the record's best; a failed write is told.
+    void saveTime();
     void clockTick();
     void flashStep();
     void focusCell(std::optional<int> cell);

@@ -3,12 +3,19 @@
 #include "games/ui/cit.h"
 
 #include <fstream>
+#include <iterator>
 
+#include <sys/stat.h>
+
+#include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRawFont>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 #include "games/program_random.h"
@@ -54,7 +61,30 @@ protected:
                 w->typeKey(i, QChar(cell.ch).toLower());
         }
     }
+    std::string bytes(int language = 0)
+    {
+        std::ifstream in(file(QString("cit%1.txt").arg(language)).toStdString(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    // A subfolder of the test's folder that refuses new files, made the program folder.
+    QString lockFolder()
+    {
+        m_base = folder();
+        const QString locked = m_base + "locked";
+        EXPECT_TRUE(QDir().mkdir(locked));
+        shell::set_app_path(locked);
+        return locked;
+    }
+    void lock(const QString& locked) { ::chmod(QFile::encodeName(locked).constData(), 0555); }
+    void TearDown() override
+    {
+        if (!m_base.isEmpty())
+            ::chmod(QFile::encodeName(m_base + "locked").constData(), 0755);
+        testsupport::ProgramFolderTest::TearDown();
+    }
+    QStringList toldAbout(const QString& name) const { return testsupport::recorded().messages.filter(name); }
     QDateTime m_now = QDateTime(QDate(2026, 12, 14), QTime(10, 0, 0));
+    QString m_base;
 };
 
 TEST(CitSymbols, TwentySixDistinctSymbolsDrawnByDejaVuSans)
@@ -206,6 +236,109 @@ TEST_F(CitWindow, LongQuotationsWrapAndTheWindowGrows)
     for (int i = 1; i <= w->game().size(); ++i) {
         const QRect r(w->l[i]->mapTo(w, QPoint(0, 0)), w->l[i]->size());
         EXPECT_TRUE(w->rect().contains(r)) << i;
+    }
+}
+
+// Saves that fail are told, once, and leave the file as it was.
+TEST_F(CitWindow, QuotationFileThatCannotBeCreatedIsTold)
+{
+    lock(lockFolder());
+    {
+        testsupport::AsOrdinaryUser user(m_base);
+        for (int opening = 0; opening < 2; ++opening) {
+            cit* w = open();
+            EXPECT_EQ(w->t->text(), "0");
+            EXPECT_EQ(w->game().size(), 0);
+            delete w;
+        }
+    }
+    EXPECT_FALSE(QFile::exists(file("cit0.txt")));
+    const QStringList told = toldAbout("cit0.txt");
+    ASSERT_EQ(told.size(), 1) << testsupport::recorded().messages.join('|').toStdString();
+    EXPECT_TRUE(told[0].startsWith("Ce fichier n'a pas pu être écrit :"));
+}
+
+TEST_F(CitWindow, BestTimeThatCannotBeWrittenIsToldOnce)
+{
+    writeFile(0, record("Ab.", "X", ""));
+    ::chmod(QFile::encodeName(file("cit0.txt")).constData(), 0444);
+    const std::string before = bytes();
+    cit* w = open();
+    for (int round = 0; round < 2; ++round) {
+        w->pick(0);
+        m_now = m_now.addSecs(40);
+        solve(w);
+        EXPECT_TRUE(w->game().solved());
+        EXPECT_TRUE(w->flashing());
+    }
+    EXPECT_EQ(bytes(), before);
+    EXPECT_EQ(w->rt->text(), "0");
+    const QStringList told = toldAbout("cit0.txt");
+    ASSERT_EQ(told.size(), 1) << testsupport::recorded().messages.join('|').toStdString();
+    EXPECT_TRUE(told[0].startsWith("Ce fichier n'a pas pu être écrit :"));
+}
+
+TEST_F(CitWindow, HistoryResetThatCannotBeWrittenSaysNothingWasCleared)
+{
+    const QString locked = lockFolder();
+    writeFile(0, record("Un.", "A", "0,5") + record("Deux.", "B", "0,1"));
+    const std::string before = bytes();
+    lock(locked);
+    testsupport::AsOrdinaryUser user(m_base);
+    cit* w = open();
+    testsupport::recorded().answers = {true};
+    QTest::mouseClick(w->razh, Qt::LeftButton);
+    EXPECT_EQ(bytes(), before);
+    EXPECT_EQ(w->rt->text(), "2");
+    const QStringList told = toldAbout("cit0.txt");
+    ASSERT_EQ(told.size(), 1) << testsupport::recorded().messages.join('|').toStdString();
+    EXPECT_TRUE(told[0].startsWith("L'historique des temps n'a pas été effacé.")) << told[0].toStdString();
+}
+
+// In every language the captions keep the window's font, fit their control and lie inside
+// the window.
+TEST_F(CitWindow, CaptionsKeepTheirSizeInEveryLanguage)
+{
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TOOLBOX_DATA_DIR "/translate.txt"), file("translate.txt")));
+    struct French {
+        ~French() { shell::set_langue(0); }
+    } back;
+    for (int language = 0; language < 11; ++language) {
+        shell::set_langue(language);
+        ASSERT_TRUE(shell::read_translations());
+        cit* w = open();
+        QApplication::processEvents();
+        if (language > 0)  // the window is translated
+            EXPECT_NE(w->Command2[1]->text(), "Rejouer le plus mauvais score") << language;
+        QStringList wrong;
+        for (QWidget* c : w->findChildren<QWidget*>()) {
+            if (!c->isVisibleTo(w) || c->property("tag").toString() == "non")
+                continue;
+            QString text;
+            int room = 0;
+            if (auto* label = qobject_cast<QLabel*>(c)) {
+                text = label->text();
+                room = label->contentsRect().width();
+            } else if (auto* button = qobject_cast<QAbstractButton*>(c)) {
+                text = button->text();
+                QStyleOptionButton opt;
+                opt.initFrom(button);
+                opt.text = text;
+                const auto element = qobject_cast<QCheckBox*>(c) ? QStyle::SE_CheckBoxContents : QStyle::SE_PushButtonContents;
+                room = button->style()->subElementRect(element, &opt, button).width();
+            } else {
+                continue;
+            }
+            const QString where = QStringLiteral("\"%1\"").arg(text);
+            if (c->font().pointSizeF() != w->font().pointSizeF())
+                wrong << where + " shrunk";
+            if (QFontMetrics(c->font()).horizontalAdvance(text) > room)
+                wrong << where + " cut";
+            if (!w->rect().contains(QRect(c->mapTo(w, QPoint(0, 0)), c->size())))
+                wrong << where + " outside the window";
+        }
+        EXPECT_TRUE(wrong.isEmpty()) << "language " << language << ": " << wrong.join(", ").toStdString();
+        w->close();
     }
 }
 
