@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <regex>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -139,6 +140,49 @@ TEST(ShippedQuotations, FilesAreWholeRecordsThatDecode)
         }
         EXPECT_GT(authors, file.count() / 2) << language;
         EXPECT_LT(authors, file.count()) << "a few quotations without an author";
+    }
+}
+
+// Every quotation shipped in any language can be played: each character of it is a letter
+// the cipher hides (A-Z once in capitals) or one the window shows as it stands, no letter was
+// lost to a "?" when the list was encoded, its lines fit the window as it opens, and typing
+// the plain letters solves it.
+TEST(ShippedQuotations, EveryQuotationIsPlayable)
+{
+    ASSERT_TRUE(std::filesystem::exists(QuotationFile::path_for(TOOLBOX_DATA_DIR, 0)));
+    const double width = 11820;
+    auto shown = [](unsigned char c) {
+        return c >= 0x20 && c != 0x7F && c != 0x81 && c != 0x8D && c != 0x8F && c != 0x90 && c != 0x9D;
+    };
+    for (int language = 0; language <= 10; ++language) {
+        QuotationFile file(QuotationFile::path_for(TOOLBOX_DATA_DIR, language));
+        if (!std::filesystem::exists(file.path()))
+            continue;
+        EXPECT_EQ(std::filesystem::file_size(file.path()) % kCitRecord, 0u) << language;
+        std::set<std::string> seen;
+        for (long r = 1; r <= file.count(); ++r) {
+            const auto q = file.read(r);
+            ASSERT_TRUE(q) << language << ":" << r;
+            const std::string text = cit_upper(q->phrase);
+            const std::string where = "cit" + std::to_string(language) + " record " + std::to_string(r) + ": " +
+                                      platform::cp1252ToUtf8(q->phrase);
+            EXPECT_TRUE(seen.insert(text).second) << where << " (twice)";
+            EXPECT_FALSE(best_time(*q)) << where;
+            for (const char ch : text + q->auteur)
+                EXPECT_TRUE(shown(static_cast<unsigned char>(ch))) << where << " byte " << int(static_cast<unsigned char>(ch));
+            for (std::size_t i = 0; i + 1 < text.size(); ++i)
+                EXPECT_FALSE(text[i] == '?' && text[i + 1] >= 'A' && text[i + 1] <= 'Z') << where;
+
+            Cryptogram game;
+            game.start(text, 13, width);
+            EXPECT_TRUE(game.firstLetterBox()) << where << " (nothing to solve)";
+            for (const CitCell& cell : game.cells())
+                EXPECT_LE(cell.left + kCitCellWidth, width) << where << " line " << cell.line;
+            for (int i = 1; i <= game.size(); ++i)
+                if (game.cells()[static_cast<std::size_t>(i - 1)].letter)
+                    game.type(i, game.cells()[static_cast<std::size_t>(i - 1)].ch);
+            EXPECT_TRUE(game.solved()) << where;
+        }
     }
 }
 
