@@ -5,7 +5,6 @@
 #include <iterator>
 #include <regex>
 #include <set>
-#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -122,25 +121,22 @@ TEST_F(Quotations, Picks)
     EXPECT_FALSE(anonymous.slowest_pick());
 }
 
-// Every shipped quotation file: whole records of Windows-1252 text, shipped unsolved, none
-// twice, most with an author, and each quotation playable: laid out inside the window, with
+// Every interface language ships its quotation file: whole records of Windows-1252 text that
+// the window can show, shipped unsolved, none twice, most with an author, no letter lost to a
+// "?" when the list was encoded, and each quotation playable: laid out inside the window, with
 // letters to find, and solved by typing one letter per symbol.
-TEST(ShippedQuotations, EveryFileIsPlayable)
+TEST(ShippedQuotations, EveryLanguageHasAPlayableFile)
 {
-    std::vector<int> present;
-    for (int language = 0; language <= 10; ++language)
-        if (std::filesystem::exists(QuotationFile::path_for(TOOLBOX_DATA_DIR, language)))
-            present.push_back(language);
-    // French, English, German, Spanish and Italian at least.
-    ASSERT_GE(present.size(), 5u);
-    for (int language = 0; language < 5; ++language)
-        ASSERT_EQ(present[static_cast<std::size_t>(language)], language);
     constexpr double kWindowWidth = 11820;
-    for (int language : present) {
+    auto shown = [](unsigned char c) {
+        return c >= 0x20 && c != 0x7F && c != 0x81 && c != 0x8D && c != 0x8F && c != 0x90 && c != 0x9D;
+    };
+    for (int language = 0; language <= 10; ++language) {
         SCOPED_TRACE("cit" + std::to_string(language) + ".txt");
         QuotationFile file(QuotationFile::path_for(TOOLBOX_DATA_DIR, language));
-        EXPECT_EQ(std::filesystem::file_size(file.path()) % 221, 0u);
-        ASSERT_GE(file.count(), 100);
+        ASSERT_TRUE(std::filesystem::exists(file.path()));
+        EXPECT_EQ(std::filesystem::file_size(file.path()) % kCitRecord, 0u);
+        ASSERT_GE(file.count(), 50);
         std::set<std::string> seen;
         long authors = 0;
         for (long r = 1; r <= file.count(); ++r) {
@@ -151,8 +147,11 @@ TEST(ShippedQuotations, EveryFileIsPlayable)
             EXPECT_FALSE(best_time(*q));  // shipped unsolved
             EXPECT_EQ(platform::utf8ToCp1252(text), q->phrase);
             for (unsigned char c : q->phrase + q->auteur)
-                EXPECT_GE(c, 32) << "control character";
-            EXPECT_TRUE(seen.insert(cit_upper(q->phrase)).second) << "listed twice";
+                EXPECT_TRUE(shown(c)) << "byte " << int(c);
+            const std::string upper = cit_upper(q->phrase);
+            for (std::size_t i = 0; i + 1 < upper.size(); ++i)
+                EXPECT_FALSE(upper[i] == '?' && upper[i + 1] >= 'A' && upper[i + 1] <= 'Z') << "a letter lost to '?'";
+            EXPECT_TRUE(seen.insert(upper).second) << "listed twice";
             authors += !q->auteur.empty();
 
             Cryptogram game;
@@ -172,8 +171,9 @@ TEST(ShippedQuotations, EveryFileIsPlayable)
             EXPECT_TRUE(game.solved());
         }
         EXPECT_GT(authors, file.count() / 2);
-        if (language <= 1)
+        if (language <= 1) {
             EXPECT_LT(authors, file.count()) << "a few quotations without an author";
+        }
     }
 }
 
