@@ -32,8 +32,12 @@ std::string sample(std::string_view cls, std::string_view shown)
 
 }  // namespace
 
-std::string joinValue(const std::string& valeur, const std::string& unite)
+std::string joinValue(std::string valeur, std::string unite)
 {
+    // A brace would end the block early when the sheet is read back.
+    const auto brace = [](char c) { return c == '{' || c == '}'; };
+    std::erase_if(valeur, brace);
+    std::erase_if(unite, brace);
     const std::string unit(platform::trimmed(unite, " "));
     if (isListUnit(unit))
         return std::string(platform::trimmed(valeur, " ")) + unit;
@@ -48,7 +52,10 @@ std::vector<std::string> declarationLines(const style_css& style)
             const CssValue& v = style.at(t, p);
             if (v.valeur.empty() || table_pr(p, t).empty())
                 continue;
-            lines.push_back(table_pr(p, t) + ": " + joinValue(v.valeur, v.unite) + ";");
+            const std::string value = joinValue(v.valeur, v.unite);
+            if (value.empty())
+                continue;
+            lines.push_back(table_pr(p, t) + ": " + value + ";");
         }
     return lines;
 }
