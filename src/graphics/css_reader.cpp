@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "graphics/css_writer.h"
+
 #include "platform/numtext.h"
 #include "platform/text_util.h"
 #include "platform/textfile.h"
@@ -35,12 +37,18 @@ struct Piece {
     std::string text;
 };
 
+struct CutLine {
+    std::vector<Piece> pieces;
+    bool openQuote = false;  // a quote runs to the end of the line
+};
+
 // Cuts a line into pieces. Comments are left out; one still open at the end of the line goes
 // on in the next (`inComment`). A quote runs to its closing quote or to the end of the line;
 // parentheses hold until their ")", the next brace or the end of the line.
-std::vector<Piece> cutLine(std::string_view line, bool& inComment)
+CutLine cutLine(std::string_view line, bool& inComment)
 {
-    std::vector<Piece> pieces;
+    CutLine cut;
+    std::vector<Piece>& pieces = cut.pieces;
     std::string text;
     auto flush = [&] {
         if (!text.empty())
@@ -56,16 +64,23 @@ std::vector<Piece> cutLine(std::string_view line, bool& inComment)
                 break;
             inComment = false;
             i = end + 2;
+            if (text.ends_with(' '))
+                while (i < line.size() && line[i] == ' ')
+                    ++i;
             continue;
         }
         const char c = line[i];
         if (c == '/' && i + 1 < line.size() && line[i + 1] == '*') {
+            // A comment parts the texts around it, as one blank.
+            if (!text.empty() && !text.ends_with(' '))
+                text += ' ';
             inComment = true;
             i += 2;
         } else if (c == '"' || c == '\'') {
             std::size_t j = i + 1;
             while (j < line.size() && line[j] != c)
                 j += line[j] == '\\' ? 2 : 1;
+            cut.openQuote = j >= line.size();
             j = std::min(j + 1, line.size());
             text.append(line.substr(i, j - i));
             i = j;
@@ -91,7 +106,7 @@ std::vector<Piece> cutLine(std::string_view line, bool& inComment)
         }
     }
     flush();
-    return pieces;
+    return cut;
 }
 
 // Reads the pieces line by line into styles. Outside braces, the text before a "{" is the
@@ -101,12 +116,12 @@ std::vector<Piece> cutLine(std::string_view line, bool& inComment)
 // declaration, unless the line ends with ":" or ",". A block inside a block is skipped.
 class SheetReader {
 public:
-    bool line(const std::vector<Piece>& pieces)
+    bool line(const CutLine& cut)
     {
-        for (const Piece& piece : pieces)
+        for (const Piece& piece : cut.pieces)
             if (!take(piece))
                 return false;
-        return endOfLine();
+        return endOfLine(cut.openQuote);
     }
 
     bool end()
@@ -170,12 +185,15 @@ private:
         return true;
     }
 
-    bool endOfLine()
+    // A text that goes on in the next line is joined to it with one blank; one whose quote
+    // was left open does not, since on one line the quote would end elsewhere.
+    bool endOfLine(bool openQuote)
     {
         if (m_depth > 1)
             return true;
         const std::string t = trim(m_pending);
-        if (m_depth == 1 ? t.ends_with(':') || t.ends_with(',') : t.ends_with(',')) {
+        const bool goesOn = m_depth == 1 ? t.ends_with(':') || t.ends_with(',') : t.ends_with(',');
+        if (goesOn && !openQuote) {
             m_pending = t + ' ';
             return true;
         }
@@ -235,6 +253,11 @@ void rempl(const std::string& line, style_css& style)
     if (const auto blank = value.find(' '); blank != std::string::npos) {
         unit = trim(std::string_view(value).substr(blank + 1));
         value = trim(std::string_view(value).substr(0, blank));
+        // As the writer joins it, so that "0 px" and "0px" read alike.
+        if (sticksToValue(unit)) {
+            value += unit;
+            unit.clear();
+        }
     }
     static constexpr std::string_view suffixes[] = {"in", "cm", "mm", "pt", "pc", "em", "ex", "px", "+", "-"};
     for (std::string_view suffix : suffixes) {

@@ -34,8 +34,9 @@ CssReadResult readCssFile(const std::filesystem::path& file);
 
 // One declaration "name: value;" into `style`: the name is compared in lower case with the
 // catalogue, the value keeps its case, only its first comma-separated part is kept, a text
-// after a blank becomes the unit, and a length suffix ("12px") is split off a non-zero number.
-// Braces are left out of the value and the unit.
+// after a blank becomes the unit (one that sticks to its value is read stuck to it), and a
+// length suffix ("12px") is split off a non-zero number. Braces are left out of the value and
+// the unit.
 void rempl(const std::string& line, style_css& style);
 
 }  // namespace graphics

@@ -10,9 +10,11 @@
 
 namespace graphics {
 
-// The value followed by its unit, trimmed, without "{" or "}". A unit of the unit lists
-// ("px", "%", "deg"...) is joined without a blank ("12px"); any other text follows after one
-// blank.
+// A unit of the rows' unit lists ("px", "%", "deg"...), written stuck to its value.
+bool sticksToValue(std::string_view unit);
+
+// The value followed by its unit, trimmed, without "{" or "}": a unit that sticks to its value
+// is joined without a blank ("12px"), any other text follows after one blank.
 std::string joinValue(std::string valeur, std::string unite);
 
 // "name: value;" for every value of a catalogue property that joins to some text, in

@@ -97,6 +97,9 @@ TEST(CssReader, Declarations)
     const Case cases[] = {
         {"margin-top: 12px;", 3, 6, "12", "px"},
         {"margin-top: 12 px;", 3, 6, "12", "px"},
+        // A unit after a blank reads as the writer writes it back: stuck to its value.
+        {"margin-top: 0 px;", 3, 6, "0px", ""},
+        {"width: 50 %;", 4, 13, "50%", ""},
         {"margin-top: 12PX;", 3, 6, "12", "px"},
         {"margin-top: 0px;", 3, 6, "0px", ""},
         {"margin-top: 1.50em", 3, 6, "1.5", "em"},
@@ -201,6 +204,15 @@ const std::vector<Sheet>& sheets()
           "@font-face { font-family: Foo; src: url(foo.woff) }"},
          {"@media print { }", "h1 { color: blue; }", "@font-face { font-family: Foo; }"},
          true},
+        {"units after a blank", {"p { margin-top: 0 px; width: 50 %; font-size: 12 px; font-family: Arial Black }"},
+         {"p { font-family: Arial|Black; font-size: 12|px; margin-top: 0px; width: 50%; }"},
+         false},
+        {"slash, comment, star", {"a//**/*b { color: red }", "c { color: blue }"},
+         {"a/ *b { color: red; }", "c { color: blue; }"},
+         false},
+        {"quote left open before a comma", {"a'x,", "b'{y'", "{ color: red }"},
+         {"a'x, { }", "b'{y' { color: red; }"},
+         false},
         {"same selector twice", {"p", "{", "}", "p", "{", "}"}, {"p { }", "p { }"}, true},
         {"blank lines", {"", "  ", "\t", "p", "{", "}"}, {"p { }"}, true},
         // Layouts of the line-by-line reading, kept.
