@@ -4,7 +4,6 @@
 #include <cctype>
 
 #include "graphics/css_writer.h"
-
 #include "platform/numtext.h"
 #include "platform/text_util.h"
 #include "platform/textfile.h"

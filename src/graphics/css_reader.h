@@ -23,12 +23,12 @@ struct CssReadResult {
 };
 
 // Comments are left out; braces inside quotes, and ";" inside quotes or parentheses, are
-// text. Outside braces, a line of
-// text without "{" is a selector of its own unless it ends with "," (the list goes on in the
-// next line); a "{" with no text before it opens the block of the last selector read; a "}"
-// with no block open and the text before it are skipped; @import and other statements ending
-// in ";" give no style. Inside a block, ";", "}" and the line end (unless the line ends with
-// ":" or ",") end a declaration, which goes to rempl(); blocks inside a block are skipped.
+// text. Outside braces, a line of text without "{" is a selector of its own unless it ends
+// with "," (the list goes on in the next line); a "{" with no text before it opens the block
+// of the last selector read; a "}" with no block open and the text before it are skipped;
+// @import and other statements ending in ";" give no style. Inside a block, ";", "}" and the
+// line end (unless the line ends with ":" or ",") end a declaration, which goes to rempl();
+// blocks inside a block are skipped.
 CssReadResult readCssLines(const std::vector<std::string>& lines);
 CssReadResult readCssFile(const std::filesystem::path& file);
 
