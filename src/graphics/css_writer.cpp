@@ -6,17 +6,6 @@ namespace graphics {
 
 namespace {
 
-// The units the rows' unit lists offer; they stick to their number.
-bool isListUnit(std::string_view unit)
-{
-    static constexpr std::string_view units[] = {"in", "cm", "mm", "pt", "pc", "em", "ex",
-                                                 "px", "+",  "-",  "deg", "Khz", "%"};
-    for (std::string_view u : units)
-        if (unit == u)
-            return true;
-    return false;
-}
-
 std::vector<std::string> pageHead()
 {
     return {"<HTML>", "<HEAD>", "<STYLE type=text/css>@import url(\"css_builder.css\");", "</STYLE>", "</HEAD>", "<BODY>"};
@@ -32,10 +21,24 @@ std::string sample(std::string_view cls, std::string_view shown)
 
 }  // namespace
 
-std::string joinValue(const std::string& valeur, const std::string& unite)
+bool sticksToValue(std::string_view unit)
 {
+    static constexpr std::string_view units[] = {"in", "cm", "mm", "pt", "pc", "em", "ex",
+                                                 "px", "+",  "-",  "deg", "Khz", "%"};
+    for (std::string_view u : units)
+        if (unit == u)
+            return true;
+    return false;
+}
+
+std::string joinValue(std::string valeur, std::string unite)
+{
+    // A brace would end the block early when the sheet is read back.
+    const auto brace = [](char c) { return c == '{' || c == '}'; };
+    std::erase_if(valeur, brace);
+    std::erase_if(unite, brace);
     const std::string unit(platform::trimmed(unite, " "));
-    if (isListUnit(unit))
+    if (sticksToValue(unit))
         return std::string(platform::trimmed(valeur, " ")) + unit;
     return std::string(platform::trimmed(valeur + " " + unite, " "));
 }
@@ -48,7 +51,10 @@ std::vector<std::string> declarationLines(const style_css& style)
             const CssValue& v = style.at(t, p);
             if (v.valeur.empty() || table_pr(p, t).empty())
                 continue;
-            lines.push_back(table_pr(p, t) + ": " + joinValue(v.valeur, v.unite) + ";");
+            const std::string value = joinValue(v.valeur, v.unite);
+            if (value.empty())
+                continue;
+            lines.push_back(table_pr(p, t) + ": " + value + ";");
         }
     return lines;
 }

@@ -10,11 +10,15 @@
 
 namespace graphics {
 
-// The value followed by its unit, trimmed. A unit of the unit lists ("px", "%", "deg"...)
-// is joined without a blank ("12px"); any other text follows after one blank.
-std::string joinValue(const std::string& valeur, const std::string& unite);
+// A unit of the rows' unit lists ("px", "%", "deg"...), written stuck to its value.
+bool sticksToValue(std::string_view unit);
 
-// "name: value;" for every set value of a catalogue property, in catalogue order.
+// The value followed by its unit, trimmed, without "{" or "}": a unit that sticks to its value
+// is joined without a blank ("12px"), any other text follows after one blank.
+std::string joinValue(std::string valeur, std::string unite);
+
+// "name: value;" for every value of a catalogue property that joins to some text, in
+// catalogue order.
 std::vector<std::string> declarationLines(const style_css& style);
 
 // The selector, "{", the declarations, "}".

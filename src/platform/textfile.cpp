@@ -76,6 +76,34 @@ void appendUtf8(std::string& out, unsigned int cp)
     }
 }
 
+// UTF-16 after its byte-order mark: a lone surrogate becomes U+FFFD, an odd last byte is dropped.
+std::string utf16ToUtf8(std::string_view bytes, bool bigEndian)
+{
+    std::string out;
+    out.reserve(bytes.size());
+    const auto unitAt = [&](std::size_t i) {
+        const auto a = static_cast<unsigned char>(bytes[i]);
+        const auto b = static_cast<unsigned char>(bytes[i + 1]);
+        return bigEndian ? static_cast<unsigned int>(a << 8 | b) : static_cast<unsigned int>(b << 8 | a);
+    };
+    std::size_t i = 0;
+    while (i + 1 < bytes.size()) {
+        unsigned int cp = unitAt(i);
+        i += 2;
+        if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < bytes.size()) {
+            const unsigned int low = unitAt(i);
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+                i += 2;
+            }
+        }
+        if (cp >= 0xD800 && cp <= 0xDFFF)
+            cp = 0xFFFD;
+        appendUtf8(out, cp);
+    }
+    return out;
+}
+
 }  // namespace
 
 std::string cp1252ToUtf8(std::string_view bytes)
@@ -136,6 +164,10 @@ std::optional<std::string> readTextFile(const std::filesystem::path& path)
     if (in.bad())
         return std::nullopt;
     std::string bytes = ss.str();
+    if (bytes.starts_with("\xFF\xFE"))
+        return utf16ToUtf8(std::string_view(bytes).substr(2), false);
+    if (bytes.starts_with("\xFE\xFF"))
+        return utf16ToUtf8(std::string_view(bytes).substr(2), true);
     if (isValidUtf8(bytes)) {
         if (bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0)
             bytes.erase(0, 3);

@@ -1,6 +1,6 @@
-// Text files: read as UTF-8, falling back to Windows-1252 when a file is not valid UTF-8;
-// written as UTF-8 with CR LF line ends through a temporary file renamed over the old one,
-// so that a failed write leaves the old file untouched.
+// Text files: read as UTF-16 after a UTF-16 byte-order mark, otherwise as UTF-8, falling back
+// to Windows-1252 when a file is not valid UTF-8; written as UTF-8 with CR LF line ends through
+// a temporary file renamed over the old one, so that a failed write leaves the old file untouched.
 #pragma once
 
 #include <filesystem>
@@ -17,7 +17,8 @@ bool isValidUtf8(std::string_view bytes);
 std::string cp1252ToUtf8(std::string_view bytes);
 std::string utf8ToCp1252(std::string_view text);
 
-// The whole file as UTF-8 text; empty when it cannot be read. A UTF-8 byte-order mark is dropped.
+// The whole file as UTF-8 text; empty when it cannot be read. A byte-order mark is dropped;
+// in UTF-16 a lone surrogate reads as U+FFFD and an odd last byte is left out.
 std::optional<std::string> readTextFile(const std::filesystem::path& path);
 
 // The file's lines (CR LF, LF or lone CR ends); a last line without an end counts, a final

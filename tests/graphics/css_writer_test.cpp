@@ -48,6 +48,8 @@ TEST(CssWriter, JoinsValueAndUnit)
         {"45", "deg", "45deg"},        {"10", "Khz", "10Khz"},   {"bold", "", "bold"},
         {"12", " ", "12"},             {"Times", "New Roman", "Times New Roman"},
         {" a  b ", "", "a  b"},        {"12 ", " px", "12px"},
+        // No brace is written: it would close the block when the sheet is read back.
+        {"small-caps }", "", "small-caps"}, {"1{2}", "p}x", "12px"}, {"red", "{ }", "red"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.valeur) + "|" + c.unite);
@@ -61,6 +63,8 @@ TEST(CssWriter, DeclarationsInCatalogueOrderAndOnlyForCatalogueNames)
     s.at(8, 1) = {"x", ""};    // the text tab holds no property
     s.at(1, 17) = {"y", ""};   // tab 1 has 16 properties
     s.at(7, 19) = {"loud", ""};
+    s.at(6, 2) = {"{}", ""};   // nothing left to write
+    s.at(6, 7) = {" ", " "};
     EXPECT_EQ(declarationLines(s), (Lines{"font-size: 12px;", "color: #FF0000;", "volume: loud;"}));
 }
 

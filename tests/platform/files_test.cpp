@@ -64,6 +64,43 @@ TEST_F(TextFiles, ReadsWindows1252WhenNotUtf8)
     EXPECT_EQ(platform::utf8ToCp1252("Degrés €"), "Degr\xE9s \x80");
 }
 
+TEST_F(TextFiles, ReadsUtf16AfterItsByteOrderMark)
+{
+    // "é€" and U+1F600 (a surrogate pair) over two CR LF lines, in both byte orders.
+    const std::u16string text = u"Degr\u00e9s \u20ac\r\n\U0001F600 x\r\n";
+    const std::vector<std::string> expected = {"Degrés €", "\xF0\x9F\x98\x80 x"};
+    auto encode = [&](bool bigEndian) {
+        std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+        for (char16_t c : text) {
+            const char hi = static_cast<char>(c >> 8), lo = static_cast<char>(c & 0xFF);
+            bytes += bigEndian ? std::string{hi, lo} : std::string{lo, hi};
+        }
+        return bytes;
+    };
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"little-endian", encode(false), expected},
+        {"big-endian", encode(true), expected},
+        // A last byte without its pair is left out.
+        {"odd byte count", encode(false) + "x", expected},
+        {"lone surrogates", std::string("\xFF\xFE" "a\0\x00\xD8" "b\0\x00\xDC", 10), {"a\xEF\xBF\xBD" "b\xEF\xBF\xBD"}},
+        {"mark alone", "\xFE\xFF", {}},
+        {"mark and one byte", "\xFF\xFEx", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto f = m_dir / "utf16.txt";
+        writeBytes(f, c.bytes);
+        const auto lines = platform::readTextLines(f);
+        ASSERT_TRUE(lines);
+        EXPECT_EQ(*lines, c.lines);
+    }
+}
+
 TEST_F(TextFiles, RejectsMalformedUtf8)
 {
     EXPECT_TRUE(platform::isValidUtf8("plain ascii"));
