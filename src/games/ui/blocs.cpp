@@ -145,7 +145,7 @@ void blocs::New_Game()
     m_game.newGame();
     tmrFall->setInterval(FallingBlocks::kFallTableMs[std::clamp(m_game.level, 1, 9)]);
     tmrFall->setEnabled(true);
-    cmdPause->setText(QStringLiteral("Pause"));
+    cmdPause->setText(shell::traduit(QStringLiteral("Pause")));
     tmrAnimate_Ending->setEnabled(false);
     afterMove();
 }
@@ -191,7 +191,7 @@ void blocs::pauseOrContinue()
 {
     const bool running = tmrFall->isEnabled();
     tmrFall->setEnabled(!running);
-    cmdPause->setText(running ? QStringLiteral("Continue") : QStringLiteral("Pause"));
+    cmdPause->setText(running ? shell::traduit(QStringLiteral("Continuer")) : shell::traduit(QStringLiteral("Pause")));
 }
 
 void blocs::boardMouseMove(double x)
