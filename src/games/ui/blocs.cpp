@@ -30,8 +30,6 @@ constexpr int kButtonWidth = 1200, kButtonHeight = 330;
 constexpr int kEndingMs = 50;
 
 constexpr platform::VbColour kBlank = platform::vbRgb(24, 24, 40);
-// The best score's pale yellow shows on a deep raspberry, not on pink.
-constexpr platform::VbColour kBestBack = platform::vbRgb(160, 40, 80);
 constexpr platform::VbColour kBlankEdge = platform::vbRgb(44, 44, 64);
 // Block colours of the seven pieces.
 constexpr platform::VbColour kPieceColours[8] = {
@@ -98,11 +96,7 @@ blocs::blocs(QWidget* parent)
     platform::setGeometryTwips(lblScore, gap, labelsTop, kLabelWidth, kLabelHeight);
     lhsc = new QLabel(this);
     lhsc->setObjectName(QStringLiteral("lhsc"));
-    lhsc->setAutoFillBackground(true);
-    QPalette best = lhsc->palette();
-    best.setColor(QPalette::Window, platform::toQColor(kBestBack));
-    best.setColor(QPalette::WindowText, platform::toQColor(0x00C0FFFF));
-    lhsc->setPalette(best);
+    colour_best_score(lhsc);
     platform::setGeometryTwips(lhsc, kLabelWidth + 2 * gap, labelsTop, kLabelWidth, kLabelHeight);
     hs = new QScrollBar(Qt::Horizontal, this);
     hs->setObjectName(QStringLiteral("hs"));

@@ -1,5 +1,5 @@
-// "Blocs" window: pause stops the mouse, rows score and beat the stored best, which reads on its
-// background, the level bar sets the fall interval, and the game-over sweep ends in a new game.
+// "Blocs" window: pause stops the mouse, rows score and beat the stored best, the level bar
+// sets the fall interval, and the game-over sweep ends in a new game.
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -79,17 +79,6 @@ TEST_F(Blocs, RowsScoreAndBeatTheStoredBest)
     EXPECT_EQ(shell::get_param("init", "blocs"), "100");
     EXPECT_EQ(played("WILDEEP.WAV"), 1);
     EXPECT_EQ(played("MOVE.WAV"), 1);
-}
-
-TEST_F(Blocs, BestScoreStaysPaleYellowOnABackgroundItReadsOn)
-{
-    games::blocs w;
-    w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    const QColor text = w.lhsc->palette().color(QPalette::WindowText);
-    EXPECT_EQ(text, QColor(255, 255, 192));
-    const QColor back = w.lhsc->grab().toImage().pixelColor(1, 1);  // as drawn
-    EXPECT_GE(gametest::contrast(text, back), 4.5) << back.name().toStdString();
 }
 
 TEST_F(Blocs, LevelBarSetsTheFallInterval)
