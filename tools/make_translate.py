@@ -806,6 +806,7 @@ ENGLISH = [
     ("m2", "m2"), ("mn", "min"), ("°K", "°K"), ("<<<", "<<<"), (">>>", ">>>"), ("Clarke 1866", "Clarke 1866"),
     ("Grs80/Wgs84", "Grs80/Wgs84"), ("International 1910", "International 1910"), ("Wgs72", "Wgs72"),
     ("Impact", "Impact"), ("Jeu / Game 2", "Game 2"), ("Le Retz", "Le Retz"), ("R/B", "R/B"), ("Reset", "Reset"),
+    ("Help", "Help"),
     ("=f(x)", "=f(x)"), ("Level", "Level"),
     # countries written alike in French and English
     ("Afghanistan", "Afghanistan"), ("Angola", "Angola"), ("Antigua & Barbuda", "Antigua & Barbuda"),
@@ -1145,7 +1146,7 @@ ENGLISH = [
     ("Trouvez les coefficients de la courbe la plus approchante !",
      "Find the coefficients of the closest curve!"),
     # arcade games
-    ("Pause", "Pause"), ("Continue", "Continue"), ("Go !", "Go!"),
+    ("Pause", "Pause"), ("Continue", "Continue"), ("Continuer", "Continue"), ("Go !", "Go!"),
     # mended windows: money pages, tape, complex numbers, messages and button names
     ("Editer le ruban", "Edit the tape"),
     ("Effacer le ruban", "Clear the tape"),

@@ -36,6 +36,8 @@ ROWS = {
     "Trouvez les coefficients de la courbe la plus approchante !": ("Finde die Koeffizienten der am besten passenden Kurve!", "¡Encuentra los coeficientes de la curva más aproximada!", "Trova i coefficienti della curva più vicina!", "Encontre os coeficientes da curva mais próxima!", "Vind de coëfficiënten van de best passende kromme!", "Znajdź współczynniki najlepiej dopasowanej krzywej!", "Hitta koefficienterna för den närmaste kurvan!", "Find koefficienterne for den nærmeste kurve!", "Finn koeffisientene til den nærmeste kurven!"),
     "Pause": ("Pause", "Pausa", "Pausa", "Pausa", "Pauze", "Pauza", "Paus", "Pause", "Pause"),
     "Continue": ("Weiter", "Continuar", "Continua", "Continuar", "Doorgaan", "Dalej", "Fortsätt", "Fortsæt", "Fortsett"),
+    "Continuer": ("Weiter", "Continuar", "Continua", "Continuar", "Doorgaan", "Dalej", "Fortsätt", "Fortsæt", "Fortsett"),
+    "Help": ("Hilfe", "Ayuda", "Aiuto", "Ajuda", "Help", "Pomoc", "Hjälp", "Hjælp", "Hjelp"),
     "Editer le ruban": ("Streifen bearbeiten", "Editar la cinta", "Modifica il nastro", "Editar a fita", "Strook bewerken", "Edytuj taśmę", "Redigera remsan", "Rediger strimlen", "Rediger strimmelen"),
     "Effacer le ruban": ("Streifen löschen", "Borrar la cinta", "Cancella il nastro", "Apagar a fita", "Strook wissen", "Wyczyść taśmę", "Töm remsan", "Ryd strimlen", "Tøm strimmelen"),
     "Octets": ("Bytes", "Bytes", "Byte", "Bytes", "Bytes", "Bajty", "Byte", "Bytes", "Byte"),

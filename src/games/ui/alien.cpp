@@ -24,6 +24,16 @@ namespace {
 constexpr int kBulletsMs = 30;
 constexpr int kStripTop = 120;
 
+// The box that holds the keyboard focus during play: it takes the keys but draws nothing, so
+// neither its frame nor its cursor shows in the header.
+class AlienFocusBox : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void paintEvent(QPaintEvent*) override {}
+};
+
 // The aliens of the four rows, 23 x 23 pixels.
 QImage alienPicture(int row)
 {
@@ -199,7 +209,7 @@ alien::alien(QWidget* parent)
     Command1 = new QPushButton(QStringLiteral("OFF"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     platform::setGeometryTwips(Command1, 9950, 90, 900, 330);
-    Text1 = new QLineEdit(this);
+    Text1 = new AlienFocusBox(this);
     Text1->setObjectName(QStringLiteral("Text1"));
     platform::setGeometryTwips(Text1, 7600, 150, 150, 150);
 

@@ -7,6 +7,7 @@
 #include <QShortcut>
 
 #include "games/program_random.h"
+#include "games/ui/best_score.h"
 #include "games/ui/game_timer.h"
 #include "games/ui/sprite_pictures.h"
 #include "platform/ui/qt_helpers.h"
@@ -64,15 +65,12 @@ balls::balls(QWidget* parent)
     }
     sc = label(this, "sc", 6660, 4380);
     hsc = label(this, "hsc", 8040, 4380);
-    hsc->setAutoFillBackground(true);
-    QPalette pal = hsc->palette();
-    pal.setColor(QPalette::Window, platform::toQColor(0xC0C0FF));
-    pal.setColor(QPalette::WindowText, platform::toQColor(0xC0FFFF));
-    hsc->setPalette(pal);
+    colour_best_score(hsc);
     Command6 = new QPushButton(this);
     Command6->setObjectName("Command6");
     Command6->setIcon(newGameIcon());
-    Command6->setAccessibleName(QStringLiteral("Nouvelle partie"));
+    Command6->setToolTip(QStringLiteral("Nouvelle partie"));
+    Command6->setAccessibleName(Command6->toolTip());
     Command6->setIconSize(QSize(24, 16));
     platform::setGeometryTwips(Command6, 9480, 4335, 540, 375);
     Command2 = new QPushButton(QStringLiteral("OFF"), this);

@@ -11,6 +11,7 @@
 #include "games/ui/sprite.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/qt_helpers.h"
+#include "shell/ui/app_state.h"
 
 namespace games {
 
@@ -61,7 +62,9 @@ balls1::balls1(QWidget* parent)
     Command6 = new QPushButton(this);
     Command6->setObjectName(QStringLiteral("Command6"));
     Command6->setIcon(new_game_icon());
-    Command6->setAccessibleName(QStringLiteral("Nouvelle partie"));
+    // The window is not prepared (nor translated) on activation: its tooltip is translated here.
+    Command6->setToolTip(shell::traduit(QStringLiteral("Nouvelle partie")));
+    Command6->setAccessibleName(Command6->toolTip());
     platform::setGeometryTwips(Command6, 8640, 45, 480, 330);
     Command2 = new QPushButton(QStringLiteral("OFF"), this);
     Command2->setObjectName(QStringLiteral("Command2"));

@@ -2,10 +2,23 @@
 
 #include <cmath>
 
+#include <QLabel>
+
+#include "platform/colours.h"
 #include "platform/numtext.h"
+#include "platform/ui/qt_helpers.h"
 #include "shell/ui/app_state.h"
 
 namespace games {
+
+void colour_best_score(QLabel* label)
+{
+    label->setAutoFillBackground(true);
+    QPalette p = label->palette();
+    p.setColor(QPalette::Window, platform::toQColor(platform::vbRgb(160, 40, 80)));
+    p.setColor(QPalette::WindowText, platform::toQColor(platform::vbRgb(255, 255, 192)));
+    label->setPalette(p);
+}
 
 qint64 score_from_text(const QString& text)
 {

@@ -6,6 +6,8 @@
 
 #include "games/points.h"
 
+class QLabel;
+
 namespace games {
 
 class BestScore {
@@ -23,6 +25,9 @@ private:
     QString m_section;
     QString m_key;
 };
+
+// The colours of a best-score label: its pale yellow text on a deep raspberry it reads on.
+void colour_best_score(QLabel* label);
 
 // A score written as a whole number, or as a general number ("1,5E+20") or with decimals; 0
 // when unreadable or beyond the wide range.

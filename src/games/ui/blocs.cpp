@@ -96,11 +96,7 @@ blocs::blocs(QWidget* parent)
     platform::setGeometryTwips(lblScore, gap, labelsTop, kLabelWidth, kLabelHeight);
     lhsc = new QLabel(this);
     lhsc->setObjectName(QStringLiteral("lhsc"));
-    lhsc->setAutoFillBackground(true);
-    QPalette best = lhsc->palette();
-    best.setColor(QPalette::Window, platform::toQColor(0x00C0C0FF));
-    best.setColor(QPalette::WindowText, platform::toQColor(0x00C0FFFF));
-    lhsc->setPalette(best);
+    colour_best_score(lhsc);
     platform::setGeometryTwips(lhsc, kLabelWidth + 2 * gap, labelsTop, kLabelWidth, kLabelHeight);
     hs = new QScrollBar(Qt::Horizontal, this);
     hs->setObjectName(QStringLiteral("hs"));
@@ -145,7 +141,7 @@ void blocs::New_Game()
     m_game.newGame();
     tmrFall->setInterval(FallingBlocks::kFallTableMs[std::clamp(m_game.level, 1, 9)]);
     tmrFall->setEnabled(true);
-    cmdPause->setText(QStringLiteral("Pause"));
+    cmdPause->setText(shell::traduit(QStringLiteral("Pause")));
     tmrAnimate_Ending->setEnabled(false);
     afterMove();
 }
@@ -191,7 +187,7 @@ void blocs::pauseOrContinue()
 {
     const bool running = tmrFall->isEnabled();
     tmrFall->setEnabled(!running);
-    cmdPause->setText(running ? QStringLiteral("Continue") : QStringLiteral("Pause"));
+    cmdPause->setText(running ? shell::traduit(QStringLiteral("Continuer")) : shell::traduit(QStringLiteral("Pause")));
 }
 
 void blocs::boardMouseMove(double x)

@@ -30,7 +30,7 @@ public:
     QLabel* lhsc;                    // best score
     QScrollBar* hs;                  // level 1..9
     QPushButton* cmdNewGame;
-    QPushButton* cmdPause;           // "Pause" / "Continue"
+    QPushButton* cmdPause;           // "Pause" / "Continuer"
     QPushButton* cmdExit;            // "OFF"
     GameTimer* tmrFall;
     GameTimer* tmrAnimate_Ending;    // 50 ms

@@ -89,10 +89,11 @@ CueWindow::CueWindow(const QString& name, const QString& caption, int clientHeig
     platform::setGeometryTwips(np[8], 2760, 150, 1800, 285);
     rg = slider(bp, Qt::Horizontal, 0, 100, 50, -1);
     platform::setGeometryTwips(rg, 2760, 450, 1800, 330);
+    // "Reset" takes most of the row under the roughness slider: its translations are long.
     Command3 = named(new QPushButton(QStringLiteral("Reset"), bp), "Command3");
-    platform::setGeometryTwips(Command3, 2760, 870, 960, 375);
+    platform::setGeometryTwips(Command3, 2760, 870, 1290, 375);
     Command5 = named(new QPushButton(QStringLiteral("CL"), bp), "Command5");
-    platform::setGeometryTwips(Command5, 3840, 870, 720, 375);
+    platform::setGeometryTwips(Command5, 4110, 870, 450, 375);
 
     np[0] = named(new QLabel(QStringLiteral("Impact"), bp), "np", 0);
     np[0]->setAlignment(Qt::AlignCenter);

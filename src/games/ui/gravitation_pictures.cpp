@@ -36,9 +36,10 @@ QImage gravitation_background(int game, QSize size)
     p.setRenderHint(QPainter::Antialiasing);
     switch (game) {
     case 0: {
-        // Sky, and the ground the tank drives on (1000 twips above the bottom).
+        // Sky, and the ground the tank drives on (1000 twips above the bottom). The sky is a
+        // dusk blue, dark enough for the pale yellow shell and light enough for the blue aim line.
         const int ground = h - 1000 / 15;
-        verticalGradient(p, QRect(0, 0, w, ground), QColor(150, 200, 245), QColor(225, 240, 250));
+        verticalGradient(p, QRect(0, 0, w, ground), QColor(90, 125, 160), QColor(115, 145, 175));
         QPainterPath hills;
         hills.moveTo(0, ground);
         for (int x = 0; x <= w; x += 40)
@@ -46,7 +47,7 @@ QImage gravitation_background(int game, QSize size)
         hills.lineTo(w, h);
         hills.lineTo(0, h);
         hills.closeSubpath();
-        p.fillPath(hills, QColor(110, 160, 80));
+        p.fillPath(hills, QColor(85, 130, 70));
         p.fillRect(QRect(0, ground + 8, w, h - ground), QColor(140, 110, 70));
         break;
     }
@@ -57,7 +58,8 @@ QImage gravitation_background(int game, QSize size)
         p.drawEllipse(QRect(-w / 4, h - 14, w * 3 / 2, 40));
         break;
     case 2: {
-        verticalGradient(p, QRect(0, 0, w, h), QColor(165, 175, 210), QColor(110, 115, 155));
+        // A lilac dark enough for the pale yellow planets.
+        verticalGradient(p, QRect(0, 0, w, h), QColor(132, 127, 180), QColor(118, 113, 168));
         std::mt19937 rng(7);  // the same stars every time
         std::uniform_int_distribution<int> xs(0, w - 1), ys(0, h - 1), shade(215, 255);
         for (int k = 0; k < w * h / 900; ++k) {

@@ -176,6 +176,11 @@ void jeux2::resizeEvent(QResizeEvent* event)
     if (area->scaleMode() == platform::ScaleMode::User && old.width() > 0 && old.height() > 0)
         area->setUserScale(0, 0, sw * m_areaPixels.width() / old.width(), sh * m_areaPixels.height() / old.height());
     layoutFrame();
+    // Lay the game out again for the new size (a window maximised after its first restart
+    // would keep the planets in its old corner). A flight or an explosion goes on; its own
+    // restart takes the new size.
+    if (m_areaPixels != old && !game.inFlight && !expl->isVisibleTo(this))
+        restart();
 }
 
 void jeux2::centreOn(UserControl3* sprite, double width, double height, double x, double y)

@@ -38,7 +38,8 @@ tictac::tictac(QWidget* parent)
     NewButton = new QPushButton(this);
     NewButton->setObjectName("NewButton");
     NewButton->setIcon(new_game_icon());
-    NewButton->setAccessibleName(QStringLiteral("Nouvelle partie"));
+    NewButton->setToolTip(QStringLiteral("Nouvelle partie"));
+    NewButton->setAccessibleName(NewButton->toolTip());
     platform::setGeometryTwips(NewButton, 5220, 900, 555, 300);
 
     gagne = new platform::Canvas(this);

@@ -170,6 +170,10 @@ bool keepsTexts(const QWidget* c)
     return c->property("tag").toString() == QLatin1String("non") || c->property("notrad").toBool();
 }
 
+// The tooltip of a control tagged "non" explains the control and is translated; one with the
+// property "notrad" shows its value there too.
+bool keepsToolTip(const QWidget* c) { return c->property("notrad").toBool(); }
+
 // The width a caption needs in `font` (the widest of its lines, "&" shortcuts aside).
 int captionWidth(const QFont& font, QString text)
 {
@@ -226,10 +230,10 @@ void translate_form(QWidget* window)
         window->setWindowTitle(tr(window->windowTitle(), window));
     const auto children = window->findChildren<QWidget*>();
     for (QWidget* c : children) {
+        if (!c->toolTip().isEmpty() && !keepsToolTip(c))
+            c->setToolTip(tr(c->toolTip(), c));
         if (keepsTexts(c))
             continue;
-        if (!c->toolTip().isEmpty())
-            c->setToolTip(tr(c->toolTip(), c));
         // The scroll buttons of a tab bar are Qt's own: Qt names them in the language.
         if (!c->accessibleName().isEmpty() && !qobject_cast<QTabBar*>(c->parentWidget()))
             c->setAccessibleName(tr(c->accessibleName(), c));

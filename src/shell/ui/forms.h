@@ -41,7 +41,8 @@ void static_edge(QWidget* button);
 
 // Translates the window's caption and its controls' texts (the step `prepare_form` runs
 // when the language is not French). A control (or the window, for its caption) tagged "non",
-// or with the property "notrad" when its tag holds a value, keeps its texts: it shows data.
+// or with the property "notrad" when its tag holds a value, keeps its texts: it shows data. The
+// tooltip of one tagged "non" is still translated.
 // A control whose text has two meanings names the meaning in its property "trad_ctx" (see
 // traduit).
 void translate_form(QWidget* window);

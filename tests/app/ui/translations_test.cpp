@@ -221,19 +221,21 @@ TEST_F(WholeProgram, EveryTranslatedTextHasItsRow)
 }
 
 // The texts a window shows that the translation passes over: its caption, the captions of its
-// controls, their tooltips and list entries; controls that keep their texts (data) aside.
+// controls, their tooltips and list entries; texts that controls keep (data) aside. A control
+// tagged "non" keeps its caption and entries, not its tooltip.
 QStringList shownTexts(QWidget* window)
 {
-    const auto kept = [](const QWidget* c) {
-        return c->property("tag").toString() == QLatin1String("non") || c->property("notrad").toBool();
-    };
+    const auto tagged = [](const QWidget* c) { return c->property("tag").toString() == QLatin1String("non"); };
+    const auto data = [](const QWidget* c) { return c->property("notrad").toBool(); };
     QStringList out{window->windowTitle()};
     for (const QAction* a : window->findChildren<QAction*>())
         out << a->text();
     for (QWidget* c : window->findChildren<QWidget*>()) {
-        if (kept(c) || c->objectName().startsWith(QLatin1String("qt_")))
+        if (data(c) || c->objectName().startsWith(QLatin1String("qt_")))
             continue;
         out << c->toolTip();
+        if (tagged(c))
+            continue;
         if (auto* b = qobject_cast<QAbstractButton*>(c))
             out << b->text();
         else if (auto* l = qobject_cast<QLabel*>(c))

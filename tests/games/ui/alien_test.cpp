@@ -1,5 +1,7 @@
 // "Aliens" window: keys and clicks wait for the start button, the start button begins a game,
-// a beaten best is stored at the aliens' step, and the step timer follows the game.
+// a beaten best is stored at the aliens' step, the step timer follows the game, and the box
+// that holds the keyboard focus during play shows nothing.
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -43,6 +45,29 @@ TEST_F(Alien, KeysAndClicksWaitForTheStart)
     EXPECT_EQ(w.game().points, -2);
     EXPECT_EQ(played("LAZER.WAV"), 2);
     EXPECT_TRUE(w.R[0]->isVisible());
+}
+
+TEST_F(Alien, FocusBoxTakesTheKeysButDrawsNothing)
+{
+    games::alien w;
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w, 30000));
+    QTest::mouseClick(w.cmdStart, Qt::LeftButton);
+    // A still picture: no step, no bullet.
+    w.tmrMonster->setEnabled(false);
+    w.tmrBulletsMove->setEnabled(false);
+    ASSERT_EQ(QApplication::focusWidget(), w.Text1);
+    const double shipLeft = w.game().shipLeft;
+    QTest::keyClick(w.windowHandle(), Qt::Key_Left);  // through the window system, to the focus
+    EXPECT_EQ(w.game().shipLeft, shipLeft - 60);
+
+    const QRect box = w.Text1->geometry();
+    ASSERT_FALSE(box.isEmpty());
+    const QImage shown = w.grab(box).toImage();
+    w.Text1->hide();
+    const QImage without = w.grab(box).toImage();
+    EXPECT_EQ(shown, without);
 }
 
 TEST_F(Alien, BeatenBestIsStoredAtTheStep)

@@ -45,7 +45,7 @@ TEST_F(Blocs, PauseStopsSteeringTurningAndDropping)
     const auto start = w.game().blocks;
 
     QTest::mouseClick(w.cmdPause, Qt::LeftButton);
-    EXPECT_EQ(w.cmdPause->text(), "Continue");
+    EXPECT_EQ(w.cmdPause->text(), "Continuer");
     EXPECT_FALSE(w.tmrFall->isEnabled());
     gametest::hover(w.TetrisBoard, cellPoint(1, 10));
     QTest::mouseClick(w.TetrisBoard, Qt::RightButton, {}, cellPoint(1, 10));

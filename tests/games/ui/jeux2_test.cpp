@@ -1,6 +1,6 @@
 // The two-planet window: its layout, aiming and launching, the score and the kept best, the
-// crash and the restart 21 ticks later, zooms, dragged planets, and the restart on the first
-// activation after a restart.
+// crash and the restart 21 ticks later, zooms, dragged planets, the restart on the first
+// activation after a restart, and the layout for the size it is shown at from the launcher.
 #include "games/ui/jeux2.h"
 
 #include <cmath>
@@ -9,13 +9,20 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
 #include <QTest>
 
 #include "games/ui/game_timer.h"
+#include "games/ui/register_windows.h"
 #include "games/ui/sprite.h"
+#include "shell/launcher_table.h"
 #include "shell/ui/app_state.h"
+#include "shell/ui/calculator.h"
+#include "shell/ui/placeholder_window.h"
 #include "shell/ui/sound_files.h"
+#include "shell/ui/startup.h"
+#include "shell/ui/window_registry.h"
 #include "support/test_support.h"
 
 namespace {
@@ -219,6 +226,61 @@ TEST_F(Jeux2Test, FirstActivationAfterARestartRestartsAgain)
     activate(w);
     EXPECT_FALSE(w->game.inFlight);
     EXPECT_TRUE(w->firstActivation);
+}
+
+// The planets stand at a quarter and three quarters of the drawing area's width, halfway down.
+bool laidOutForItsSize(const jeux2* w)
+{
+    const QSize area = w->area->size();
+    return std::abs(w->pl[0]->x() - area.width() / 4) <= 1 && std::abs(w->pl[1]->x() - area.width() * 3 / 4) <= 1 &&
+           std::abs(w->pl[0]->y() - area.height() / 2) <= 1;
+}
+
+TEST_F(Jeux2Test, OpenedMaximisedFromTheLauncherItLaysOutForTheSizeItIsShownAt)
+{
+    shell::reset_startup_hooks();
+    shell::register_placeholders();
+    shell::register_shell_windows();
+    games::register_windows();
+    auto* main = new shell::Calculator;
+    main->show();
+    main->switch_size();
+    const shell::LauncherButton* button = nullptr;
+    for (const shell::LauncherButton& b : shell::launcher_buttons())
+        if (b.window == "jeux2")
+            button = &b;
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->maximised);
+    main->cjeux[static_cast<std::size_t>(button->index)]->click();
+    auto* w = qobject_cast<jeux2*>(shell::open_window(QStringLiteral("jeux2")));
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isMaximized());
+    // Its first activation restarts the game at the size it has then.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w, 30000));
+    // The window manager answers the request to maximise (the test's display may have none).
+    const QRect screen = w->screen()->availableGeometry();
+    if (w->size() != screen.size())
+        w->setGeometry(screen);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->area->size() == screen.size(); }, 30000));
+    EXPECT_TRUE(laidOutForItsSize(w));
+    EXPECT_NEAR(w->sat1->left() + 157, w->pl[0]->left() + w->planetSide(0), 1e-9);
+
+    // Made smaller again, it lays out for that size.
+    w->showNormal();
+    w->resize(900, 640);
+    ASSERT_TRUE(QTest::qWaitFor([w] { return w->area->size() == QSize(900, 640); }, 30000));
+    EXPECT_TRUE(laidOutForItsSize(w));
+
+    // A resize during a flight leaves the flight alone; the restart takes the new size.
+    launchTowards(w, w->sat1->left() + 157, w->sat1->top() - 300);
+    ASSERT_TRUE(w->game.inFlight);
+    const QPointF planet(w->pl[1]->left(), w->pl[1]->top());
+    w->resize(1000, 700);
+    ASSERT_TRUE(QTest::qWaitFor([w] { return w->area->size() == QSize(1000, 700); }, 30000));
+    EXPECT_TRUE(w->game.inFlight);
+    EXPECT_EQ(QPointF(w->pl[1]->left(), w->pl[1]->top()), planet);
+    QTest::mouseClick(w->Command2, Qt::LeftButton);
+    EXPECT_TRUE(laidOutForItsSize(w));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The gravitation games window: the panel and its buttons per game, the aim with the mouse
 // (any button, not from a sprite), counters shown and kept across a reopening, the sprites,
-// explosion and pendulum drawn from the games' state, the trace cleared by a new game.
+// explosion and pendulum drawn from the games' state, the trace cleared by a new game, and the
+// pale shell and planets seen on their backgrounds.
 #include "games/ui/jeux.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include "shell/ui/app_state.h"
 #include "shell/ui/window_registry.h"
 #include "support/test_support.h"
+#include "game_window_test.h"
 
 namespace {
 
@@ -83,6 +85,50 @@ TEST_F(JeuxTest, PanelButtonsAndCountersPerGame)
     const QObjectList order = w->zone->children();
     EXPECT_LT(order.indexOf(w->ifj), order.indexOf(w->sm1));
     EXPECT_NE(w->ifj->image().pixel(5, 5), w->ifj->image().pixel(5, 110));  // sky over sea
+}
+
+// The share of the pixels just around `piece` (a ring 2 to 4 pixels outside it) on which its
+// middle colour has a contrast of at least 3:1, in the window as drawn.
+double contrastingShare(jeux* w, const QWidget* piece)
+{
+    const QImage shot = w->grab().toImage();
+    const QRect r(piece->mapTo(w, QPoint(0, 0)), piece->size());
+    const QColor colour = shot.pixelColor(r.center());
+    int pixels = 0, contrasting = 0;
+    for (int gap = 2; gap <= 4; ++gap) {
+        const QRect ring = r.adjusted(-gap, -gap, gap, gap);
+        for (int x = ring.left(); x <= ring.right(); ++x)
+            for (int y = ring.top(); y <= ring.bottom(); ++y) {
+                if (x != ring.left() && x != ring.right() && y != ring.top() && y != ring.bottom())
+                    continue;
+                ++pixels;
+                contrasting += gametest::contrast(colour, shot.pixelColor(x, y)) >= 3 ? 1 : 0;
+            }
+    }
+    return double(contrasting) / pixels;
+}
+
+TEST_F(JeuxTest, PaleShellAndPlanetsShowOnTheirBackgrounds)
+{
+    jeux* w = open();
+    games::Gravitation& g = w->engine();
+    // Game 0: a shell in the middle of the sky.
+    QTest::mouseClick(w->cj[0], Qt::LeftButton);
+    g.plColor[2] = 0;
+    g.pl[2].left = g.W / 2;
+    g.pl[2].top = g.H / 3;
+    g.pl[2].visible = true;
+    w->sync();
+    ASSERT_TRUE(w->pl[2]->isVisibleTo(w));
+    EXPECT_GE(contrastingShare(w, w->pl[2]), 0.9);
+    // Game 2: both planets, where the layout drew them.
+    QTest::mouseClick(w->cj[2], Qt::LeftButton);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(w->pl[static_cast<std::size_t>(i)]->isVisibleTo(w));
+        EXPECT_EQ(g.plColor[static_cast<std::size_t>(i)], 0);  // pale yellow
+        EXPECT_GE(contrastingShare(w, w->pl[static_cast<std::size_t>(i)]), 0.9);
+    }
 }
 
 TEST_F(JeuxTest, ResizeStretchesThePanelOnly)

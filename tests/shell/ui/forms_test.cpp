@@ -50,6 +50,7 @@ public:
         value = new QLabel("Degrés", this);
         value->setProperty("tag", "12");
         value->setProperty("notrad", true);
+        value->setToolTip("Degrés");
         lay->addWidget(value);
         inContext = new QLabel("Radians", this);
         inContext->setProperty("trad_ctx", "angle");
@@ -148,7 +149,7 @@ TEST_F(Forms, ColoursComeFromTheSettingsAtOpening)
     EXPECT_EQ(again->a->palette().color(QPalette::Base), QColor(0, 255, 0));
 }
 
-TEST_F(Forms, TranslatesEverythingButTaggedControlsAndBoxes)
+TEST_F(Forms, TranslatesEverythingButTaggedCaptionsAndBoxes)
 {
     QFile f(file("translate.txt"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -165,9 +166,10 @@ TEST_F(Forms, TranslatesEverythingButTaggedControlsAndBoxes)
     EXPECT_EQ(w->menuEntry->text(), "Degrees");
     EXPECT_EQ(w->ok->text(), "Ok");  // unknown: stays, and is recorded as wanting a translation
     EXPECT_EQ(w->modes->itemText(1), "Radians (en)");
-    EXPECT_EQ(w->units->itemText(0), "Degrés");  // tag "non"
-    EXPECT_EQ(w->units->toolTip(), "Degrés");
+    EXPECT_EQ(w->units->itemText(0), "Degrés");  // tag "non": its entries stay
+    EXPECT_EQ(w->units->toolTip(), "Degrees");   // but not its tooltip
     EXPECT_EQ(w->value->text(), "Degrés");       // its tag holds a value: "notrad"
+    EXPECT_EQ(w->value->toolTip(), "Degrés");
     EXPECT_EQ(w->inContext->text(), "Rad");      // the row of its context
     EXPECT_EQ(w->a->text(), "Degrés");            // box texts are never translated
     bool recorded = false;
