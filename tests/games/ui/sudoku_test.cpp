@@ -1,5 +1,6 @@
-// The "SuDoKu" windows: givens, the entry rule, the level button, clear and solution, "You win !"
-// for qqwing's completion of the givens, the candidate lists and the swap to the twin.
+// The "SuDoKu" windows: givens of puzzles with one solution, the entry rule, the level button,
+// clear and solution, "You win !" for qqwing's completion of the givens, the candidate lists
+// and the swap to the twin.
 #include "games/ui/sudoku_window.h"
 
 #include <QApplication>
@@ -40,16 +41,32 @@ protected:
         return w;
     }
 
+    // The disabled cells, which must be the puzzle's givens showing their digits, in bold.
     static int givens(const SudokuWindow* w)
     {
         int n = 0;
-        for (int k = 0; k < games::kSudokuCells; ++k)
+        for (int k = 0; k < games::kSudokuCells; ++k) {
+            EXPECT_EQ(!w->cell(k)->isEnabled(), w->puzzle().given[k]) << k;
             if (!w->cell(k)->isEnabled()) {
                 ++n;
                 EXPECT_EQ(w->cellText(k), QString::number(w->puzzle().solution[k])) << k;
                 EXPECT_TRUE(w->cell(k)->font().bold());
             }
+        }
         return n;
+    }
+
+    // A new puzzle of `level` shows at least the level's givens and has one solution.
+    static void expectNewPuzzle(const SudokuWindow* w, int level)
+    {
+        constexpr int kLeast[] = {34, 30, 26, 21};
+        EXPECT_GE(givens(w), kLeast[level - 1]) << "level " << level;
+        games::SudokuDigits clues{};
+        for (int k = 0; k < games::kSudokuCells; ++k)
+            clues[k] = w->puzzle().given[k] ? w->puzzle().solution[k] : 0;
+        EXPECT_EQ(games::sudoku_solutions(clues), 1);
+        for (int k = 0; k < games::kSudokuCells; ++k)
+            EXPECT_EQ(w->grille()[k], clues[k]) << k;
     }
 
     // Types `digit` into the enabled cell k of sudoku1, replacing its text.
@@ -70,16 +87,16 @@ TEST_F(SudokuTest, LevelsGiveTheirGivensAndTheCaptionCycles)
     ASSERT_TRUE(w);
     EXPECT_EQ(w->windowTitle(), "SuDoKu");
     EXPECT_EQ(w->cj->text(), "Level 1");
-    EXPECT_EQ(givens(w), 34);
+    expectNewPuzzle(w, 1);
     EXPECT_FALSE(w->essais->isVisible());
-    const int expected[] = {30, 26, 21, 34};
     const char* captions[] = {"Level 2", "Level 3", "Level 4", "Level 1"};
     for (int i = 0; i < 4; ++i) {
         QTest::mouseClick(w->cj, Qt::LeftButton);
         EXPECT_EQ(w->cj->text(), captions[i]);
-        EXPECT_EQ(w->cj->property("tag").toString(), QString::number(i == 3 ? 1 : i + 2));
+        const int level = i == 3 ? 1 : i + 2;
+        EXPECT_EQ(w->cj->property("tag").toString(), QString::number(level));
         QTest::mouseClick(w->Command5, Qt::LeftButton);
-        EXPECT_EQ(givens(w), expected[i]) << captions[i];
+        expectNewPuzzle(w, level);
         EXPECT_TRUE(games::sudoku_complete(w->puzzle().solution));
     }
 }
@@ -117,13 +134,16 @@ TEST_F(SudokuTest, ClearAndSolution)
         EXPECT_EQ(w->grille()[k], w->puzzle().solution[k]);
     EXPECT_TRUE(w->essais->isVisible());
     EXPECT_EQ(w->essais->text(), "You win !");
+    const int shown = givens(w);
     QTest::mouseClick(w->Command1, Qt::LeftButton);
-    EXPECT_EQ(givens(w), 34);
+    EXPECT_EQ(givens(w), shown);
     for (int k = 0; k < games::kSudokuCells; ++k)
         EXPECT_EQ(w->grille()[k], w->puzzle().given[k] ? w->puzzle().solution[k] : 0) << k;
     EXPECT_FALSE(w->essais->isVisible());  // never over empty cells
 }
 
+// qqwing's completion of a level-4 puzzle's givens is the stored solution; typed in, its last
+// digit shows "You win !".
 TEST_F(SudokuTest, QqwingsCompletionWins)
 {
     if (!outsidetool::installed("/usr/bin/qqwing"))
@@ -131,32 +151,24 @@ TEST_F(SudokuTest, QqwingsCompletionWins)
     auto* w = open<games::sudoku1>("sudoku1");
     ASSERT_TRUE(w);
     for (int i = 0; i < 3; ++i)
-        QTest::mouseClick(w->cj, Qt::LeftButton);  // level 4: many completions
-    // A puzzle that qqwing completes otherwise than the stored solution (usual at level 4).
-    QString completion;
-    for (int attempt = 0; attempt < 20 && completion.isEmpty(); ++attempt) {
-        QTest::mouseClick(w->Command5, Qt::LeftButton);
-        QString line;
-        for (int k = 0; k < games::kSudokuCells; ++k)
-            line += w->puzzle().given[k] ? QString::number(w->puzzle().solution[k]) : QStringLiteral(".");
-        const auto out = outsidetool::run("echo " + line.toStdString() + " | qqwing --solve --one-line");
-        ASSERT_TRUE(out.has_value());
-        const QString solved = QString::fromStdString(*out).trimmed();
-        ASSERT_EQ(solved.size(), games::kSudokuCells) << out->c_str();
-        for (int k = 0; k < games::kSudokuCells; ++k)
-            if (solved[k].digitValue() != w->puzzle().solution[k]) {
-                completion = solved;
-                break;
-            }
-    }
-    ASSERT_FALSE(completion.isEmpty());
-    int last = -1;
+        QTest::mouseClick(w->cj, Qt::LeftButton);
+    QTest::mouseClick(w->Command5, Qt::LeftButton);
+    QString line;
     for (int k = 0; k < games::kSudokuCells; ++k)
+        line += w->t[static_cast<std::size_t>(k)]->isEnabled() ? QStringLiteral(".") : w->cellText(k);
+    const auto out = outsidetool::run("echo " + line.toStdString() + " | qqwing --solve --one-line");
+    ASSERT_TRUE(out.has_value());
+    const QString completion = QString::fromStdString(*out).trimmed();
+    ASSERT_EQ(completion.size(), games::kSudokuCells) << out->c_str();
+    int last = -1;
+    for (int k = 0; k < games::kSudokuCells; ++k) {
+        EXPECT_EQ(completion[k].digitValue(), w->puzzle().solution[k]) << k;
         if (w->t[static_cast<std::size_t>(k)]->isEnabled()) {
             EXPECT_FALSE(w->essais->isVisible());
             type(w, k, completion.mid(k, 1));
             last = k;
         }
+    }
     EXPECT_TRUE(w->essais->isVisible());
     // Emptying one cell hides it again.
     type(w, last, QString());
@@ -167,7 +179,7 @@ TEST_F(SudokuTest, ListsOfferTheCandidates)
 {
     auto* w = open<games::sudoku>("sudoku");
     ASSERT_TRUE(w);
-    EXPECT_EQ(givens(w), 34);
+    expectNewPuzzle(w, 1);
     for (int k = 0; k < games::kSudokuCells; ++k)
         w->setCellText(k, QString());
     w->setCellText(5, "5");          // row 1
@@ -203,7 +215,7 @@ TEST_F(SudokuTest, SwapShowsTheTwinAtLevelOne)
     ASSERT_TRUE(twin);
     EXPECT_TRUE(twin->isVisible());
     EXPECT_EQ(twin->cj->text(), "Level 1");
-    EXPECT_EQ(givens(twin), 34);
+    expectNewPuzzle(twin, 1);
     QTest::mouseClick(twin->Command4, Qt::LeftButton);
     EXPECT_EQ(shell::open_window("sudoku"), nullptr);
     auto* back = qobject_cast<games::sudoku1*>(shell::open_window("sudoku1"));
