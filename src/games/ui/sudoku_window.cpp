@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -202,7 +203,10 @@ void sudoku::fill_candidates(int k)
 
 bool sudoku::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusIn) {
+    // The focus coming back from the cell's own open list is no new focus: refilling the list
+    // then would drop the entry just clicked.
+    if (event->type() == QEvent::FocusIn
+        && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
         QObject* owner = qobject_cast<QComboBox*>(watched) ? watched : watched->parent();
         if (auto* c = qobject_cast<QComboBox*>(owner); c && c->objectName() == QLatin1String("t"))
             fill_candidates(c->property("index").toInt());

@@ -1,8 +1,9 @@
 // The "SuDoKu" windows: givens of puzzles with one solution, the entry rule, the level button,
-// clear and solution, "You win !" for qqwing's completion of the givens, the candidate lists
-// and the swap to the twin.
+// clear and solution, "You win !" for qqwing's completion of the givens, the candidate lists, a
+// digit clicked in a list and the swap to the twin.
 #include "games/ui/sudoku_window.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -201,6 +202,34 @@ TEST_F(SudokuTest, ListsOfferTheCandidates)
     w->t[0]->setEditText("x");
     EXPECT_EQ(w->cellText(0), "");
     EXPECT_EQ(w->grille()[0], 0);
+}
+
+// A digit clicked in a cell's open list is entered: the focus coming back from the list does
+// not refill the list under the click.
+TEST_F(SudokuTest, DigitClickedInTheListIsEntered)
+{
+    auto* w = open<games::sudoku>("sudoku");
+    ASSERT_TRUE(w);
+    int k = 0;
+    while (!w->t[static_cast<std::size_t>(k)]->isEnabled())
+        ++k;
+    QComboBox* c = w->t[static_cast<std::size_t>(k)];
+    c->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY_WITH_TIMEOUT(c->hasFocus(), 30000);
+    const QString digit = QString::number(w->puzzle().solution[k]);
+    const int row = c->findText(digit);
+    ASSERT_GE(row, 0) << "candidates of cell " << k;
+    c->showPopup();
+    QAbstractItemView* view = c->view();
+    QTRY_VERIFY_WITH_TIMEOUT(view->isVisible(), 30000);
+    const QPoint at = view->visualRect(view->model()->index(row, 0)).center();
+    QTest::mouseMove(view->viewport(), at);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    QTRY_VERIFY_WITH_TIMEOUT(!view->isVisible(), 30000);
+    EXPECT_EQ(c->currentText(), digit);
+    EXPECT_EQ(w->grille()[k], digit.toInt());
+    // The list still offers the candidates.
+    EXPECT_GE(c->findText(digit), 0);
 }
 
 TEST_F(SudokuTest, SwapShowsTheTwinAtLevelOne)
