@@ -3,9 +3,14 @@
 // digit clicked in a list and the swap to the twin.
 #include "games/ui/sudoku_window.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -230,6 +235,99 @@ TEST_F(SudokuTest, DigitClickedInTheListIsEntered)
     EXPECT_EQ(w->grille()[k], digit.toInt());
     // The list still offers the candidates.
     EXPECT_GE(c->findText(digit), 0);
+}
+
+// Both windows: thick lines around the grid and between the 3 x 3 boxes, none between the
+// other cells, and the givens drawn darker than the player's digits.
+TEST_F(SudokuTest, BoxesSeparatedAndGivensDarkerThanEntries)
+{
+    // Starts of the runs of at least 3 dark pixels along a line of the picture.
+    const auto darkRuns = [](const QImage& image, QPoint from, QPoint step, int length) {
+        std::vector<int> starts;
+        int run = 0;
+        for (int i = 0; i < length; ++i) {
+            run = image.pixelColor(from + i * step).lightness() < 80 ? run + 1 : 0;
+            if (run == 3)
+                starts.push_back(i - 2);
+        }
+        return starts;
+    };
+    for (const char* name : {"sudoku1", "sudoku"}) {
+        SCOPED_TRACE(name);
+        auto* w = qobject_cast<SudokuWindow*>(shell::show_window(QString::fromLatin1(name)));
+        ASSERT_TRUE(w);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        const auto cellRect = [w](int k) { return w->cell(k)->geometry(); };
+        // Where a cell's digit is drawn: its text box, inside the frame.
+        const auto textRect = [w](int k) {
+            QWidget* box = w->cell(k);
+            if (auto* c = qobject_cast<QComboBox*>(box))
+                box = c->lineEdit();
+            return QRect(box->mapTo(w, QPoint(0, 0)), box->size()).adjusted(2, 2, -2, -2);
+        };
+
+        // The given's digit is darker than a typed one.
+        int entered = 0;
+        while (w->puzzle().given[entered])
+            ++entered;
+        w->setCellText(entered, QString::number(w->puzzle().solution[entered]));
+        int given = 0;
+        while (!w->puzzle().given[given])
+            ++given;
+        const QImage digits = w->grab().toImage();
+        const auto darkest = [&digits](const QRect& r) {
+            int least = 255;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    least = std::min(least, digits.pixelColor(x, y).lightness());
+            return least;
+        };
+        EXPECT_LT(darkest(textRect(given)) + 40, darkest(textRect(entered))) << "given " << given << ", entered " << entered;
+
+        // With every cell empty: along rows and columns of cells, dark runs only at the frame
+        // and the two box edges, each within 2 pixels of the cells' edges there.
+        for (int k = 0; k < games::kSudokuCells; ++k)
+            w->setCellText(k, QString());
+        const QImage lines = w->grab().toImage();
+        const int margin = 6;
+        for (int row : {0, 4, 8}) {
+            const QPoint from(cellRect(0).left() - margin, cellRect(9 * row).top() + 3);
+            const auto runs = darkRuns(lines, from, {1, 0}, cellRect(8).right() - cellRect(0).left() + 2 * margin);
+            ASSERT_EQ(runs.size(), 4u) << "row " << row;
+            const int edges[] = {cellRect(0).left(), cellRect(3).left(), cellRect(6).left(), cellRect(8).right()};
+            for (int i = 0; i < 4; ++i)
+                EXPECT_LE(std::abs(from.x() + runs[i] + 1 - edges[i]), 2) << "row " << row << ", edge " << i;
+        }
+        for (int column : {0, 4, 8}) {
+            const QPoint from(cellRect(column).left() + 3, cellRect(0).top() - margin);
+            const auto runs = darkRuns(lines, from, {0, 1}, cellRect(72).bottom() - cellRect(0).top() + 2 * margin);
+            ASSERT_EQ(runs.size(), 4u) << "column " << column;
+            const int edges[] = {cellRect(0).top(), (cellRect(18).bottom() + cellRect(27).top()) / 2,
+                                 (cellRect(45).bottom() + cellRect(54).top()) / 2, cellRect(72).bottom()};
+            for (int i = 0; i < 4; ++i)
+                EXPECT_LE(std::abs(from.y() + runs[i] + 1 - edges[i]), 2) << "column " << column << ", edge " << i;
+        }
+        w->close();
+    }
+}
+
+// In a translated window, "Level" and "You win !" come from the table.
+TEST_F(SudokuTest, LevelAndWinTextsTranslated)
+{
+    shell::set_langue(2);
+    shell::translator().setRows({{"Level", "Stufe"}, {"You win !", "Gewonnen !"}});
+    for (const char* name : {"sudoku1", "sudoku"}) {
+        SCOPED_TRACE(name);
+        auto* w = open<SudokuWindow>(name);
+        ASSERT_TRUE(w);
+        EXPECT_EQ(w->cj->text(), "Stufe 1");
+        QTest::mouseClick(w->cj, Qt::LeftButton);
+        EXPECT_EQ(w->cj->text(), "Stufe 2");
+        QTest::mouseClick(w->Command3, Qt::LeftButton);
+        EXPECT_TRUE(w->essais->isVisible());
+        EXPECT_EQ(w->essais->text(), "Gewonnen !");
+        w->close();
+    }
 }
 
 TEST_F(SudokuTest, SwapShowsTheTwinAtLevelOne)
