@@ -48,8 +48,7 @@ void styleCell(QWidget* cell)
 // Thick lines around the grid and between its 3 x 3 boxes, drawn over the cells' edges.
 class SudokuBoxLines : public QWidget {
 public:
-    explicit SudokuBoxLines(const SudokuWindow* window)
-        : QWidget(const_cast<SudokuWindow*>(window)), m_window(window)
+    explicit SudokuBoxLines(SudokuWindow* window) : QWidget(window), m_window(window)
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
