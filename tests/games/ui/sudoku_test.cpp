@@ -128,7 +128,10 @@ TEST_F(SudokuTest, EntryRuleEmptiesAndTheGridFollowsTheCells)
     EXPECT_EQ(shell::get_param("sudoku1", QStringLiteral("t(%1)").arg(k)), "7");
     auto* again = open<games::sudoku1>("sudoku1");
     ASSERT_TRUE(again);
-    EXPECT_NE(again->t[static_cast<std::size_t>(k)]->text(), "7");
+    // (A new puzzle may give that cell a 7 of its own.)
+    const bool given = again->puzzle().given[k];
+    EXPECT_EQ(again->t[static_cast<std::size_t>(k)]->text(),
+              given ? QString::number(again->puzzle().solution[k]) : QString());
 }
 
 TEST_F(SudokuTest, ClearAndSolution)
