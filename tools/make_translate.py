@@ -1132,6 +1132,7 @@ ENGLISH = [
     # puzzles: Sudoku, solitaire, sliding tiles, numbers game
     ("Nouvelle grille", "New grid"), ("Effacer", "Clear"), ("Solution", "Solution"),
     ("Avec listes", "With lists"), ("Sans listes", "Without lists"), ("Gagné !", "You won!"),
+    ("You win !", "You win!"),
     ("Pouss Pouss", "Push Push"), ("Factorisation de", "Factorisation of"),
     ("Nombre trop grand (limite 2^53) !", "Number too large (limit 2^53)!"),
     # two-planet game, lander, ballistic game and guessing puzzles

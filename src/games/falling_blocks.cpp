@@ -206,7 +206,10 @@ bool FallingBlocks::rotate()
         moved[i].x += turn.steps[i].x;
         moved[i].y += turn.steps[i].y;
         const BlockPos& b = moved[i];
-        // Every cell the piece takes stays on the board and off the locked blocks.
+        // Only the cells the turn newly occupies are tested: a block that stays where it is
+        // may lie on a locked block (a piece created onto the stack).
+        if (std::find(blocks.begin(), blocks.end(), b) != blocks.end())
+            continue;
         if (b.x < 1 || b.x > kColumns || b.y > kRows || locked(b.x, b.y))
             return false;
     }

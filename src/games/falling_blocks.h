@@ -67,7 +67,8 @@ public:
     // Steering by the pointer's x on the board (twips): one column towards it when it lies
     // left or right of the piece.
     void steer(double pointerTwips);
-    // A quarter turn; false when refused (the square never turns).
+    // A quarter turn; false when refused (the square never turns). Refused unless every cell
+    // the turn newly occupies lies in columns 1..11, not below row 20 and off the locked blocks.
     bool rotate();
     // Drops the piece until it rests, and locks it unless it rests in row 0 or above.
     void drop();

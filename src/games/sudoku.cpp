@@ -1,6 +1,7 @@
 #include "games/sudoku.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -73,7 +74,95 @@ bool unitsHoldEachDigitOnce(const SudokuDigits& cells)
     return true;
 }
 
+// Counts completions by trying, in the empty cell with the fewest digits left, each of them.
+class SolutionCounter {
+public:
+    explicit SolutionCounter(int limit) : m_limit(limit) {}
+
+    // False when two digits of a unit clash.
+    bool place(int k, int d)
+    {
+        const unsigned bit = 1u << d;
+        const int r = k / 9, c = k % 9, b = 3 * (r / 3) + c / 3;
+        if ((m_rows[r] | m_columns[c] | m_boxes[b]) & bit)
+            return false;
+        m_rows[r] |= bit;
+        m_columns[c] |= bit;
+        m_boxes[b] |= bit;
+        m_cells[k] = d;
+        return true;
+    }
+
+    int count()
+    {
+        search();
+        return m_found;
+    }
+
+    // The first two completions found, when there were that many.
+    const std::array<SudokuDigits, 2>& firstTwo() const { return m_firstTwo; }
+
+private:
+    unsigned freeDigits(int k) const
+    {
+        const int r = k / 9, c = k % 9;
+        return ~(m_rows[r] | m_columns[c] | m_boxes[3 * (r / 3) + c / 3]) & 0x3FEu;
+    }
+
+    void search()
+    {
+        int best = -1, fewest = 10;
+        for (int k = 0; k < kSudokuCells && fewest > 1; ++k) {
+            if (m_cells[k])
+                continue;
+            const int n = std::popcount(freeDigits(k));
+            if (n == 0)
+                return;
+            if (n < fewest) {
+                fewest = n;
+                best = k;
+            }
+        }
+        if (best < 0) {
+            if (m_found < 2)
+                m_firstTwo[static_cast<std::size_t>(m_found)] = m_cells;
+            ++m_found;
+            return;
+        }
+        const int r = best / 9, c = best % 9, b = 3 * (r / 3) + c / 3;
+        for (unsigned left = freeDigits(best); left && m_found < m_limit; left &= left - 1) {
+            const unsigned bit = left & -left;
+            m_rows[r] |= bit;
+            m_columns[c] |= bit;
+            m_boxes[b] |= bit;
+            m_cells[best] = std::countr_zero(bit);
+            search();
+            m_rows[r] &= ~bit;
+            m_columns[c] &= ~bit;
+            m_boxes[b] &= ~bit;
+        }
+        m_cells[best] = 0;
+    }
+
+    int m_limit;
+    int m_found = 0;
+    SudokuDigits m_cells{};
+    std::array<SudokuDigits, 2> m_firstTwo{};
+    unsigned m_rows[9] = {}, m_columns[9] = {}, m_boxes[9] = {};
+};
+
 }  // namespace
+
+int sudoku_solutions(const SudokuDigits& cells, int limit)
+{
+    if (limit <= 0)
+        return 0;
+    SolutionCounter counter(limit);
+    for (int k = 0; k < kSudokuCells; ++k)
+        if (cells[k] >= 1 && cells[k] <= 9 && !counter.place(k, cells[k]))
+            return 0;
+    return counter.count();
+}
 
 int sudoku_extra_givens(int level)
 {
@@ -132,7 +221,34 @@ SudokuPuzzle make_sudoku(int level, const platform::UniformDraw& rnd)
     }
     for (int& d : p.solution)
         d = map[d];
+
+    // Swaps and relabelling keep the number of solutions, so givens are added back last.
+    sudoku_add_givens(p, rnd);
     return p;
+}
+
+void sudoku_add_givens(SudokuPuzzle& p, const platform::UniformDraw& rnd)
+{
+    SudokuDigits clues{};
+    for (int k = 0; k < kSudokuCells; ++k)
+        clues[k] = p.given[k] ? p.solution[k] : 0;
+    for (;;) {
+        SolutionCounter counter(2);
+        for (int k = 0; k < kSudokuCells; ++k)
+            if (clues[k])
+                counter.place(k, clues[k]);
+        if (counter.count() < 2)
+            return;
+        // A cell where two solutions differ: its digit rules out at least one of them.
+        const auto& [a, b] = counter.firstTwo();
+        std::vector<int> split;
+        for (int k = 0; k < kSudokuCells; ++k)
+            if (a[k] != b[k])
+                split.push_back(k);
+        const int k = split[static_cast<std::size_t>(pick(rnd, static_cast<int>(split.size())))];
+        p.given[k] = true;
+        clues[k] = p.solution[k];
+    }
 }
 
 std::optional<int> sudoku_entry(std::string_view text)

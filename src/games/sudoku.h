@@ -26,8 +26,18 @@ int sudoku_extra_givens(int level);
 
 // A new puzzle at `level` (1 to 4; other values count as 4): the base grid, one of four masks
 // with the level's extra givens, ten band or stack swaps, twenty line swaps inside a band or
-// stack, and a relabelling of the digits, drawn from `rnd` in that order.
+// stack, and a relabelling of the digits, drawn from `rnd` in that order; then
+// sudoku_add_givens.
 SudokuPuzzle make_sudoku(int level, const platform::UniformDraw& rnd);
+
+// Adds givens from the solution until the puzzle has exactly one solution: each time a cell
+// drawn from `rnd` among those where two completions of the givens differ (so each added
+// given rules out at least one completion). Nothing changes when the puzzle has one already.
+void sudoku_add_givens(SudokuPuzzle& puzzle, const platform::UniformDraw& rnd);
+
+// The number of ways to complete `cells` (0 = empty) into a full grid, counted up to `limit`:
+// 0 when the digits already clash or leave no way, `limit` when there are `limit` or more.
+int sudoku_solutions(const SudokuDigits& cells, int limit = 2);
 
 // The digit a cell's text stands for: its leading number, rounded to a whole number, when it
 // lies in 1..9 ("7", "7 ", "7x"); none otherwise ("0", "10", "x", ""), and the cell empties.

@@ -1,6 +1,9 @@
 // Falling blocks: rows removed and scored, the fall interval, the end of a game, turns that
-// stay on the board and off the locked blocks, shifts, drops and the piece draws.
+// stay on the board and off the locked blocks (tested on the cells they newly occupy), shifts,
+// drops and the piece draws.
 #include <algorithm>
+#include <array>
+#include <ostream>
 #include <random>
 #include <set>
 #include <string>
@@ -10,6 +13,13 @@
 
 #include "games/falling_blocks.h"
 #include "games/draws.h"
+
+namespace games {
+
+// Blocks print as (column,row) in failure messages.
+void PrintTo(const BlockPos& b, std::ostream* os) { *os << '(' << b.x << ',' << b.y << ')'; }
+
+}  // namespace games
 
 namespace {
 
@@ -204,6 +214,73 @@ TEST(FallingBlocks, TurnsStayOnTheBoardAndOffLockedBlocks)
     }
     EXPECT_GT(taken, 0);
     EXPECT_GT(refused, 0);
+}
+
+// A piece created onto the stack keeps a block on a locked cell; the turn tests only the cells
+// it newly occupies.
+TEST(FallingBlocks, TurnOfAPieceCreatedOntoTheStack)
+{
+    FallingBlocks game(games_test::scriptedDraw({}, 0.0f));
+    placePiece(game, 7, 0, 0);
+    game.nextType = 6;
+    for (int r = 3; r <= FallingBlocks::kRows; ++r)
+        game.grid[r][7] = game.grid[r][8] = 1;
+    ASSERT_TRUE(game.shiftRight());
+    for (int i = 0; i < 3; ++i)
+        game.fallTick();  // the square locks in rows 1 and 2; the 6 enters one row lower
+    ASSERT_EQ(game.blockType, 6);
+    ASSERT_EQ(game.blocks, (std::array<BlockPos, 4>{{{5, 1}, {7, 1}, {6, 0}, {6, 1}}}));
+    ASSERT_TRUE(game.locked(7, 1));
+    EXPECT_TRUE(game.rotate());
+    EXPECT_EQ(game.orientation, 2);
+    EXPECT_EQ(game.blocks, (std::array<BlockPos, 4>{{{6, 2}, {7, 1}, {6, 0}, {6, 1}}}));
+}
+
+// Turns refused because a newly occupied cell is locked, off the board or below row 20, and
+// the same turns taken where those cells are free.
+TEST(FallingBlocks, TurnRefusedOnANewCellOffTheBoardOrLocked)
+{
+    const struct {
+        const char* what;
+        int type, turns, dy, dx;  // `turns` taken at the spawn column moved down by dy, then
+                                  // the piece moved right by dx
+        BlockPos lockedCell;      // {0, 0}: none
+        bool taken;
+    } cases[] = {
+        {"6 onto the stack, (6,2) locked", 6, 0, 1, 0, {6, 2}, false},
+        {"6 onto the stack, a staying block's cell locked", 6, 0, 1, 0, {7, 1}, true},
+        {"bar lying down from column 1", 1, 0, 10, -5, {0, 0}, false},
+        {"bar lying down from column 3", 1, 0, 10, -3, {0, 0}, true},
+        {"bar lying down onto a locked cell", 1, 0, 10, -3, {4, 8}, false},
+        {"bar standing up from row 20", 1, 1, 22, 0, {0, 0}, false},
+        {"bar standing up from row 18", 1, 1, 20, 0, {0, 0}, true},
+        {"2 turning past column 11", 2, 1, 10, 5, {0, 0}, false},
+        {"2 turning up to column 11", 2, 1, 10, 4, {0, 0}, true},
+        {"5 turning past column 11", 5, 0, 10, 5, {0, 0}, false},
+        {"5 turning onto a locked cell", 5, 0, 10, 0, {7, 8}, false},
+        {"new cells above the board are free", 4, 0, 1, 0, {0, 0}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FallingBlocks game(games_test::scriptedDraw({}, 0.0f));
+        placePiece(game, c.type, 0, c.dy);
+        for (int i = 0; i < c.turns; ++i)
+            ASSERT_TRUE(game.rotate());
+        for (BlockPos& b : game.blocks)
+            b.x += c.dx;
+        if (c.lockedCell.x)
+            game.grid[c.lockedCell.y][c.lockedCell.x] = 1;
+        const auto before = game.blocks;
+        const int orientation = game.orientation;
+        EXPECT_EQ(game.rotate(), c.taken);
+        if (c.taken) {
+            EXPECT_NE(game.orientation, orientation);
+        }
+        else {
+            EXPECT_EQ(game.blocks, before);
+            EXPECT_EQ(game.orientation, orientation);
+        }
+    }
 }
 
 TEST(FallingBlocks, ShiftsStopAtTheEdgesAndLockedBlocks)

@@ -22,6 +22,7 @@ ROWS = {
     "Solution": ("Lösung", "Solución", "Soluzione", "Solução", "Oplossing", "Rozwiązanie", "Lösning", "Løsning", "Løsning"),
     "Avec listes": ("Mit Listen", "Con listas", "Con elenchi", "Com listas", "Met lijsten", "Z listami", "Med listor", "Med lister", "Med lister"),
     "Sans listes": ("Ohne Listen", "Sin listas", "Senza elenchi", "Sem listas", "Zonder lijsten", "Bez list", "Utan listor", "Uden lister", "Uten lister"),
+    "You win !": ("Gewonnen!", "¡Has ganado!", "Hai vinto!", "Ganhou!", "Gewonnen!", "Wygrana!", "Du vann!", "Du vandt!", "Du vant!"),
     "Gagné !": ("Gewonnen!", "¡Has ganado!", "Hai vinto!", "Ganhou!", "Gewonnen!", "Wygrana!", "Du vann!", "Du vandt!", "Du vant!"),
     "Pouss Pouss": ("Schiebepuzzle", "Rompecabezas deslizante", "Gioco del quindici", "Quebra-cabeça deslizante", "Schuifpuzzel", "Przesuwanka", "Femtonspel", "Skydepuslespil", "Skyvepuslespill"),
     "Factorisation de": ("Zerlegung von", "Factorización de", "Fattorizzazione di", "Fatorização de", "Ontbinding van", "Rozkład liczby", "Faktorisering av", "Faktorisering af", "Faktorisering av"),

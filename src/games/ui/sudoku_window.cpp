@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 
 #include "games/program_random.h"
@@ -31,15 +33,67 @@ QFont boldFont(const QWidget* w)
     return f;
 }
 
-// Bold, and a given (a disabled cell) in dark grey rather than the faint disabled grey.
+// Bold; a given (a disabled cell) in black, darker than the player's digits in blue.
 void styleCell(QWidget* cell)
 {
     cell->setFont(boldFont(cell));
     QPalette p = cell->palette();
     for (auto role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
-        p.setColor(QPalette::Disabled, role, QColor(96, 96, 96));
+        p.setColor(QPalette::Disabled, role, Qt::black);
+    for (auto group : {QPalette::Active, QPalette::Inactive})
+        p.setColor(group, QPalette::Text, QColor(20, 90, 210));
     cell->setPalette(p);
 }
+
+// Thick lines around the grid and between its 3 x 3 boxes, drawn over the cells' edges.
+class SudokuBoxLines : public QWidget {
+public:
+    explicit SudokuBoxLines(SudokuWindow* window) : QWidget(window), m_window(window)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        const QRect cells = m_window->cell(0)->geometry().united(m_window->cell(kSudokuCells - 1)->geometry());
+        setGeometry(cells.adjusted(-kWidth, -kWidth, kWidth, kWidth));
+        raise();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const QColor colour(40, 40, 40);
+        const auto cellRect = [this](int row, int column) {
+            return m_window->cell(9 * row + column)->geometry().translated(-pos());
+        };
+        // Box edges halfway between neighbouring cells (they touch, overlap or leave a gap);
+        // the frame just outside the grid.
+        const auto edgeX = [&](int column) {
+            if (column == 0)
+                return cellRect(0, 0).left() - 1;
+            if (column == 9)
+                return cellRect(0, 8).right() + 1;
+            return (cellRect(0, column - 1).right() + cellRect(0, column).left() + 1) / 2;
+        };
+        const auto edgeY = [&](int row) {
+            if (row == 0)
+                return cellRect(0, 0).top() - 1;
+            if (row == 9)
+                return cellRect(8, 0).bottom() + 1;
+            return (cellRect(row - 1, 0).bottom() + cellRect(row, 0).top() + 1) / 2;
+        };
+        const int half = kWidth / 2;
+        const int x0 = edgeX(0) - half, y0 = edgeY(0) - half;
+        const int width = edgeX(9) + half + 1 - x0, height = edgeY(9) + half + 1 - y0;
+        for (int i = 0; i <= 9; i += 3) {
+            painter.fillRect(QRect(edgeX(i) - half, y0, kWidth, height), colour);
+            painter.fillRect(QRect(x0, edgeY(i) - half, width, kWidth), colour);
+        }
+    }
+
+private:
+    static constexpr int kWidth = 3;
+    const SudokuWindow* m_window;
+};
 
 QString levelText(int level) { return shell::traduit(QStringLiteral("Level")) + QLatin1Char(' ') + QString::number(level); }
 
@@ -83,6 +137,7 @@ void SudokuWindow::load()
     cj->setText(levelText(1));
     Randomize();
     new_puzzle();
+    new SudokuBoxLines(this);
 }
 
 void SudokuWindow::new_puzzle()
@@ -140,7 +195,13 @@ void SudokuWindow::cellChanged(int k)
         comp_sj();
 }
 
-void SudokuWindow::comp_sj() { essais->setVisible(sudoku_solved(m_grille, m_puzzle)); }
+void SudokuWindow::comp_sj()
+{
+    const bool won = sudoku_solved(m_grille, m_puzzle);
+    if (won)
+        essais->setText(shell::traduit(QStringLiteral("You win !")));
+    essais->setVisible(won);
+}
 
 sudoku1::sudoku1(QWidget* parent) : SudokuWindow(QStringLiteral("sudoku1"), QStringLiteral("sudoku"), 240 + 480 * 9, parent)
 {
@@ -202,7 +263,10 @@ void sudoku::fill_candidates(int k)
 
 bool sudoku::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusIn) {
+    // The focus coming back from the cell's own open list is no new focus: refilling the list
+    // then would drop the entry just clicked.
+    if (event->type() == QEvent::FocusIn
+        && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
         QObject* owner = qobject_cast<QComboBox*>(watched) ? watched : watched->parent();
         if (auto* c = qobject_cast<QComboBox*>(owner); c && c->objectName() == QLatin1String("t"))
             fill_candidates(c->property("index").toInt());
