@@ -89,6 +89,7 @@ ROWS = {
     "Son Wave": ("Wave-Ton", "Sonido Wave", "Suono Wave", "Som Wave", "Wave-geluid", "Dźwięk Wave", "Wave-ljud", "Wave-lyd", "Wave-lyd"),
     "Styles Build": ("Stile bauen", "Crear estilos", "Crea stili", "Criar estilos", "Stijlen maken", "Twórz style", "Bygg stilar", "Byg typografier", "Bygg stiler"),
     "Complexes": ("Komplex", "Complejos", "Complessi", "Complexos", "Complex", "Zespolone", "Komplexa", "Komplekse", "Komplekse"),
+    "Complex": ("Komplex", "Complejos", "Complessi", "Complexos", "Complex", "Zespolone", "Komplexa", "Komplekse", "Komplekse"),
     "Radians": ("Radiant", "Radianes", "Radianti", "Radianos", "Radialen", "Radiany", "Radianer", "Radianer", "Radianer"),
     "Degrés": ("Grad", "Grados", "Gradi", "Graus", "Graden", "Stopnie", "Grader", "Grader", "Grader"),
     "Grades": ("Gon", "Gradianes", "Gradi cent.", "Grados", "Gon", "Grady", "Gon", "Gon", "Gon"),

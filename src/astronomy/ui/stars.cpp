@@ -132,7 +132,7 @@ void stars::load()
     map.readStarsFile(folder / "stars.txt", labelNumber(lm));
     map.readSegmentsFile(folder / "bound.dat");
     panels[0]->setText(shell::traduit(QStringLiteral("Utiliser les flèches pour parcourir l'Univers")));
-    panels[3]->setText(QStringLiteral("Sun"));
+    panels[3]->setText(shell::traduit(QStringLiteral("Sun")));
 }
 
 void stars::resizeEvent(QResizeEvent* event)

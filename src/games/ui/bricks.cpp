@@ -128,7 +128,7 @@ bricks::bricks(std::function<double()> clockMs, QWidget* parent)
             launch();
     });
     connect(field, &platform::Canvas::mouseMove, this, [this](int, int, double x, double) {
-        if (mnuGameStop->text() == QLatin1String("Continue"))
+        if (m_paused)
             return;
         m_game->movePaddle(x);
         paintField();
@@ -151,7 +151,7 @@ void bricks::onUnload() { rally->setEnabled(false); }
 void bricks::load()
 {
     rally->setEnabled(false);
-    mnuGameStop->setText(QStringLiteral("Pause"));
+    setPaused(false);
     double speed = shell::get_param_num(QStringLiteral("brick"), QStringLiteral("maxdx"), 0);
     if (speed == 0 || !std::isfinite(speed))
         speed = kDefaultSpeed;
@@ -175,15 +175,21 @@ void bricks::launch()
     rally->setEnabled(true);
 }
 
+void bricks::setPaused(bool paused)
+{
+    m_paused = paused;
+    mnuGameStop->setText(shell::traduit(paused ? QStringLiteral("Continuer") : QStringLiteral("Pause")));
+}
+
 void bricks::pauseOrContinue()
 {
-    if (mnuGameStop->text() != QLatin1String("Continue")) {
+    if (!m_paused) {
         m_game->playState = 0;
-        mnuGameStop->setText(QStringLiteral("Continue"));
+        setPaused(true);
         rally->setEnabled(false);
     } else {
         m_game->playState = 1;
-        mnuGameStop->setText(QStringLiteral("Pause"));
+        setPaused(false);
         m_game->startRally(m_clock());
         rally->setEnabled(true);
     }

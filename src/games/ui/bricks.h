@@ -33,7 +33,7 @@ public:
 
     QMenuBar* menus;
     QAction* mnuNew;        // "Go !"
-    QAction* mnuGameStop;   // "Pause" / "Continue"
+    QAction* mnuGameStop;   // "Pause" / "Continuer"
     QAction* mnuGameQuit;   // "OFF"
     platform::Canvas* field;  // 1,000,000 x 1,000,000 units
     QStatusBar* sb;
@@ -54,11 +54,13 @@ private:
     void launch();
     void rallyTick();
     void pauseOrContinue();
+    void setPaused(bool paused);
     void afterTurns();
 
     std::function<double()> m_clock;
     std::unique_ptr<BricksGame> m_game;
     BestScore* m_best;
+    bool m_paused = false;  // by the pause menu: the paddle stays still until it is undone
 };
 
 }  // namespace games

@@ -130,7 +130,7 @@ void colour_labels(QWidget* root, const QColor& colour)
 {
     const auto labels = root->findChildren<QLabel*>();
     for (QLabel* l : labels) {
-        if (l->property("tag").toString() == QLatin1String("Non"))
+        if (l->window() != root->window() || l->property("tag").toString() == QLatin1String("Non"))
             continue;
         QPalette pal = l->palette();
         pal.setColor(QPalette::WindowText, colour);

@@ -22,7 +22,8 @@ QColor skin_label_colour(int skin);
 // "init"/"kk", default 2; a value outside 0..3 gives 2.
 int stored_skin();
 
-// Every label of `root` whose tag is not "Non" takes `colour`.
+// Every label of `root`'s own window whose tag is not "Non" takes `colour`; labels of windows
+// it owns (a dialog open over it) keep theirs.
 void colour_labels(QWidget* root, const QColor& colour);
 
 enum class FrameIcon { SoundOn, SoundOff, Help, Expand, Collapse };

@@ -1,6 +1,7 @@
 // The shipped translation table against the whole program: every text the program translates
-// has its row, texts with two meanings read the row of their context, the editor keeps the
-// file as it is, and each language leaves no French text behind.
+// has its row (looked for in English and in German), texts with two meanings read the row of
+// their context, the editor keeps the file as it is, and each language leaves no French text
+// behind.
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
@@ -161,16 +162,21 @@ QStringList literalsGivenToTheTranslator(QMap<QString, QString>& fileOf)
     return texts;
 }
 
-// Under English, the main window's pages and every registered window worked control by
-// control, and the texts the sources translate, leave no text without its row. The list
-// goes to the file named by TOOLBOX_MISSING_TEXTS too (tools/missing_texts.sh).
-TEST_F(WholeProgram, EveryTranslatedTextHasItsRow)
+// Run in English and in German: a text without a row that reads as the translation of
+// another row is taken as already translated, and so is missed only in a language where it
+// reads differently ("Complex", the English of "Complexes", in English).
+class TranslatedTexts : public WholeProgram, public ::testing::WithParamInterface<int> {};
+
+// The main window's pages and every registered window worked control by control, and the texts
+// the sources translate, leave no text without its row. The list is added to the file named by
+// TOOLBOX_MISSING_TEXTS too (tools/missing_texts.sh).
+TEST_P(TranslatedTexts, EveryTranslatedTextHasItsRow)
 {
     MissedTexts missed;
     ModalCloser closer;
     shell::Calculator::set_colour_dialog([](QWidget*, const QColor&) { return std::optional<QColor>(); });
     missed.at(QStringLiteral("Calculator"));
-    shell::Calculator* main = start(1);
+    shell::Calculator* main = start(GetParam());
     main->switch_size();
     for (int top = 0; top < 4; ++top) {
         main->show_top_page(top);
@@ -213,12 +219,15 @@ TEST_F(WholeProgram, EveryTranslatedTextHasItsRow)
     const QStringList lines = missed.lines();
     if (const char* out = std::getenv("TOOLBOX_MISSING_TEXTS")) {
         QFile f(QString::fromLocal8Bit(out));
-        if (f.open(QIODevice::WriteOnly))
+        if (f.open(QIODevice::Append))
             f.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
     }
     EXPECT_TRUE(lines.isEmpty()) << lines.size() << " texts without a row (text, where):\n"
                                  << lines.join(QLatin1Char('\n')).toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(WholeProgram, TranslatedTexts, ::testing::Values(1, 2),
+                         [](const auto& info) { return info.param == 1 ? "English" : "Deutsch"; });
 
 // The texts a window shows that the translation passes over: its caption, the captions of its
 // controls, their tooltips and list entries; texts that controls keep (data) aside. A control

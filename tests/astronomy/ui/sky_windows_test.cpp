@@ -426,6 +426,29 @@ TEST_F(StarMapWindowTest, FlightMovesTheObserverAndClsComesBack)
     w->close();
 }
 
+// In German the status bar reads German at the opening and again when the catalogue is read
+// anew ("CLS", a new magnitude limit).
+TEST_F(StarMapWindowTest, StatusBarKeepsTheChosenLanguage)
+{
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TOOLBOX_DATA_DIR "/translate.txt"), file("translate.txt")));
+    shell::set_langue(2);
+    ASSERT_TRUE(shell::read_translations());
+    auto* w = open();
+    const QString help = shell::traduit(QStringLiteral("Utiliser les flèches pour parcourir l'Univers"));
+    EXPECT_NE(help, "Utiliser les flèches pour parcourir l'Univers");
+    const auto expectGerman = [&](const char* after) {
+        SCOPED_TRACE(after);
+        EXPECT_EQ(w->panels[0]->text(), help);
+        EXPECT_EQ(w->panels[3]->text(), "Sonne");
+    };
+    expectGerman("opening");
+    QTest::mouseClick(w->Command2, Qt::LeftButton);
+    expectGerman("CLS");
+    QTest::mouseClick(w->bm[1], Qt::LeftButton);
+    expectGerman("a new limit");
+    w->close();
+}
+
 TEST_F(StarMapWindowTest, TrailsKeepTheDrawingOnlyInFlight)
 {
     auto* w = open();

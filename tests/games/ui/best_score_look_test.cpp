@@ -33,7 +33,7 @@ TEST_F(BestScoreLook, PaleYellowOnABackgroundItReadsOn)
         const QColor text = best->palette().color(QPalette::WindowText);
         EXPECT_EQ(text, QColor(255, 255, 192));
         const QColor back = best->grab().toImage().pixelColor(1, 1);  // as drawn
-        EXPECT_GE(gametest::contrast(text, back), 4.5) << back.name().toStdString();
+        EXPECT_GE(testsupport::contrast(text, back), 4.5) << back.name().toStdString();
         best->window()->close();
     }
 }

@@ -1,7 +1,8 @@
 // The game windows in the shipped languages: picture buttons explain themselves in a translated
 // tooltip, the billiards panels take their texts from the table with room for them, and the
-// falling blocks' pause button speaks the chosen language.
+// pause buttons of the falling blocks and of the bricks speak the chosen language.
 #include <QAbstractButton>
+#include <QAction>
 #include <QCheckBox>
 #include <QFile>
 #include <QMap>
@@ -11,11 +12,13 @@
 
 #include "games/ui/billard.h"
 #include "games/ui/blocs.h"
+#include "games/ui/bricks.h"
 #include "games/ui/cue_window.h"
 #include "games/ui/game_timer.h"
 #include "games/ui/register_windows.h"
 #include "platform/textfile.h"
 #include "shell/ui/app_state.h"
+#include "platform/ui/canvas.h"
 #include "shell/ui/window_registry.h"
 #include "game_window_test.h"
 
@@ -120,6 +123,39 @@ TEST_F(GameTexts, FallingBlocksPauseButtonSpeaksTheChosenLanguage)
         QTest::mouseClick(w->cmdPause, Qt::LeftButton);
         QTest::mouseClick(w->cmdNewGame, Qt::LeftButton);
         EXPECT_EQ(w->cmdPause->text(), column.value(QStringLiteral("Pause")));
+        w->close();
+    }
+}
+
+// The menu's caption follows the language, and pausing works whatever it reads: the paddle
+// stays still until "Continuer", then the rally goes on and the paddle follows the mouse.
+TEST_F(GameTexts, BricksPauseMenuSpeaksTheChosenLanguage)
+{
+    for (int langue : {0, 1, 2, 3}) {
+        const QMap<QString, QString> column = useLanguage(langue);
+        SCOPED_TRACE(langue);
+        QPointer<games::bricks> w = open<games::bricks>("bricks");
+        ASSERT_TRUE(w);
+        EXPECT_EQ(w->mnuGameStop->text(), column.value(QStringLiteral("Pause")));
+        QTest::mouseClick(w->field, Qt::LeftButton, {}, QPoint(300, 300));
+        ASSERT_TRUE(w->rally->isEnabled());
+        w->mnuGameStop->trigger();
+        EXPECT_EQ(w->mnuGameStop->text(), column.value(QStringLiteral("Continuer")));
+        EXPECT_FALSE(w->rally->isEnabled());
+        const double paddle = w->game().paddleLeft;
+        gametest::hover(w->field, QPoint(100, 400));
+        EXPECT_EQ(w->game().paddleLeft, paddle);
+        w->mnuGameStop->trigger();
+        EXPECT_EQ(w->mnuGameStop->text(), column.value(QStringLiteral("Pause")));
+        EXPECT_TRUE(w->rally->isEnabled());
+        gametest::hover(w->field, QPoint(200, 400));
+        EXPECT_NE(w->game().paddleLeft, paddle);
+        // "Go !" while paused starts again unpaused.
+        w->mnuGameStop->trigger();
+        w->mnuNew->trigger();
+        EXPECT_EQ(w->mnuGameStop->text(), column.value(QStringLiteral("Pause")));
+        gametest::hover(w->field, QPoint(100, 400));
+        EXPECT_NE(w->game().paddleLeft, paddle) << "the paddle follows after a new game";
         w->close();
     }
 }

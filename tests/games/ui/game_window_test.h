@@ -1,16 +1,13 @@
 // Fixture of the game window tests: a program folder with the sound files, sound on.
 #pragma once
 
-#include <algorithm>
-#include <cmath>
-
 #include <QApplication>
-#include <QColor>
 #include <QMouseEvent>
 #include <QWidget>
 
 #include "shell/ui/app_state.h"
 #include "shell/ui/sound_files.h"
+#include "support/contrast.h"
 #include "support/test_support.h"
 
 namespace gametest {
@@ -22,18 +19,6 @@ inline void hover(QWidget* w, QPoint at)
     QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(w->mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
     QApplication::sendEvent(w, &move);
-}
-
-// The contrast ratio of two colours, from 1 (alike) to 21 (black on white), from their relative
-// luminances (sRGB).
-inline double contrast(const QColor& a, const QColor& b)
-{
-    const auto luminance = [](const QColor& c) {
-        const auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-    };
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 class GameWindowTest : public testsupport::ProgramFolderTest {

@@ -102,7 +102,7 @@ double contrastingShare(jeux* w, const QWidget* piece)
                 if (x != ring.left() && x != ring.right() && y != ring.top() && y != ring.bottom())
                     continue;
                 ++pixels;
-                contrasting += gametest::contrast(colour, shot.pixelColor(x, y)) >= 3 ? 1 : 0;
+                contrasting += testsupport::contrast(colour, shot.pixelColor(x, y)) >= 3 ? 1 : 0;
             }
     }
     return double(contrasting) / pixels;

@@ -1,8 +1,10 @@
 // Start-up with the shipped data: sound files on the first start, and the main window's
-// language button switching the program to English, also when the settings cannot be written.
+// language button switching the program to English, also when the settings cannot be written;
+// the chooser's title reads both times.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
@@ -13,6 +15,7 @@
 #include "shell/ui/start_loader.h"
 #include "shell/ui/start_services.h"
 #include "shell/ui/startup.h"
+#include "support/contrast.h"
 #include "support/test_support.h"
 
 namespace {
@@ -82,6 +85,37 @@ TEST_F(LanguageSwitchTest, LanguageButtonShowsTheMainWindowInEnglish)
     auto* translation = english->findChild<QPushButton*>("Command59");
     ASSERT_NE(translation, nullptr);
     EXPECT_EQ(translation->text(), "Translation");
+}
+
+// The chooser's title against its background as drawn, at the first start and at a switch. At
+// the switch the main window may become active only after the click's handler has opened the
+// chooser (the window system's focus comes late); its skin must not recolour the chooser.
+TEST_F(LanguageSwitchTest, ChooserTitleReadsBothTimes)
+{
+    const auto measureThenPick = [](const char* when, shell::Calculator* opener) {
+        QTimer::singleShot(0, [when, opener] {
+            SCOPED_TRACE(when);
+            shell::Prem* chooser = qobject_cast<shell::Prem*>(QApplication::activeModalWidget());
+            ASSERT_NE(chooser, nullptr);
+            if (opener) {
+                QApplication::setActiveWindow(opener);
+                EXPECT_TRUE(opener->isActiveWindow());
+            }
+            const QColor ink = chooser->Label1->palette().color(chooser->Label1->foregroundRole());
+            const QColor back = chooser->Label1->grab().toImage().pixelColor(1, 1);
+            EXPECT_GE(testsupport::contrast(ink, back), 4.5) << ink.name().toStdString() << " on "
+                                                             << back.name().toStdString();
+            chooser->ln1[0]->click();
+        });
+    };
+    measureThenPick("first start", nullptr);
+    shell::Calculator* main = shell::Main(folder());
+    ASSERT_NE(main, nullptr);
+    ASSERT_EQ(shell::get_param("init", "des_trad"), "0");
+    measureThenPick("switch", main);
+    main->ln->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_NE(shell::Calculator::instance(), main);
 }
 
 class UnwritableSettingsAtSwitch : public LanguageSwitchTest,
