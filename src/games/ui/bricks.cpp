@@ -178,7 +178,8 @@ void bricks::launch()
 void bricks::setPaused(bool paused)
 {
     m_paused = paused;
-    mnuGameStop->setText(shell::traduit(paused ? QStringLiteral("Continuer") : QStringLiteral("Pause")));
+    // This window is not translated: its menus keep their captions in every language.
+    mnuGameStop->setText(paused ? QStringLiteral("Continue") : QStringLiteral("Pause"));
 }
 
 void bricks::pauseOrContinue()

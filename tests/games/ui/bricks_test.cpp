@@ -56,7 +56,7 @@ TEST_F(Bricks, PauseFreezesThePaddleAndContinueGoesOn)
     w.show();
     click(w);
     w.mnuGameStop->trigger();
-    EXPECT_EQ(w.mnuGameStop->text(), "Continuer");
+    EXPECT_EQ(w.mnuGameStop->text(), "Continue");
     EXPECT_EQ(w.game().playState, 0);
     EXPECT_FALSE(w.rally->isEnabled());
     const double paddle = w.game().paddleLeft;

@@ -308,8 +308,9 @@ TEST_F(CitWindow, CaptionsKeepTheirSizeInEveryLanguage)
         ASSERT_TRUE(shell::read_translations());
         cit* w = open();
         QApplication::processEvents();
-        if (language > 0)  // the window is translated
+        if (language > 0) {  // the window is translated
             EXPECT_NE(w->Command2[1]->text(), "Rejouer le plus mauvais score") << language;
+        }
         QStringList wrong;
         for (QWidget* c : w->findChildren<QWidget*>()) {
             if (!c->isVisibleTo(w) || c->property("tag").toString() == "non")

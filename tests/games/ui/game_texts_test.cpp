@@ -1,6 +1,7 @@
 // The game windows in the shipped languages: picture buttons explain themselves in a translated
 // tooltip, the billiards panels take their texts from the table with room for them, and the
-// pause buttons of the falling blocks and of the bricks speak the chosen language.
+// falling blocks' pause button speaks the chosen language while the untranslated bricks window
+// keeps its menu captions.
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
@@ -127,33 +128,35 @@ TEST_F(GameTexts, FallingBlocksPauseButtonSpeaksTheChosenLanguage)
     }
 }
 
-// The menu's caption follows the language, and pausing works whatever it reads: the paddle
-// stays still until "Continuer", then the rally goes on and the paddle follows the mouse.
-TEST_F(GameTexts, BricksPauseMenuSpeaksTheChosenLanguage)
+// The bricks window is not translated: its pause menu reads "Pause" / "Continue" in every
+// language, and pausing works: the paddle stays still until "Continue", then the rally goes on
+// and the paddle follows the mouse.
+TEST_F(GameTexts, BricksPauseMenuKeepsItsCaptionsAndPauses)
 {
+    const QString pause = QStringLiteral("Pause"), resume = QStringLiteral("Continue");
     for (int langue : {0, 1, 2, 3}) {
-        const QMap<QString, QString> column = useLanguage(langue);
+        useLanguage(langue);
         SCOPED_TRACE(langue);
         QPointer<games::bricks> w = open<games::bricks>("bricks");
         ASSERT_TRUE(w);
-        EXPECT_EQ(w->mnuGameStop->text(), column.value(QStringLiteral("Pause")));
+        EXPECT_EQ(w->mnuGameStop->text(), pause);
         QTest::mouseClick(w->field, Qt::LeftButton, {}, QPoint(300, 300));
         ASSERT_TRUE(w->rally->isEnabled());
         w->mnuGameStop->trigger();
-        EXPECT_EQ(w->mnuGameStop->text(), column.value(QStringLiteral("Continuer")));
+        EXPECT_EQ(w->mnuGameStop->text(), resume);
         EXPECT_FALSE(w->rally->isEnabled());
         const double paddle = w->game().paddleLeft;
         gametest::hover(w->field, QPoint(100, 400));
         EXPECT_EQ(w->game().paddleLeft, paddle);
         w->mnuGameStop->trigger();
-        EXPECT_EQ(w->mnuGameStop->text(), column.value(QStringLiteral("Pause")));
+        EXPECT_EQ(w->mnuGameStop->text(), pause);
         EXPECT_TRUE(w->rally->isEnabled());
         gametest::hover(w->field, QPoint(200, 400));
         EXPECT_NE(w->game().paddleLeft, paddle);
         // "Go !" while paused starts again unpaused.
         w->mnuGameStop->trigger();
         w->mnuNew->trigger();
-        EXPECT_EQ(w->mnuGameStop->text(), column.value(QStringLiteral("Pause")));
+        EXPECT_EQ(w->mnuGameStop->text(), pause);
         gametest::hover(w->field, QPoint(100, 400));
         EXPECT_NE(w->game().paddleLeft, paddle) << "the paddle follows after a new game";
         w->close();
