@@ -48,6 +48,7 @@ void des::launch()
     if (m_model.rollTimeMs > 0) {
         m_timer2->setInterval(m_model.rollTimeMs);
         m_timer2->setEnabled(true);
+        m_timer2->restart();  // a new roll's time counts from now, even when it is the same
     } else {
         m_timer2->setEnabled(false);
     }

@@ -1,12 +1,19 @@
 // The game windows played as a user plays them: opened from the launcher, started and played
 // with mouse and keys, their own timers left to run; each test waits for what a player sees.
+#include <cmath>
+
+#include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 #include "games/ui/alien.h"
+#include "games/ui/billard.h"
 #include "games/ui/game_timer.h"
 #include "games/ui/register_windows.h"
 #include "games/ui/sprite.h"
@@ -57,6 +64,13 @@ protected:
         return w;
     }
 
+    // Runs the event loop until `done` holds; false after the bound. (Qt Test's QTRY macros
+    // would return from the test without telling GoogleTest.)
+    template <class Done>
+    static bool waitFor(Done done)
+    {
+        return QTest::qWaitFor(done, kPlayMs);
+    }
     // Runs the event loop until `done`, calling `play` between turns (a player's moves).
     template <class Done, class Move>
     static bool playUntil(Done done, Move play)
@@ -69,6 +83,26 @@ protected:
                 return false;
             },
             kPlayMs);
+    }
+
+    // Where a player clicks a check box: on its box.
+    static QPoint indicator(const QCheckBox* box)
+    {
+        QStyleOptionButton option;
+        option.initFrom(box);
+        return box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).center();
+    }
+    // The window point of a canvas point in the canvas's scale.
+    static QPoint at(const platform::Canvas* c, double x, double y)
+    {
+        return c->mapTo(c->window(), (c->toPixels(x, y) + c->contentsRect().topLeft()).toPoint());
+    }
+    static int dots(const platform::Canvas* c)
+    {
+        int n = 0;
+        for (const platform::DrawOp& op : c->recorded())
+            n += op.kind == platform::DrawOp::Point;
+        return n;
     }
 
     shell::Calculator* m_launcher = nullptr;
@@ -91,15 +125,15 @@ TEST_F(Play, AliensStepDropBombsScoreAndComeInWaves)
 
     // The block sweeps sideways.
     const double left = game.aliens[0][0].left;
-    QTRY_VERIFY_WITH_TIMEOUT(steps > 0 || bullets >= 100, kPlayMs);
+    ASSERT_TRUE(waitFor([&] { return steps > 0 || bullets >= 100; }));
     ASSERT_GT(steps, 0) << "no step in " << bullets << " bullets ticks";
-    QTRY_VERIFY_WITH_TIMEOUT(w->aliens[0][0]->left() != left, kPlayMs);
+    ASSERT_TRUE(waitFor([&] { return w->aliens[0][0]->left() != left; }));
 
     // After the last alien a new wave comes, one level up.
     for (auto& row : game.aliens)
         for (auto& a : row)
             a.alive = false;
-    QTRY_COMPARE_WITH_TIMEOUT(w->lblLevel->text(), QStringLiteral("2"), kPlayMs);
+    ASSERT_TRUE(waitFor([&] { return w->lblLevel->text() == QLatin1String("2"); })) << w->lblLevel->text().toStdString();
     EXPECT_EQ(game.living(), games::AliensGame::kAliens);
     EXPECT_TRUE(w->aliens[3][11]->isVisible());
 
@@ -116,17 +150,56 @@ TEST_F(Play, AliensStepDropBombsScoreAndComeInWaves)
 
     // Bombs drop and fall.
     int bomb = -1;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        [&] {
-            for (int i = 0; i < games::AliensGame::kBombSlots; ++i)
-                if (w->K[i]->isVisible())
-                    bomb = i;
-            return bomb >= 0;
-        }(),
-        kPlayMs);
+    ASSERT_TRUE(waitFor([&] {
+        for (int i = 0; i < games::AliensGame::kBombSlots; ++i)
+            if (w->K[i]->isVisible())
+                bomb = i;
+        return bomb >= 0;
+    }));
     const double top = w->K[bomb]->top();
-    QTRY_VERIFY_WITH_TIMEOUT(w->K[bomb]->top() > top, kPlayMs);
+    ASSERT_TRUE(waitFor([&] { return w->K[bomb]->top() > top; }));
     EXPECT_GT(steps * 20, bullets) << steps << " steps in " << bullets << " bullets ticks";
+}
+
+TEST_F(Play, BillardPreviewsOnceThePointerRestsAndTheShotEnds)
+{
+    auto* w = open<games::billard>("billard");
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w->thlp, Qt::LeftButton, {}, indicator(w->thlp));  // "Help"
+    ASSERT_TRUE(w->thlp->isChecked());
+    const auto& table = w->carom();
+    const auto shooter = static_cast<std::size_t>(table.inb);
+    const games::etat_bille cue = table.b[shooter];
+    // A short shot towards the middle of the table: the pointer k twips from the cue ball.
+    const double mx = w->table->scaleWidth() / 2 - cue.x, my = w->table->scaleHeight() / 2 - cue.y;
+    const double norm = std::max(std::hypot(mx, my), 1.0);
+    const auto aim = [&](double k) { return at(w->table, cue.x + k * mx / norm, cue.y + k * my / norm); };
+
+    QElapsedTimer clock;
+    clock.start();
+    qint64 movedAt = -1, setUpAt = -1;
+    QObject watching;
+    QObject::connect(w->Timer2, &games::GameTimer::tick, &watching, [&] {
+        if (movedAt >= 0 && setUpAt < 0)  // the first tick after the last move sets the preview up
+            setUpAt = clock.elapsed();
+    });
+    w->table->startRecording();
+    QWindow* window = w->windowHandle();
+    QTest::mousePress(window, Qt::LeftButton, {}, aim(900));
+    QTest::mouseMove(window, aim(750));
+    QTest::qWait(150);
+    // A move before the preview came re-arms it: it starts once the pointer rests.
+    QTest::mouseMove(window, aim(600));
+    movedAt = clock.elapsed();
+    ASSERT_TRUE(waitFor([&] { return setUpAt >= 0 && w->Timer2->interval() == 0; }));
+    EXPECT_GE(setUpAt - movedAt, 250) << "the preview came " << setUpAt - movedAt << " ms after the last move";
+    EXPECT_GT(dots(w->table), 0);
+
+    QTest::mouseRelease(window, Qt::LeftButton, {}, aim(600));
+    EXPECT_TRUE(w->Timer1->isRunning());
+    ASSERT_TRUE(waitFor([&] { return !w->Timer1->isRunning(); }));
+    EXPECT_FALSE(table.moving());
+    EXPECT_NE(w->ib[shooter]->left(), cue.x - table.diam / 2);  // the cue ball went somewhere
 }
 
 }  // namespace
