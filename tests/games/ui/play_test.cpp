@@ -2,6 +2,7 @@
 // with mouse and keys, their own timers left to run; each test waits for what a player sees.
 #include <cmath>
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -11,12 +12,16 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 
 #include "games/ui/alien.h"
 #include "games/ui/billard.h"
+#include "games/ui/des.h"
 #include "games/ui/game_timer.h"
 #include "games/ui/register_windows.h"
 #include "games/ui/sprite.h"
+#include "games/ui/yam.h"
 #include "platform/ui/canvas.h"
 #include "shell/launcher_table.h"
 #include "shell/ui/app_state.h"
@@ -200,6 +205,78 @@ TEST_F(Play, BillardPreviewsOnceThePointerRestsAndTheShotEnds)
     ASSERT_TRUE(waitFor([&] { return !w->Timer1->isRunning(); }));
     EXPECT_FALSE(table.moving());
     EXPECT_NE(w->ib[shooter]->left(), cue.x - table.diam / 2);  // the cue ball went somewhere
+}
+
+// What a screen reader asks of a window: its name, and each control's name, value and state.
+int readAloud(QAccessibleInterface* a, int depth = 0)
+{
+    if (!a || depth > 8)
+        return 0;
+    int asked = 1;
+    (void)a->text(QAccessible::Name);
+    (void)a->text(QAccessible::Value);
+    (void)a->text(QAccessible::Description);
+    (void)a->state();
+    (void)a->rect();
+    for (int i = 0; i < a->childCount(); ++i)
+        asked += readAloud(a->child(i), depth + 1);
+    return asked;
+}
+
+TEST_F(Play, YamDiceStopWhileAScreenReaderAsks)
+{
+    auto* w = open<games::yam>("yam");
+    ASSERT_NE(w, nullptr);
+    // A screen reader asks about the window every 250 ms during the whole game. Its questions
+    // reach the program over the accessibility bus, which holds the event loop while each one
+    // is answered and sent back: 100 ms here, during which no timer of the window can tick.
+    int asked = 0;
+    QTimer reader;
+    QObject::connect(&reader, &QTimer::timeout, [&] {
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(w);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->text(QAccessible::Name), QStringLiteral("Yam"));
+        asked += readAloud(window);
+        QThread::msleep(100);
+    });
+    reader.start(250);
+
+    std::array<int, 5> stepsAtRollTime{};
+    QObject counting;
+    for (int i = 0; i < 5; ++i)
+        QObject::connect(w->d[i]->Timer2(), &games::GameTimer::tick, &counting,
+                         [&stepsAtRollTime, w, i] { stepsAtRollTime[i] = w->d[i]->steps(); });
+    for (int roll = 1; roll <= 3; ++roll) {
+        SCOPED_TRACE(roll);
+        if (roll > 1)
+            QTest::mouseClick(w->lr[roll], Qt::LeftButton);  // hold one more die
+        stepsAtRollTime.fill(-1);
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        std::array<int, 5> rollTime{};
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(w->d[i]->rolling(), !w->held(i)) << i;
+            rollTime[i] = w->d[i]->model().rollTimeMs;
+        }
+        ASSERT_TRUE(waitFor([&] {
+            for (int i = 0; i < 5; ++i)
+                if (w->d[i]->rolling() || w->lr[i]->text().isEmpty())
+                    return false;
+            return true;
+        }));
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(w->lr[i]->text(), QString::number(w->d[i]->value())) << i;
+            if (w->held(i))
+                continue;
+            // The die turns by its 10 ms steps however late its timer comes (a timer may fire
+            // up to 5 % early): at its roll time it has made that time's steps, and it rests
+            // within one turn of its slowest angle (360 steps) after it.
+            if (rollTime[i] > 0)
+                EXPECT_GE(stepsAtRollTime[i], rollTime[i] * 9 / 100 - 2) << i << ": roll time " << rollTime[i] << " ms";
+            EXPECT_LE(w->d[i]->steps() - std::max(stepsAtRollTime[i], 0), 360) << i;
+        }
+    }
+    EXPECT_FALSE(w->Command1->isEnabled());
+    EXPECT_GT(asked, 0);
 }
 
 }  // namespace
