@@ -4,7 +4,6 @@
 
 #include <QAccessible>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,7 +41,6 @@
 #include "games/ui/yam.h"
 #include "platform/textfile.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/step_runner.h"
 #include "shell/launcher_table.h"
 #include "shell/ui/app_state.h"
 #include "shell/ui/calculator.h"
@@ -258,8 +256,8 @@ TEST_F(Play, YamDiceStopWhileAScreenReaderAsks)
     auto* w = open<games::yam>("yam");
     ASSERT_NE(w, nullptr);
     // A screen reader asks about the window every 250 ms during the whole game. Its questions
-    // reach the program over the accessibility bus, which holds the event loop while each one
-    // is answered and sent back: 100 ms here, during which no timer of the window can tick.
+    // are answered on the window's event loop, where no timer ticks meanwhile; each answer
+    // takes 100 ms here, as a slow exchange over the accessibility bus may.
     int asked = 0;
     QTimer reader;
     QObject::connect(&reader, &QTimer::timeout, [&] {
