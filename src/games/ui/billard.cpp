@@ -152,6 +152,7 @@ void billard::move(int buttons, double x, double y)
     last_my = static_cast<int>(std::lround(y));
     // Each move re-arms the preview, which starts once the pointer rests.
     Timer2->setInterval(thlp->isChecked() ? kPreviewDelayMs : 0);
+    Timer2->restart();
 }
 
 void billard::release(double, double)

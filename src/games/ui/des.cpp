@@ -1,5 +1,7 @@
 #include "games/ui/des.h"
 
+#include <algorithm>
+
 #include "games/program_random.h"
 #include "games/ui/game_timer.h"
 #include "platform/colours.h"
@@ -7,13 +9,17 @@
 
 namespace games {
 
+namespace {
+constexpr int kDieStepMs = 10;  // one step of the animation
+}
+
 des::des(QWidget* parent) : platform::Canvas(parent)
 {
     setBorder(false);
     setAutoFillBackground(false);
     setBackColour(platform::fromQColor(palette().color(QPalette::Window)));
     resize(117, 117);  // 1755 twips
-    m_timer1 = new GameTimer(this, 10, false);
+    m_timer1 = new GameTimer(this, kDieStepMs, false);
     m_timer2 = new GameTimer(this, 10, false);
     connect(m_timer1, &GameTimer::tick, this, &des::onTimer1);
     connect(m_timer2, &GameTimer::tick, this, &des::onTimer2);
@@ -44,10 +50,13 @@ void des::launch()
 {
     Randomize();
     m_model.launch(program_draw());
+    m_steps = 0;
+    m_rollClock.start();
     m_timer1->setEnabled(true);
     if (m_model.rollTimeMs > 0) {
         m_timer2->setInterval(m_model.rollTimeMs);
         m_timer2->setEnabled(true);
+        m_timer2->restart();  // a new roll's time counts from now, even when it is the same
     } else {
         m_timer2->setEnabled(false);
     }
@@ -55,7 +64,15 @@ void des::launch()
 
 void des::onTimer1()
 {
-    const DieFrame frame = m_model.tick();
+    // The die turns by the clock, one step each 10 ms: the steps of ticks that came late (an
+    // event loop held by a slow client or a busy machine) are made now, each with its rest
+    // test, and the last one is drawn. So a roll lasts its time whatever holds the window.
+    const qint64 due = std::max<qint64>(m_steps + 1, m_rollClock.elapsed() / kDieStepMs);
+    DieFrame frame;
+    do {
+        frame = m_model.tick();
+        ++m_steps;
+    } while (m_model.rolling && m_steps < due);
     trace_de(frame);
     if (!m_model.rolling) {
         m_timer1->setEnabled(false);

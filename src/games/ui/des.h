@@ -2,6 +2,8 @@
 // it on its timers; when it comes to rest, `value` holds its pips and stopped() is emitted.
 #pragma once
 
+#include <QElapsedTimer>
+
 #include "games/die_model.h"
 #include "platform/ui/canvas.h"
 
@@ -25,6 +27,8 @@ public:
 
     // Tests: the model, the timers, and a stepped roll.
     DieModel& model() { return m_model; }
+    // 10 ms steps of the animation since the last launch.
+    int steps() const { return m_steps; }
     GameTimer* Timer1() const { return m_timer1; }
     GameTimer* Timer2() const { return m_timer2; }
 
@@ -43,6 +47,8 @@ private:
     DieModel m_model;
     GameTimer* m_timer1;
     GameTimer* m_timer2;
+    int m_steps = 0;
+    QElapsedTimer m_rollClock;  // since the launch
 };
 
 }  // namespace games

@@ -28,6 +28,14 @@ void GameTimer::setEnabled(bool enabled)
     update();
 }
 
+void GameTimer::restart()
+{
+    if (!isRunning() || m_inTick)
+        return;
+    m_runner->stop();
+    update();
+}
+
 void GameTimer::update()
 {
     if (!isRunning()) {

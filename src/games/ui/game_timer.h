@@ -28,6 +28,9 @@ public:
     void setEnabled(bool enabled);
     // Enabled with an interval above 0.
     bool isRunning() const { return m_enabled && m_interval > 0; }
+    // A running timer counts its interval again from now (setting the same interval or
+    // enabling it again does not); inside its own tick, where the count has just begun, nothing.
+    void restart();
     bool inTick() const { return m_inTick; }
 
     // Runs one tick now, as the timer would (tests, single steps); false and nothing happens

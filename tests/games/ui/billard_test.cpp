@@ -329,9 +329,9 @@ TEST_F(BillardTest, ComingBackKeepsTheGame)
     QWidget other;
     other.show();
     other.activateWindow();
-    QTRY_VERIFY(other.isActiveWindow());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
     w->activateWindow();
-    QTRY_VERIFY(w->isActiveWindow());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(w->carom().b[i].x, before[i].x);
         EXPECT_EQ(w->carom().b[i].y, before[i].y);

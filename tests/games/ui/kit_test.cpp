@@ -3,6 +3,7 @@
 // held keys.
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QTest>
@@ -239,6 +240,38 @@ TEST_F(GameKit, TimerNeverNestsAndStopsFromItsTick)
     EXPECT_TRUE(QTest::qWaitFor([&] { return more >= 4; }, 5000));
     QTest::qWait(30);
     EXPECT_EQ(more, 4);
+}
+
+TEST_F(GameKit, TimerKeepsItsCountWhenSetAgainAndCountsAnewOnRestart)
+{
+    QWidget window;
+    window.show();
+    GameTimer timer(&window, 300);
+    QElapsedTimer clock;
+    clock.start();
+    int ticks = 0;
+    qint64 restartedAt = -1, tickAfterRestart = -1;
+    QObject::connect(&timer, &GameTimer::tick, [&] {
+        ++ticks;
+        if (restartedAt >= 0 && tickAfterRestart < 0)
+            tickAfterRestart = clock.elapsed();
+    });
+    // Set again every 30 ms, as a window syncing its timers from another one's tick: the
+    // 300 ms tick still comes.
+    GameTimer other(&window, 30);
+    QObject::connect(&other, &GameTimer::tick, [&] {
+        timer.setInterval(300);
+        timer.setEnabled(true);
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ticks > 0; }, 30000));
+    other.setEnabled(false);
+
+    // A restart counts the interval from then on (a timer never ticks early; late is fine).
+    QTest::qWait(150);
+    timer.restart();
+    restartedAt = clock.elapsed();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tickAfterRestart >= 0; }, 30000));
+    EXPECT_GE(tickAfterRestart - restartedAt, 250);
 }
 
 TEST_F(GameKit, TimerStopsWhenItsWindowCloses)
