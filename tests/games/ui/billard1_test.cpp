@@ -244,9 +244,9 @@ TEST_F(RetzWindowTest, ComingBackKeepsTheMatch)
     QWidget other;
     other.show();
     other.activateWindow();
-    QTRY_VERIFY(other.isActiveWindow());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
     w->activateWindow();
-    QTRY_VERIFY(w->isActiveWindow());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     EXPECT_EQ(w->retz().cur_ball, 2);
     EXPECT_EQ(w->lhsc[0]->text(), "4");
     for (std::size_t i = 0; i < before.size(); ++i)

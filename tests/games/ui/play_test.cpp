@@ -299,8 +299,9 @@ TEST_F(Play, YamDiceStopWhileAScreenReaderAsks)
             // it has made about that time's steps (the roll-time timer may fire 5 % early, the
             // last steps may be made just after it), and it rests within one turn of its
             // slowest angle (360 steps) after it.
-            if (rollTime[i] > 0)
+            if (rollTime[i] > 0) {
                 EXPECT_GE(stepsAtRollTime[i], rollTime[i] * 85 / 1000 - 5) << i << ": roll time " << rollTime[i] << " ms";
+            }
             EXPECT_LE(w->d[i]->steps() - std::max(stepsAtRollTime[i], 0), 360) << i;
         }
     }

@@ -223,17 +223,17 @@ TEST_F(SudokuTest, DigitClickedInTheListIsEntered)
         ++k;
     QComboBox* c = w->t[static_cast<std::size_t>(k)];
     c->setFocus(Qt::MouseFocusReason);
-    QTRY_VERIFY_WITH_TIMEOUT(c->hasFocus(), 30000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c->hasFocus(); }, 30000));
     const QString digit = QString::number(w->puzzle().solution[k]);
     const int row = c->findText(digit);
     ASSERT_GE(row, 0) << "candidates of cell " << k;
     c->showPopup();
     QAbstractItemView* view = c->view();
-    QTRY_VERIFY_WITH_TIMEOUT(view->isVisible(), 30000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->isVisible(); }, 30000));
     const QPoint at = view->visualRect(view->model()->index(row, 0)).center();
     QTest::mouseMove(view->viewport(), at);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
-    QTRY_VERIFY_WITH_TIMEOUT(!view->isVisible(), 30000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view->isVisible(); }, 30000));
     EXPECT_EQ(c->currentText(), digit);
     EXPECT_EQ(w->grille()[k], digit.toInt());
     // The list still offers the candidates.
