@@ -21,12 +21,13 @@
 #include "shell/ui/placeholder_window.h"
 #include "shell/ui/start_loader.h"
 #include "shell/ui/window_registry.h"
+#include "support/play.h"
 #include "support/test_support.h"
 
 namespace {
 
-// Long enough for any loaded machine: the windows tick every 20 to 500 ms.
-constexpr int kSkyPlayWaitMs = 60000;
+using testsupport::openByName;
+using testsupport::waitFor;
 
 class SkyPlayTest : public testsupport::ProgramFolderTest {
 protected:
@@ -40,20 +41,6 @@ protected:
         shell::register_placeholders();
         astronomy::register_windows();
     }
-
-    // As the launcher opens it; the activation that follows the opening has come.
-    template <class W>
-    static W* openByName(const char* name)
-    {
-        auto* w = qobject_cast<W*>(shell::show_window(QString::fromLatin1(name)));
-        EXPECT_NE(w, nullptr) << name;
-        if (w) {
-            EXPECT_TRUE(QTest::qWaitForWindowActive(w)) << name;
-        }
-        return w;
-    }
-
-    static bool waitFor(const std::function<bool()>& seen) { return QTest::qWaitFor(seen, kSkyPlayWaitMs); }
 };
 
 TEST_F(SkyPlayTest, SolarSystemPlanetsTurnAndTheDateRuns)

@@ -13,12 +13,13 @@
 #include "automata/ui/frubi.h"
 #include "automata/ui/register_windows.h"
 #include "shell/ui/window_registry.h"
+#include "support/play.h"
 #include "support/test_support.h"
 
 namespace {
 
-// Long enough for any loaded machine: the runs tick every 1 ms to 1 s.
-constexpr int kAutomataPlayWaitMs = 60000;
+using testsupport::openByName;
+using testsupport::waitFor;
 
 class AutomataPlayTest : public testsupport::ProgramFolderTest {
 protected:
@@ -27,21 +28,6 @@ protected:
         ProgramFolderTest::SetUp();
         automata::register_windows();
     }
-
-    // As the launcher opens it; the activation that follows the opening (which clears
-    // Rubivel's board) has come.
-    template <class W>
-    static W* openByName(const char* name)
-    {
-        auto* w = qobject_cast<W*>(shell::show_window(QString::fromLatin1(name)));
-        EXPECT_NE(w, nullptr) << name;
-        if (w) {
-            EXPECT_TRUE(QTest::qWaitForWindowActive(w)) << name;
-        }
-        return w;
-    }
-
-    static bool waitFor(const std::function<bool()>& seen) { return QTest::qWaitFor(seen, kAutomataPlayWaitMs); }
 
     static std::set<std::pair<int, int>> liveCells(const automata::AutomatonWindow* w)
     {

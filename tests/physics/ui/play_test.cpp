@@ -13,12 +13,13 @@
 #include "physics/ui/fmeta.h"
 #include "physics/ui/register_windows.h"
 #include "shell/ui/window_registry.h"
+#include "support/play.h"
 #include "support/test_support.h"
 
 namespace {
 
-// Long enough for any loaded machine.
-constexpr int kPhysicsPlayWaitMs = 60000;
+using testsupport::openByName;
+using testsupport::waitFor;
 
 class PhysicsPlayTest : public testsupport::ProgramFolderTest {
 protected:
@@ -27,24 +28,11 @@ protected:
         ProgramFolderTest::SetUp();
         physics::register_windows();
     }
-
-    template <class W>
-    static W* openByName(const char* name)
-    {
-        auto* w = qobject_cast<W*>(shell::show_window(QString::fromLatin1(name)));
-        EXPECT_NE(w, nullptr) << name;
-        if (w) {
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(w)) << name;
-        }
-        return w;
-    }
-
-    static bool waitFor(const std::function<bool()>& seen) { return QTest::qWaitFor(seen, kPhysicsPlayWaitMs); }
 };
 
 TEST_F(PhysicsPlayTest, SpringAndMassSwingOnTheirOwn)
 {
-    auto* w = openByName<physics::dyna>("dyna");
+    auto* w = openByName<physics::dyna>("dyna", testsupport::Opened::Exposed);
     ASSERT_TRUE(w);
     std::set<int> massTops, springHeights;
     EXPECT_TRUE(waitFor([&] {
@@ -56,7 +44,7 @@ TEST_F(PhysicsPlayTest, SpringAndMassSwingOnTheirOwn)
 
 TEST_F(PhysicsPlayTest, ShellSummationRunsToTheClosedFormResult)
 {
-    auto* w = openByName<physics::fmeta>("fmeta");
+    auto* w = openByName<physics::fmeta>("fmeta", testsupport::Opened::Exposed);
     ASSERT_TRUE(w);
     QTest::mouseClick(w->Command2, Qt::LeftButton);
     EXPECT_TRUE(w->r[4]->isVisible());  // the rows counted while it runs

@@ -33,12 +33,13 @@
 #include "plotting/ui/register_windows.h"
 #include "shell/ui/placeholder_window.h"
 #include "shell/ui/window_registry.h"
+#include "support/play.h"
 #include "support/test_support.h"
 
 namespace {
 
-// Long enough for any loaded machine.
-constexpr int kPlotPlayWaitMs = 60000;
+using testsupport::openByName;
+using testsupport::waitFor;
 
 class PlotPlayTest : public testsupport::ProgramFolderTest {
 protected:
@@ -53,19 +54,6 @@ protected:
         shell::register_placeholders();
         ProgramFolderTest::TearDown();
     }
-
-    template <class W>
-    static W* openByName(const char* name, bool maximised = false)
-    {
-        auto* w = qobject_cast<W*>(shell::show_window(QString::fromLatin1(name), maximised));
-        EXPECT_NE(w, nullptr) << name;
-        if (w) {
-            EXPECT_TRUE(QTest::qWaitForWindowActive(w)) << name;
-        }
-        return w;
-    }
-
-    static bool waitFor(const std::function<bool()>& seen) { return QTest::qWaitFor(seen, kPlotPlayWaitMs); }
 
     static int drawn(const platform::Canvas* c, platform::DrawOp::Kind kind)
     {
@@ -220,7 +208,7 @@ TEST_F(PlotPlayTest, LyapunovFieldIsComputedThenTurnsIn3D)
     if (QGuiApplication::platformName() == QLatin1String("offscreen"))
         GTEST_SKIP() << "no GL display (run under xvfb-run)";
     // The fractal window's "3D" opens it maximised.
-    auto* w = openByName<plotting::aeml3d>("aeml3d", true);
+    auto* w = openByName<plotting::aeml3d>("aeml3d", testsupport::Opened::Active, true);
     ASSERT_TRUE(w);
     QTest::mouseClick(w->panel->Command3, Qt::LeftButton);
     ASSERT_TRUE(waitFor([&] { return !w->computing() && w->view->timer()->isActive(); }));
