@@ -134,9 +134,9 @@ void putTag(std::vector<std::uint8_t>& b, std::string_view tag) { b.insert(b.end
 
 }  // namespace
 
-const std::array<SoundFileSpec, 15>& soundFiles()
+const std::array<SoundFile, 15>& soundFiles()
 {
-    static const std::array<SoundFileSpec, 15> kFiles{{
+    static const std::array<SoundFile, 15> kFiles{{
         {"BEEP1.WAV", 11025, 10432, false},
         {"BGDIE.WAV", 11025, 3992, false},
         {"BGRASS.WAV", 11025, 1058, false},
@@ -158,7 +158,7 @@ const std::array<SoundFileSpec, 15>& soundFiles()
 
 std::vector<std::uint8_t> soundFileBytes(std::size_t index)
 {
-    const SoundFileSpec& f = soundFiles().at(index);
+    const SoundFile& f = soundFiles().at(index);
     const std::size_t headerBytes = 44 + (f.factChunk ? 12 : 0);
     const std::size_t samples = f.fileBytes - headerBytes;
     std::vector<std::uint8_t> b;

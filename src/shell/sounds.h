@@ -10,7 +10,7 @@
 
 namespace shell {
 
-struct SoundFileSpec {
+struct SoundFile {
     const char* name;
     int sampleRateHz;
     std::size_t fileBytes;  // whole file, headers included
@@ -18,7 +18,7 @@ struct SoundFileSpec {
 };
 
 // In the order the files are written.
-const std::array<SoundFileSpec, 15>& soundFiles();
+const std::array<SoundFile, 15>& soundFiles();
 
 // The complete bytes of file `index` of soundFiles() (RIFF, "fmt " of 16 bytes, optional
 // "fact", "data" with unsigned 8-bit samples). Same bytes on every call.

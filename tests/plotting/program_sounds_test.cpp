@@ -11,15 +11,15 @@ TEST(ProgramSounds, ReadAsWritten)
 {
     wavtest::TempFolder dir;
     for (std::size_t i = 0; i < shell::soundFiles().size(); ++i) {
-        const shell::SoundFileSpec& spec = shell::soundFiles()[i];
-        SCOPED_TRACE(spec.name);
+        const shell::SoundFile& sound = shell::soundFiles()[i];
+        SCOPED_TRACE(sound.name);
         const std::vector<std::uint8_t> bytes = shell::soundFileBytes(i);
-        const auto path = dir.file(spec.name);
+        const auto path = dir.file(sound.name);
         wavtest::writeAll(path, bytes);
         plotting::WavError error = plotting::WavError::None;
         const auto w = plotting::WavFile::open(path.string(), error);
         ASSERT_TRUE(w) << static_cast<int>(error);
-        const std::size_t header = spec.factChunk ? 56 : 44;
+        const std::size_t header = sound.factChunk ? 56 : 44;
         const std::size_t samples = bytes.size() - header;
         EXPECT_EQ(w->header().DataChunkSize, samples);
         EXPECT_EQ(w->frameCount(), static_cast<double>(samples));

@@ -3,7 +3,6 @@
 // held keys.
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QTest>
@@ -246,32 +245,35 @@ TEST_F(GameKit, TimerKeepsItsCountWhenSetAgainAndCountsAnewOnRestart)
 {
     QWidget window;
     window.show();
+    {
+        // Set again every 30 ms, as a window syncing its timers from another one's tick: the
+        // 300 ms tick still comes.
+        GameTimer timer(&window, 300);
+        int ticks = 0;
+        QObject::connect(&timer, &GameTimer::tick, [&] { ++ticks; });
+        GameTimer other(&window, 30);
+        QObject::connect(&other, &GameTimer::tick, [&] {
+            timer.setInterval(300);
+            timer.setEnabled(true);
+        });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ticks > 0; }, 30000));
+    }
+    // A restart counts the interval from then on. `timer` starts just before a reference of the
+    // same interval and would tick first; restarted halfway, it ticks after the reference.
+    // Due timers fire in the order they fall due, so a late event loop keeps that order.
     GameTimer timer(&window, 300);
-    QElapsedTimer clock;
-    clock.start();
-    int ticks = 0;
-    qint64 restartedAt = -1, tickAfterRestart = -1;
+    QTimer reference;
+    reference.setSingleShot(true);
+    reference.start(300);
+    QTimer::singleShot(150, &window, [&] { timer.restart(); });
+    int order = 0, referenceAt = 0, timerAt = 0;
+    QObject::connect(&reference, &QTimer::timeout, [&] { referenceAt = ++order; });
     QObject::connect(&timer, &GameTimer::tick, [&] {
-        ++ticks;
-        if (restartedAt >= 0 && tickAfterRestart < 0)
-            tickAfterRestart = clock.elapsed();
+        if (!timerAt)
+            timerAt = ++order;
     });
-    // Set again every 30 ms, as a window syncing its timers from another one's tick: the
-    // 300 ms tick still comes.
-    GameTimer other(&window, 30);
-    QObject::connect(&other, &GameTimer::tick, [&] {
-        timer.setInterval(300);
-        timer.setEnabled(true);
-    });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ticks > 0; }, 30000));
-    other.setEnabled(false);
-
-    // A restart counts the interval from then on (a timer never ticks early; late is fine).
-    QTest::qWait(150);
-    timer.restart();
-    restartedAt = clock.elapsed();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return tickAfterRestart >= 0; }, 30000));
-    EXPECT_GE(tickAfterRestart - restartedAt, 250);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return timerAt > 0 && referenceAt > 0; }, 30000));
+    EXPECT_LT(referenceAt, timerAt);
 }
 
 TEST_F(GameKit, TimerStopsWhenItsWindowCloses)

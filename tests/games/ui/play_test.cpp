@@ -4,7 +4,6 @@
 
 #include <QAccessible>
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -208,24 +207,31 @@ TEST_F(Play, BillardPreviewsOnceThePointerRestsAndTheShotEnds)
     const double norm = std::max(std::hypot(mx, my), 1.0);
     const auto aim = [&](double k) { return at(w->table, cue.x + k * mx / norm, cue.y + k * my / norm); };
 
-    QElapsedTimer clock;
-    clock.start();
-    qint64 movedAt = -1, setUpAt = -1;
+    // The preview comes once the pointer has rested for its delay (300 ms). A reference of that
+    // delay starts with the first move; a second move halfway re-arms the preview, so it comes
+    // after the reference. Due timers fire in the order they fall due, so a late event loop
+    // keeps that order.
+    int order = 0, referenceAt = 0, setUpAt = 0;
+    bool movedAgain = false;
     QObject watching;
     QObject::connect(w->Timer2, &games::GameTimer::tick, &watching, [&] {
-        if (movedAt >= 0 && setUpAt < 0)  // the first tick after the last move sets the preview up
-            setUpAt = clock.elapsed();
+        if (!setUpAt)  // the first tick sets the preview up
+            setUpAt = ++order;
     });
     w->table->startRecording();
     QWindow* window = w->windowHandle();
     QTest::mousePress(window, Qt::LeftButton, {}, aim(900));
     QTest::mouseMove(window, aim(750));
-    QTest::qWait(150);
-    // A move before the preview came re-arms it: it starts once the pointer rests.
-    QTest::mouseMove(window, aim(600));
-    movedAt = clock.elapsed();
-    ASSERT_TRUE(waitFor([&] { return setUpAt >= 0 && w->Timer2->interval() == 0; }));
-    EXPECT_GE(setUpAt - movedAt, 250) << "the preview came " << setUpAt - movedAt << " ms after the last move";
+    QTimer reference;
+    reference.setSingleShot(true);
+    QObject::connect(&reference, &QTimer::timeout, &watching, [&] { referenceAt = ++order; });
+    reference.start(300);
+    QTimer::singleShot(150, &watching, [&] {
+        QTest::mouseMove(window, aim(600));
+        movedAgain = true;
+    });
+    ASSERT_TRUE(waitFor([&] { return movedAgain && setUpAt > 0 && referenceAt > 0 && w->Timer2->interval() == 0; }));
+    EXPECT_LT(referenceAt, setUpAt) << "the preview came before the pointer had rested after the last move";
     EXPECT_GT(dots(w->table), 0);
 
     QTest::mouseRelease(window, Qt::LeftButton, {}, aim(600));
