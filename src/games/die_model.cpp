@@ -179,6 +179,7 @@ void DieModel::launch(const platform::UniformDraw& draw)
     default: za1 = static_cast<float>(360 - 7 * n); za2 = static_cast<float>(h); za3 = static_cast<float>(315 - 8 * n); s1 = 7; s2 = 0; s3 = 8; break;
     }
     rolling = true;
+    ticks = 0;
     rollTimeMs = drawInt(draw, 5000);
     // A roll time of 0 has passed already: the die stops at the first rest pose.
     rollTimeElapsed = rollTimeMs == 0;
@@ -192,17 +193,30 @@ bool DieModel::restPose(int a1, int a2, int a3)
     return (a1 == 0 || a1 == 180) && (a2 == 0 || a2 == 180) && (a3 == 45 || a3 == 135 || a3 == 225 || a3 == 315);
 }
 
-DieFrame DieModel::tick()
+void DieModel::step()
 {
     za1 = wrapDegrees(za1 + s1);
     za2 = wrapDegrees(za2 + s2);
     za3 = wrapDegrees(za3 + s3);
-    DieFrame frame = redraw();
+    ++ticks;
     if (rolling && rollTimeElapsed && restPose(whole(za1), whole(za2), whole(za3))) {
         rolling = false;
-        value = frame.shownValue;
+        value = redraw().shownValue;
     }
-    return frame;
+}
+
+DieFrame DieModel::tick()
+{
+    step();
+    return redraw();
+}
+
+DieFrame DieModel::tickUntil(long due)
+{
+    do
+        step();
+    while (rolling && ticks < due);
+    return redraw();
 }
 
 }  // namespace games

@@ -51,6 +51,10 @@ public:
     // One animation tick: the angles move, then, once the roll time has passed, a rest pose
     // stops the roll. Returns the frame drawn.
     DieFrame tick();
+    // Ticks until `due` ticks have been made since the launch (at least one), each with its
+    // rest test, ending early when the die comes to rest; returns the frame drawn after the
+    // last. A host whose timer came late makes up the missed ticks so.
+    DieFrame tickUntil(long due);
 
     // State, open to tests and to the control.
     float za1 = 0, za2 = 0, za3 = 0;  // degrees
@@ -62,12 +66,16 @@ public:
     bool rollTimeElapsed = false;
     // The set-up of the last roll and its tick count (tests).
     int setup = 0, setupTicks = 0;
+    long ticks = 0;  // since the launch
 
     static bool restPose(int za1, int za2, int za3);
     // Pips of faces 1..6.
     static int faceValue(int face);
 
 private:
+    // The angles move one tick; a rest pose after the roll time stops the roll.
+    void step();
+
     double m_width, m_height;
     int m_c, m_q;
 };

@@ -1,6 +1,6 @@
 // The rolling die and the Yam sheet: rest poses and the faces they show, the set-ups of a
-// roll, rolls that always stop, and every row of the sheet for every throw against an
-// independent scorer.
+// roll, rolls that always stop (also when late ticks are made up at once), and every row of
+// the sheet for every throw against an independent scorer.
 #include <cmath>
 #include <deque>
 #include <map>
@@ -130,6 +130,32 @@ TEST(Die, ValueIsZeroWhileRollingAndEveryRollStops)
             EXPECT_EQ(die.value, 0);
             ASSERT_GT(rollToRest(die, die.rollTimeMs / 10), 0);
         }
+    }
+}
+
+// Ticks made up at once stop where tick by tick stops: the same rest pose, the same value.
+TEST(Die, TicksMadeUpAtOnceStopAsTickByTick)
+{
+    platform::UniformSource source(77);
+    for (int roll = 0; roll < 100; ++roll) {
+        DieModel one, late;
+        one.launch(source.draw());
+        late = one;
+        // A late host: nothing for a while, then everything due at once.
+        late.tickUntil(250);
+        EXPECT_EQ(late.ticks, 250);
+        EXPECT_TRUE(late.rolling);  // no rest before the roll time
+        late.rollTimeElapsed = true;
+        late.tickUntil(100000);
+        const int tickByTick = rollToRest(one, 250);
+        ASSERT_GT(tickByTick, 0);
+        EXPECT_FALSE(late.rolling);
+        EXPECT_EQ(late.ticks, tickByTick) << roll;
+        EXPECT_EQ(late.value, one.value) << roll;
+        // Nothing due: still one tick.
+        one.launch(source.draw());
+        one.tickUntil(0);
+        EXPECT_EQ(one.ticks, 1);
     }
 }
 

@@ -69,8 +69,7 @@ balls::balls(QWidget* parent)
     Command6 = new QPushButton(this);
     Command6->setObjectName("Command6");
     Command6->setIcon(newGameIcon());
-    Command6->setToolTip(QStringLiteral("Nouvelle partie"));
-    Command6->setAccessibleName(Command6->toolTip());
+    platform::explainPicture(Command6, QStringLiteral("Nouvelle partie"));
     Command6->setIconSize(QSize(24, 16));
     platform::setGeometryTwips(Command6, 9480, 4335, 540, 375);
     Command2 = new QPushButton(QStringLiteral("OFF"), this);

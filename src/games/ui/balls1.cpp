@@ -63,8 +63,7 @@ balls1::balls1(QWidget* parent)
     Command6->setObjectName(QStringLiteral("Command6"));
     Command6->setIcon(new_game_icon());
     // The window is not prepared (nor translated) on activation: its tooltip is translated here.
-    Command6->setToolTip(shell::traduit(QStringLiteral("Nouvelle partie")));
-    Command6->setAccessibleName(Command6->toolTip());
+    platform::explainPicture(Command6, shell::traduit(QStringLiteral("Nouvelle partie")));
     platform::setGeometryTwips(Command6, 8640, 45, 480, 330);
     Command2 = new QPushButton(QStringLiteral("OFF"), this);
     Command2->setObjectName(QStringLiteral("Command2"));

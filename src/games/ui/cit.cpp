@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QCheckBox>
-#include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -420,8 +419,7 @@ void cit::resetHistory()
     if (!cleared)
         platform::messageBox(this,
                              shell::traduit(QStringLiteral("L'historique des temps n'a pas été effacé.")) +
-                                 QLatin1Char('\n') + shell::traduit(QStringLiteral("Ce fichier n'a pas pu être écrit :")) +
-                                 QLatin1Char('\n') + QDir::toNativeSeparators(fileName()),
+                                 QLatin1Char('\n') + shell::unwritable_text(file.path()),
                              shell::traduit(kTitle));
     charge();
 }

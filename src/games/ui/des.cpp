@@ -1,7 +1,5 @@
 #include "games/ui/des.h"
 
-#include <algorithm>
-
 #include "games/program_random.h"
 #include "games/ui/game_timer.h"
 #include "platform/colours.h"
@@ -50,7 +48,6 @@ void des::launch()
 {
     Randomize();
     m_model.launch(program_draw());
-    m_steps = 0;
     m_rollClock.start();
     m_timer1->setEnabled(true);
     if (m_model.rollTimeMs > 0) {
@@ -65,15 +62,9 @@ void des::launch()
 void des::onTimer1()
 {
     // The die turns by the clock, one step each 10 ms: the steps of ticks that came late (an
-    // event loop held by a slow client or a busy machine) are made now, each with its rest
-    // test, and the last one is drawn. So a roll lasts its time whatever holds the window.
-    const qint64 due = std::max<qint64>(m_steps + 1, m_rollClock.elapsed() / kDieStepMs);
-    DieFrame frame;
-    do {
-        frame = m_model.tick();
-        ++m_steps;
-    } while (m_model.rolling && m_steps < due);
-    trace_de(frame);
+    // event loop held by a slow client or a busy machine) are made now. So a roll lasts its
+    // time whatever holds the window.
+    trace_de(m_model.tickUntil(m_rollClock.elapsed() / kDieStepMs));
     if (!m_model.rolling) {
         m_timer1->setEnabled(false);
         emit stopped(m_model.value);

@@ -28,7 +28,7 @@ public:
     // Tests: the model, the timers, and a stepped roll.
     DieModel& model() { return m_model; }
     // 10 ms steps of the animation since the last launch.
-    int steps() const { return m_steps; }
+    long steps() const { return m_model.ticks; }
     GameTimer* Timer1() const { return m_timer1; }
     GameTimer* Timer2() const { return m_timer2; }
 
@@ -47,7 +47,6 @@ private:
     DieModel m_model;
     GameTimer* m_timer1;
     GameTimer* m_timer2;
-    int m_steps = 0;
     QElapsedTimer m_rollClock;  // since the launch
 };
 

@@ -50,8 +50,7 @@ fhex::fhex(QWidget* parent)
     Command6 = new QPushButton(this);
     Command6->setObjectName("Command6");
     Command6->setIcon(new_game_icon());
-    Command6->setToolTip(QStringLiteral("Nouvelle partie"));
-    Command6->setAccessibleName(Command6->toolTip());
+    platform::explainPicture(Command6, QStringLiteral("Nouvelle partie"));
     platform::setGeometryTwips(Command6, 8760, 300, 780, 405);
     Command2 = new QPushButton(QStringLiteral("OFF"), this);
     Command2->setObjectName("Command2");

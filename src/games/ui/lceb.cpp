@@ -127,8 +127,7 @@ lceb::lceb(QWidget* parent)
 
     Command1 = button(this, "Command1", QString(), 5640, 120, 1275, 615);
     Command1->setIcon(solveIcon());
-    Command1->setToolTip(QStringLiteral("Solution"));
-    Command1->setAccessibleName(Command1->toolTip());
+    platform::explainPicture(Command1, QStringLiteral("Solution"));
     Command1->setIconSize(QSize(28, 28));
     Command3 = button(this, "Command3", QStringLiteral("CLS"), 7110, 120, 1275, 615);
     Command2 = button(this, "Command2", QStringLiteral("OFF"), 8580, 120, 1275, 615);

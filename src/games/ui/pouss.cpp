@@ -51,8 +51,7 @@ pouss::pouss(QWidget* parent)
     Command1 = new QPushButton(this);
     Command1->setObjectName("Command1");
     Command1->setIcon(dealIcon());
-    Command1->setToolTip(QStringLiteral("Nouvelle partie"));
-    Command1->setAccessibleName(Command1->toolTip());
+    platform::explainPicture(Command1, QStringLiteral("Nouvelle partie"));
     Command1->setIconSize(QSize(24, 24));
     platform::setGeometryTwips(Command1, 280, 4440, 840, 480);
     p2 = new platform::Canvas(this);

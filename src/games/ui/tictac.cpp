@@ -38,8 +38,7 @@ tictac::tictac(QWidget* parent)
     NewButton = new QPushButton(this);
     NewButton->setObjectName("NewButton");
     NewButton->setIcon(new_game_icon());
-    NewButton->setToolTip(QStringLiteral("Nouvelle partie"));
-    NewButton->setAccessibleName(NewButton->toolTip());
+    platform::explainPicture(NewButton, QStringLiteral("Nouvelle partie"));
     platform::setGeometryTwips(NewButton, 5220, 900, 555, 300);
 
     gagne = new platform::Canvas(this);

@@ -88,16 +88,14 @@ yam::yam(QWidget* parent) : ToolWindow(QStringLiteral("yam"), QStringLiteral("Ya
     Command5 = new QPushButton(this);
     Command5->setObjectName(QStringLiteral("Command5"));
     Command5->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
-    Command5->setToolTip(QStringLiteral("Remettre le meilleur score à zéro"));
-    Command5->setAccessibleName(Command5->toolTip());
+    platform::explainPicture(Command5, QStringLiteral("Remettre le meilleur score à zéro"));
     platform::setGeometryTwips(Command5, 3390, 3540 + 390 * 9 - 45, 405, 405);
 
     Command2 = new QPushButton(this);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     Command2->setIconSize(QSize(24, 24));
-    Command2->setToolTip(QStringLiteral("Nouvelle partie"));
-    Command2->setAccessibleName(Command2->toolTip());
+    platform::explainPicture(Command2, QStringLiteral("Nouvelle partie"));
     platform::setGeometryTwips(Command2, 5580, 7500, 675, 450);
 
     Command3 = new QPushButton(QStringLiteral("OFF"), this);

@@ -36,6 +36,12 @@ QPushButton* namedButton(const char* name, const QString& caption, QWidget* pare
     return b;
 }
 
+void explainPicture(QWidget* button, const QString& text)
+{
+    button->setToolTip(text);
+    button->setAccessibleName(text);
+}
+
 QLineEdit* namedBox(const char* name, QWidget* parent)
 {
     auto* b = new QLineEdit(parent);

@@ -37,6 +37,10 @@ double val(const QString& text, bool commaToo = false);
 QPushButton* namedButton(const char* name, const QString& caption, QWidget* parent);
 QLineEdit* namedBox(const char* name, QWidget* parent);
 
+// A picture button's words: its tooltip for the pointer and its accessible name for screen
+// readers (both translated with the window).
+void explainPicture(QWidget* button, const QString& text);
+
 // Geometry given in twips.
 void setGeometryTwips(QWidget* w, int left, int top, int width, int height);
 

@@ -149,13 +149,19 @@ void report_unreadable(const std::filesystem::path& file)
                                       + QLatin1Char('\n') + name);
 }
 
+QString unwritable_text(const std::filesystem::path& file)
+{
+    return traduit(QStringLiteral("Ce fichier n'a pas pu être écrit :")) + QLatin1Char('\n') +
+           QDir::toNativeSeparators(QString::fromStdString(file.string()));
+}
+
 void report_unwritable(const std::filesystem::path& file)
 {
     const QString name = QDir::toNativeSeparators(QString::fromStdString(file.string()));
     if (state().unwritableReported.contains(name))
         return;
     state().unwritableReported.insert(name);
-    platform::messageBox(nullptr, traduit(QStringLiteral("Ce fichier n'a pas pu être écrit :")) + QLatin1Char('\n') + name);
+    platform::messageBox(nullptr, unwritable_text(file));
 }
 
 void report_missing(const QString& file)

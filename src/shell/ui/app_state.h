@@ -63,6 +63,9 @@ void report_unreadable(const std::filesystem::path& file);
 // Tells the user, once per file and run, that a save the program made by itself into `file`
 // (a file or a folder) failed.
 void report_unwritable(const std::filesystem::path& file);
+// The words of that message ("Ce fichier n'a pas pu être écrit :" and the file), for a message
+// that says more.
+QString unwritable_text(const std::filesystem::path& file);
 // Tells the user that `file`, which a window needs, is missing or cannot be read.
 void report_missing(const QString& file);
 

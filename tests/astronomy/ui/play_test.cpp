@@ -21,6 +21,7 @@
 #include "shell/ui/placeholder_window.h"
 #include "shell/ui/start_loader.h"
 #include "shell/ui/window_registry.h"
+#include "sky_window_test.h"
 #include "support/play.h"
 #include "support/test_support.h"
 
@@ -29,15 +30,11 @@ namespace {
 using testsupport::openByName;
 using testsupport::waitFor;
 
-class SkyPlayTest : public testsupport::ProgramFolderTest {
+class SkyPlayTest : public skytest::SkyDataTest {
 protected:
     void SetUp() override
     {
-        ProgramFolderTest::SetUp();
-        for (const char* name : {"plan.txt", "stars.txt", "bound.dat", "constellations.txt"})
-            ASSERT_TRUE(QFile::copy(QStringLiteral(TOOLBOX_DATA_DIR "/") + QString::fromLatin1(name),
-                                    file(QString::fromLatin1(name))));
-        shell::load_start_data();
+        SkyDataTest::SetUp();
         shell::register_placeholders();
         astronomy::register_windows();
     }

@@ -25,23 +25,15 @@
 #include "shell/ui/placeholder_window.h"
 #include "shell/ui/start_loader.h"
 #include "shell/ui/window_registry.h"
+#include "sky_window_test.h"
 #include "support/test_support.h"
 
 namespace {
 
 constexpr double kTwips = 15;
 
-class SkyWindowTest : public testsupport::ProgramFolderTest {
+class SkyWindowTest : public skytest::SkyDataTest {
 protected:
-    void SetUp() override
-    {
-        ProgramFolderTest::SetUp();
-        for (const char* name : {"plan.txt", "stars.txt", "bound.dat", "constellations.txt"})
-            ASSERT_TRUE(QFile::copy(QStringLiteral(TOOLBOX_DATA_DIR "/") + QString::fromLatin1(name),
-                                    file(QString::fromLatin1(name))));
-        shell::load_start_data();
-    }
-
     static void key(QWidget* w, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(w, k, m); }
 
     static std::vector<platform::DrawOp> ops(const platform::Canvas* c, platform::DrawOp::Kind kind)

@@ -22,6 +22,7 @@
 #include "shell/ui/placeholder_window.h"
 #include "shell/ui/startup.h"
 #include "shell/ui/window_registry.h"
+#include "gl_window_test.h"
 #include "support/test_support.h"
 #include "viewer3d/camera.h"
 #include "viewer3d/curve_sections.h"
@@ -38,24 +39,14 @@ namespace {
 
 using namespace viewer3d;
 
-class CurveWindows : public testsupport::ProgramFolderTest {
+class CurveWindows : public viewertest::GlWindowTest {
 protected:
-    void SetUp() override
-    {
-        ProgramFolderTest::SetUp();
-        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
-            GTEST_SKIP() << "no GL display (run under xvfb-run)";
-        shell::register_placeholders();
-        viewer3d::register_windows();
-    }
     void TearDown() override
     {
         for (shell::ToolWindow* w : shell::open_windows())
             w->unload();
         QTest::qWait(1);
-        shell::register_placeholders();
-        shell::reset_startup_hooks();
-        ProgramFolderTest::TearDown();
+        GlWindowTest::TearDown();
     }
 
     template <class W>

@@ -11,6 +11,7 @@
 #include "platform/ui/gl_viewer.h"
 #include "shell/ui/placeholder_window.h"
 #include "shell/ui/window_registry.h"
+#include "gl_window_test.h"
 #include "support/test_support.h"
 #include "viewer3d/ui/register_windows.h"
 #include "viewer3d/ui/vue_3d.h"
@@ -20,22 +21,7 @@ namespace {
 // Long enough for any loaded machine: the view turns every 100 ms.
 constexpr int kViewPlayWaitMs = 60000;
 
-class ViewPlayTest : public testsupport::ProgramFolderTest {
-protected:
-    void SetUp() override
-    {
-        ProgramFolderTest::SetUp();
-        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
-            GTEST_SKIP() << "no GL display (run under xvfb-run)";
-        shell::register_placeholders();
-        viewer3d::register_windows();
-    }
-    void TearDown() override
-    {
-        shell::register_placeholders();
-        ProgramFolderTest::TearDown();
-    }
-};
+using ViewPlayTest = viewertest::GlWindowTest;
 
 TEST_F(ViewPlayTest, EveryViewerTurnsItsDrawingOnItsOwnTimer)
 {

@@ -18,6 +18,7 @@
 #include "shell/ui/placeholder_window.h"
 #include "shell/ui/startup.h"
 #include "shell/ui/window_registry.h"
+#include "gl_window_test.h"
 #include "support/test_support.h"
 #include "viewer3d/parametric_surfaces.h"
 #include "viewer3d/remarkable_surfaces.h"
@@ -31,22 +32,8 @@ namespace {
 
 using namespace viewer3d;
 
-class SurfaceWindows : public testsupport::ProgramFolderTest {
+class SurfaceWindows : public viewertest::GlWindowTest {
 protected:
-    void SetUp() override
-    {
-        ProgramFolderTest::SetUp();
-        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
-            GTEST_SKIP() << "no GL display (run under xvfb-run)";
-        shell::register_placeholders();
-        viewer3d::register_windows();
-    }
-    void TearDown() override
-    {
-        shell::register_placeholders();
-        shell::reset_startup_hooks();
-        ProgramFolderTest::TearDown();
-    }
 
     template <class W>
     W* open()
