@@ -1215,10 +1215,14 @@ ENGLISH += [(t, TOWNS_ENGLISH.get(t, t)) for t in town_names()]
 
 
 def load_translations():
-    """French text -> the nine other translations, from every module of tools/translations."""
+    """French text -> the nine other translations, from every module of tools/translations. A
+    module may also list texts of its own with their English (ENGLISH_ROWS, French -> English):
+    they are added after the texts above."""
     rows = {}
     for path in sorted((TOOLS / "translations").glob("*.py")):
-        for french, columns in runpy.run_path(str(path))["ROWS"].items():
+        module = runpy.run_path(str(path))
+        ENGLISH.extend(module.get("ENGLISH_ROWS", {}).items())
+        for french, columns in module["ROWS"].items():
             if len(columns) != len(LANGUAGES) - 1:
                 sys.exit(f"{path.name}: {french!r} has {len(columns)} translations")
             if french in rows and rows[french] != tuple(columns):
@@ -1234,10 +1238,10 @@ def clean(text):
 
 
 def main():
+    others = load_translations()
     french = [f for f, _ in ENGLISH]
     if len(set(french)) != len(french):
-        sys.exit("a French text is listed twice")
-    others = load_translations()
+        sys.exit("a French text is listed twice: " + ", ".join(sorted({f for f in french if french.count(f) > 1})))
     untranslated = [(f, e) for f, e in ENGLISH if not all(c.strip() for c in others.get(f, ("",)))]
     if sys.argv[1:] == ["--missing"]:
         for f, e in untranslated:
