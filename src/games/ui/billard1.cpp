@@ -129,7 +129,8 @@ billard1::billard1(QWidget* parent)
         hlp1->show();
         hlp1->raise();
     });
-    connect(g, &QCheckBox::clicked, this, &billard1::gameChanged);
+    // On the value, whatever sets it: a click, the keyboard, an accessibility tool, the set-up.
+    connect(g, &QCheckBox::toggled, this, &billard1::gameChanged);
     connect(table, &platform::Canvas::mouseDown, this, [this](int button, int, double x, double y) { press(button, x, y); });
     connect(table, &platform::Canvas::mouseMove, this, [this](int buttons, int, double x, double y) { move(buttons, x, y); });
     connect(table, &platform::Canvas::mouseUp, this, [this](int button, int, double, double) { release(button); });
@@ -159,11 +160,8 @@ void billard1::set_up()
                                    static_cast<int>(s.top + h / 2), 600, 600);
     }
     table->setShapeElements(std::move(shapes));
-    const bool stored = shell::get_param_int(QStringLiteral("billard1"), QStringLiteral("g"), 0) != 0;
-    if (stored != g->isChecked()) {
-        g->setChecked(stored);
-        gameChanged();
-    }
+    // The stored game; a change of the box runs its work (squares, new round).
+    g->setChecked(shell::get_param_int(QStringLiteral("billard1"), QStringLiteral("g"), 0) != 0);
 }
 
 void billard1::gameChanged()

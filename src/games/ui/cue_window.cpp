@@ -150,7 +150,7 @@ CueWindow::CueWindow(const QString& name, const QString& caption, int clientHeig
         setScore(0, 0);
         setScore(1, 0);
     });
-    connect(tr_, &QCheckBox::clicked, this, &CueWindow::clearDrawings);
+    connect(tr_, &QCheckBox::toggled, this, &CueWindow::clearDrawings);
     for (QSlider* s : sli)
         connect(s, &QSlider::valueChanged, this, &CueWindow::impactDisplay);
     impactDisplay();

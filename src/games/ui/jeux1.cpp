@@ -138,7 +138,7 @@ jeux1::jeux1(platform::UniformSource* source, QWidget* parent)
     tr_->setObjectName(QStringLiteral("tr"));
     setLightText(tr_);
     place(tr_, w - 3960, 60, 1140, 300);
-    connect(tr_, &QCheckBox::clicked, this, &jeux1::trace);
+    connect(tr_, &QCheckBox::toggled, this, &jeux1::trace);
     ess = readOnlyBox(frame1, "ess");
     place(ess, w - 2760, 60, 900, 300);
     res = readOnlyBox(frame1, "res");

@@ -223,7 +223,7 @@ desvect::desvect(QWidget* parent)
     connect(h, &QLineEdit::textChanged, this, &desvect::sizeChange);
     connect(bc, &QLineEdit::textChanged, this, &desvect::colourChange);
     connect(p, &QLineEdit::textChanged, this, &desvect::loadPicture);
-    connect(vas, &QCheckBox::clicked, this, &desvect::loadPicture);
+    connect(vas, &QCheckBox::toggled, this, &desvect::loadPicture);
     connect(ns, &QLineEdit::textChanged, this, [this](const QString& t) { m_editor.selected = selectionIndex(t.toStdString()); });
     for (int k = 0; k < 3; ++k)
         connect(os[static_cast<std::size_t>(k)], &QRadioButton::toggled, this, [this, k](bool on) {
@@ -321,11 +321,12 @@ void desvect::init()
     for (int r = 0; r < kPropertyRows; ++r)
         setRowText(r, QString());
     {
-        const QSignalBlocker bp(p), bb(bc);
+        // The picture is gone already: nothing to load again.
+        const QSignalBlocker bp(p), bb(bc), bv(vas);
         p->clear();
         bc->clear();
+        vas->setChecked(false);
     }
-    vas->setChecked(false);
     showAllObjects();
 }
 
@@ -404,7 +405,11 @@ void desvect::loadDrawing()
     }
     const auto colour = colourFromNumber(head.backColor);
     bc->setText(colour ? QString::number(static_cast<std::int32_t>(*colour)) : platform::fmt(head.backColor));
-    vas->setChecked(head.autoSize == 1);
+    {
+        // The picture is loaded once, below, when the canvas has its stored size.
+        const QSignalBlocker block(vas);
+        vas->setChecked(head.autoSize == 1);
+    }
     {
         const QSignalBlocker bw(w);
         w->setText(platform::fmt(head.width));

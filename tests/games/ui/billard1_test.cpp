@@ -16,6 +16,7 @@
 #include "games/ui/sprite.h"
 #include "shell/ui/app_state.h"
 #include "shell/ui/window_registry.h"
+#include "support/state_change.h"
 #include "support/test_support.h"
 
 namespace {
@@ -128,6 +129,53 @@ TEST_F(RetzWindowTest, GameTwoShowsTheSquaresAndIsStored)
     w->g->click();
     EXPECT_EQ(shell::get_param("billard1", "g"), "0");
     EXPECT_FALSE(w->sh(0).visible);
+}
+
+// Ticked without a click (a screen reader's toggle action, the space bar), the game box does
+// what a click does: the squares come or go, a new round starts and the game is stored.
+TEST_F(RetzWindowTest, GameBoxActsOnAnyChangeOfItsValue)
+{
+    for (const auto way : {testsupport::StateChange::Accessibility, testsupport::StateChange::Keyboard}) {
+        SCOPED_TRACE(testsupport::stateChangeName(way));
+        billard1* w = open();
+        ASSERT_TRUE(w);
+        ASSERT_FALSE(w->g->isChecked());
+        w->lhsc[1]->setText("5");
+        // One ball played: the round is under way.
+        w->sli[2]->setValue(0);
+        shoot(w, 100, 0);
+        ASSERT_GT(roll(w), 0);
+        ASSERT_EQ(w->retz().cur_ball, 2);
+        ASSERT_TRUE(w->ib[1]->isVisible());
+
+        testsupport::flipWithoutTheMouse(w->g, way);
+        EXPECT_TRUE(w->retz().game2);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_TRUE(w->sh(i).visible) << i;
+            EXPECT_TRUE(w->lsh[static_cast<std::size_t>(i)]->isVisible()) << i;
+        }
+        EXPECT_EQ(w->retz().cur_ball, 1);  // a new round: ball 1 at the left edge, blue to play
+        EXPECT_TRUE(w->ib[1]->isVisible());
+        EXPECT_FLOAT_EQ(w->retz().b[1].x, 195);
+        EXPECT_FALSE(w->ib[2]->isVisible());
+        EXPECT_TRUE(w->ib[7]->isVisible());
+        EXPECT_LT(w->retz().b[0].y + 195, 3120 + 0.01);  // game 2's target in the upper half
+        EXPECT_EQ(w->lhsc[1]->text(), "5");
+        EXPECT_EQ(shell::get_param("billard1", "g"), "1");
+
+        shoot(w, 100, 0);
+        ASSERT_GT(roll(w), 0);
+        ASSERT_EQ(w->retz().cur_ball, 2);
+        testsupport::flipWithoutTheMouse(w->g, way);
+        EXPECT_FALSE(w->retz().game2);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_FALSE(w->sh(i).visible) << i;
+            EXPECT_FALSE(w->lsh[static_cast<std::size_t>(i)]->isVisible()) << i;
+        }
+        EXPECT_EQ(w->retz().cur_ball, 1);
+        EXPECT_EQ(shell::get_param("billard1", "g"), "0");
+        w->close();
+    }
 }
 
 TEST_F(RetzWindowTest, ShotsRefusedWhileABallRolls)

@@ -21,6 +21,7 @@
 #include "games/ui/sprite.h"
 #include "shell/ui/app_state.h"
 #include "shell/ui/window_registry.h"
+#include "support/state_change.h"
 #include "support/test_support.h"
 
 namespace {
@@ -230,6 +231,38 @@ TEST_F(BillardTest, AShotRollsThenPassesTheTurnAndNothingAimsMeanwhile)
     EXPECT_FALSE(w->ib[3]->isVisible());
     EXPECT_TRUE(w->sct->text().isEmpty());
     EXPECT_FALSE(testsupport::recorded().played.filter("MOVE.WAV").isEmpty());  // the right cushion
+}
+
+// "Trace" clears the table whenever its value changes, not only on a mouse click (the frame
+// shared with "Le Retz").
+TEST_F(BillardTest, TraceClearsTheTableOnAnyChangeOfItsValue)
+{
+    const auto blank = [](const platform::Canvas* c) {
+        const QImage& image = c->image();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != image.pixel(0, 0))
+                    return false;
+        return true;
+    };
+    for (const auto way : {testsupport::StateChange::Accessibility, testsupport::StateChange::Code,
+                           testsupport::StateChange::Keyboard}) {
+        SCOPED_TRACE(testsupport::stateChangeName(way));
+        billard* w = open();
+        ASSERT_TRUE(w);
+        spread(w);
+        w->table->point(6000, 3000, 0x800000);
+        ASSERT_FALSE(blank(w->table));
+        testsupport::flipWithoutTheMouse(w->tr_, way);
+        EXPECT_TRUE(blank(w->table));
+        // A traced shot, then "Trace" off: the traces go.
+        shoot(w, 5000, 3000);
+        ASSERT_GT(roll(w), 0);
+        ASSERT_FALSE(blank(w->table));
+        testsupport::flipWithoutTheMouse(w->tr_, way);
+        EXPECT_TRUE(blank(w->table));
+        w->close();
+    }
 }
 
 TEST_F(BillardTest, ACaromScoresTheCushionsAndStoresTheScore)

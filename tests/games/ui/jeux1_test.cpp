@@ -15,6 +15,7 @@
 #include "games/ui/sprite.h"
 #include "platform/ui/qt_helpers.h"
 #include "shell/ui/app_state.h"
+#include "support/state_change.h"
 #include "support/test_support.h"
 
 namespace {
@@ -72,6 +73,25 @@ TEST_F(Jeux1Test, OrbitPuzzleDrawsAndFliesTheOrbitRoundTheHiddenSun)
     const games::Point2 at = w->orbit.satellite();
     EXPECT_NEAR(w->sat1->left() + 315.0 / 2, at.x, 1e-9);
     EXPECT_NEAR(w->sat1->top() + 195.0 / 2, at.y, 1e-9);
+}
+
+// "Trace" draws or clears the orbit whenever its value changes, not only on a mouse click.
+TEST_F(Jeux1Test, TraceFollowsAnyChangeOfItsValue)
+{
+    for (const auto way : {testsupport::StateChange::Accessibility, testsupport::StateChange::Code}) {
+        SCOPED_TRACE(testsupport::stateChangeName(way));
+        jeux1* w = open();
+        w->frame1->startRecording();
+        testsupport::flipWithoutTheMouse(w->tr_, way);
+        int points = 0;
+        for (const platform::DrawOp& op : w->frame1->recorded())
+            points += op.kind == platform::DrawOp::Point && op.colour == 0x00FF00u;
+        EXPECT_EQ(points, 361);
+        testsupport::flipWithoutTheMouse(w->tr_, way);
+        ASSERT_FALSE(w->frame1->recorded().empty());
+        EXPECT_EQ(w->frame1->recorded().back().kind, platform::DrawOp::Cls);
+        delete w;
+    }
 }
 
 TEST_F(Jeux1Test, GuessesShowTheDistanceAndCountEveryTry)

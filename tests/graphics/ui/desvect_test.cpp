@@ -22,6 +22,7 @@
 #include "shell/ui/app_state.h"
 #include "shell/ui/forms.h"
 #include "shell/ui/window_registry.h"
+#include "support/state_change.h"
 #include "support/test_support.h"
 
 namespace {
@@ -384,6 +385,38 @@ TEST_F(DesvectWindowTest, BackgroundPictureAndAutoSize)
     w->bc->setText("65280");
     w->p->setText(file("nothing.png"));
     EXPECT_EQ(w->Picture2->pixel(15, 15), 0x00FF00u);
+}
+
+// "Auto Size" ticked without a mouse click fits the canvas to the picture already shown, as a
+// click does; a drawing saved with it comes back picture-sized, and the reset unticks it.
+TEST_F(DesvectWindowTest, AutoSizeActsOnAnyChangeOfItsValue)
+{
+    QImage picture(120, 80, QImage::Format_RGB32);
+    picture.fill(QColor(0, 0, 255));
+    ASSERT_TRUE(picture.save(file("fond.png")));
+    for (const auto way : {testsupport::StateChange::Accessibility, testsupport::StateChange::Code}) {
+        SCOPED_TRACE(testsupport::stateChangeName(way));
+        desvect* w = open();
+        w->p->setText(file("fond.png"));
+        ASSERT_EQ(w->canvasWidth(), 10000);  // the picture alone does not size the canvas
+        ASSERT_EQ(w->Picture2->pixel(15, 15), 0xFF0000u);
+        testsupport::flipWithoutTheMouse(w->vas, way);
+        EXPECT_EQ(w->Picture2->contentsRect().size(), QSize(120, 80));
+        EXPECT_EQ(w->Picture2->pixel(15, 15), 0xFF0000u);
+
+        w->id->setText("fond");
+        click(w->Command1[4]);
+        click(w->Command1[8]);  // CLS
+        EXPECT_FALSE(w->vas->isChecked());
+        EXPECT_EQ(w->canvasWidth(), 10000);
+        EXPECT_EQ(w->p->text(), "");
+        w->id->setText("fond");
+        w->loadDrawing();
+        EXPECT_TRUE(w->vas->isChecked());
+        EXPECT_EQ(w->Picture2->contentsRect().size(), QSize(120, 80));
+        EXPECT_EQ(w->Picture2->pixel(15, 15), 0xFF0000u);
+        delete w;
+    }
 }
 
 TEST_F(DesvectWindowTest, SettingsKeepTheBoxesButNotThePropertyRows)
