@@ -9,12 +9,12 @@ KEPT = [
     "= RF(c-1,c-k²,c)-(n/3)RJ(c-1,c-k²,c,c+n)", "=0", ">> A", ">> B", "A+B", "A+R", "A, B, R", "A-B", "A-R", "A/B",
     "A/R", "A<>B", "ASCII <--> UNICODE", "A^B", "A^R", "Abs", "Acos", "Acosec", "Acotan", "Anm", "Asec", "Asin",
     "Atan", "AxB", "AxR", "A²", "Bernoulli", "Besselj(x,n)", "Bessely(x,n)", "Bin", "British Thermal Unit", "C1",
-    "C2", "CE", "CE/C", "CM", "Carlson", "Check EAN / GLN / SSCC", "Clear Mem", "Click/DblClick", "Cnm", "Cos",
+    "C2", "CE", "CE/C", "CM", "Carlson", "Cnm", "Cos",
     "Cosec", "Cotan", "D(a,k)", "DiGamma", "E(a,k)", "E(k)", "Erf", "Erfc", "Exp", "Exp(-(x ^ 2) / 2) / Sqr(2 * PI)",
     "F(a,k)", "FRF", "Fact", "Fisher", "Fract", "G(a,k)", "G(a,k,n)", "Gamma", "Gauss", "Gr", "HAcos", "HAcosc",
     "HAcotn", "HAsec", "HAsin", "HAtan", "Hcos", "Hcosec", "Hcotan", "Hsec", "Hsin", "Htan", "K(k)", "Legendre",
     "Ln", "Log", "NormSDist", "Oct", "Pica (1/72 in.)", "RC", "RCL", "RD", "RF", "RG", "RJ", "Rd", "STO", "Sec",
-    "Sgn", "Sin", "Slug", "Tan", "Tesla", "Watt", "Joule", "Newton", "Pascal", "Dyne", "Erg", "Gallon", "click + / -",
+    "Sgn", "Sin", "Slug", "Tan", "Tesla", "Newton", "Pascal",
     "dd/mm/yyyy hh:mm:ss", "eˣ", "f(x) / g(y)", "ln(A)", "n!", "rd", "x +", "x1", "x2", "x3", "x²", "x² +", "x³ +",
     "xʸ", "y =", "y1", "y2", "y3", "y=0 => x=", "y=ax+b  a", "y=ax²+bx+c  a", "y=f(x)", "°  '  \"", "Σ+", "Σ-",
     "πr²", "€L", "√A", "Vendémiaire", "Brumaire", "Frimaire", "Nivôse", "Pluviôse", "Ventôse", "Germinal", "Floréal",
@@ -25,6 +25,18 @@ KEPT = [
 ]
 
 ROWS = {text: (text,) * 9 for text in KEPT}
+ROWS.update({
+    # Units, tooltips and a heading that read in the language's own words.
+    "Dyne": ("Dyn", "Dina", "Dina", "Dina", "Dyne", "Dyna", "Dyn", "Dyn", "Dyn"),
+    "Erg": ("Erg", "Ergio", "Erg", "Erg", "Erg", "Erg", "Erg", "Erg", "Erg"),
+    "Gallon": ("Gallone", "Galón", "Gallone", "Galão", "Gallon", "Galon", "Gallon", "Gallon", "Gallon"),
+    "Watt": ("Watt", "Vatio", "Watt", "Watt", "Watt", "Wat", "Watt", "Watt", "Watt"),
+    "Joule": ("Joule", "Julio", "Joule", "Joule", "Joule", "Dżul", "Joule", "Joule", "Joule"),
+    "Clear Mem": ("Speicher löschen", "Borrar memoria", "Cancella memoria", "Apagar memória", "Geheugen wissen", "Wyczyść pamięć", "Rensa minnet", "Ryd hukommelsen", "Tøm minnet"),
+    "Click/DblClick": ("Klick/Doppelklick", "Clic/Doble clic", "Clic/Doppio clic", "Clique/Duplo clique", "Klik/Dubbelklik", "Klik/Dwuklik", "Klick/Dubbelklick", "Klik/Dobbeltklik", "Klikk/Dobbeltklikk"),
+    "click + / -": ("Klick + / -", "clic + / -", "clic + / -", "clique + / -", "klik + / -", "klik + / -", "klick + / -", "klik + / -", "klikk + / -"),
+    "Check EAN / GLN / SSCC": ("Prüfziffer EAN / GLN / SSCC", "Control EAN / GLN / SSCC", "Controllo EAN / GLN / SSCC", "Verificação EAN / GLN / SSCC", "Controle EAN / GLN / SSCC", "Kontrola EAN / GLN / SSCC", "Kontroll EAN / GLN / SSCC", "Kontrol EAN / GLN / SSCC", "Kontroll EAN / GLN / SSCC"),
+})
 ROWS.update({
     "(*) Période d'une échéance": ("(*) Dauer einer Rate", "(*) Periodo de un plazo", "(*) Periodo di una rata", "(*) Período de uma parcela", "(*) Periode van een termijn", "(*) Okres jednej raty", "(*) Period för en avbetalning", "(*) Periode for en afdrag", "(*) Periode for ett avdrag"),
     "1er Carré <= N": ("1. Quadrat <= N", "1.er cuadrado <= N", "1° quadrato <= N", "1.º quadrado <= N", "1e kwadraat <= N", "1. kwadrat <= N", "1:a kvadrat <= N", "1. kvadrat <= N", "1. kvadrat <= N"),
