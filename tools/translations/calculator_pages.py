@@ -26,7 +26,7 @@ KEPT = [
 
 ROWS = {text: (text,) * 9 for text in KEPT}
 ROWS.update({
-    "(*) Période d'une échéance": ("(*) Dauer einer Rate", "(*) Periodo de un plazo", "(*) Periodo di una rata", "(*) Período de uma parcela", "(*) Periode van een termijn", "(*) Okres jednej raty", "(*) Period för en avbetalning", "(*) Periode for en afdrag", "(*) Periode for ett avdrag"),
+    "(*) Période d'une échéance": ("(*) Dauer einer Rate", "(*) Periodo de un plazo", "(*) Periodo di una rata", "(*) Período de uma parcela", "(*) Periode van een termijn", "(*) Okres jednej raty", "(*) Period för en avbetalning", "(*) Periode for et afdrag", "(*) Periode for ett avdrag"),
     "1er Carré <= N": ("1. Quadrat <= N", "1.er cuadrado <= N", "1° quadrato <= N", "1.º quadrado <= N", "1e kwadraat <= N", "1. kwadrat <= N", "1:a kvadrat <= N", "1. kvadrat <= N", "1. kvadrat <= N"),
     "1er Carré > N": ("1. Quadrat > N", "1.er cuadrado > N", "1° quadrato > N", "1.º quadrado > N", "1e kwadraat > N", "1. kwadrat > N", "1:a kvadrat > N", "1. kvadrat > N", "1. kvadrat > N"),
     "1er Cube <= N": ("1. Kubikzahl <= N", "1.er cubo <= N", "1° cubo <= N", "1.º cubo <= N", "1e derdemacht <= N", "1. sześcian <= N", "1:a kub <= N", "1. kubiktal <= N", "1. kubikktall <= N"),
@@ -114,7 +114,7 @@ ROWS.update({
     "Litre": ("Liter", "Litro", "Litro", "Litro", "Liter", "Litr", "Liter", "Liter", "Liter"),
     "Livre force": ("Pfund-Kraft", "Libra fuerza", "Libbra forza", "Libra-força", "Pond-kracht", "Funt-siła", "Pund-kraft", "Pund-kraft", "Pund-kraft"),
     "Livre masse": ("Pfund (Masse)", "Libra (masa)", "Libbra (massa)", "Libra (massa)", "Pond (massa)", "Funt (masa)", "Pund (massa)", "Pund (masse)", "Pund (masse)"),
-    "Livre pied": ("Foot-pound", "Libra-pie", "Libbra-piede", "Libra-pé", "Foot-pound", "Stopofunt", "Foot-pound", "Foot-pound", "Foot-pound"),
+    "Livre pied": ("Foot-pound", "Libra-pie", "Libbra-piede", "Libra-pé", "Voetpond", "Stopofunt", "Fotpund", "Fodpund", "Foot-pound"),
     "Loi de Wien sur le déplacement": ("Wiensches Verschiebungsgesetz", "Ley de desplazamiento de Wien", "Legge dello spostamento di Wien", "Lei do deslocamento de Wien", "Verschuivingswet van Wien", "Prawo przesunięć Wiena", "Wiens förskjutningslag", "Wiens forskydningslov", "Wiens forskyvningslov"),
     "Longueur de Planck": ("Planck-Länge", "Longitud de Planck", "Lunghezza di Planck", "Comprimento de Planck", "Plancklengte", "Długość Plancka", "Plancklängden", "Plancklængden", "Plancklengden"),
     "Loxodromie": ("Loxodrome", "Loxodrómica", "Lossodromia", "Loxodromia", "Loxodroom", "Loksodroma", "Loxodrom", "Loxodrom", "Loksodrom"),
@@ -138,7 +138,7 @@ ROWS.update({
     "Masse du proton": ("Protonenmasse", "Masa del protón", "Massa del protone", "Massa do próton", "Massa van het proton", "Masa protonu", "Protonens massa", "Protonens masse", "Protonets masse"),
     "Masse molaire du carbone 12": ("Molare Masse von Kohlenstoff 12", "Masa molar del carbono 12", "Massa molare del carbonio 12", "Massa molar do carbono 12", "Molaire massa van koolstof 12", "Masa molowa węgla 12", "Molmassa för kol 12", "Molar masse af kulstof 12", "Molar masse for karbon 12"),
     "Mesures de capacité": ("Hohlmaße", "Medidas de capacidad", "Misure di capacità", "Medidas de capacidade", "Inhoudsmaten", "Miary objętości", "Rymdmått", "Rummål", "Hulmål"),
-    "Mille": ("Meile", "Milla", "Miglio", "Milha", "Mijl", "Mila", "Mile", "Mile", "Mile"),
+    "Mille": ("Meile", "Milla", "Miglio", "Milha", "Mijl", "Mila", "Engelsk mil", "Engelsk mil", "Mile"),
     "Mille nautique": ("Seemeile", "Milla náutica", "Miglio nautico", "Milha náutica", "Zeemijl", "Mila morska", "Sjömil", "Sømil", "Nautisk mil"),
     "Mois": ("Monat", "Mes", "Mese", "Mês", "Maand", "Miesiąc", "Månad", "Måned", "Måned"),
     "Mt Echéance": ("Rate", "Cuota", "Rata", "Parcela", "Termijn", "Rata", "Avbetalning", "Ydelse", "Terminbeløp"),
@@ -147,7 +147,7 @@ ROWS.update({
     "Nb Périodes": ("Anz. Perioden", "N.º de periodos", "N. periodi", "N.º períodos", "Aantal perioden", "Liczba okresów", "Antal perioder", "Antal perioder", "Antall perioder"),
     "Nombres Entiers seulement !": ("Nur ganze Zahlen!", "¡Solo números enteros!", "Solo numeri interi!", "Só números inteiros!", "Alleen gehele getallen!", "Tylko liczby całkowite!", "Bara heltal!", "Kun heltal!", "Bare heltall!"),
     "Once": ("Unze", "Onza", "Oncia", "Onça", "Ons", "Uncja", "Uns", "Unse", "Unse"),
-    "Once fluide": ("Flüssigunze", "Onza líquida", "Oncia liquida", "Onça fluida", "Vloeibare ons", "Uncja płynu", "Vätskeuns", "Fluid ounce", "Væskeunse"),
+    "Once fluide": ("Flüssigunze", "Onza líquida", "Oncia liquida", "Onça fluida", "Vloeibare ons", "Uncja płynu", "Vätskeuns", "Væskeunse", "Væskeunse"),
     "Orthodromie": ("Orthodrome", "Ortodrómica", "Ortodromia", "Ortodromia", "Orthodroom", "Ortodroma", "Ortodrom", "Ortodrom", "Ortodrom"),
     "Permittivity of vacuum": ("Elektrische Feldkonstante", "Permitividad del vacío", "Permittività del vuoto", "Permissividade do vácuo", "Permittiviteit van het vacuüm", "Przenikalność elektryczna próżni", "Vakuumpermittivitet", "Vakuumpermittivitet", "Vakuumpermittivitet"),
     "Perméabilité du vide": ("Magnetische Feldkonstante", "Permeabilidad del vacío", "Permeabilità del vuoto", "Permeabilidade do vácuo", "Permeabiliteit van het vacuüm", "Przenikalność magnetyczna próżni", "Vakuumpermeabilitet", "Vakuumpermeabilitet", "Vakuumpermeabilitet"),
