@@ -1114,7 +1114,7 @@ ENGLISH = [
     ("Réponses trouvées", "Answers found"), ("Temps moyen", "Average time"),
     ("Meilleur score pour cette phrase :", "Best score for this sentence:"), ("N°", "No."),
     ("Score", "Score"), ("Score [temps]", "Time"), ("Jouer !", "Play!"), ("Rejouer le plus mauvais score", "Replay the worst score"),
-    ("SOS !", "SOS!"), ("Ràz Score", "Reset score"), ("Voir la Solution !", "Show the solution!"),
+    ("SOS !", "SOS!"), ("Ràz Score", "Start again"), ("Voir la Solution !", "Show the solution!"),
     ("Ràz Historique", "Reset history"),
     ("Voir les lettres, pas les symboles", "Show letters, not symbols"),
     ("Seulement les phrases avec auteur", "Only sentences with an author"),

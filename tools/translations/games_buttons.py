@@ -27,6 +27,7 @@ ROWS = {
     "Pouss Pouss": ("Schiebepuzzle", "Rompecabezas deslizante", "Gioco del quindici", "Quebra-cabeça deslizante", "Schuifpuzzel", "Przesuwanka", "Femtonspel", "Skydepuslespil", "Skyvepuslespill"),
     "Factorisation de": ("Zerlegung von", "Factorización de", "Fattorizzazione di", "Fatorização de", "Ontbinding van", "Rozkład liczby", "Faktorisering av", "Faktorisering af", "Faktorisering av"),
     "Nombre trop grand (limite 2^53) !": ("Zahl zu groß (Grenze 2^53)!", "¡Número demasiado grande (límite 2^53)!", "Numero troppo grande (limite 2^53)!", "Número demasiado grande (limite 2^53)!", "Getal te groot (grens 2^53)!", "Liczba za duża (limit 2^53)!", "Talet är för stort (gräns 2^53)!", "Tallet er for stort (grænse 2^53)!", "Tallet er for stort (grense 2^53)!"),
+    "Ballistic 3D": ("Ballistik 3D", "Balística 3D", "Balistica 3D", "Balística 3D", "Ballistiek 3D", "Balistyka 3D", "Ballistik 3D", "Ballistik 3D", "Ballistikk 3D"),
     "Rocket": ("Rakete", "Cohete", "Razzo", "Foguete", "Raket", "Rakieta", "Raket", "Raket", "Rakett"),
     "Wind": ("Wind", "Viento", "Vento", "Vento", "Wind", "Wiatr", "Vind", "Vind", "Vind"),
     "Homotétie": ("Streckung", "Homotecia", "Omotetia", "Homotetia", "Homothetie", "Jednokładność", "Homoteti", "Homoteti", "Homoteti"),

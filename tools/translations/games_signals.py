@@ -41,7 +41,7 @@ ROWS = {
     "Fourier Transform": ("Fourier-Transformation", "Transformada de Fourier", "Trasformata di Fourier", "Transformada de Fourier", "Fouriertransformatie", "Transformata Fouriera", "Fouriertransform", "Fouriertransformation", "Fouriertransformasjon"),
     "Signal test": ("Testsignal", "Señal de prueba", "Segnale di prova", "Sinal de teste", "Testsignaal", "Sygnał testowy", "Testsignal", "Testsignal", "Testsignal"),
     "Spectre": ("Spektrum", "Espectro", "Spettro", "Espectro", "Spectrum", "Widmo", "Spektrum", "Spektrum", "Spektrum"),
-    "Balayage": ("Ablenkung", "Barrido", "Scansione", "Varrimento", "Tijdbasis", "Podstawa czasu", "Svep", "Sweep", "Sveip"),
+    "Balayage": ("Ablenkung", "Barrido", "Scansione", "Varrimento", "Tijdbasis", "Podstawa czasu", "Svep", "Tidsbase", "Sveip"),
     "Pitch": ("Schritt", "Paso", "Passo", "Passo", "Stap", "Krok", "Steg", "Trin", "Trinn"),
     "Synchro": ("Sync", "Sincro", "Sincro", "Sincro", "Sync", "Synchr.", "Synk", "Synk", "Synk"),
     "Interpol": ("Interpol.", "Interpolar", "Interpola", "Interpolar", "Interpol.", "Interpoluj", "Interpolera", "Interpolér", "Interpoler"),
@@ -76,6 +76,6 @@ ROWS = {
     "Jouer !": ("Spielen!", "¡Jugar!", "Gioca!", "Jogar!", "Spelen!", "Graj!", "Spela!", "Spil!", "Spill!"),
     "Rejouer le plus mauvais score": ("Langsamsten wiederholen", "Repetir la más lenta", "Rigioca la più lenta", "Repetir a mais lenta", "Traagste opnieuw", "Powtórz najwolniejsze", "Spela om sämsta poängen", "Spil den dårligste score igen", "Spill den tregeste igjen"),
     "SOS !": ("SOS!", "¡SOS!", "SOS!", "SOS!", "SOS!", "SOS!", "SOS!", "SOS!", "SOS!"),
-    "Ràz Score": ("Neu beginnen", "Poner a cero", "Azzera punteggio", "Repor pontuação", "Score wissen", "Zeruj wynik", "Nollställ poäng", "Nulstil point", "Nullstill poeng"),
+    "Ràz Score": ("Neu beginnen", "Empezar de nuevo", "Ricomincia", "Recomeçar", "Opnieuw beginnen", "Zacznij od nowa", "Börja om", "Start forfra", "Start på nytt"),
     "Voir la Solution !": ("Lösung zeigen!", "¡Ver la solución!", "Vedi la soluzione!", "Ver a solução!", "Oplossing tonen!", "Pokaż rozwiązanie!", "Visa lösningen!", "Vis løsningen!", "Vis løsningen!"),
 }

@@ -3,8 +3,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -82,7 +85,7 @@ std::unique_ptr<SoundOutput>& sound()
 }
 std::unique_ptr<MessageSink>& sink()
 {
-    static std::unique_ptr<MessageSink> p = std::make_unique<DialogMessageSink>();
+    static std::unique_ptr<MessageSink> p = desktopMessageSink();
     return p;
 }
 QString& title()
@@ -90,6 +93,57 @@ QString& title()
     static QString t;
     return t;
 }
+std::function<QString(const QString&)>& buttonWords()
+{
+    static std::function<QString(const QString&)> f;
+    return f;
+}
+
+// The program's own word for each button its boxes show, in French.
+struct ButtonWord {
+    QMessageBox::StandardButton button;
+    const char* french;
+};
+constexpr ButtonWord kButtonWords[] = {{QMessageBox::Yes, "Oui"}, {QMessageBox::No, "Non"}, {QMessageBox::Ok, "Ok"}};
+
+void wordButtons(QMessageBox& box)
+{
+    QString taken;  // first letters already answering from the keyboard
+    for (const auto& [button, french] : kButtonWords) {
+        QAbstractButton* b = box.button(button);
+        if (!b)
+            continue;
+        QString word = buttonWords()(QString::fromUtf8(french));
+        if (word.isEmpty())
+            continue;
+        word.replace(QLatin1Char('&'), QLatin1String("&&"));
+        const QChar first = word.at(0).toLower();
+        if (first.isLetter() && !taken.contains(first)) {
+            taken += first;
+            word.prepend(QLatin1Char('&'));
+        }
+        b->setText(word);
+    }
+}
+
+// Qt puts its own words back on a box's buttons at every language change (a switch of the
+// program's language posts one): the box's button row takes the program's words again instead.
+class ButtonWordsKeeper : public QObject {
+public:
+    explicit ButtonWordsKeeper(QMessageBox* box) : QObject(box), m_box(box) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::LanguageChange || !buttonWords())
+            return QObject::eventFilter(watched, event);
+        wordButtons(*m_box);
+        return true;
+    }
+
+private:
+    QMessageBox* m_box;
+};
+
 std::function<void()>& fatalSaver()
 {
     static std::function<void()> f;
@@ -110,6 +164,11 @@ std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, QMessageBox::Icon i
                                             const QString& text, QMessageBox::StandardButtons buttons)
 {
     auto box = std::make_unique<QMessageBox>(icon, title, text, buttons, parent);
+    if (buttonWords()) {
+        wordButtons(*box);
+        if (auto* row = box->findChild<QDialogButtonBox*>())
+            row->installEventFilter(new ButtonWordsKeeper(box.get()));
+    }
     // The box sizes itself to its text; a short text would leave the title bar too narrow for
     // the title, which the window manager then cuts. A spacer row as wide as the title (in a
     // bold font, with room for the bar's buttons) keeps it whole.
@@ -133,6 +192,10 @@ bool shellOpen(const QString& target) { return opener()->open(target); }
 
 void setMessageTitle(const QString& t) { title() = t; }
 QString messageTitle() { return title(); }
+
+void setButtonWords(std::function<QString(const QString&)> words) { buttonWords() = std::move(words); }
+
+std::unique_ptr<MessageSink> desktopMessageSink() { return std::make_unique<DialogMessageSink>(); }
 
 namespace {
 

@@ -53,6 +53,13 @@ bool shellOpen(const QString& target);
 void setMessageTitle(const QString& title);
 QString messageTitle();
 
+// The words on the message boxes' buttons, given as the program's French words ("Ok", "Oui",
+// "Non") and returned in the chosen language. Without them the boxes keep Qt's own words.
+void setButtonWords(std::function<QString(const QString& french)> words);
+
+// The desktop's boxes, installed until a test installs its own sink.
+std::unique_ptr<MessageSink> desktopMessageSink();
+
 // MsgBox with an OK button.
 void messageBox(QWidget* parent, const QString& text, const QString& title = QString());
 bool askYesNo(QWidget* parent, const QString& text, const QString& title = QString());

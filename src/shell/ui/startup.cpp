@@ -67,6 +67,8 @@ Calculator* Main(const QString& programFolder)
     set_app_path(programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder);
     read_params();
     platform::setMessageTitle(program_title());
+    // Qt has no words for some languages: the boxes' buttons read the translation table.
+    platform::setButtonWords([](const QString& french) { return traduit(french); });
     if (params().unreadable())
         report_unreadable(app_file(QStringLiteral("param_calc.txt")));
     for (const auto& [which, builders] : hooks().builders)
