@@ -28,7 +28,7 @@ KEPT = [
     "A&&B", "A.B", "x 1", "x 10", "x 100", "x 1000", "MPa", "N", "N/mm", "Nmm", "/°K", "J/Kg°K", "J/°K",
     "W/m2°K", "bars/°K", "m2", "mn", "°K", "<<<", ">>>", "Clarke 1866", "Grs80/Wgs84",
     "International 1910", "Wgs72", "R/B", "=f(x)", "f(x) =", "g(y) =", "n + 1", "n - 1",
-    "Le Retz", "Rubivel", "Wave viewer", "TicTacToe 5", "Complex Mincurves",
+    "Le Retz", "Rubivel",
 ]
 
 ROWS = {french: (_ENGLISH[french],) * 9 for french in KEPT if french in _ENGLISH}

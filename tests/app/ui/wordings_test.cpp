@@ -3,6 +3,7 @@
 // restart against the other restart of the games, words of the calculator's pages and of the
 // statics window, and no English left among the units and the scope's controls.
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include <QAbstractButton>
@@ -156,6 +157,30 @@ TEST_F(WholeProgram, BallisticCaptionIsItsLauncherButtonsWord)
         QPointer<shell::ToolWindow> w = shell::open_window(QStringLiteral("ballistic"));
         ASSERT_FALSE(w.isNull());
         EXPECT_EQ(w->windowTitle().toStdString(), (word + QLatin1String(" 3D")).toStdString());
+        wordingsCloseToolWindows();
+    }
+}
+
+// Windows the French program names in English read in each other language's own words.
+TEST_F(WholeProgram, EnglishCaptionsReadInEveryLanguage)
+{
+    const char* const windows[] = {"tictac", "wave", "csurf0"};
+    start(kWordingsEnglish);
+    QStringList english;
+    for (const char* name : windows) {
+        QPointer<shell::ToolWindow> w = shell::show_window(QString::fromLatin1(name));
+        ASSERT_FALSE(w.isNull()) << name;
+        english << w->windowTitle();
+    }
+    wordingsCloseToolWindows();
+    for (int langue = 2; langue <= 10; ++langue) {
+        SCOPED_TRACE(langue);
+        wordingsSwitchTo(langue);
+        for (int i = 0; i < static_cast<int>(std::size(windows)); ++i) {
+            QPointer<shell::ToolWindow> w = shell::show_window(QString::fromLatin1(windows[i]));
+            ASSERT_FALSE(w.isNull()) << windows[i];
+            EXPECT_NE(w->windowTitle().toStdString(), english[i].toStdString()) << windows[i];
+        }
         wordingsCloseToolWindows();
     }
 }
