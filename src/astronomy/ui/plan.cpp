@@ -199,7 +199,7 @@ plan::plan(std::function<QDateTime()> now, QWidget* parent)
                  {Command5, "Heure précédente"}, {Command6, "Heure suivante"}, {Command7, "Animation"}};
     for (const auto& n : names)
         if (n.button->text().isEmpty())
-            n.button->setAccessibleName(QString::fromUtf8(n.name));
+            platform::explainPicture(n.button, QString::fromUtf8(n.name));
     connect(Command1, &QPushButton::clicked, this, &plan::compute_ephemeris);
     connect(Command2, &QPushButton::clicked, this, &plan::unload);
     connect(Command3, &QPushButton::clicked, this, [this] { step(-1); });

@@ -59,13 +59,13 @@ AutomatonWindow::AutomatonWindow(const ViewTraits& traits, QWidget* parent)
     // The strip's lower buttons fill its width: "Graph" needs all of it.
     constexpr int kStripButtonW = 675;
     Command1 = picture_button(Frame1, "Command1", ButtonPicture::Step);
-    Command1->setAccessibleName(QStringLiteral("Une génération"));
+    platform::explainPicture(Command1, QStringLiteral("Une génération"));
     platform::setGeometryTwips(Command1, 120, 120 - lift, 555, 300);
     Command2 = picture_button(Frame1, "Command2", ButtonPicture::Run);
-    Command2->setAccessibleName(QStringLiteral("Lancer"));
+    platform::explainPicture(Command2, QStringLiteral("Lancer"));
     platform::setGeometryTwips(Command2, 120, 480 - lift, 555, 300);
     Command3 = picture_button(Frame1, "Command3", ButtonPicture::Pause);
-    Command3->setAccessibleName(QStringLiteral("Arrêter"));
+    platform::explainPicture(Command3, QStringLiteral("Arrêter"));
     platform::setGeometryTwips(Command3, 120, 840 - lift, 555, 300);
     Command3->setEnabled(false);
 
@@ -108,10 +108,10 @@ AutomatonWindow::AutomatonWindow(const ViewTraits& traits, QWidget* parent)
     platform::setGeometryTwips(ly, 120, 4860, 435, 255);
 
     Command6 = picture_button(Frame1, "Command6", ButtonPicture::Help);
-    Command6->setAccessibleName(QStringLiteral("Aide"));
+    platform::explainPicture(Command6, QStringLiteral("Aide"));
     platform::setGeometryTwips(Command6, 60, 5280 - lift, kStripButtonW, 300);
     Command4 = picture_button(Frame1, "Command4", ButtonPicture::Reset);
-    Command4->setAccessibleName(QStringLiteral("Réinitialiser"));
+    platform::explainPicture(Command4, QStringLiteral("Réinitialiser"));
     platform::setGeometryTwips(Command4, 60, 5700 - lift, kStripButtonW, 300);
     Command5 = platform::namedButton("Command5", QStringLiteral("OFF"), Frame1);
     platform::setGeometryTwips(Command5, 60, 6120 - lift, kStripButtonW, 300);

@@ -82,11 +82,11 @@ frubi::frubi(QWidget* parent)
     platform::setGeometryTwips(top, 240, 120, 9300, 300);
     s1 = box(nullptr, "s1", QStringLiteral("2"));
     c1 = check(nullptr, "c1");
-    c1->setAccessibleName(QStringLiteral("au moins"));
+    platform::explainPicture(c1, QStringLiteral("au moins"));
     ruleSentence(this, 1, QStringLiteral("Une case blanche devient rouge si elle touche à"), s1, c1);
     s2 = box(nullptr, "s2", QStringLiteral("3"));
     c2 = check(nullptr, "c2");
-    c2->setAccessibleName(QStringLiteral("au moins"));
+    platform::explainPicture(c2, QStringLiteral("au moins"));
     ruleSentence(this, 2, QStringLiteral("Une case rouge devient blanche si elle touche à"), s2, c2);
 
     for (int k = 0; k < kRubiCells; ++k) {
@@ -121,13 +121,13 @@ frubi::frubi(QWidget* parent)
     t6->hide();
 
     cj = picture_button(this, "cj", ButtonPicture::Step);
-    cj->setAccessibleName(QStringLiteral("Une génération"));
+    platform::explainPicture(cj, QStringLiteral("Une génération"));
     platform::setGeometryTwips(cj, kPanel, 2400, 780, 405);
     Command3 = picture_button(this, "Command3", ButtonPicture::Run);
-    Command3->setAccessibleName(QStringLiteral("Animation"));
+    platform::explainPicture(Command3, QStringLiteral("Animation"));
     platform::setGeometryTwips(Command3, kPanel + 840, 2400, 780, 405);
     Command1 = picture_button(this, "Command1", ButtonPicture::Clear);
-    Command1->setAccessibleName(QStringLiteral("Effacer"));
+    platform::explainPicture(Command1, QStringLiteral("Effacer"));
     platform::setGeometryTwips(Command1, kPanel + 1680, 2400, 780, 405);
     vp = new QScrollBar(Qt::Horizontal, this);
     vp->setObjectName("vp");

@@ -73,11 +73,11 @@ bio::bio(std::function<QDate()> today, QWidget* parent)
         return b;
     };
     Command1 = pictureButton("Command1", QStyle::SP_MediaPlay);
-    Command1->setToolTip(QStringLiteral("Tracer les courbes"));
+    platform::explainPicture(Command1, QStringLiteral("Tracer les courbes"));
     Command5 = pictureButton("Command5", QStyle::SP_DialogSaveButton);
-    Command5->setToolTip(QStringLiteral("Enregistrer la personne"));
+    platform::explainPicture(Command5, QStringLiteral("Enregistrer la personne"));
     Command3 = pictureButton("Command3", QStyle::SP_TrashIcon);
-    Command3->setToolTip(QStringLiteral("Supprimer la personne choisie"));
+    platform::explainPicture(Command3, QStringLiteral("Supprimer la personne choisie"));
     Command2 = new QPushButton(QStringLiteral("OFF"), this);
     Command2->setObjectName("Command2");
 

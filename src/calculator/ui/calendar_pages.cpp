@@ -120,10 +120,10 @@ void CalendarPages::buildDatesPage(QWidget* page)
     ccok->setText(QStringLiteral("Ok"));
     ccplus = placed<QToolButton>(page, "ccplus", 278, 84, 24, 22);
     ccplus->setArrowType(Qt::LeftArrow);
-    ccplus->setAccessibleName(QStringLiteral("Jour précédent"));
+    platform::explainPicture(ccplus, QStringLiteral("Jour précédent"));
     ccmoins = placed<QToolButton>(page, "ccmoins", 306, 84, 24, 22);
     ccmoins->setArrowType(Qt::RightArrow);
-    ccmoins->setAccessibleName(QStringLiteral("Jour suivant"));
+    platform::explainPicture(ccmoins, QStringLiteral("Jour suivant"));
 
     placedCaption(page, QStringLiteral("Grégorien"), 4, 114, 76);
     ccdg = placed<QLineEdit>(page, "ccdg", 84, 112, 110, 22);

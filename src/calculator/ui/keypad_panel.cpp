@@ -192,10 +192,10 @@ void KeypadPanel::build()
     dg = key(QStringLiteral("dg"), QStringLiteral("Radians"), 0, 2, 2);
     Command11 = key(QStringLiteral("Command11"), QString(), 0, 4);
     Command11->setIcon(clipboardIcon(false));
-    Command11->setToolTip(QStringLiteral("Copier"));
+    platform::explainPicture(Command11, QStringLiteral("Copier"));
     Command12 = key(QStringLiteral("Command12"), QString(), 0, 5);
     Command12->setIcon(clipboardIcon(true));
-    Command12->setToolTip(QStringLiteral("Coller"));
+    platform::explainPicture(Command12, QStringLiteral("Coller"));
 
     sto = key(QStringLiteral("sto"), QStringLiteral("STO"), 1, 0);
     rcl0 = key(QStringLiteral("rcl0"), QStringLiteral("RCL"), 1, 1);

@@ -204,7 +204,7 @@ alien::alien(QWidget* parent)
     cmdStart = new QPushButton(this);
     cmdStart->setObjectName(QStringLiteral("cmdStart"));
     cmdStart->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
-    cmdStart->setAccessibleName(QStringLiteral("Nouvelle partie"));
+    platform::explainPicture(cmdStart, QStringLiteral("Nouvelle partie"));
     platform::setGeometryTwips(cmdStart, 8900, 90, 900, 330);
     Command1 = new QPushButton(QStringLiteral("OFF"), this);
     Command1->setObjectName(QStringLiteral("Command1"));

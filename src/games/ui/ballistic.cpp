@@ -70,7 +70,7 @@ ballistic::ballistic(platform::UniformSource* source, QWidget* parent)
     Command6 = new QPushButton(this);
     Command6->setObjectName(QStringLiteral("Command6"));
     Command6->setIcon(button_icon(ButtonIcon::NewTarget));
-    Command6->setAccessibleName(QStringLiteral("Nouvelle cible"));
+    platform::explainPicture(Command6, QStringLiteral("Nouvelle cible"));
     platform::setGeometryTwips(Command6, 9240, 120, 555, 375);
     Command2 = new QPushButton(QStringLiteral("OFF"), this);
     Command2->setObjectName(QStringLiteral("Command2"));

@@ -93,13 +93,13 @@ billard1::billard1(QWidget* parent)
     Command4 = new QPushButton(bp);
     Command4->setObjectName(QStringLiteral("Command4"));
     Command4->setIcon(QPixmap::fromImage(go_picture(24)));
-    Command4->setAccessibleName(QStringLiteral("Nouvelle manche"));
+    platform::explainPicture(Command4, QStringLiteral("Nouvelle manche"));
     Command4->setIconSize(QSize(24, 24));
     platform::setGeometryTwips(Command4, 9000, 120, 660, 540);
     Command6 = new QPushButton(bp);
     Command6->setObjectName(QStringLiteral("Command6"));
     Command6->setIcon(QPixmap::fromImage(question_picture(24)));
-    Command6->setAccessibleName(QStringLiteral("Aide"));
+    platform::explainPicture(Command6, QStringLiteral("Aide"));
     Command6->setIconSize(QSize(24, 24));
     platform::setGeometryTwips(Command6, 9720, 120, 660, 540);
     Label2 = new QLabel(bp);

@@ -109,7 +109,7 @@ billard2::billard2(QWidget* parent)
     Command1 = new QPushButton(bp);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setIcon(QPixmap::fromImage(star_picture(24)));
-    Command1->setAccessibleName(QStringLiteral("Nouvelle partie"));
+    platform::explainPicture(Command1, QStringLiteral("Nouvelle partie"));
     Command1->setIconSize(QSize(24, 24));
     platform::setGeometryTwips(Command1, 4200, 150, 660, 540);
     Command2 = new QPushButton(QStringLiteral("OFF"), bp);

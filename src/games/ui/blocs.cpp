@@ -79,7 +79,7 @@ blocs::blocs(QWidget* parent)
     cmdNewGame = new QPushButton(this);
     cmdNewGame->setObjectName(QStringLiteral("cmdNewGame"));
     cmdNewGame->setIcon(new_game_icon());
-    cmdNewGame->setAccessibleName(QStringLiteral("Nouvelle partie"));
+    platform::explainPicture(cmdNewGame, QStringLiteral("Nouvelle partie"));
     platform::setGeometryTwips(cmdNewGame, buttonsLeft, 2460, kButtonWidth, kButtonHeight);
     cmdPause = new QPushButton(QStringLiteral("Pause"), this);
     cmdPause->setObjectName(QStringLiteral("cmdPause"));

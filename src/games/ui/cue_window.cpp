@@ -135,7 +135,7 @@ CueWindow::CueWindow(const QString& name, const QString& caption, int clientHeig
 
     Command1 = named(new QPushButton(bp), "Command1");
     Command1->setIcon(QPixmap::fromImage(star_picture(24)));
-    Command1->setAccessibleName(QStringLiteral("Nouvelle partie"));
+    platform::explainPicture(Command1, QStringLiteral("Nouvelle partie"));
     Command1->setIconSize(QSize(24, 24));
     platform::setGeometryTwips(Command1, 10440, 120, 660, 540);
     Command2 = named(new QPushButton(QStringLiteral("OFF"), bp), "Command2");

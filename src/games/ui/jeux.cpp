@@ -105,10 +105,10 @@ jeux::jeux(QWidget* parent)
     la->setPalette(green);
     raz = button(ifj, QStringLiteral("raz"), QString(), 7740, 60, 600);
     raz->setIcon(reset_icon());
-    raz->setAccessibleName(QStringLiteral("Remettre les compteurs à zéro"));
+    platform::explainPicture(raz, QStringLiteral("Remettre les compteurs à zéro"));
     Command2 = button(ifj, QStringLiteral("Command2"), QString(), 9180, 60, 600);
     Command2->setIcon(restart_icon());
-    Command2->setAccessibleName(QStringLiteral("Recommencer"));
+    platform::explainPicture(Command2, QStringLiteral("Recommencer"));
     Command4 = button(ifj, QStringLiteral("Command4"), QStringLiteral("OFF"), 10200, 60, 555);
 
     for (std::size_t i = 0; i < pl.size(); ++i) {

@@ -193,6 +193,7 @@ jeux1::jeux1(platform::UniformSource* source, QWidget* parent)
     Command24 = new QPushButton(pr);
     Command24->setObjectName(QStringLiteral("Command24"));
     Command24->setIcon(button_icon(ButtonIcon::Mark));
+    platform::explainPicture(Command24, QStringLiteral("Noter votre courbe"));
     platform::setGeometryTwips(Command24, 4695, 240, 300, 315);
     connect(Command24, &QPushButton::clicked, this, &jeux1::mark);
 

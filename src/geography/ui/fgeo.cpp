@@ -117,7 +117,7 @@ fgeo::fgeo(DepartementQuiz& game, QWidget* parent)
     Command1->setGeometry(564, 132, 37, 20);
     Command1->setIcon(goPicture(QSize(33, 16)));
     Command1->setIconSize(QSize(33, 16));
-    Command1->setAccessibleName(QStringLiteral("Nouvelle partie"));
+    platform::explainPicture(Command1, QStringLiteral("Nouvelle partie"));
 
     nd = textBox(this, "nd", 504, 240, 189, 21);
     nd->setAlignment(Qt::AlignCenter);
@@ -128,7 +128,7 @@ fgeo::fgeo(DepartementQuiz& game, QWidget* parent)
     Command2->setGeometry(564, 268, 37, 20);
     Command2->setIcon(passPicture(QSize(30, 16)));
     Command2->setIconSize(QSize(30, 16));
-    Command2->setAccessibleName(QStringLiteral("Passer"));
+    platform::explainPicture(Command2, QStringLiteral("Passer"));
     Command2->hide();
 
     nh[5] = statLabel(this, 5, 0, 260, 101, 21, QStringLiteral("Rég. Parisienne"));

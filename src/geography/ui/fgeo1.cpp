@@ -10,6 +10,7 @@
 #include "geography/ui/map_pictures.h"
 #include "platform/colours.h"
 #include "platform/numtext.h"
+#include "platform/ui/qt_helpers.h"
 
 namespace geography {
 
@@ -99,7 +100,7 @@ fgeo1::fgeo1(QWidget* parent)
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(twips(6960, 540, 675, 315));
     Command1->setIcon(starPicture(QSize(16, 16)));
-    Command1->setAccessibleName(QStringLiteral("Effacer les points"));
+    platform::explainPicture(Command1, QStringLiteral("Effacer les points"));
     Command1->setIconSize(QSize(16, 16));
 
     const auto disc = [this](int index, const QColor& colour) {

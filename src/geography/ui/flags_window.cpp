@@ -129,12 +129,12 @@ flags::flags(QWidget* parent)
     Command1 = button(this, "Command1");
     Command1->setIcon(goPicture());
     Command1->setIconSize(QSize(31, 16));
-    Command1->setAccessibleName(QStringLiteral("Tirer un pays au hasard"));
+    platform::explainPicture(Command1, QStringLiteral("Tirer un pays au hasard"));
     platform::setGeometryTwips(Command1, 9420, 630, 555, 300);
     Command6 = button(this, "Command6");
     Command6->setIcon(starPicture());
     Command6->setIconSize(QSize(16, 16));
-    Command6->setAccessibleName(QStringLiteral("Remettre les compteurs à zéro"));
+    platform::explainPicture(Command6, QStringLiteral("Remettre les compteurs à zéro"));
     platform::setGeometryTwips(Command6, 9420, 1050, 555, 300);
     Command2 = button(this, "Command2", QStringLiteral("OFF"));
     platform::setGeometryTwips(Command2, 10740, 120, 555, 300);

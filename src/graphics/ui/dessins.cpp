@@ -121,7 +121,7 @@ dessins::dessins(QWidget* parent)
     Command3 = new QPushButton(this);
     Command3->setObjectName(QStringLiteral("Command3"));
     Command3->setIcon(panelIcon());
-    Command3->setAccessibleName(QStringLiteral("Plus d'options"));
+    platform::explainPicture(Command3, QStringLiteral("Plus d'options"));
     Command3->setIconSize(QSize(24, 24));
     platform::setGeometryTwips(Command3, 180, 120, 600, 450);
     Command4 = new QPushButton(QStringLiteral("OFF"), this);

@@ -85,11 +85,11 @@ elec::elec(QWidget* parent)
     image1 = new QToolButton();
     image1->setObjectName(QStringLiteral("image1"));
     image1->setArrowType(Qt::RightArrow);
-    image1->setAccessibleName(QStringLiteral("Formule suivante"));
+    platform::explainPicture(image1, QStringLiteral("Formule suivante"));
     Image2 = new QToolButton();
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setArrowType(Qt::LeftArrow);
-    Image2->setAccessibleName(QStringLiteral("Formule précédente"));
+    platform::explainPicture(Image2, QStringLiteral("Formule précédente"));
     off = new QPushButton(QStringLiteral("OFF"));
     off->setObjectName(QStringLiteral("off"));
 

@@ -168,7 +168,7 @@ ftpe::ftpe(QWidget* parent)
         auto* b = new QToolButton(Frame4);
         b->setObjectName(name);
         b->setIcon(style()->standardIcon(icon));
-        b->setToolTip(tip);
+        platform::explainPicture(b, tip);
         b->setGeometry(x, 6, 30, 30);
         return b;
     };

@@ -116,9 +116,9 @@ aeml::aeml(QWidget* parent)
     Command1->setGeometry(396, 3, 30, 28);
     Command6->setGeometry(396, 35, 30, 28);
     Command7->setGeometry(396, 67, 30, 28);
-    Command1->setAccessibleName(QStringLiteral("Attracteur étrange"));
-    Command6->setAccessibleName(QStringLiteral("Ensemble de Julia"));
-    Command7->setAccessibleName(QStringLiteral("Ensemble de Mandelbrot"));
+    platform::explainPicture(Command1, QStringLiteral("Attracteur étrange"));
+    platform::explainPicture(Command6, QStringLiteral("Ensemble de Julia"));
+    platform::explainPicture(Command7, QStringLiteral("Ensemble de Mandelbrot"));
     txt[5]->setGeometry(432, 38, 56, 22);
     txt[6]->setGeometry(490, 38, 56, 22);
     julia->setGeometry(550, 38, 74, 22);

@@ -96,13 +96,13 @@ fg::fg(QWidget* parent)
 
     Command1 = namedButton("Command1", QString(), this);
     Command1->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
-    Command1->setAccessibleName(QStringLiteral("Tracer"));
+    platform::explainPicture(Command1, QStringLiteral("Tracer"));
     Command6 = namedButton("Command6", QString(), this);
     Command6->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
-    Command6->setAccessibleName(QStringLiteral("Oublier toutes les courbes"));
+    platform::explainPicture(Command6, QStringLiteral("Oublier toutes les courbes"));
     Command7 = namedButton("Command7", QString(), this);
     Command7->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
-    Command7->setAccessibleName(QStringLiteral("Effacer la formule"));
+    platform::explainPicture(Command7, QStringLiteral("Effacer la formule"));
     Command3 = namedButton("Command3", QStringLiteral("Fourier"), this);
     Command5 = namedButton("Command5", QStringLiteral("Séries"), this);
     Command2 = namedButton("Command2", QStringLiteral("OFF"), this);

@@ -58,16 +58,16 @@ fs::fs(QWidget* parent) : ToolWindow(QStringLiteral("fs"), QStringLiteral("Séri
     Command1 = new QPushButton(this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
-    Command1->setAccessibleName(QStringLiteral("Calculer"));
+    platform::explainPicture(Command1, QStringLiteral("Calculer"));
     Command3 = new QPushButton(QStringLiteral("n+1"), this);
     Command3->setObjectName(QStringLiteral("Command3"));
     Command3->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
-    Command3->setAccessibleName(QStringLiteral("n + 1"));
+    platform::explainPicture(Command3, QStringLiteral("n + 1"));
     Command3->setText(QString());
     Command4 = new QPushButton(this);
     Command4->setObjectName(QStringLiteral("Command4"));
     Command4->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
-    Command4->setAccessibleName(QStringLiteral("n - 1"));
+    platform::explainPicture(Command4, QStringLiteral("n - 1"));
     Command2 = new QPushButton(QStringLiteral("OFF"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
 

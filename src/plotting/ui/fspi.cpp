@@ -60,12 +60,12 @@ fspi::fspi(QWidget* parent)
     Command7 = new QPushButton(this);
     Command7->setObjectName(QStringLiteral("Command7"));
     Command7->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
-    Command7->setAccessibleName(QStringLiteral("Lancer les aiguilles"));
+    platform::explainPicture(Command7, QStringLiteral("Lancer les aiguilles"));
     Command7->setIconSize(QSize(24, 24));
     Command1 = new QPushButton(this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
-    Command1->setAccessibleName(QStringLiteral("Remettre les totaux à zéro"));
+    platform::explainPicture(Command1, QStringLiteral("Remettre les totaux à zéro"));
     Command1->setIconSize(QSize(24, 24));
     Command2 = new QPushButton(QStringLiteral("OFF"), this);
     Command2->setObjectName(QStringLiteral("Command2"));

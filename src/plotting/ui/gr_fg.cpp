@@ -82,13 +82,12 @@ gr_fg::gr_fg(QWidget* parent)
 
     Command1 = namedButton("Command1", QString(), this);
     Command1->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
-    Command1->setAccessibleName(QStringLiteral("Tracer"));
-    Command1->setToolTip(QString());
+    platform::explainPicture(Command1, QStringLiteral("Tracer"));
     Command3 = namedButton("Command3", QStringLiteral("3D"), this);
     Command2 = namedButton("Command2", QStringLiteral("OFF"), this);
     Command6 = namedButton("Command6", QString(), this);
     Command6->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    Command6->setAccessibleName(QStringLiteral("Aperçu"));
+    platform::explainPicture(Command6, QStringLiteral("Aperçu"));
     Command6->setFlat(true);
     Command6->setFocusPolicy(Qt::NoFocus);
     runner = new platform::StepRunner(this);

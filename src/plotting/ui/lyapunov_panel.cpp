@@ -63,8 +63,8 @@ LyapunovPanel::LyapunovPanel(QWidget* panel, int boxes)
     Command3->setIcon(lyapunovPicture());
     Command3->setIconSize(QSize(26, 26));
     Command5->setIcon(rangesPicture());
-    Command3->setAccessibleName(QStringLiteral("Tracer"));
-    Command5->setAccessibleName(QStringLiteral("Bornes par défaut"));
+    platform::explainPicture(Command3, QStringLiteral("Tracer"));
+    platform::explainPicture(Command5, QStringLiteral("Bornes par défaut"));
     Command5->setIconSize(QSize(26, 26));
     connect(Command5, &QPushButton::clicked, this, &LyapunovPanel::Command5_Click);
     seed();

@@ -81,7 +81,8 @@ osc::osc(QWidget* parent) : ToolWindow(QStringLiteral("osc"), QStringLiteral("Os
             o->setObjectName(QStringLiteral("t"));
             o->setProperty("index", 3 * g + w);
             o->setIcon(waveIcon(w));
-            o->setAccessibleName(QString::fromUtf8(w == 0 ? "Signal sinusoïdal" : w == 1 ? "Signal carré" : "Signal triangulaire"));
+            platform::explainPicture(
+                o, QString::fromUtf8(w == 0 ? "Signal sinusoïdal" : w == 1 ? "Signal carré" : "Signal triangulaire"));
             o->setIconSize(QSize(28, 16));
             platform::setGeometryTwips(o, 120, 720 + 300 * w, 900, 300);
             waves->addButton(o);

@@ -360,7 +360,7 @@ void Calculator::buildFrame()
         look[k]->setGeometry(276 + k * 28, 4, 25, 23);
         look[k]->setIconSize(QSize(19, 17));
         look[k]->setIcon(QIcon(skin_picture(k, QSize(120, 80)).scaled(19, 17)));
-        look[k]->setAccessibleName(QStringLiteral("Habillage %1").arg(k + 1));
+        platform::explainPicture(look[k], QStringLiteral("Habillage %1").arg(k + 1));
         connect(look[k], &QPushButton::clicked, this, [this, k] { apply_skin(k); });
     }
     Command59 = makeButton(Picture1, "Command59", QStringLiteral("Traduction"));
@@ -405,9 +405,9 @@ void Calculator::buildFrame()
     connect(Command59, &QPushButton::clicked, this, [] { show_window(QStringLiteral("ztrad")); });
     connect(Command29, &QPushButton::clicked, this, [] { show_window(QStringLiteral("zliens1")); });
 
-    ln->setToolTip(QStringLiteral("Langue / Language"));
-    os->setToolTip(QStringLiteral("Son"));
-    hclc->setToolTip(QStringLiteral("Aide"));
+    platform::explainPicture(ln, QStringLiteral("Langue / Language"));
+    platform::explainPicture(os, QStringLiteral("Son"));
+    platform::explainPicture(hclc, QStringLiteral("Aide"));
 }
 
 void Calculator::buildColourPage()
@@ -481,7 +481,8 @@ void Calculator::setCompact(bool compact)
     Command5->setIcon(frame_icon(compact ? FrameIcon::Expand : FrameIcon::Collapse));
     // The compact window's frame has room for the title alone.
     setWindowTitle(compact ? program_title() : program_title() + " - " + kProgramVersion);
-    Command5->setToolTip(traduit(compact ? QStringLiteral("Plus d'outils") : QStringLiteral("Calculatrice seule")));
+    platform::explainPicture(Command5,
+                             traduit(compact ? QStringLiteral("Plus d'outils") : QStringLiteral("Calculatrice seule")));
 }
 
 void Calculator::switch_size()

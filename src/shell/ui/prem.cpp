@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "platform/ui/qt_helpers.h"
 #include "shell/ui/app_state.h"
 #include "shell/ui/flags.h"
 
@@ -25,7 +26,8 @@ QToolButton* flagButton(QWidget* parent, const char* name, int index, const QPix
     b->setObjectName(QLatin1String(name));
     b->setProperty("index", index);
     b->setProperty("tag", QStringLiteral("non"));
-    b->setAccessibleName(QString::fromUtf8(kLanguageNames[index]));
+    b->setProperty("notrad", true);
+    platform::explainPicture(b, QString::fromUtf8(kLanguageNames[index]));
     b->setIcon(picture);
     b->setIconSize(picture.size());
     b->setAutoRaise(true);

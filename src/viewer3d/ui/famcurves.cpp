@@ -88,7 +88,7 @@ famcurves::famcurves(QWidget* parent)
     Command2->setFont(bold);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setIcon(drawPicture());
-    Command1->setAccessibleName(QStringLiteral("Tracer"));
+    platform::explainPicture(Command1, QStringLiteral("Tracer"));
     Command1->setIconSize(QSize(16, 16));
     tn->setObjectName(QStringLiteral("tn"));
     ta->setObjectName(QStringLiteral("ta"));

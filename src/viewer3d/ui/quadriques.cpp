@@ -39,10 +39,10 @@ Quadriques::Quadriques(QWidget* parent)
       txt(new QLineEdit(Picture1))
 {
     Command1->setIcon(quadricDrawPicture());
-    Command1->setAccessibleName(QStringLiteral("Tracer"));
-    Command3->setAccessibleName(QStringLiteral("Paramètres au hasard"));
-    Command5->setAccessibleName(QStringLiteral("Quadrique précédente"));
-    Command6->setAccessibleName(QStringLiteral("Quadrique suivante"));
+    platform::explainPicture(Command1, QStringLiteral("Tracer"));
+    platform::explainPicture(Command3, QStringLiteral("Paramètres au hasard"));
+    platform::explainPicture(Command5, QStringLiteral("Quadrique précédente"));
+    platform::explainPicture(Command6, QStringLiteral("Quadrique suivante"));
     txt->setObjectName(QStringLiteral("txt"));
     txt->setReadOnly(false);
     static const char* const kTips[3] = {"a", "b", "c"};

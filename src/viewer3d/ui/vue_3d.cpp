@@ -29,7 +29,7 @@ vue_3d::vue_3d(const QString& name, const QString& caption, const FrameLook& loo
     Picture1->setAutoFillBackground(true);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setIcon(drawPicture());
-    Command1->setAccessibleName(QStringLiteral("Tracer"));
+    platform::explainPicture(Command1, QStringLiteral("Tracer"));
     Command1->setIconSize(QSize(18, 18));
     Command2->setObjectName(QStringLiteral("Command2"));
     vit = makeBar("vit", Qt::Horizontal, -100, 100, 100);

@@ -32,6 +32,10 @@
 
 namespace {
 
+using wholeprogram::closesItsWindow;
+using wholeprogram::closeToolWindows;
+using wholeprogram::exercise;
+using wholeprogram::ModalCloser;
 using wholeprogram::pickLanguageWhenShown;
 using wholeprogram::WholeProgram;
 
@@ -61,82 +65,6 @@ private:
     QString m_where;
     std::map<QString, QString> m_texts;
 };
-
-// Closes each modal window (file dialogs, the language chooser) as soon as it shows.
-class ModalCloser {
-public:
-    ModalCloser()
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [] {
-            if (QWidget* modal = QApplication::activeModalWidget())
-                modal->close();
-        });
-        m_timer.start(10);
-    }
-
-private:
-    QTimer m_timer;
-};
-
-template <class T>
-QList<QPointer<T>> controls(QWidget* window)
-{
-    QList<QPointer<T>> out;
-    for (T* c : window->findChildren<T*>())
-        if (!c->objectName().startsWith(QLatin1String("qt_")))
-            out << c;
-    return out;
-}
-
-// Works each control of the window once: every tab, every combo entry, the first rows of
-// every list, then every enabled button but those `skip` names.
-void exercise(QWidget* window, const std::function<bool(const QAbstractButton*)>& skip)
-{
-    const QPointer<QWidget> w(window);
-    const auto settle = [] { QApplication::processEvents(); };
-    for (const auto& t : controls<QTabWidget>(window))
-        for (int i = 0; t && i < t->count(); ++i) {
-            t->setCurrentIndex(i);
-            settle();
-        }
-    for (const auto& t : controls<platform::TabRows>(window))
-        for (int i = 0; t && i < t->count(); ++i) {
-            t->setCurrentIndex(i);
-            settle();
-        }
-    for (const auto& c : controls<QComboBox>(window))
-        for (int i = 0; c && c->isEnabled() && i < c->count(); ++i) {
-            c->setCurrentIndex(i);
-            emit c->activated(i);
-            settle();
-        }
-    for (const auto& l : controls<QListWidget>(window))
-        for (int i = 0; l && l->isEnabled() && i < std::min(l->count(), 40); ++i) {
-            l->setCurrentRow(i);
-            if (l && l->item(i))
-                emit l->itemClicked(l->item(i));
-            settle();
-        }
-    for (const auto& b : controls<QAbstractButton>(window)) {
-        if (!w || !w->isVisible())
-            return;
-        if (b && b->isEnabled() && !skip(b)) {
-            b->click();
-            settle();
-        }
-    }
-}
-
-// Every window but the main one is closed.
-void closeToolWindows()
-{
-    for (int round = 0; round < 3; ++round) {
-        for (shell::ToolWindow* t : shell::open_windows())
-            if (t != shell::Calculator::instance())
-                t->close();
-        QApplication::processEvents();
-    }
-}
 
 // The literal texts the sources hand to the translator ("traduit(...)" or a page's "tr8(...)"),
 // messages of rare events included.
@@ -191,11 +119,6 @@ TEST_P(TranslatedTexts, EveryTranslatedTextHasItsRow)
     exercise(main, frameExit);
     closeToolWindows();
 
-    const auto closes = [](const QAbstractButton* b) {
-        static const QStringList exits = {QStringLiteral("OFF"), QStringLiteral("Exit"), QStringLiteral("Close"),
-                                          QStringLiteral("Quit")};
-        return exits.contains(b->text().trimmed());
-    };
     for (const QString& name : shell::registered_windows()) {
         SCOPED_TRACE(name.toStdString());
         missed.at(name);
@@ -204,7 +127,7 @@ TEST_P(TranslatedTexts, EveryTranslatedTextHasItsRow)
         QApplication::processEvents();
         // The chooser's flags would switch the language of the run.
         if (name != QLatin1String("Prem"))
-            exercise(w, closes);
+            exercise(w, closesItsWindow);
         if (w)
             w->close();
         closeToolWindows();

@@ -2,19 +2,30 @@
 // registers them, the shipped data files beside it, and its main window started by Main().
 #pragma once
 
+#include <algorithm>
+#include <functional>
+
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDirIterator>
 #include <QFile>
+#include <QListWidget>
+#include <QPointer>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
 #include "app/registration.h"
+#include "platform/ui/tab_rows.h"
 #include "shell/ui/app_state.h"
 #include "shell/ui/calculator.h"
 #include "shell/ui/prem.h"
 #include "shell/ui/qt_translations.h"
 #include "shell/ui/startup.h"
+#include "shell/ui/tool_window.h"
+#include "shell/ui/window_registry.h"
 #include "support/test_support.h"
 
 namespace wholeprogram {
@@ -97,6 +108,96 @@ inline void pickLanguageWhenShown(int language)
             }
     });
     poll->start(20);
+}
+
+// Closes each modal window (file dialogs, the language chooser) as soon as it shows.
+class ModalCloser {
+public:
+    ModalCloser()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [] {
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+        m_timer.start(10);
+    }
+
+private:
+    QTimer m_timer;
+};
+
+template <class T>
+inline QList<QPointer<T>> controls(QWidget* window)
+{
+    QList<QPointer<T>> out;
+    for (T* c : window->findChildren<T*>())
+        if (!c->objectName().startsWith(QLatin1String("qt_")))
+            out << c;
+    return out;
+}
+
+// Works each control of the window once: every tab, every combo entry, the first rows of
+// every list, then every enabled button but those `skip` names; `afterEach` looks at the
+// window after each step.
+inline void exercise(QWidget* window, const std::function<bool(const QAbstractButton*)>& skip,
+                     const std::function<void()>& afterEach = {})
+{
+    const QPointer<QWidget> w(window);
+    const auto settle = [&afterEach] {
+        QApplication::processEvents();
+        if (afterEach)
+            afterEach();
+    };
+    for (const auto& t : controls<QTabWidget>(window))
+        for (int i = 0; t && i < t->count(); ++i) {
+            t->setCurrentIndex(i);
+            settle();
+        }
+    for (const auto& t : controls<platform::TabRows>(window))
+        for (int i = 0; t && i < t->count(); ++i) {
+            t->setCurrentIndex(i);
+            settle();
+        }
+    for (const auto& c : controls<QComboBox>(window))
+        for (int i = 0; c && c->isEnabled() && i < c->count(); ++i) {
+            c->setCurrentIndex(i);
+            emit c->activated(i);
+            settle();
+        }
+    for (const auto& l : controls<QListWidget>(window))
+        for (int i = 0; l && l->isEnabled() && i < std::min(l->count(), 40); ++i) {
+            l->setCurrentRow(i);
+            if (l && l->item(i))
+                emit l->itemClicked(l->item(i));
+            settle();
+        }
+    for (const auto& b : controls<QAbstractButton>(window)) {
+        if (!w || !w->isVisible())
+            return;
+        if (b && b->isEnabled() && !skip(b)) {
+            b->click();
+            settle();
+        }
+    }
+}
+
+// Every window but the main one is closed.
+inline void closeToolWindows()
+{
+    for (int round = 0; round < 3; ++round) {
+        for (shell::ToolWindow* t : shell::open_windows())
+            if (t != shell::Calculator::instance())
+                t->close();
+        QApplication::processEvents();
+    }
+}
+
+// A button that closes its window ("OFF" and its English forms).
+inline bool closesItsWindow(const QAbstractButton* b)
+{
+    static const QStringList exits = {QStringLiteral("OFF"), QStringLiteral("Exit"), QStringLiteral("Close"),
+                                      QStringLiteral("Quit")};
+    return exits.contains(b->text().trimmed());
 }
 
 }  // namespace wholeprogram
