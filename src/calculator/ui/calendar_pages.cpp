@@ -268,8 +268,9 @@ void CalendarPages::d_DblClick()
 void CalendarPages::paintMark(std::optional<Calendar> mark)
 {
     m_mark = mark;
+    // Pale backgrounds of their own, with black text.
     const auto paint = [](QLineEdit* box, const QColor& c) {
-        box->setStyleSheet(QStringLiteral("QLineEdit { background-color: %1; }").arg(c.name()));
+        box->setStyleSheet(QStringLiteral("QLineEdit { background-color: %1; color: black; }").arg(c.name()));
     };
     paint(ccdg, mark == Calendar::Gregorian ? kMarked : kNeutral);
     paint(ccdj, mark == Calendar::Julian ? kMarked : kNeutral);

@@ -91,7 +91,11 @@ billard2::billard2(QWidget* parent)
         box->setProperty("index", i);
         box->setReadOnly(true);
         box->setAlignment(Qt::AlignCenter);
-        box->setStyleSheet(QStringLiteral("QLineEdit { color: rgb(0, 192, 0); }"));
+        // Green scores on the user's box colour, darkened or lightened there as far as they
+        // need to read (platform::keepBoxTextsReadable).
+        QPalette green = box->palette();
+        green.setColor(QPalette::Text, QColor(0, 192, 0));
+        box->setPalette(green);
         platform::setGeometryTwips(box, 120, i == 0 ? 150 : 720, 1200, 375);
         lhsc[static_cast<std::size_t>(i)] = box;
     }

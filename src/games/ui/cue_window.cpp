@@ -69,7 +69,8 @@ CueWindow::CueWindow(const QString& name, const QString& caption, int clientHeig
         box->setReadOnly(true);
         box->setAlignment(Qt::AlignCenter);
         box->setProperty("norestore", true);  // the window sets its scores itself
-        box->setStyleSheet(QStringLiteral("QLineEdit { background-color: rgb(0, 192, 0); color: rgb(255, 255, 192); }"));
+        // Light yellow scores on a green dark enough for them to read (7:1).
+        box->setStyleSheet(QStringLiteral("QLineEdit { background-color: rgb(0, 100, 0); color: rgb(255, 255, 192); }"));
         platform::setGeometryTwips(box, 120, i == 0 ? 150 : 720, 1200, 375);
         connect(box, &QLineEdit::textChanged, this, [this, i] {
             shell::set_param(QStringLiteral("init"), m_scoreKeys[static_cast<std::size_t>(i)], QString::number(score(i)));

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 
+#include "platform/ui/readable_boxes.h"
 #include "platform/ui/services.h"
 #include "shell/ui/app_state.h"
 #include "shell/ui/calculator.h"
@@ -65,6 +66,7 @@ void reset_startup_hooks() { hooks() = Hooks(); }
 Calculator* Main(const QString& programFolder)
 {
     set_app_path(programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder);
+    platform::keepBoxTextsReadable();
     read_params();
     platform::setMessageTitle(program_title());
     // Qt has no words for some languages: the boxes' buttons read the translation table.

@@ -28,7 +28,8 @@ void add_load_hook(std::function<void()> hook);
 void run_load_hooks();
 
 // Runs the start-up steps in the program folder `programFolder` (default: the executable's
-// folder) and returns the main window, shown.
+// folder) and returns the main window, shown. From then on every single-line box keeps text
+// that reads on its background (platform::keepBoxTextsReadable).
 Calculator* Main(const QString& programFolder = QString());
 
 // Forgets every builder, chooser and load hook (tests).
