@@ -1113,7 +1113,7 @@ ENGLISH = [
     ("Retrouvez les phrases cryptées !", "Find the encrypted sentences!"),
     ("Réponses trouvées", "Answers found"), ("Temps moyen", "Average time"),
     ("Meilleur score pour cette phrase :", "Best score for this sentence:"), ("N°", "No."),
-    ("Score", "Score"), ("Score [temps]", "Time"), ("Jouer !", "Play!"), ("Rejouer le plus mauvais score", "Replay the worst score"),
+    ("Score", "Score"), ("Score [temps]", "Time"), ("Jouer !", "Play!"), ("Rejouer le plus mauvais score", "Replay the slowest"),
     ("SOS !", "SOS!"), ("Ràz Score", "Start again"), ("Voir la Solution !", "Show the solution!"),
     ("Ràz Historique", "Reset history"),
     ("Voir les lettres, pas les symboles", "Show letters, not symbols"),

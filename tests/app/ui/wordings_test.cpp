@@ -27,7 +27,8 @@ namespace {
 using wholeprogram::pickLanguageWhenShown;
 using wholeprogram::WholeProgram;
 
-constexpr int kWordingsEnglish = 1, kWordingsDutch = 6, kWordingsSwedish = 8, kWordingsDanish = 9;
+constexpr int kWordingsEnglish = 1, kWordingsGerman = 2, kWordingsDutch = 6, kWordingsPolish = 7, kWordingsSwedish = 8,
+              kWordingsDanish = 9, kWordingsNorwegian = 10;
 
 // The main window reloaded in `langue` through the language button and its chooser.
 shell::Calculator* wordingsSwitchTo(int langue)
@@ -252,6 +253,13 @@ TEST_F(WholeProgram, WordsReadInTheFrenchSense)
         {kWordingsDanish, "peg solitaire", solitaire, "Solitaire"},
         {kWordingsDutch, "thread diameter", caption("statique", "dv"), "Schroefdraaddiameter"},
         {kWordingsDanish, "friction when loosening", caption("excentr", "mu0"), "Friktionskoefficient (løsnen)"},
+        {kWordingsGerman, "unit converted from", origin, "Von"},
+        {kWordingsGerman, "scientific display", scientific, "Wiss."},
+        {kWordingsPolish, "unit converted from", origin, "Z"},
+        {kWordingsPolish, "scientific display", scientific, "Nauk."},
+        {kWordingsNorwegian, "unit converted from", origin, "Fra"},
+        {kWordingsNorwegian, "scientific display", scientific, "Vit."},
+        {kWordingsNorwegian, "peg solitaire", solitaire, "Solitaire"},
     };
     start(0);
     int current = 0;
