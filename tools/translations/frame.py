@@ -146,7 +146,7 @@ ROWS = {
     "Géographie": ("Geographie", "Geografía", "Geografia", "Geografia", "Aardrijkskunde", "Geografia", "Geografi", "Geografi", "Geografi"),
     "Départements": ("Departements", "Departamentos", "Dipartimenti", "Departamentos", "Departementen", "Departamenty", "Departement", "Departementer", "Departementer"),
     "Préfectures": ("Präfekturen", "Prefecturas", "Prefetture", "Prefeituras", "Prefecturen", "Prefektury", "Prefekturer", "Præfekturer", "Prefekturer"),
-    "Rég. Parisienne": ("Region Paris", "Región de París", "Regione di Parigi", "Região de Paris", "Regio Parijs", "Region Paryża", "Parisregionen", "Parisregionen", "Parisregionen"),
+    "Rég. Parisienne": ("Region Paris", "Región de París", "Reg. di Parigi", "Região de Paris", "Regio Parijs", "Region Paryża", "Parisregionen", "Parisregionen", "Parisregionen"),
     "Erreurs": ("Fehler", "Errores", "Errori", "Erros", "Fouten", "Błędy", "Fel", "Fejl", "Feil"),
     "Points choisis": ("Gewählte Punkte", "Puntos elegidos", "Punti scelti", "Pontos escolhidos", "Gekozen punten", "Wybrane punkty", "Valda punkter", "Valgte punkter", "Valgte punkter"),
     "Barycentre": ("Schwerpunkt", "Baricentro", "Baricentro", "Baricentro", "Zwaartepunt", "Barycentrum", "Tyngdpunkt", "Tyngdepunkt", "Tyngdepunkt"),

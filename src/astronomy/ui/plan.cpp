@@ -100,7 +100,7 @@ plan::plan(std::function<QDateTime()> now, QWidget* parent)
     Command6 = button(QStringLiteral("Command6"), 5040, 60, 250, 300, QStyle::SP_ArrowRight);
     Command1 = button(QStringLiteral("Command1"), 5460, 60, 555, 300, QStyle::SP_BrowserReload);
     Command7 = button(QStringLiteral("Command7"), 7200, 60, 555, 300, QStyle::SP_MediaPlay);
-    label(0, QStringLiteral("Inc"), 8040, 90, 360);
+    label(0, QStringLiteral("Inc"), 7880, 90, 480);
     inca = box(QStringLiteral("inca"), 8400, 60, 555);
     label(32, QStringLiteral("h"), 9000, 90, 200);
     Command2 = new QPushButton(QStringLiteral("OFF"), this);

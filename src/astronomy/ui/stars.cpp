@@ -65,20 +65,21 @@ stars::stars(QWidget* parent) : shell::ToolWindow(QStringLiteral("stars"), QStri
             buttons[static_cast<std::size_t>(i)] = b;
         }
     };
-    Label1 = label(QStringLiteral("Label1"), QStringLiteral("Magnitude"), 60, 1100);
-    pair(QStringLiteral("bm"), bm, 1200);
-    lm = label(QStringLiteral("lm"), QStringLiteral("5"), 1530, 390);
-    Label3[0] = label(QStringLiteral("Label3"), QStringLiteral("Zoom"), 2400, 800);
+    // Captions with room for their longer translations.
+    Label1 = label(QStringLiteral("Label1"), QStringLiteral("Magnitude"), 60, 1520);
+    pair(QStringLiteral("bm"), bm, 1620);
+    lm = label(QStringLiteral("lm"), QStringLiteral("5"), 1950, 390);
+    Label3[0] = label(QStringLiteral("Label3"), QStringLiteral("Zoom"), 2820, 900);
     Label3[0]->setProperty("index", 0);
-    pair(QStringLiteral("bz"), bz, 3240);
-    lz = label(QStringLiteral("lz"), QStringLiteral("0"), 3570, 390);
-    Label3[1] = label(QStringLiteral("Label3"), QStringLiteral("Vitesse"), 4440, 900);
+    pair(QStringLiteral("bz"), bz, 3760);
+    lz = label(QStringLiteral("lz"), QStringLiteral("0"), 4090, 390);
+    Label3[1] = label(QStringLiteral("Label3"), QStringLiteral("Vitesse"), 4960, 1000);
     Label3[1]->setProperty("index", 1);
-    pair(QStringLiteral("bv"), bv, 5380);
-    lv = label(QStringLiteral("lv"), QStringLiteral("0"), 5710, 390);
-    lignes1 = label(QStringLiteral("lignes1"), QStringLiteral("Constell°"), 6600, 1200, true);
-    tr1 = label(QStringLiteral("tr1"), QStringLiteral("Trace"), 7920, 900, true);
-    Command2 = label(QStringLiteral("Command2"), QStringLiteral("CLS"), 8940, 720, true);
+    pair(QStringLiteral("bv"), bv, 6000);
+    lv = label(QStringLiteral("lv"), QStringLiteral("0"), 6330, 390);
+    lignes1 = label(QStringLiteral("lignes1"), QStringLiteral("Constell°"), 7220, 1200, true);
+    tr1 = label(QStringLiteral("tr1"), QStringLiteral("Trace"), 8540, 900, true);
+    Command2 = label(QStringLiteral("Command2"), QStringLiteral("CLS"), 9560, 720, true);
 
     sky = new platform::Canvas(this);
     sky->setObjectName(QStringLiteral("sky"));

@@ -33,8 +33,8 @@ const char* const kRulesText =
     "case est vide mais entourée d'exactement 3 autres cellules, il apparaît une nouvelle cellule";
 
 // The board's place: the squares start right of the tool strip, the picture a little further.
-const int kGridLeft = platform::twipsToPixels(800);
-const int kPictureLeft = platform::twipsToPixels(1000);
+const int kGridLeft = platform::twipsToPixels(875);
+const int kPictureLeft = platform::twipsToPixels(1075);
 const int kPictureTop = platform::twipsToPixels(100);
 constexpr int kMargin = 4;
 // The tool strip down to its last button, and the first height of the window.
@@ -53,11 +53,13 @@ AutomatonWindow::AutomatonWindow(const ViewTraits& traits, QWidget* parent)
     Frame1->setObjectName("Frame1");
     Frame1->setFrameShape(QFrame::Box);
     Frame1->setAutoFillBackground(true);
-    platform::setGeometryTwips(Frame1, 0, 0, 795, 11175);
+    platform::setGeometryTwips(Frame1, 0, 0, 870, 11175);
 
     const int lift = traits.buttonLift;
-    // The strip's lower buttons fill its width: "Graph" needs all of it.
-    constexpr int kStripButtonW = 675;
+    // The strip's lower buttons fill its width, inside its border: "Graph" and the longer
+    // translations need all of it.
+    constexpr int kStripButtonLeft = 45;
+    constexpr int kStripButtonW = 780;
     Command1 = picture_button(Frame1, "Command1", ButtonPicture::Step);
     platform::explainPicture(Command1, QStringLiteral("Une génération"));
     platform::setGeometryTwips(Command1, 120, 120 - lift, 555, 300);
@@ -109,18 +111,18 @@ AutomatonWindow::AutomatonWindow(const ViewTraits& traits, QWidget* parent)
 
     Command6 = picture_button(Frame1, "Command6", ButtonPicture::Help);
     platform::explainPicture(Command6, QStringLiteral("Aide"));
-    platform::setGeometryTwips(Command6, 60, 5280 - lift, kStripButtonW, 300);
+    platform::setGeometryTwips(Command6, kStripButtonLeft, 5280 - lift, kStripButtonW, 300);
     Command4 = picture_button(Frame1, "Command4", ButtonPicture::Reset);
     platform::explainPicture(Command4, QStringLiteral("Réinitialiser"));
-    platform::setGeometryTwips(Command4, 60, 5700 - lift, kStripButtonW, 300);
+    platform::setGeometryTwips(Command4, kStripButtonLeft, 5700 - lift, kStripButtonW, 300);
     Command5 = platform::namedButton("Command5", QStringLiteral("OFF"), Frame1);
-    platform::setGeometryTwips(Command5, 60, 6120 - lift, kStripButtonW, 300);
+    platform::setGeometryTwips(Command5, kStripButtonLeft, 6120 - lift, kStripButtonW, 300);
     Command8 = platform::namedButton("Command8", QStringLiteral("File"), Frame1);
-    platform::setGeometryTwips(Command8, 60, 6960, kStripButtonW, 300);
+    platform::setGeometryTwips(Command8, kStripButtonLeft, 6960, kStripButtonW, 300);
     Command9 = platform::namedButton("Command9", QStringLiteral("Last"), Frame1);
-    platform::setGeometryTwips(Command9, 60, 7410, kStripButtonW, 300);
+    platform::setGeometryTwips(Command9, kStripButtonLeft, 7410, kStripButtonW, 300);
     Command10 = platform::namedButton("Command10", QString::fromUtf8(traits.viewName), Frame1);
-    platform::setGeometryTwips(Command10, 60, 7860, kStripButtonW, 300);
+    platform::setGeometryTwips(Command10, kStripButtonLeft, 7860, kStripButtonW, 300);
 
     board = new BoardView(m_automaton, traits.style, traits.dead, this);
     board->setObjectName(traits.style == BoardView::Style::Dots ? "p1" : "t");

@@ -107,17 +107,18 @@ frubi::frubi(QWidget* parent)
     platform::setGeometryTwips(bottom, 240, 6360, 9300, 300);
 
     constexpr int kPanel = 5940;
-    platform::setGeometryTwips(label(this, "Label9", QStringLiteral("Score Maxi")), kPanel, 1440, 1500, 285);
+    constexpr int kBoxes = kPanel + 1920;  // after captions with room for their translations
+    platform::setGeometryTwips(label(this, "Label9", QStringLiteral("Score Maxi")), kPanel, 1440, 1860, 285);
     t3 = box(this, "t3");
-    platform::setGeometryTwips(t3, kPanel + 1560, 1380, 900, 330);
-    platform::setGeometryTwips(label(this, "Label10", QStringLiteral("Courant")), kPanel, 1860, 1500, 285);
+    platform::setGeometryTwips(t3, kBoxes, 1380, 900, 330);
+    platform::setGeometryTwips(label(this, "Label10", QStringLiteral("Courant")), kPanel, 1860, 1860, 285);
     t4 = box(this, "t4");
-    platform::setGeometryTwips(t4, kPanel + 1560, 1800, 900, 330);
+    platform::setGeometryTwips(t4, kBoxes, 1800, 900, 330);
     t5 = box(this, "t5");
-    platform::setGeometryTwips(t5, kPanel + 2580, 1380, 900, 330);
+    platform::setGeometryTwips(t5, kBoxes + 1020, 1380, 900, 330);
     t5->hide();
     t6 = box(this, "t6", QStringLiteral("10"));
-    platform::setGeometryTwips(t6, kPanel + 2580, 1800, 900, 330);
+    platform::setGeometryTwips(t6, kBoxes + 1020, 1800, 900, 330);
     t6->hide();
 
     cj = picture_button(this, "cj", ButtonPicture::Step);

@@ -1,5 +1,6 @@
 #include "calculator/ui/calendar_pages.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QComboBox>
@@ -17,6 +18,7 @@
 #include "astronomy/ui/ephemeris_state.h"
 #include "calculator/time_arith.h"
 #include "calculator/ui/page_controls.h"
+#include "calculator/ui/page_rows.h"
 #include "platform/numtext.h"
 #include "platform/ui/qt_helpers.h"
 #include "shell/ui/app_state.h"
@@ -83,31 +85,35 @@ CalendarPages::CalendarPages(shell::Calculator& calc) : QObject(&calc), m_calc(c
 
 void CalendarPages::buildDatesPage(QWidget* page)
 {
-    placedCaption(page, QStringLiteral("Date"), 4, 6, 36);
-    d = placed<QLineEdit>(page, "d", 40, 4, 84, 22);
+    // Captions as wide as their translations need, the controls after them moved along.
+    PageRow r1(page, 4, 4, 22);
+    r1.text(QStringLiteral("Date"), 34);
+    d = r1.add<QLineEdit>("d", 84);
     d->setToolTip(QStringLiteral("Indiquer une date postérieure au 15/10/1582 !"));
     d->installEventFilter(this);
-    Command1 = placed<QPushButton>(page, "Command1", 128, 4, 34, 22);
-    Command1->setText(QStringLiteral("Ok"));
-    jr = placed<QLineEdit>(page, "jr", 166, 4, 80, 22);
+    Command1 = r1.button("Command1", QStringLiteral("Ok"), 34);
+    jr = r1.add<QLineEdit>("jr", 80);
+    r1.skip(4);
     for (int k = 0; k < 8; ++k) {
-        lu[k] = placed<QLabel>(page, "lu", 252, 2, 26, 26);
+        lu[k] = placed<QLabel>(page, "lu", r1.x(), 2, 26, 26);
         lu[k]->setProperty("index", k);
         lu[k]->setPixmap(moonPicture(k));
         lu[k]->hide();
     }
-    Image5 = placed<QToolButton>(page, "Image5", 284, 4, 42, 22);
+    r1.skip(32);
+    Image5 = r1.add<QToolButton>("Image5", 42);
     Image5->setText(QStringLiteral("+267"));
     Image5->setToolTip(QStringLiteral("Date + 267 jours (9 mois)"));
 
-    placedCaption(page, QStringLiteral("Semaine"), 4, 34, 56);
-    wn = placed<QLineEdit>(page, "wn", 60, 32, 36, 22);
-    placedCaption(page, QStringLiteral("An"), 102, 34, 20);
-    wa = placed<QLineEdit>(page, "wa", 124, 32, 50, 22);
+    PageRow r2(page, 32, 4, 22);
+    r2.text(QStringLiteral("Semaine"), 54);
+    wn = r2.add<QLineEdit>("wn", 36);
+    r2.skip(4);
+    r2.text(QStringLiteral("An"), 18);
+    wa = r2.add<QLineEdit>("wa", 50);
     for (QLineEdit* e : {wn, wa})
         e->setToolTip(QStringLiteral("Indiquer une semaine et une année pour trouver la date"));
-    Command46 = placed<QPushButton>(page, "Command46", 178, 32, 34, 22);
-    Command46->setText(QStringLiteral("Ok"));
+    Command46 = r2.button("Command46", QStringLiteral("Ok"), 34);
 
     placedCaption(page, QStringLiteral("Conversions de Calendriers"), 4, 62, 220);
     ccj = placed<QComboBox>(page, "ccj", 4, 84, 48, 22);
@@ -125,12 +131,18 @@ void CalendarPages::buildDatesPage(QWidget* page)
     ccmoins->setArrowType(Qt::RightArrow);
     platform::explainPicture(ccmoins, QStringLiteral("Jour suivant"));
 
-    placedCaption(page, QStringLiteral("Grégorien"), 4, 114, 76);
-    ccdg = placed<QLineEdit>(page, "ccdg", 84, 112, 110, 22);
-    placedCaption(page, QStringLiteral("Julien"), 4, 138, 76);
-    ccdj = placed<QLineEdit>(page, "ccdj", 84, 136, 110, 22);
-    placedCaption(page, QStringLiteral("Républicain"), 4, 162, 76);
-    ccdr = placed<QLineEdit>(page, "ccdr", 84, 160, 200, 22);
+    // The three calendars' boxes in one column, after the widest of their captions.
+    const QString kCalendars[3] = {QStringLiteral("Grégorien"), QStringLiteral("Julien"), QStringLiteral("Républicain")};
+    int captionW = 78;
+    for (const QString& c : kCalendars)
+        captionW = std::max(captionW, PageRow::textWidth(page, c) + 2);
+    QLineEdit** const boxes[3] = {&ccdg, &ccdj, &ccdr};
+    static const char* const kBoxNames[3] = {"ccdg", "ccdj", "ccdr"};
+    for (int k = 0; k < 3; ++k) {
+        PageRow row(page, 112 + 24 * k, 4, 22);
+        row.text(kCalendars[k], captionW);
+        *boxes[k] = row.add<QLineEdit>(kBoxNames[k], k == 2 ? 200 : 110);
+    }
     paintMark(std::nullopt);
 
     cd1 = placed<QLineEdit>(page, "cd1", 4, 196, 140, 22);

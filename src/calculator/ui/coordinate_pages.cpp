@@ -1,5 +1,6 @@
 #include "calculator/ui/coordinate_pages.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -33,9 +34,12 @@ void CoordinatePages::buildCoordinates(QWidget* page)
     usePageFont(page);
     static const char* const kNames[2][5] = {{"ad", "am", "ase", "adc", "ar"}, {"bd", "bm", "bse", "bdc", "br"}};
     static const int kWidths[5] = {30, 24, 30, 84, 60};
+    // Both rows' boxes in the same columns, after the wider caption.
+    const QString captions[2] = {QStringLiteral("Latitude"), QStringLiteral("Longitude")};
+    const int captionW = std::max({52, PageRow::textWidth(page, captions[0]) + 2, PageRow::textWidth(page, captions[1]) + 2});
     for (int c = 0; c < 2; ++c) {
         PageRow row(page, 22 + c * 22);
-        row.text(c == 0 ? QStringLiteral("Latitude") : QStringLiteral("Longitude"), 52);
+        row.text(captions[c], captionW);
         std::array<QLineEdit*, 5> boxes{};
         for (int k = 0; k < 5; ++k)
             boxes[k] = row.add<QLineEdit>(kNames[c][k], kWidths[k]);
@@ -59,10 +63,8 @@ void CoordinatePages::buildCoordinates(QWidget* page)
         l->setAlignment(Qt::AlignCenter);
     }
     PageRow buttons(page, 68, 56);
-    Command9 = buttons.add<QPushButton>("Command9", 40);
-    Command9->setText(QStringLiteral("C1"));
-    Command14 = buttons.add<QPushButton>("Command14", 40);
-    Command14->setText(QStringLiteral("C2"));
+    Command9 = buttons.button("Command9", QStringLiteral("C1"), 40);
+    Command14 = buttons.button("Command14", QStringLiteral("C2"), 40);
     connect(Command9, &QPushButton::clicked, this, &CoordinatePages::Command9_Click);
     connect(Command14, &QPushButton::clicked, this, &CoordinatePages::Command14_Click);
 }

@@ -291,17 +291,23 @@ FinancePage::FinancePage(QWidget* page) : QObject(page)
         const char* label;
         bool percent;
     } loan[] = {{3, "Capital", false}, {0, "Nb Echéances", false}, {1, "TEG période (*)", true}, {2, "Mt Echéance", false}};
+    // A caption wider than its columns keeps a blank's room before the next one.
+    const auto spanning = [page](const QString& text) {
+        QLabel* l = caption(text, page);
+        l->setContentsMargins(0, 0, l->fontMetrics().horizontalAdvance(QLatin1Char(' ')) + 1, 0);
+        return l;
+    };
     for (int col = 0; col < 4; ++col) {
         const auto& l = loan[col];
-        g->addWidget(caption(QString::fromUtf8(l.label), page), 1, 2 * col, 1, 2);
+        g->addWidget(spanning(QString::fromUtf8(l.label)), 1, 2 * col, 1, 2);
         g->addWidget(tfin[static_cast<std::size_t>(l.box)], 2, 2 * col);
         if (l.percent)
             g->addWidget(caption(QStringLiteral("%"), page), 2, 2 * col + 1);
         g->addWidget(fin[static_cast<std::size_t>(l.box)], 3, 2 * col);
     }
-    g->addWidget(caption(QStringLiteral("Taux Nominal"), page), 4, 0, 1, 2);
-    g->addWidget(caption(QStringLiteral("Taux Effectif"), page), 4, 2, 1, 2);
-    g->addWidget(caption(QStringLiteral("Nb Périodes"), page), 4, 4, 1, 2);
+    g->addWidget(spanning(QStringLiteral("Taux Nominal")), 4, 0, 1, 2);
+    g->addWidget(spanning(QStringLiteral("Taux Effectif")), 4, 2, 1, 2);
+    g->addWidget(spanning(QStringLiteral("Nb Périodes")), 4, 4, 1, 2);
     g->addWidget(caption(QStringLiteral("(*) Période d'une échéance"), page), 6, 4, 1, 4);
     g->addWidget(tfin[6], 5, 0);
     g->addWidget(caption(QStringLiteral("%"), page), 5, 1);

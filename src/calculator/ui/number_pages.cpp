@@ -189,8 +189,7 @@ void NumberPages::buildEquations(QWidget* page)
     r.text(QStringLiteral("x +"), 18);
     ed = r.add<QLineEdit>("ed", 40);
     r.text(QStringLiteral("=0"), 16);
-    Command24 = r.add<QPushButton>("Command24", 28);
-    Command24->setText(QStringLiteral("Ok"));
+    Command24 = r.button("Command24", QStringLiteral("Ok"), 28);
     erl = new QListWidget(page);
     erl->setObjectName(QStringLiteral("erl"));
     erl->setGeometry(3, 44, 286, 42);
@@ -228,10 +227,8 @@ void NumberPages::buildGeometry(QWidget* page)
         r1.text(QString::fromLatin1(kPoints[i]));
         *points[i] = r1.add<QLineEdit>(kPoints[i], 24);
     }
-    Command33 = r1.add<QPushButton>("Command33", 26);
-    Command33->setText(QStringLiteral("Calc"));
-    Command40 = r1.add<QPushButton>("Command40", 14);
-    Command40->setText(QStringLiteral("C"));
+    Command33 = r1.button("Command33", QStringLiteral("Calc"), 26);
+    Command40 = r1.button("Command40", QStringLiteral("C"), 14);
 
     PageRow r2(page, 23);
     r2.text(QStringLiteral("y=ax+b  a"));
@@ -262,8 +259,7 @@ void NumberPages::buildGeometry(QWidget* page)
         fc[i] = r4.add<QLineEdit>(kCircleNames[i], 32);
         fc[i]->installEventFilter(this);
     }
-    Command58 = r4.add<QPushButton>("Command58", 14);
-    Command58->setText(QStringLiteral("C"));
+    Command58 = r4.button("Command58", QStringLiteral("C"), 14);
 
     const QString tip = QStringLiteral("Calcul d'une droite ou d'une conique avec 2 ou trois points");
     for (QLineEdit* e : page->findChildren<QLineEdit*>())
@@ -352,14 +348,10 @@ void NumberPages::buildStatistics(QWidget* page)
     r1.text(QStringLiteral("Mémoire"));
     Combo1_7 = r1.add<QComboBox>("Combo1", 100, 7);
     Combo1_7->setProperty("tag", QStringLiteral("non"));
-    rcl1 = r1.add<QPushButton>("rcl1", 30);
-    rcl1->setText(QStringLiteral("RCL"));
-    Command7 = r1.add<QPushButton>("Command7", 26);
-    Command7->setText(QStringLiteral("CE"));
-    Command6 = r1.add<QPushButton>("Command6", 20);
-    Command6->setText(QStringLiteral("C"));
-    Command8 = r1.add<QPushButton>("Command8", 32);
-    Command8->setText(QStringLiteral("Calc"));
+    rcl1 = r1.button("rcl1", QStringLiteral("RCL"), 30);
+    Command7 = r1.button("Command7", QStringLiteral("CE"), 26);
+    Command6 = r1.button("Command6", QStringLiteral("C"), 20);
+    Command8 = r1.button("Command8", QStringLiteral("Calc"), 32);
     PageRow r2(page, 44);
     r2.text(QStringLiteral("points"));
     mnb = r2.add<QLineEdit>("mnb", 36);

@@ -49,6 +49,8 @@ double readOr0(const QLineEdit* box) { return platform::readLocale(box->text()).
 
 QString tr8(const char* french) { return shell::traduit(QString::fromUtf8(french)); }
 
+QString tr8(const QString& french) { return shell::traduit(french); }
+
 BusyPointer::BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
 
 BusyPointer::~BusyPointer() { QApplication::restoreOverrideCursor(); }

@@ -48,6 +48,7 @@ double readOr0(const QLineEdit* box);
 
 // A French text of the program in the user's language.
 QString tr8(const char* french);
+QString tr8(const QString& french);
 
 // Hourglass pointer for the length of a scope.
 class BusyPointer {

@@ -4,7 +4,10 @@
 #include <algorithm>
 
 #include <QLabel>
+#include <QPushButton>
 #include <QString>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QWidget>
 
 #include "calculator/ui/page_controls.h"
@@ -15,15 +18,20 @@ inline constexpr int kPageRowH = 20;
 
 class PageRow {
 public:
-    PageRow(QWidget* page, int y, int x = 3) : m_page(page), m_x(x), m_y(y) {}
+    PageRow(QWidget* page, int y, int x = 3, int h = kPageRowH) : m_page(page), m_x(x), m_y(y), m_h(h) {}
 
-    // A caption at least `w` pixels wide, wider when its text needs it.
+    // A caption at least `w` pixels wide, wider when its text or its translation needs it
+    // (the page is translated once filled). A caption right after another stands a blank
+    // farther, so that the two do not read as one.
     QLabel* text(const QString& caption, int w = 0)
     {
         auto* l = new QLabel(caption, m_page);
-        w = std::max(w, l->fontMetrics().horizontalAdvance(caption) + 2);
-        l->setGeometry(m_x, m_y, w, kPageRowH);
+        if (m_afterText)
+            m_x += l->fontMetrics().horizontalAdvance(QLatin1Char(' '));
+        w = std::max(w, textWidth(m_page, caption) + 2);
+        l->setGeometry(m_x, m_y, w, m_h);
         m_x += w + 2;
+        m_afterText = true;
         return l;
     }
 
@@ -32,17 +40,48 @@ public:
     W* add(const char* name, int w, int index = -1)
     {
         auto* c = named(new W(m_page), name, index);
-        c->setGeometry(m_x, m_y, w, kPageRowH);
+        c->setGeometry(m_x, m_y, w, m_h);
         m_x += w + 2;
+        m_afterText = false;
         return c;
     }
 
+    // A button named `name` with `caption`, at least `w` pixels wide, wider when the caption or
+    // its translation needs it.
+    QPushButton* button(const char* name, const QString& caption, int w)
+    {
+        auto* b = add<QPushButton>(name, w);
+        b->setText(caption);
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        opt.text = caption;
+        const int frame = w - b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b).width();
+        const int need = textWidth(m_page, caption) + frame;
+        if (need > w) {
+            b->resize(need, m_h);
+            m_x += need - w;
+        }
+        return b;
+    }
+
     void skip(int w) { m_x += w; }
+
+    // Where the next control goes.
+    int x() const { return m_x; }
+
+    // The width of the wider of a French text and its translation in the page's font.
+    static int textWidth(const QWidget* page, const QString& french)
+    {
+        const QString shown = french.size() > 1 ? tr8(french) : french;
+        return std::max(page->fontMetrics().horizontalAdvance(french), page->fontMetrics().horizontalAdvance(shown));
+    }
 
 private:
     QWidget* m_page;
     int m_x;
     int m_y;
+    int m_h;
+    bool m_afterText = false;
 };
 
 // A small font for the crowded tool pages.

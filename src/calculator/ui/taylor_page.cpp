@@ -33,10 +33,8 @@ TaylorPage::TaylorPage(shell::Calculator& calc) : QObject(&calc)
     pta->setOrientation(Qt::Horizontal);
     pta->setRange(1, 100);
     pta->setValue(1);
-    Command55 = r3.add<QPushButton>("Command55", 50);
-    Command55->setText(QStringLiteral("Calc"));
-    Command54 = r3.add<QPushButton>("Command54", 56);
-    Command54->setText(QStringLiteral("Graphe"));
+    Command55 = r3.button("Command55", QStringLiteral("Calc"), 50);
+    Command54 = r3.button("Command54", QStringLiteral("Graphe"), 56);
     PageRow r4(page, 90);
     r4.text(QStringLiteral("Degré"), 44);  // room for "Degree" too
     for (int k = 0; k <= 6; ++k) {

@@ -197,7 +197,7 @@ alien::alien(QWidget* parent)
     }
 
     const QColor text(255, 235, 200);
-    label(QStringLiteral("Score"), "Label1", this, 300, 900, text);
+    label(QStringLiteral("Score"), "Label1", this, 180, 1060, text);
     lblPoints = label(QStringLiteral("0"), "lblPoints", this, 1300, 1300, text);
     lhsc = label(QString(), "lhsc", this, 2700, 1300, QColor(255, 255, 120));
     lblLevel = label(QStringLiteral("1"), "lblLevel", this, 4100, 900, text);

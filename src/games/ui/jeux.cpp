@@ -90,16 +90,17 @@ jeux::jeux(QWidget* parent)
     ifj->setBorder(false);
     ifj->setBackColour(platform::fromQColor(palette().color(QPalette::Button)));
     static const char* const kGames[] = {"Projectiles", "Sous Marins", "Satellites", "Pendules"};
-    static const int kLefts[] = {120, 1680, 3300, 4920};
+    // Wide enough for the longer translations of the games' names.
+    static const int kLefts[] = {90, 1770, 3450, 5130};
     for (int i = 0; i < 4; ++i) {
-        auto* b = button(ifj, QStringLiteral("cj"), QString::fromUtf8(kGames[i]), kLefts[i], 60, 1260);
+        auto* b = button(ifj, QStringLiteral("cj"), QString::fromUtf8(kGames[i]), kLefts[i], 60, 1620);
         b->setProperty("index", i);
         connect(b, &QPushButton::clicked, this, [this, i] { choose(i); });
         cj[static_cast<std::size_t>(i)] = b;
     }
     la = new QLabel(ifj);
     la->setObjectName(QStringLiteral("la"));
-    platform::setGeometryTwips(la, 6780, 90, 960, 240);
+    platform::setGeometryTwips(la, 6840, 90, 900, 240);
     QPalette green = la->palette();
     green.setColor(QPalette::WindowText, QColor(0, 128, 0));
     la->setPalette(green);

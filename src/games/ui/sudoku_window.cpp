@@ -22,7 +22,7 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text, int 
 {
     auto* b = new QPushButton(text, parent);
     b->setObjectName(name);
-    platform::setGeometryTwips(b, left, top, 1500, 405);
+    platform::setGeometryTwips(b, left, top, 1620, 405);  // room for the longer translations
     return b;
 }
 
@@ -118,7 +118,7 @@ SudokuWindow::SudokuWindow(const QString& name, QString twin, int gridWidthTwips
     essais->setReadOnly(true);
     essais->setAlignment(Qt::AlignCenter);
     essais->setFont(boldFont(essais));
-    platform::setGeometryTwips(essais, left, 2850, 1500, 405);
+    platform::setGeometryTwips(essais, left, 2850, 1620, 405);
     essais->hide();
     Command2 = button(this, "Command2", QStringLiteral("OFF"), left, 4140);
 

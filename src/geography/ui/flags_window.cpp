@@ -139,7 +139,7 @@ flags::flags(QWidget* parent)
     Command2 = button(this, "Command2", QStringLiteral("OFF"));
     platform::setGeometryTwips(Command2, 10740, 120, 555, 300);
     Command3 = button(this, "Command3", QStringLiteral("France..."));
-    platform::setGeometryTwips(Command3, 10440, 2130, 840, 300);
+    platform::setGeometryTwips(Command3, 10080, 2130, 1200, 300);
 
     pl = new QLabel(this);
     pl->setObjectName("pl");

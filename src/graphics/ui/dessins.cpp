@@ -38,9 +38,9 @@ constexpr OptionPlace kOptions[kTriangleOptions] = {
     {"Médiatrices", 3420, 60, 2300},
     {"Droite et Cercle d'Euler", 3420, 300, 2400},
     {"Bissectrices", 1020, 540, 2300},
-    {"Symédianes et Lemoine", 5820, 60, 2580},
+    {"Symédianes et Lemoine", 5940, 60, 2580},
     {"Droite de Simson", 3420, 540, 2300},
-    {"Point de Fermat", 5820, 420, 2580},
+    {"Point de Fermat", 5940, 420, 2580},
 };
 
 constexpr int kReadoutTops[kReadouts] = {180, 420, 660, 960, 1200, 1440, 1740, 1980, 2220, 2580, 2880, 3180};
@@ -102,7 +102,7 @@ dessins::dessins(QWidget* parent)
     shape1->setObjectName(QStringLiteral("Shape1"));
     shape1->setFrameShape(QFrame::Box);
     shape1->setStyleSheet(QStringLiteral("QFrame#Shape1 { border: 1px solid black; background: transparent; }"));
-    platform::setGeometryTwips(shape1, 1005, 45, 7425, 765);
+    platform::setGeometryTwips(shape1, 1005, 45, 7605, 765);
     for (int i = 0; i < kTriangleOptions; ++i) {
         const OptionPlace& o = kOptions[i];
         auto* box = new QCheckBox(QString::fromUtf8(o.caption), this);

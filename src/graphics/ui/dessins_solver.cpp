@@ -65,8 +65,8 @@ void dessins::buildDigits()
     npi->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     platform::setGeometryTwips(npi, 120, 5100, 9195, 2970);
     npi->hide();
-    Command2 = button(this, "Command2", QStringLiteral("Calcul de PI"), 4560, 8100, 1140, 300);
-    Command1 = button(this, "Command1", QStringLiteral("Calcul de e"), 5760, 8100, 1140, 300);
+    Command2 = button(this, "Command2", QStringLiteral("Calcul de PI"), 4200, 8100, 1320, 300);
+    Command1 = button(this, "Command1", QStringLiteral("Calcul de e"), 5580, 8100, 1320, 300);
     Label2 = new QLabel(QStringLiteral("Nb Décimales"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     platform::setGeometryTwips(Label2, 6960, 8160, 1620, 255);
@@ -74,7 +74,7 @@ void dessins::buildDigits()
     nd->setText(QStringLiteral("100"));
     nd->setToolTip(QStringLiteral("jusqu'à 10000 pour PI, 300 pour e"));
     nd->setFixedHeight(platform::twipsToPixels(255) + 2);
-    Command8 = button(this, "Command8", QStringLiteral("Stats"), 10080, 8100, 555, 300);
+    Command8 = button(this, "Command8", QStringLiteral("Stats"), 9780, 8100, 855, 300);
     Command9 = button(this, "Command9", QStringLiteral("π"), 10800, 8100, 555, 300);
 
     connect(Command1, &QPushButton::clicked, this, [this] { digits(false); });

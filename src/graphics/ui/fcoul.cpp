@@ -34,7 +34,7 @@ constexpr const char* kBarCaptions[kColourBars] = {
 
 constexpr int kFrameWidth = 4320;
 constexpr int kBarRowHeight = 600;
-constexpr int kBarLeft = 1200, kBarWidth = 2960, kBarHeight = 255;
+constexpr int kBarLeft = 1440, kBarWidth = 2720, kBarHeight = 255;  // room for the longer translated captions
 constexpr int kStripScaleWidth = 256, kStripScaleHeight = 20;
 constexpr int kWheelMarkerPx = 6;  // radius
 

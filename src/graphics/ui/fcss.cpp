@@ -78,23 +78,24 @@ fcss::fcss(QWidget* parent)
 {
     setFixedSize(platform::twipsToPixels(11835), platform::twipsToPixels(10710));
 
-    label(this, QStringLiteral("Css File:"), 120, 150, 885, 255);
-    fn = placed<QLineEdit>(this, "fn", 1020, 120, 7395, 315);
-    rech_fic = placedButton(this, "rech_fic", QStringLiteral("?"), 8460, 120, 315, 315);
-    load_fic = placedButton(this, "load_fic", QStringLiteral("Ok"), 8820, 120, 495, 315);
-    save_fic = placedButton(this, "save_fic", QStringLiteral("Save File"), 9360, 120, 1215, 315);
+    // Captions and buttons with room for their longer translations.
+    label(this, QStringLiteral("Css File:"), 120, 150, 1200, 255);
+    fn = placed<QLineEdit>(this, "fn", 1380, 120, 7140, 315);
+    rech_fic = placedButton(this, "rech_fic", QStringLiteral("?"), 8580, 120, 315, 315);
+    load_fic = placedButton(this, "load_fic", QStringLiteral("Ok"), 8940, 120, 495, 315);
+    save_fic = placedButton(this, "save_fic", QStringLiteral("Save File"), 9480, 120, 1620, 315);
     fin = placedButton(this, "fin", QStringLiteral("OFF"), 11160, 120, 555, 315);
     fin->setProperty("index", 0);
     fin->setToolTip(QStringLiteral("Exit"));
 
-    label(this, QStringLiteral("Style"), 120, 600, 885, 255);
-    sn = dataList(this, "sn", 1020, 570, 1695, 315, true);
-    add = placedButton(this, "add", QStringLiteral("Add"), 2760, 570, 495, 315);
-    del = placedButton(this, "del", QStringLiteral("Del"), 3300, 570, 495, 315);
-    copy = placedButton(this, "copy", QStringLiteral("Copy from"), 3840, 570, 1020, 315);
-    sn1 = dataList(this, "sn1", 4920, 570, 1695, 315, false);
-    label(this, QStringLiteral("Fonts"), 6960, 600, 1035, 255);
-    ff = placed<platform::FontFamilyBox>(this, "ff", 8040, 570, 2595, 315);
+    label(this, QStringLiteral("Style"), 120, 600, 1200, 255);
+    sn = dataList(this, "sn", 1380, 570, 1500, 315, true);
+    add = placedButton(this, "add", QStringLiteral("Add"), 2925, 570, 660, 315);
+    del = placedButton(this, "del", QStringLiteral("Del"), 3630, 570, 660, 315);
+    copy = placedButton(this, "copy", QStringLiteral("Copy from"), 4335, 570, 1200, 315);
+    sn1 = dataList(this, "sn1", 5580, 570, 1500, 315, false);
+    label(this, QStringLiteral("Fonts"), 7170, 600, 1080, 255);
+    ff = placed<platform::FontFamilyBox>(this, "ff", 8310, 570, 2325, 315);
     ff->setProperty("tag", QStringLiteral("non"));
 
     // The tab strip alone: the rows and the text box below it serve every tab.

@@ -99,16 +99,16 @@ aeml::aeml(QWidget* parent)
     Command3->setGeometry(10, 18, 36, 36);
     panel->stp->setGeometry(10, 26, 40, 22);
     Command5->setGeometry(10, 58, 36, 36);
-    txt[0]->setGeometry(50, 18, 66, 22);
-    panel->between[0]->setGeometry(116, 18, 40, 22);
-    txt[1]->setGeometry(156, 18, 66, 22);
-    txt[2]->setGeometry(50, 44, 66, 22);
-    panel->between[1]->setGeometry(116, 44, 40, 22);
-    txt[3]->setGeometry(156, 44, 66, 22);
-    txt[4]->setGeometry(52, 70, 170, 22);
-    crgb->setGeometry(230, 18, 74, 22);
+    txt[0]->setGeometry(50, 18, 60, 22);
+    panel->between[0]->setGeometry(110, 18, 48, 22);
+    txt[1]->setGeometry(158, 18, 60, 22);
+    txt[2]->setGeometry(50, 44, 60, 22);
+    panel->between[1]->setGeometry(110, 44, 48, 22);
+    txt[3]->setGeometry(158, 44, 60, 22);
+    txt[4]->setGeometry(52, 70, 166, 22);
+    crgb->setGeometry(222, 18, 82, 22);
     for (int k = 0; k < 4; ++k)
-        panel->oc[static_cast<std::size_t>(k)]->setGeometry(230 + (k % 2) * 38, 44 + (k / 2) * 26, 38, 22);
+        panel->oc[static_cast<std::size_t>(k)]->setGeometry(222 + (k % 2) * 44, 44 + (k / 2) * 26, 40, 22);
 
     label(pb, QStringLiteral("Attracteurs"), "Label3", 0)->setGeometry(316, 6, 78, 22);
     label(pb, QStringLiteral("Julia"), "Label3", 1)->setGeometry(316, 38, 78, 22);
@@ -122,11 +122,11 @@ aeml::aeml(QWidget* parent)
     txt[5]->setGeometry(432, 38, 56, 22);
     txt[6]->setGeometry(490, 38, 56, 22);
     julia->setGeometry(550, 38, 74, 22);
-    panel->fmxiLabel->setGeometry(432, 2, 186, 16);
-    fmxi->setGeometry(432, 17, 186, 16);
-    label(pb, QStringLiteral("Echelle"), "Label4", 0)->setGeometry(432, 64, 186, 16);
-    scp->setGeometry(432, 79, 186, 16);
-    Command4->setGeometry(626, 4, 88, 28);
+    panel->fmxiLabel->setGeometry(432, 2, 172, 16);
+    fmxi->setGeometry(432, 17, 172, 16);
+    label(pb, QStringLiteral("Echelle"), "Label4", 0)->setGeometry(432, 64, 172, 16);
+    scp->setGeometry(432, 79, 172, 16);
+    Command4->setGeometry(610, 4, 104, 28);
     Command8->setGeometry(716, 4, 44, 28);
     linc->setGeometry(630, 38, 84, 22);
     Command2->setGeometry(716, 66, 44, 28);

@@ -34,12 +34,12 @@ aeml3d::aeml3d(QWidget* parent)
     panel->stp->setGeometry(6, 14, 60, 22);
     panel->Command5->setGeometry(6, 50, 40, 40);
     auto& txt = panel->txt;
-    txt[0]->setGeometry(72, 6, 70, 22);
-    panel->between[0]->setGeometry(142, 6, 40, 22);
-    txt[1]->setGeometry(182, 6, 70, 22);
-    txt[2]->setGeometry(72, 34, 70, 22);
-    panel->between[1]->setGeometry(142, 34, 40, 22);
-    txt[3]->setGeometry(182, 34, 70, 22);
+    txt[0]->setGeometry(72, 6, 66, 22);
+    panel->between[0]->setGeometry(138, 6, 48, 22);
+    txt[1]->setGeometry(186, 6, 66, 22);
+    txt[2]->setGeometry(72, 34, 66, 22);
+    panel->between[1]->setGeometry(138, 34, 48, 22);
+    txt[3]->setGeometry(186, 34, 66, 22);
     txt[4]->setGeometry(72, 62, 180, 22);
     panel->crgb->setGeometry(262, 6, 80, 22);
     dbpr->setGeometry(262, 34, 150, 22);

@@ -60,9 +60,10 @@ fft::fft(QWidget* parent)
     label("Label8", QStringLiteral("-1"), this, 10050, 2700, 900);
     Label1 = label("Label1", QString(), this, 10050, 3060, 2040);
     Label2 = label("Label2", QString(), this, 10050, 4905, 2040);
-    Command2 = button("Command2", QStringLiteral("Signal test"), this, 10200, 390);
-    Command3 = button("Command3", QStringLiteral("Ouvrir..."), this, 10200, 990);
-    Command1 = button("Command1", QStringLiteral("Spectre"), this, 10200, 3540);
+    // The column of buttons with room for the longer translations.
+    Command2 = button("Command2", QStringLiteral("Signal test"), this, 10080, 390, 1800);
+    Command3 = button("Command3", QStringLiteral("Ouvrir..."), this, 10080, 990, 1800);
+    Command1 = button("Command1", QStringLiteral("Spectre"), this, 10080, 3540, 1800);
     Command6 = button("Command6", QStringLiteral("-"), this, 10500, 4500, 255, 255);
     Command5 = button("Command5", QStringLiteral("+"), this, 10800, 4500, 255, 255);
 

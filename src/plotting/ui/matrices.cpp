@@ -121,6 +121,8 @@ matrices::matrices(QWidget* parent)
         QFont bold = title->font();
         bold.setBold(true);
         title->setFont(bold);
+        // A blank's room before the first caption when the row is full.
+        title->setContentsMargins(0, 0, title->fontMetrics().horizontalAdvance(QLatin1Char(' ')) + 1, 0);
         row->addWidget(title);
         row->addStretch(1);
         row->addWidget(new QLabel(QStringLiteral("Lignes"), header));
@@ -143,7 +145,10 @@ matrices::matrices(QWidget* parent)
         Command5[static_cast<std::size_t>(g)]->setProperty("index", g);
         Command5[static_cast<std::size_t>(g)]->setFixedWidth(26);
         row->addWidget(Command5[static_cast<std::size_t>(g)]);
-        *dets[g] = matrixBox(detNames[g], header, 110);
+        // The determinant's box gives up some width when the translated captions need it.
+        *dets[g] = matrixBox(detNames[g], header);
+        (*dets[g])->setMinimumWidth(80);
+        (*dets[g])->setMaximumWidth(110);
         row->addWidget(*dets[g]);
     }
     for (QLineEdit* e : {la, ca, cb}) {

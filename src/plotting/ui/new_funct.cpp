@@ -117,6 +117,7 @@ new_funct::new_funct(QWidget* parent)
     auto* lg = new QGridLayout(legendre);
     lg->setVerticalSpacing(2);
     auto* inputsRow = new QHBoxLayout();
+    inputsRow->setSpacing(4);  // each name clear of its box
     const char* const legendreInputs[3] = {"lk", "la", "ln"};
     const char* const legendreLabels[3] = {"k", "a", "n"};
     QLineEdit** legendreBoxes[3] = {&lk, &la, &ln};

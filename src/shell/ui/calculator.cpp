@@ -668,6 +668,8 @@ void Calculator::switch_language()
     // program without a visible window, which would end it.
     show_language_chooser(this);
     save_params();  // the choice is kept even if the program ends abnormally
+    // The next window's pages are laid out for the texts of the language chosen.
+    read_translations();
     auto* next = new Calculator;
     next->show();
     hide();

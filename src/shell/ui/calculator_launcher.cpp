@@ -15,6 +15,7 @@
 #include "shell/launcher_table.h"
 #include "shell/ui/app_state.h"
 #include "shell/ui/calculator.h"
+#include "shell/ui/forms.h"
 #include "shell/ui/tool_window.h"
 #include "shell/ui/window_registry.h"
 
@@ -90,6 +91,9 @@ void Calculator::fitLauncherCaptions()
     for (QPushButton* b : cjeux) {
         if (!b)
             continue;
+        // From the page's size, whatever the translation of the form did: two lines come
+        // before a smaller font.
+        b->setFont(b->parentWidget()->font());
         const QString text = b->text();
         QStyleOptionButton opt;
         opt.initFrom(b);
@@ -104,14 +108,19 @@ void Calculator::fitLauncherCaptions()
         };
         if (fits(b->font(), {text}))
             continue;
-        // Two lines, broken at the blank that gives the narrower of them.
+        // Two lines, broken at the blank or after the hyphen that gives the narrower of them.
         QString best;
         int bestWidth = 0;
         const QFontMetrics fm(b->font());
-        for (int i = text.indexOf(QLatin1Char(' ')); i > 0; i = text.indexOf(QLatin1Char(' '), i + 1)) {
-            const int w = std::max(fm.horizontalAdvance(text.left(i)), fm.horizontalAdvance(text.mid(i + 1)));
+        for (int i = 1; i + 1 < text.size(); ++i) {
+            const bool blank = text[i] == QLatin1Char(' ');
+            if (!blank && text[i] != QLatin1Char('-'))
+                continue;
+            const QString first = blank ? text.left(i) : text.left(i + 1);
+            const QString second = text.mid(i + 1);
+            const int w = std::max(fm.horizontalAdvance(first), fm.horizontalAdvance(second));
             if (best.isEmpty() || w < bestWidth) {
-                best = text.left(i) + QLatin1Char('\n') + text.mid(i + 1);
+                best = first + QLatin1Char('\n') + second;
                 bestWidth = w;
             }
         }
@@ -119,9 +128,9 @@ void Calculator::fitLauncherCaptions()
             b->setText(best);
             continue;
         }
-        // Otherwise a smaller font, down to two thirds of the size.
+        // Otherwise a smaller font, as far as a caption may shrink.
         QFont smaller = b->font();
-        const double floor = smaller.pointSizeF() * 2 / 3;
+        const double floor = smallest_caption_points(smaller.pointSizeF());
         while (smaller.pointSizeF() - 0.5 >= floor && !fits(smaller, {text}))
             smaller.setPointSizeF(smaller.pointSizeF() - 0.5);
         b->setFont(smaller);

@@ -187,12 +187,23 @@ int captionWidth(const QFont& font, QString text)
     return w;
 }
 
+// Whether `layout` or one of the layouts nested in it holds `w`.
+bool layoutHolds(const QLayout* layout, const QWidget* w)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (item->widget() == w || (item->layout() && layoutHolds(item->layout(), w)))
+            return true;
+    }
+    return false;
+}
+
 // A translation longer than the French caption of a control placed by hand (no layout) is
-// shown in a smaller font, down to three quarters of the size, rather than cut.
+// shown in a smaller font as a last resort, down to smallest_caption_points, rather than cut.
 void shrinkToFit(QWidget* c, const QString& text)
 {
     const QWidget* parent = c->parentWidget();
-    if (text.isEmpty() || c->width() <= 0 || (parent && parent->layout() && parent->layout()->indexOf(c) >= 0))
+    if (text.isEmpty() || c->width() <= 0 || (parent && parent->layout() && layoutHolds(parent->layout(), c)))
         return;
     int room = 0;
     if (auto* l = qobject_cast<QLabel*>(c)) {
@@ -211,7 +222,7 @@ void shrinkToFit(QWidget* c, const QString& text)
     else
         return;
     QFont font = c->font();
-    const double smallest = font.pointSizeF() * 0.75;
+    const double smallest = smallest_caption_points(font.pointSizeF());
     if (font.pointSizeF() <= 0 || captionWidth(font, text) <= room)
         return;
     while (font.pointSizeF() - 0.5 >= smallest && captionWidth(font, text) > room)
@@ -220,6 +231,8 @@ void shrinkToFit(QWidget* c, const QString& text)
 }
 
 }  // namespace
+
+double smallest_caption_points(double points) { return std::min(points, std::max(7.0, points * 0.85)); }
 
 void translate_form(QWidget* window)
 {

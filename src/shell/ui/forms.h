@@ -47,6 +47,10 @@ void static_edge(QWidget* button);
 // traduit).
 void translate_form(QWidget* window);
 
+// The smallest size a caption of `points` may take when its translation needs more room than it
+// has and no more can be given: 85 % of its size, never under 7 points (nor above its size).
+double smallest_caption_points(double points);
+
 inline constexpr int kDefaultTextColour = 14942206;  // &HE3FFFE, pale yellow
 inline constexpr int kDefaultListColour = 12640511;  // &HC0E0FF, pale orange
 

@@ -108,9 +108,10 @@ famcurves::famcurves(QWidget* parent)
     setGeometryTwips(la, 60, 9150, 225, 315);
     setGeometryTwips(ha, 300, 9150, 495, 315);
     setGeometryTwips(ta, 840, 9150, 855, 315);
-    setGeometryTwips(Command3, 9300, 8370, 1275, 300);
-    setGeometryTwips(Command4, 9300, 8700, 1275, 300);
-    setGeometryTwips(Command5, 9300, 9030, 1275, 300);
+    // Wide enough for the translations of their captions.
+    setGeometryTwips(Command3, 9000, 8370, 1575, 300);
+    setGeometryTwips(Command4, 9000, 8700, 1575, 300);
+    setGeometryTwips(Command5, 9000, 9030, 1575, 300);
     setGeometryTwips(Command2, 10620, 120, 555, 300);
     setGeometryTwips(lx, 60, 9540, 10815, 300);
     setGeometryTwips(ly, 60, 9840, 10815, 300);

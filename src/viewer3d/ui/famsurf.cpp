@@ -30,10 +30,11 @@ famsurf::famsurf(QWidget* parent)
     setGeometryTwips(Command4[0], 6660, 270, 255, 315);
     setGeometryTwips(Command4[1], 6900, 270, 255, 315);
     setGeometryTwips(Command1, 7260, 270, 555, 300);
-    setGeometryTwips(Command3, 7980, 60, 1275, 300);
-    setGeometryTwips(Command7, 7980, 390, 1275, 300);
-    setGeometryTwips(Command5, 7980, 720, 1275, 300);
-    setGeometryTwips(Command6, 9300, 60, 1275, 300);
+    // Two columns of buttons with room for the longer translations.
+    setGeometryTwips(Command3, 7980, 60, 1455, 300);
+    setGeometryTwips(Command7, 7980, 390, 1455, 300);
+    setGeometryTwips(Command5, 7980, 720, 1455, 300);
+    setGeometryTwips(Command6, 9480, 60, 1455, 300);
     placeTurnControls(11940);
     Command3->setObjectName(QStringLiteral("Command3"));
     Command5->setObjectName(QStringLiteral("Command5"));

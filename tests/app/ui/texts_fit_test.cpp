@@ -1,6 +1,8 @@
 // Every caption, label, button text, list and combo entry of the main window's pages and of
 // every registered window fits its control, in each of the eleven languages.
 #include <algorithm>
+#include <cmath>
+#include <functional>
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -20,6 +22,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QTextDocument>
 #include <QToolButton>
 
 #include "platform/ui/font_family_box.h"
@@ -155,6 +158,144 @@ QStringList cutTexts(const QWidget* root)
     return cut;
 }
 
+// A control's place under `root`: class, name, array index and rank among like siblings at each
+// level, the same in every language.
+QString controlPath(const QWidget* w, const QWidget* root)
+{
+    QStringList levels;
+    for (const QWidget* c = w; c && c != root; c = c->parentWidget()) {
+        int rank = 0;
+        if (const QWidget* p = c->parentWidget())
+            for (const QObject* o : p->children()) {
+                if (o == c)
+                    break;
+                if (o->metaObject() == c->metaObject() && o->objectName() == c->objectName())
+                    ++rank;
+            }
+        levels.prepend(QStringLiteral("%1:%2(%3)#%4")
+                           .arg(QString::fromLatin1(c->metaObject()->className()), c->objectName(),
+                                c->property("index").toString())
+                           .arg(rank));
+    }
+    return levels.join(QLatin1Char('/'));
+}
+
+// What a control shows as text, "" for none.
+QString shownText(const QWidget* w)
+{
+    if (const auto* l = qobject_cast<const QLabel*>(w))
+        return l->text();
+    if (const auto* t = qobject_cast<const QToolButton*>(w))
+        return t->toolButtonStyle() == Qt::ToolButtonIconOnly ? QString() : plain(t->text());
+    if (const auto* b = qobject_cast<const QAbstractButton*>(w))
+        return plain(b->text());
+    if (const auto* g = qobject_cast<const QGroupBox*>(w))
+        return plain(g->title());
+    if (const auto* c = qobject_cast<const QComboBox*>(w))
+        return c->currentText();
+    return {};
+}
+
+// The size a control's text is drawn at, in points.
+double pointsOf(const QWidget* w)
+{
+    const QFont& f = w->font();
+    return f.pointSizeF() > 0 ? f.pointSizeF() : f.pixelSize() * 72.0 / w->logicalDpiY();
+}
+
+// The text size of every control that shows a text, by its place under `root`.
+QHash<QString, double> textSizes(const QWidget* root)
+{
+    QHash<QString, double> sizes;
+    for (const QWidget* w : root->findChildren<QWidget*>())
+        if (!w->isWindow() && !shownText(w).isEmpty())
+            sizes.insert(controlPath(w, root), pointsOf(w));
+    return sizes;
+}
+
+// Texts drawn smaller than in French and under 7 points or under 85 % of the same control's
+// French size, as "control: text" lines. (A text as large as in French was not made smaller
+// for its translation: the periodic table's small numbers are the same in every language.)
+QStringList smallTexts(const QWidget* root, const QHash<QString, double>& french)
+{
+    QStringList small;
+    for (const QWidget* w : root->findChildren<QWidget*>()) {
+        const QString text = shownText(w);
+        if (w->isWindow() || !w->isVisibleTo(root) || text.isEmpty())
+            continue;
+        const double points = pointsOf(w);
+        const double inFrench = french.value(controlPath(w, root), points);
+        const double floor = std::max(7.0, 0.85 * inFrench);
+        if (points < inFrench - 1e-6 && points < floor - 1e-6)
+            small << QStringLiteral("%1 \"%2\": %3 pt, French %4 pt")
+                         .arg(w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName(),
+                              text)
+                         .arg(points)
+                         .arg(inFrench);
+    }
+    return small;
+}
+
+// Where a control draws its text, in its parent's coordinates; null when it draws none or
+// draws over its whole rectangle (a button's caption stays on its face).
+QRect textExtent(const QWidget* w)
+{
+    const QFontMetrics fm(w->font());
+    QRect r;
+    if (const auto* l = qobject_cast<const QLabel*>(w)) {
+        if (l->text().isEmpty())
+            return {};
+        QRect room = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+        int indent = l->indent();
+        if (indent < 0 && l->frameWidth() > 0)
+            indent = fm.horizontalAdvance(QLatin1Char('x')) / 2;
+        if (indent > 0) {
+            const Qt::Alignment a = QStyle::visualAlignment(l->layoutDirection(), l->alignment());
+            if (a & Qt::AlignLeft)
+                room.setLeft(room.left() + indent);
+            if (a & Qt::AlignRight)
+                room.setRight(room.right() - indent);
+            if (a & Qt::AlignTop)
+                room.setTop(room.top() + indent);
+            if (a & Qt::AlignBottom)
+                room.setBottom(room.bottom() - indent);
+        }
+        const bool rich = l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
+        if (rich) {
+            QTextDocument doc;
+            doc.setDefaultFont(l->font());
+            doc.setDocumentMargin(0);
+            doc.setHtml(l->text());
+            if (l->wordWrap())
+                doc.setTextWidth(room.width());
+            const QSize size(static_cast<int>(std::ceil(doc.idealWidth())), static_cast<int>(std::ceil(doc.size().height())));
+            r = QStyle::alignedRect(l->layoutDirection(), l->alignment(), size, room);
+        } else {
+            const QString text = l->buddy() ? plain(l->text()) : l->text();
+            r = fm.boundingRect(room, static_cast<int>(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0), text);
+        }
+        r &= room;
+    } else if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w)) {
+        const auto* b = static_cast<const QAbstractButton*>(w);
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        opt.text = plain(b->text());
+        const bool box = qobject_cast<const QCheckBox*>(w) != nullptr;
+        const QRect contents = b->style()->subElementRect(box ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &opt, b);
+        const QRect mark = b->style()->subElementRect(box ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &opt, b);
+        r = mark;
+        if (!opt.text.isEmpty()) {
+            const int lines = static_cast<int>(opt.text.count(QLatin1Char('\n'))) + 1;
+            const int h = fm.height() + (lines - 1) * fm.lineSpacing();
+            r |= QRect(contents.left(), contents.center().y() - h / 2, widest(fm, opt.text) + 2, h);
+        }
+        r &= b->rect();
+    } else {
+        return {};
+    }
+    return r.translated(w->pos());
+}
+
 // Controls a user reads or works (rules and pictures drawn past the edge are not).
 bool isControl(const QWidget* w)
 {
@@ -188,6 +329,58 @@ QStringList controlsOutside(const QWidget* window)
     return out;
 }
 
+// A caption the program translates, not data shown in a control (see translate_form).
+bool isCaption(const QWidget* w)
+{
+    return w->property("tag").toString() != QLatin1String("non") && !w->property("notrad").toBool();
+}
+
+QString rectText(const QRect& r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// Texts that run into the next control of their parent, as "control: text" lines. A text's
+// drawn extent must not overlap another control's face (a label's or check box's text, any
+// other control's rectangle), and two texts must stand farther apart than a blank, or they read
+// as one. A control laid on another on purpose (a caption on a picture or list) is not next to
+// the one beneath it.
+QStringList crowdedTexts(const QWidget* root)
+{
+    QStringList crowded;
+    const auto name = [](const QWidget* w) {
+        return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+    };
+    QList<const QWidget*> parents{root};
+    for (const QWidget* w : root->findChildren<QWidget*>())
+        if (!w->isWindow() && w->isVisibleTo(root))
+            parents << w;
+    for (const QWidget* parent : parents) {
+        QList<const QWidget*> kids;
+        for (const QObject* o : parent->children())
+            if (const auto* w = qobject_cast<const QWidget*>(o); w && !w->isWindow() && w->isVisibleTo(root) && isControl(w))
+                kids << w;
+        for (const QWidget* t : kids) {
+            const QRect text = textExtent(t);
+            if (text.isEmpty())
+                continue;
+            const int blank = QFontMetrics(t->font()).horizontalAdvance(QLatin1Char(' '));
+            for (const QWidget* s : kids) {
+                if (s == t || s->geometry().contains(t->geometry()))
+                    continue;
+                const QRect other = textExtent(s);
+                const QRect face = other.isNull() ? s->geometry() : other;
+                // Captions read as words; the symbols of a board of data cells only must not overlap.
+                const int gap = !other.isNull() && isCaption(t) && isCaption(s) ? blank + 1 : 1;
+                if (!face.isEmpty() && text.adjusted(-gap, 0, gap, 0).intersects(face))
+                    crowded << QStringLiteral("%1 \"%2\" against %3 \"%4\" (%5 and %6)")
+                                   .arg(name(t), shownText(t), name(s), shownText(s), rectText(text), rectText(face));
+            }
+        }
+    }
+    return crowded;
+}
+
 // The font lists also hold a family far longer than their boxes, as some systems have.
 class TextsFit : public WholeProgram, public ::testing::WithParamInterface<int> {
 protected:
@@ -202,6 +395,37 @@ protected:
     {
         platform::setFontFamilySource({});
         WholeProgram::TearDown();
+    }
+
+    // The text sizes of the expanded main window in French; the program is closed again.
+    QHash<QString, double> frenchMainWindow()
+    {
+        shell::Calculator* french = start(0);
+        french->switch_size();
+        const QHash<QString, double> sizes = textSizes(french);
+        french->close();
+        delete french;
+        return sizes;
+    }
+
+    // Each page of the main window in turn (the four top pages, then both launcher pages):
+    // `check` returns the faults of the page shown.
+    static void eachPage(shell::Calculator* main, const std::function<QStringList()>& check)
+    {
+        const auto expect = [&check](const char* what, int n) {
+            SCOPED_TRACE(::testing::Message() << what << " " << n);
+            const QStringList faults = check();
+            EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+        };
+        for (int top = 0; top < 4; ++top) {
+            main->show_top_page(top);
+            expect("top page", top);
+        }
+        // Both launcher pages of the third top page: games and professional tools.
+        for (int launcher : {28, 31}) {
+            main->choose_launcher_page(launcher);
+            expect("launcher page", launcher);
+        }
     }
 };
 
@@ -228,19 +452,7 @@ TEST_P(TextsFit, MainWindowPages)
     ASSERT_GT(main->findChild<QComboBox*>("ele2")->count(), 0);
     ASSERT_GT(main->findChild<QListWidget*>("cpv")->count(), 0);
     ASSERT_GT(main->findChild<QComboBox*>("orth")->count(), 0);
-    for (int top = 0; top < 4; ++top) {
-        main->show_top_page(top);
-        SCOPED_TRACE(::testing::Message() << "top page " << top);
-        const QStringList cut = cutTexts(main);
-        EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
-    }
-    // Both launcher pages of the third top page: games and professional tools.
-    for (int launcher : {28, 31}) {
-        main->choose_launcher_page(launcher);
-        SCOPED_TRACE(::testing::Message() << "launcher page " << launcher);
-        const QStringList cut = cutTexts(main);
-        EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
-    }
+    eachPage(main, [main] { return cutTexts(main); });
     // The compact window's title is not shortened by the window frame (about 100 px of
     // buttons and margins beside it).
     main->switch_size();
@@ -265,29 +477,63 @@ TEST_P(TextsFit, MainWindowHoldsItsControls)
     }
 }
 
+// The pages' texts are drawn at a readable size, never under 7 points nor under 85 % of their
+// size in French, and none runs into the next control.
+TEST_P(TextsFit, MainWindowTextsReadable)
+{
+    const QHash<QString, double> french = frenchMainWindow();
+    ASSERT_FALSE(french.isEmpty());
+    shell::Calculator* main = start(GetParam());
+    main->switch_size();
+    QApplication::processEvents();
+    eachPage(main, [main, &french] { return smallTexts(main, french) + crowdedTexts(main); });
+}
+
 // Every window the launcher and the shell can open, as it first shows.
 TEST_P(TextsFit, EveryRegisteredWindow)
 {
     start(GetParam());
     const QStringList names = shell::registered_windows();
     ASSERT_GT(names.size(), 60);
-    for (const QString& name : names) {
-        SCOPED_TRACE(name.toStdString());
+    const int language = GetParam();
+    // A window shown and laid out as a user first sees it.
+    const auto open = [](const QString& name) {
         QPointer<shell::ToolWindow> w = shell::show_window(name);
-        ASSERT_FALSE(w.isNull());
         QApplication::processEvents();
         // A top-level window takes the size its layout asks for when the display server says
         // so, which a loaded machine may delay.
         // (Measured anyway when it never comes: the test then says what is cut.)
         (void)QTest::qWaitFor(
             [&w] { return !w || (w->width() >= w->minimumWidth() && w->height() >= w->minimumHeight()); }, 10000);
+        return w;
+    };
+    const auto close = [](QPointer<shell::ToolWindow>& w) {
+        if (w)
+            w->close();
+        QApplication::processEvents();
+    };
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        // The sizes of the window's texts in French first.
+        shell::set_langue(0);
+        QPointer<shell::ToolWindow> w = open(name);
+        ASSERT_FALSE(w.isNull());
+        const QHash<QString, double> french = textSizes(w);
+        close(w);
+        shell::set_langue(language);
+        w = open(name);
+        ASSERT_FALSE(w.isNull());
         const QStringList cut = cutTexts(w);
         EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
         const QStringList out = controlsOutside(w);
         EXPECT_TRUE(out.isEmpty()) << out.join(QLatin1Char('\n')).toStdString();
-        if (w)
-            w->close();
-        QApplication::processEvents();
+        // Drawn at a readable size (not under 7 points nor under 85 % of the French size) and
+        // clear of the next control.
+        const QStringList small = smallTexts(w, french);
+        EXPECT_TRUE(small.isEmpty()) << small.join(QLatin1Char('\n')).toStdString();
+        const QStringList crowded = crowdedTexts(w);
+        EXPECT_TRUE(crowded.isEmpty()) << crowded.join(QLatin1Char('\n')).toStdString();
+        close(w);
     }
 }
 

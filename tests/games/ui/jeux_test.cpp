@@ -63,7 +63,7 @@ TEST_F(JeuxTest, PanelButtonsAndCountersPerGame)
     jeux* w = open();
     EXPECT_EQ(w->windowTitle(), "Jeux sur la Gravitation");
     EXPECT_EQ(w->cj[1]->text(), "Sous Marins");
-    EXPECT_EQ(w->cj[2]->geometry(), QRect(220, 4, 84, 20));  // 3300, 60, 1260 x 300 twips
+    EXPECT_EQ(w->cj[2]->geometry(), QRect(230, 4, 108, 20));  // 3450, 60, 1620 x 300 twips
     EXPECT_EQ(w->Command4->text(), "OFF");
     struct Case {
         int game;
@@ -141,7 +141,7 @@ TEST_F(JeuxTest, ResizeStretchesThePanelOnly)
     EXPECT_EQ(w->ifj->height(), 31);
     EXPECT_EQ(w->tank->pos(), tank);
     EXPECT_EQ(w->pl[0]->pos(), cannon);
-    EXPECT_EQ(w->cj[3]->pos(), QPoint(328, 4));
+    EXPECT_EQ(w->cj[3]->pos(), QPoint(342, 4));
     EXPECT_DOUBLE_EQ(w->engine().W, w->width() * 15.0);
 }
 

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QHBoxLayout>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -176,6 +177,57 @@ TEST_F(Forms, TranslatesEverythingButTaggedCaptionsAndBoxes)
     for (const auto& r : shell::translator().rows())
         recorded = recorded || r.french == "Ok";
     EXPECT_TRUE(recorded);
+}
+
+// Captions whose translations are far too long for them: two placed by hand, at 9 and 8
+// points, and one in a row nested in the window's layout.
+class CrowdedWindow : public shell::ToolWindow {
+public:
+    CrowdedWindow() : shell::ToolWindow("crowded", "Nom")
+    {
+        resize(300, 120);
+        for (int i = 0; i < 2; ++i) {
+            placed[i] = new QLabel("Nom", this);
+            QFont f = placed[i]->font();
+            f.setPointSizeF(i == 0 ? 9 : 8);
+            placed[i]->setFont(f);
+            placed[i]->setGeometry(4, 4 + 24 * i, 30, 20);
+        }
+        auto* column = new QVBoxLayout(this);
+        column->setContentsMargins(4, 60, 4, 4);
+        auto* row = new QHBoxLayout();
+        inLayout = new QLabel("Nom", this);
+        row->addWidget(inLayout);
+        row->addStretch(1);
+        column->addLayout(row);
+    }
+
+    QLabel* placed[2];
+    QLabel* inLayout;
+};
+
+TEST_F(Forms, TooLongTranslationsShrinkNoFurtherThanReadable)
+{
+    QFile f(file("translate.txt"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("Français\tEnglish\r\nNom\tA name far longer than its room\r\n");
+    f.close();
+    shell::set_langue(1);
+    ASSERT_TRUE(shell::read_translations());
+    auto* w = new CrowdedWindow;
+    const double inLayout = w->inLayout->font().pointSizeF();
+    w->show();
+    // 85 % of 9 points; 7 points rather than 85 % of 8.
+    const double floors[2] = {7.65, 7.0};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(w->placed[i]->text(), "A name far longer than its room");
+        EXPECT_LT(w->placed[i]->font().pointSizeF(), i == 0 ? 9 : 8);  // smaller, as it has no room
+        EXPECT_GE(w->placed[i]->font().pointSizeF(), floors[i]);
+    }
+    // Its layout gives it room: never smaller.
+    EXPECT_EQ(w->inLayout->font().pointSizeF(), inLayout);
+    w->close();
 }
 
 TEST_F(Forms, WindowsOutsideTheConventionFollowTheirFlags)
