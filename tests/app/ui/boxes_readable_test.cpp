@@ -115,9 +115,13 @@ QString boxName(const QLineEdit* e)
 // The boxes of `window` whose text reads under 4.5:1, as "box "text": ratio, colours" lines.
 QStringList unreadableBoxes(QWidget* window, const char* state)
 {
-    // A selection is drawn in the desktop's highlight colours, not in the box's.
-    for (QLineEdit* e : shownBoxes(window))
+    // A selection and the focus frame are drawn in the desktop's highlight colours, not in the
+    // box's.
+    for (QLineEdit* e : shownBoxes(window)) {
         e->deselect();
+        if (e->hasFocus())
+            e->clearFocus();
+    }
     QApplication::processEvents();
     const QImage shot = window->grab().toImage();
     QStringList out;
