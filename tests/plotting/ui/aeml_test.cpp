@@ -3,6 +3,8 @@
 // random word, closing during a computation and the way to the 3-D view.
 #include "plotting/ui/aeml.h"
 
+#include <cmath>
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QPointer>
@@ -269,6 +271,12 @@ TEST_F(FractalWindow, AttractorIsSearchedAndDrawn)
     // The picture was cleared once, then the 4000 steps of the drawing set their points inside
     // it (the random set decides how spread out they are; a point whose colour channel passes
     // the 16-bit range is left out).
+    const QImage img = w->p->image();
+    // The picture the recorded points make: black, and each point's pixel (one unit is one
+    // pixel) in the colour of the last point set there. The colours fade to black as the drawing
+    // goes on, so an orbit that keeps to a few pixels may end all black.
+    QImage expected(img.size(), QImage::Format_RGB32);
+    expected.fill(Qt::black);
     int clears = 0, points = 0;
     for (const platform::DrawOp& op : w->p->recorded()) {
         clears += op.kind == platform::DrawOp::Cls;
@@ -278,18 +286,22 @@ TEST_F(FractalWindow, AttractorIsSearchedAndDrawn)
             EXPECT_LE(op.x1, w->pictureWidth());
             EXPECT_GE(op.y1, 0);
             EXPECT_LE(op.y1, w->pictureHeight());
+            const QPoint at(static_cast<int>(std::floor(op.x1)), static_cast<int>(std::floor(op.y1)));
+            if (expected.rect().contains(at))
+                expected.setPixel(at, platform::toQColor(op.colour).rgb());
         }
     }
     EXPECT_EQ(clears, 1);
     EXPECT_GT(points, 0);
     EXPECT_LE(points, 4000);
-    const QImage img = w->p->image();
-    int black = 0;
+    int black = 0, wrong = 0;
     for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
+        for (int x = 0; x < img.width(); ++x) {
             black += img.pixel(x, y) == qRgb(0, 0, 0);
+            wrong += img.pixel(x, y) != expected.pixel(x, y);
+        }
     EXPECT_GT(black, img.width() * img.height() / 2);  // not the Mandelbrot set
-    EXPECT_LT(black, img.width() * img.height());
+    EXPECT_EQ(wrong, 0);
     w->close();
 }
 
