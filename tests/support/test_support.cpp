@@ -131,4 +131,14 @@ QString ProgramFolderTest::folder() const { return shell::app_path(); }
 
 QString ProgramFolderTest::file(const QString& name) const { return shell::app_path() + name; }
 
+bool ProgramFolderTest::useEnglishRows(const QByteArray& rows)
+{
+    QFile f(file(QStringLiteral("translate.txt")));
+    if (!f.open(QIODevice::WriteOnly) || f.write(QByteArray("Français\tEnglish\r\n") + rows) < 0)
+        return false;
+    f.close();
+    shell::set_langue(1);
+    return shell::read_translations();
+}
+
 }  // namespace testsupport

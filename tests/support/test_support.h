@@ -34,6 +34,9 @@ protected:
 
     QString folder() const;           // with a trailing "/"
     QString file(const QString& name) const;
+    // The program in English, with a translate.txt of French-English `rows` ("Nom\tName\r\n"...);
+    // false when the table could not be written or read.
+    bool useEnglishRows(const QByteArray& rows);
 
     QTemporaryDir m_dir;
 };

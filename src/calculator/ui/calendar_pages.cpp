@@ -1,6 +1,5 @@
 #include "calculator/ui/calendar_pages.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include <QComboBox>
@@ -133,9 +132,7 @@ void CalendarPages::buildDatesPage(QWidget* page)
 
     // The three calendars' boxes in one column, after the widest of their captions.
     const QString kCalendars[3] = {QStringLiteral("Grégorien"), QStringLiteral("Julien"), QStringLiteral("Républicain")};
-    int captionW = 78;
-    for (const QString& c : kCalendars)
-        captionW = std::max(captionW, PageRow::textWidth(page, c) + 2);
+    const int captionW = PageRow::columnWidth(page, {kCalendars[0], kCalendars[1], kCalendars[2]}, 78);
     QLineEdit** const boxes[3] = {&ccdg, &ccdj, &ccdr};
     static const char* const kBoxNames[3] = {"ccdg", "ccdj", "ccdr"};
     for (int k = 0; k < 3; ++k) {

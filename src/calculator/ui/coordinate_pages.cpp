@@ -1,6 +1,5 @@
 #include "calculator/ui/coordinate_pages.h"
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -36,7 +35,7 @@ void CoordinatePages::buildCoordinates(QWidget* page)
     static const int kWidths[5] = {30, 24, 30, 84, 60};
     // Both rows' boxes in the same columns, after the wider caption.
     const QString captions[2] = {QStringLiteral("Latitude"), QStringLiteral("Longitude")};
-    const int captionW = std::max({52, PageRow::textWidth(page, captions[0]) + 2, PageRow::textWidth(page, captions[1]) + 2});
+    const int captionW = PageRow::columnWidth(page, {captions[0], captions[1]}, 52);
     for (int c = 0; c < 2; ++c) {
         PageRow row(page, 22 + c * 22);
         row.text(captions[c], captionW);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <initializer_list>
 
 #include <QLabel>
 #include <QPushButton>
@@ -74,6 +75,15 @@ public:
     {
         const QString shown = french.size() > 1 ? tr8(french) : french;
         return std::max(page->fontMetrics().horizontalAdvance(french), page->fontMetrics().horizontalAdvance(shown));
+    }
+
+    // The width a column of captions takes: `least` pixels, more when one of them or its
+    // translation needs it.
+    static int columnWidth(const QWidget* page, std::initializer_list<QString> captions, int least)
+    {
+        for (const QString& c : captions)
+            least = std::max(least, textWidth(page, c) + 2);
+        return least;
     }
 
 private:

@@ -181,6 +181,9 @@ Calculator::Calculator(QWidget* parent)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     current() = this;
+    // The start's data first (the language and its texts among them): the pages are laid out
+    // for the texts they will show.
+    run_load_hooks();
     buildFrame();
     buildColourPage();
     buildLauncher();
@@ -459,7 +462,6 @@ void Calculator::load()
 {
     m_couleurTextes = platform::toQColor(static_cast<platform::VbColour>(get_param_int("init", "sclrt", kDefaultTextColour)));
     m_couleurListes = platform::toQColor(static_cast<platform::VbColour>(get_param_int("init", "sclrl", kDefaultListColour)));
-    run_load_hooks();
     for (auto& p : parts())
         if (p.load)
             p.load(*this);
@@ -668,8 +670,6 @@ void Calculator::switch_language()
     // program without a visible window, which would end it.
     show_language_chooser(this);
     save_params();  // the choice is kept even if the program ends abnormally
-    // The next window's pages are laid out for the texts of the language chosen.
-    read_translations();
     auto* next = new Calculator;
     next->show();
     hide();

@@ -79,10 +79,6 @@ Calculator* Main(const QString& programFolder)
     if (get_param_int("init", "fpk3", 0) == 0)
         show_language_chooser(nullptr);
     set_param("init", "fpk3", 1);
-    // The main window's pages are laid out for the texts they will show (the start's loading
-    // reads them again with the rest of its data).
-    set_langue(get_param_int("init", "des_trad", 0));
-    read_translations();
     auto* main = new Calculator;
     main->show();
     return main;

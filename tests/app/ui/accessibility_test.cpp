@@ -36,17 +36,10 @@ TEST_P(Accessibility, PictureButtonsHaveANameInEveryWindow)
         EXPECT_TRUE(unnamed.isEmpty()) << "main window, top page " << top << ": "
                                        << unnamed.join(QStringLiteral(", ")).toStdString();
     }
-    for (const QString& name : shell::registered_windows()) {
-        SCOPED_TRACE(name.toStdString());
-        QPointer<shell::ToolWindow> w = shell::show_window(name);
-        ASSERT_FALSE(w.isNull());
-        QApplication::processEvents();
+    wholeprogram::forEachRegisteredWindow([](const QString&, QPointer<shell::ToolWindow>& w) {
         const QStringList unnamed = unnamedPictureButtons(w);
         EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(QStringLiteral(", ")).toStdString();
-        if (w)
-            w->close();
-        QApplication::processEvents();
-    }
+    });
 }
 
 // A name set in French reaches the user in the chosen language, as captions do.

@@ -208,21 +208,13 @@ TEST_F(ReadableBoxes, MainWindowPagesInEverySkin)
 TEST_F(ReadableBoxes, EveryRegisteredWindow)
 {
     start();
-    const QStringList names = shell::registered_windows();
-    ASSERT_GT(names.size(), 60);
     for (const BoxColours& colours : kColours) {
         chooseBoxColours(colours);
-        for (const QString& name : names) {
-            SCOPED_TRACE(::testing::Message() << name.toStdString() << " in " << colours.name);
-            QPointer<shell::ToolWindow> w = shell::show_window(name);
-            ASSERT_FALSE(w.isNull());
-            QApplication::processEvents();
+        SCOPED_TRACE(::testing::Message() << "in " << colours.name);
+        wholeprogram::forEachRegisteredWindow([](const QString&, QPointer<shell::ToolWindow>& w) {
             const QStringList bad = unreadableAsShownAndFilled(w);
             EXPECT_TRUE(bad.isEmpty()) << bad.join(QLatin1Char('\n')).toStdString();
-            if (w)
-                w->close();
-            QApplication::processEvents();
-        }
+        });
     }
 }
 

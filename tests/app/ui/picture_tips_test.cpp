@@ -13,7 +13,6 @@
 namespace {
 
 using wholeprogram::closesItsWindow;
-using wholeprogram::closeToolWindows;
 using wholeprogram::exercise;
 using wholeprogram::ModalCloser;
 using wholeprogram::WholeProgram;
@@ -102,13 +101,7 @@ TEST_P(PictureTips, EveryRegisteredWindow)
     ModalCloser closer;
     shell::Calculator::set_colour_dialog([](QWidget*, const QColor&) { return std::optional<QColor>(); });
     start(GetParam());
-    const QStringList names = shell::registered_windows();
-    ASSERT_GT(names.size(), 60);
-    for (const QString& name : names) {
-        SCOPED_TRACE(name.toStdString());
-        QPointer<shell::ToolWindow> w = shell::show_window(name);
-        ASSERT_FALSE(w.isNull());
-        QApplication::processEvents();
+    wholeprogram::forEachRegisteredWindow([&language](const QString& name, QPointer<shell::ToolWindow>& w) {
         QStringList faults = unexplainedPictureButtons(w, language);
         // The chooser's flags would switch the language of the run.
         if (name != QLatin1String("Prem"))
@@ -118,10 +111,7 @@ TEST_P(PictureTips, EveryRegisteredWindow)
             });
         faults.removeDuplicates();
         EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
-        if (w)
-            w->close();
-        closeToolWindows();
-    }
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(FrenchAndGerman, PictureTips, ::testing::Values(0, 2),

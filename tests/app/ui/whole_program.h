@@ -192,6 +192,24 @@ inline void closeToolWindows()
     }
 }
 
+// Shows every window the launcher and the shell can open, in turn, as it first shows; `look`
+// checks it (the window may close itself meanwhile); then it and what it opened are closed.
+inline void forEachRegisteredWindow(const std::function<void(const QString&, QPointer<shell::ToolWindow>&)>& look)
+{
+    const QStringList names = shell::registered_windows();
+    ASSERT_GT(names.size(), 60);
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        QPointer<shell::ToolWindow> w = shell::show_window(name);
+        ASSERT_FALSE(w.isNull());
+        QApplication::processEvents();
+        look(name, w);
+        if (w)
+            w->close();
+        closeToolWindows();
+    }
+}
+
 // A button that closes its window ("OFF" and its English forms).
 inline bool closesItsWindow(const QAbstractButton* b)
 {

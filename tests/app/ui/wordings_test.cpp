@@ -24,6 +24,7 @@
 
 namespace {
 
+using wholeprogram::closeToolWindows;
 using wholeprogram::pickLanguageWhenShown;
 using wholeprogram::WholeProgram;
 
@@ -37,16 +38,6 @@ shell::Calculator* wordingsSwitchTo(int langue)
     shell::Calculator::instance()->ln->click();
     EXPECT_EQ(shell::langue(), langue);
     return shell::Calculator::instance();
-}
-
-void wordingsCloseToolWindows()
-{
-    for (int round = 0; round < 3; ++round) {
-        for (shell::ToolWindow* t : shell::open_windows())
-            if (t != shell::Calculator::instance())
-                t->close();
-        QApplication::processEvents();
-    }
 }
 
 // The control `name` (of index `index`, when not negative) inside `root`.
@@ -158,7 +149,7 @@ TEST_F(WholeProgram, BallisticCaptionIsItsLauncherButtonsWord)
         QPointer<shell::ToolWindow> w = shell::open_window(QStringLiteral("ballistic"));
         ASSERT_FALSE(w.isNull());
         EXPECT_EQ(w->windowTitle().toStdString(), (word + QLatin1String(" 3D")).toStdString());
-        wordingsCloseToolWindows();
+        closeToolWindows();
     }
 }
 
@@ -173,7 +164,7 @@ TEST_F(WholeProgram, EnglishCaptionsReadInEveryLanguage)
         ASSERT_FALSE(w.isNull()) << name;
         english << w->windowTitle();
     }
-    wordingsCloseToolWindows();
+    closeToolWindows();
     for (int langue = 2; langue <= 10; ++langue) {
         SCOPED_TRACE(langue);
         wordingsSwitchTo(langue);
@@ -182,7 +173,7 @@ TEST_F(WholeProgram, EnglishCaptionsReadInEveryLanguage)
             ASSERT_FALSE(w.isNull()) << windows[i];
             EXPECT_NE(w->windowTitle().toStdString(), english[i].toStdString()) << windows[i];
         }
-        wordingsCloseToolWindows();
+        closeToolWindows();
     }
 }
 
@@ -205,7 +196,7 @@ TEST_F(WholeProgram, CryptogramRestartReadsAsTheGamesRestart)
         auto* cryptogramRestart = wordingsControl<QAbstractButton>(cit, "Command1");
         ASSERT_NE(cryptogramRestart, nullptr);
         EXPECT_EQ(cryptogramRestart->text().toStdString(), word.toStdString());
-        wordingsCloseToolWindows();
+        closeToolWindows();
     }
 }
 
@@ -233,7 +224,7 @@ TEST_F(WholeProgram, WordsReadInTheFrenchSense)
         return [window, box] {
             QWidget* w = shell::show_window(QString::fromLatin1(window));
             const QString text = w ? wordingsCaptionOf(w, wordingsControl<QLineEdit>(w, box)) : QString();
-            wordingsCloseToolWindows();
+            closeToolWindows();
             return text;
         };
     };
@@ -296,7 +287,7 @@ QStringList wordingsUnitsAndScope()
         else if (auto* b = qobject_cast<QAbstractButton*>(c))
             out << b->text();
     }
-    wordingsCloseToolWindows();
+    closeToolWindows();
     return out;
 }
 

@@ -133,12 +133,7 @@ TEST_F(Fgeo1WindowTest, HoverNameAndItsSide)
 
 TEST_F(Fgeo1WindowTest, TranslatedListKeepsItsOrder)
 {
-    QFile f(file("translate.txt"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("Français\tEnglish\r\nGéographie\tGeography\r\nDunkerque\tDunkirk\r\n");
-    f.close();
-    shell::set_langue(1);
-    ASSERT_TRUE(shell::read_translations());
+    ASSERT_TRUE(useEnglishRows("Géographie\tGeography\r\nDunkerque\tDunkirk\r\n"));
     fgeo1* w = open();
     EXPECT_EQ(w->windowTitle(), "Geography");
     ASSERT_EQ(w->v->count(), 323);

@@ -174,12 +174,7 @@ TEST_F(AleaWindow, CopierLeavesTheList)
 
 TEST_F(AleaWindow, CaptionsStayFrench)
 {
-    QFile f(file("translate.txt"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("Français\tEnglish\r\nMoyenne\tMean\r\nNormale\tNormal\r\nNb items\tItems\r\n");
-    f.close();
-    shell::set_langue(1);
-    ASSERT_TRUE(shell::read_translations());
+    ASSERT_TRUE(useEnglishRows("Moyenne\tMean\r\nNormale\tNormal\r\nNb items\tItems\r\n"));
     alea* w = open();
     EXPECT_EQ(w->loi->itemText(1), "Normal");
     w->loi_Click(1);

@@ -152,12 +152,7 @@ TEST_F(Forms, ColoursComeFromTheSettingsAtOpening)
 
 TEST_F(Forms, TranslatesEverythingButTaggedCaptionsAndBoxes)
 {
-    QFile f(file("translate.txt"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("Français\tEnglish\r\nDegrés\tDegrees\r\nRadians\tRadians (en)\r\nRadians [angle]\tRad\r\n");
-    f.close();
-    shell::set_langue(1);
-    ASSERT_TRUE(shell::read_translations());
+    ASSERT_TRUE(useEnglishRows("Degrés\tDegrees\r\nRadians\tRadians (en)\r\nRadians [angle]\tRad\r\n"));
     auto* w = new SampleWindow;
     w->a->setText("Degrés");
     w->show();
@@ -208,12 +203,7 @@ public:
 
 TEST_F(Forms, TooLongTranslationsShrinkNoFurtherThanReadable)
 {
-    QFile f(file("translate.txt"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("Français\tEnglish\r\nNom\tA name far longer than its room\r\n");
-    f.close();
-    shell::set_langue(1);
-    ASSERT_TRUE(shell::read_translations());
+    ASSERT_TRUE(useEnglishRows("Nom\tA name far longer than its room\r\n"));
     auto* w = new CrowdedWindow;
     const double inLayout = w->inLayout->font().pointSizeF();
     w->show();
