@@ -9,7 +9,7 @@ Sources (Debian packages, see data/elements.LICENSE):
   - the oxidation number and its remark: the lowest and the highest of the element's common
     oxidation states in pymatgen's element table (Debian python3-pymatgen 2022.11.7, MIT,
     pymatgen/core/periodic_table.json, "Common oxidation states"), copied below as
-    COMMON_OXIDATION_STATES;
+    COMMON_OXIDATION_STATES, with NOBLE_AND_HEAVY for the four elements it leaves out;
   - the densities of liquid krypton and xenon at their boiling points, which
     python3-periodictable gets wrong for the condition it states: CRC Handbook of Chemistry and
     Physics, "The elements" (krypton 2.413, xenon 2.942 g/cm3), written below as
@@ -17,8 +17,8 @@ Sources (Debian packages, see data/elements.LICENSE):
   - abundances in the air (ppm by volume of dry air), the Earth's crust (mg/kg) and sea water
     (mg/L): the usual reference figures (CRC Handbook of Chemistry and Physics, "Abundance of
     elements in the earth's crust and in the sea"), written below as ABUNDANCE.
-Properties no source covers stay "-", and so do the boiling points that were never measured
-(NO_BOILING_POINT). The rows of helium, carbon, technetium, mercury and
+Properties no source covers stay "-", and so do the boiling points that do not exist at
+normal pressure or were never measured (NO_BOILING_POINT). The rows of helium, carbon, technetium, mercury and
 the last two entries are the program's own reference values and are written as given below.
 
 Run with /usr/bin/python3 (Debian's modules): /usr/bin/python3 tools/make_elements.py
