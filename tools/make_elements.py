@@ -5,11 +5,20 @@ Sources (Debian packages, see data/elements.LICENSE):
   - bodr (Blue Obelisk Data Repository, MIT): /usr/share/bodr/elements.xml
     discovery year, Pauling electronegativity, first ionisation energy, melting and boiling points;
   - python3-periodictable (public domain): atomic mass, density and its condition, covalent
-    radius, known oxidation states;
+    radius;
+  - the oxidation number and its remark: the lowest and the highest of the element's common
+    oxidation states in pymatgen's element table (Debian python3-pymatgen 2022.11.7, MIT,
+    pymatgen/core/periodic_table.json, "Common oxidation states"), copied below as
+    COMMON_OXIDATION_STATES, with NOBLE_AND_HEAVY for the four elements it leaves out;
+  - the densities of liquid krypton and xenon at their boiling points, which
+    python3-periodictable gets wrong for the condition it states: CRC Handbook of Chemistry and
+    Physics, "The elements" (krypton 2.413, xenon 2.942 g/cm3), written below as
+    LIQUID_AT_BOILING_POINT;
   - abundances in the air (ppm by volume of dry air), the Earth's crust (mg/kg) and sea water
     (mg/L): the usual reference figures (CRC Handbook of Chemistry and Physics, "Abundance of
     elements in the earth's crust and in the sea"), written below as ABUNDANCE.
-Properties no source covers stay "-". The rows of helium, carbon, technetium, mercury and
+Properties no source covers stay "-", and so do the boiling points that do not exist at
+normal pressure or were never measured (NO_BOILING_POINT). The rows of helium, carbon, technetium, mercury and
 the last two entries are the program's own reference values and are written as given below.
 
 Run with /usr/bin/python3 (Debian's modules): /usr/bin/python3 tools/make_elements.py
@@ -154,8 +163,40 @@ ABUNDANCE = {
 }
 
 
-# Oxidation numbers and their second number as the program's reference data gives them.
-OXIDATION = {1: ("-1", "1"), 17: (None, "13"), 26: ("2", "3"), 92: (None, "15")}
+# Common oxidation states by atomic number, from pymatgen's element table (see the top), with
+# NOBLE_AND_HEAVY for the elements it leaves without any. The oxidation number shown is the
+# lowest of them, the remark the highest; neon and argon, without any, show "-".
+COMMON_OXIDATION_STATES = {
+    1: (-1, 1), 3: (1,), 4: (2,), 5: (3,), 6: (-4, 4), 7: (-3, 3, 5), 8: (-2,), 9: (-1,), 11: (1,),
+    12: (2,), 13: (3,), 14: (-4, 4), 15: (-3, 3, 5), 16: (-2, 2, 4, 6), 17: (-1, 1, 3, 5, 7),
+    19: (1,), 20: (2,), 21: (3,), 22: (4,), 23: (5,), 24: (3, 6), 25: (2, 4, 7), 26: (2, 3),
+    27: (2, 3), 28: (2,), 29: (2,), 30: (2,), 31: (3,), 32: (-4, 2, 4), 33: (-3, 3, 5),
+    34: (-2, 2, 4, 6), 35: (-1, 1, 3, 5, 7), 37: (1,), 38: (2,), 39: (3,), 40: (4,), 41: (5,),
+    42: (4, 6), 43: (4, 7), 44: (3, 4), 45: (3,), 46: (2, 4), 47: (1,), 48: (2,), 49: (3,),
+    50: (-4, 2, 4), 51: (-3, 3, 5), 52: (-2, 2, 4, 6), 53: (-1, 1, 3, 5, 7), 55: (1,), 56: (2,),
+    57: (3,), 58: (3, 4), 59: (3,), 60: (3,), 61: (3,), 62: (3,), 63: (2, 3), 64: (3,), 65: (3,),
+    66: (3,), 67: (3,), 68: (3,), 69: (3,), 70: (3,), 71: (3,), 72: (4,), 73: (5,), 74: (4, 6),
+    75: (4,), 76: (4,), 77: (3, 4), 78: (2, 4), 79: (3,), 80: (1, 2), 81: (1, 3), 82: (2, 4),
+    83: (3,), 84: (-2, 2, 4), 85: (-1, 1), 87: (1,), 88: (2,), 89: (3,), 90: (4,), 91: (5,),
+    92: (6,), 93: (5,), 94: (4,), 95: (3,), 96: (3,), 97: (3,), 98: (3,), 99: (3,), 100: (3,),
+    101: (3,), 102: (3,), 103: (3,),
+}
+
+# The states of the only compounds made in weighable amounts, which pymatgen's table leaves
+# out (N. N. Greenwood, A. Earnshaw, Chemistry of the Elements, 2nd ed., 1997: KrF2; XeF2,
+# XeF4, XeF6 and XeO3; RnF2; rutherfordium(IV) as the heavier homologue of hafnium).
+NOBLE_AND_HEAVY = {36: (2,), 54: (2, 4, 6), 86: (2,), 104: (4,)}
+COMMON_OXIDATION_STATES.update(NOBLE_AND_HEAVY)
+
+# Second numbers of the oxidation number that the program's reference data gives as they are.
+OXIDATION_REMARK = {17: "13", 92: "15"}
+
+# Density (g/cm3) of the liquid at the boiling point, the condition the source names.
+LIQUID_AT_BOILING_POINT = {36: 2.413, 54: 2.942}
+
+# No measured boiling point: arsenic sublimes at normal pressure (its melting point is the
+# triple point's, under 3.7 MPa); berkelium's and californium's were never measured.
+NO_BOILING_POINT = {33, 97, 98}
 
 
 def element_row(z, bodr):
@@ -172,9 +213,10 @@ def element_row(z, bodr):
     # 7 and 25: density (g dm-3) and molar volume, same condition
     prefix, cond = density_condition(e.density_caveat, z)
     cond7 = cond25 = ""
-    if e.density:
-        v[7] = prefix + num(e.density * 1000, 2)
-        v[25] = prefix + num(e.mass / e.density, 2)
+    density = LIQUID_AT_BOILING_POINT.get(z, e.density)
+    if density:
+        v[7] = prefix + num(density * 1000, 2)
+        v[25] = prefix + num(e.mass / density, 2)
         cond7 = cond25 = cond
     if z == 88:
         cond7, cond25 = "r. (293 K)", "(est., 293 K)"
@@ -193,23 +235,20 @@ def element_row(z, bodr):
     m = e.mass
     v[16] = f"[{int(m)}]" if float(m).is_integer() else repr(float(m))
     v[17] = str(z)
-    # 18: lowest known oxidation state, the highest as remark
+    # 18: lowest common oxidation state, the highest as remark
     rem18 = ""
     if z == 85 or z >= 105:
         v[18] = ""
-    elif e.ions:
-        lo, hi = min(e.ions), max(e.ions)
+    elif z in COMMON_OXIDATION_STATES:
+        lo, hi = min(COMMON_OXIDATION_STATES[z]), max(COMMON_OXIDATION_STATES[z])
         v[18] = str(lo)
         rem18 = str(hi) if hi != lo else ""
-    if z in OXIDATION:
-        value, second = OXIDATION[z]
-        v[18] = value if value is not None else v[18]
-        rem18 = second
+    rem18 = OXIDATION_REMARK.get(z, rem18)
     v[19] = str(period_of(z))
     # 20, 21: boiling and melting points, K -> degC
     for prop, key in ((20, "bo:boilingpoint"), (21, "bo:meltingpoint")):
         t = b.get(key)
-        if t and float(t) > 0:
+        if t and float(t) > 0 and not (prop == 20 and z in NO_BOILING_POINT):
             v[prop] = num(float(t) - 273.15, 2)
     # 22: covalent radius, angstrom -> pm
     if e.covalent_radius:

@@ -40,9 +40,11 @@ void computeBolt(BoltBoxes& b, char sep)
         putSingle(b.mr, 0.5 * *fs * *da * *ma / 1000, sep);
     if (fs && dv)
         putSingle(b.ms, 0.5 * *fs * *dv * std::tan(phi) / 1000, sep);
+    // Loosening: both frictions resist, the lead helps (psi < 0 when the thread slips by itself).
+    // An unreadable or zero torque leaves it, as it leaves fs.
     const double psi = (angleBack(b.ro) - angleBack(b.af)) * kDeg;
     if (fs && mt && da && ma && dv && *mt != 0)
-        putSingle(b.md, *mt * *fs * ((0.5 / *mt) * (*da * *ma - *dv * std::tan(psi))) / 1000, sep);
+        putSingle(b.md, *fs * (*da * *ma + *dv * std::tan(psi)) / 2000, sep);
 }
 
 void computeCollet(ColletBoxes& c, bool pushed, char sep)

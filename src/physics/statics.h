@@ -37,8 +37,8 @@ struct ClampInputs {
 };
 
 struct ClampPoint {
-    std::optional<double> fs;  // clamping force (daN); empty where the denominator is 0
-    double cd = 0;             // loosening torque
+    std::optional<double> fs;  // clamping force (kN); empty where the denominator is 0
+    double cd = 0;             // loosening torque per kN of clamping force (N m/kN, a lever in mm)
     int ir = 0;                // 1 when the clamp holds by itself
 };
 

@@ -296,10 +296,13 @@ TEST(Elements, AgreesWithPeriodictable)
             EXPECT_EQ(m, "[" + std::to_string(static_cast<int>(mass)) + "]");
         else
             EXPECT_DOUBLE_EQ(numberOf(m), mass);
-        if (density > 0) {
+        // Krypton and xenon: the source's figure is not the liquid's at the condition it names
+        // (LiquefiedGasDensitiesAreTheLiquidsAtTheirCondition checks them).
+        const bool liquefiedGasMended = z == 36 || z == 54;
+        if (density > 0 && !liquefiedGasMended) {
             EXPECT_NEAR(numberOf(t.prop_valeurs[7][e]), density * 1000, 0.006);
             EXPECT_NEAR(numberOf(t.prop_valeurs[25][e]), mass / density, 0.006);
-        } else {
+        } else if (density <= 0) {
             EXPECT_EQ(t.prop_valeurs[7][e], "-");
         }
         if (radius > 0) {
@@ -308,6 +311,36 @@ TEST(Elements, AgreesWithPeriodictable)
         ++checked;
     }
     EXPECT_EQ(checked, 112 - 4);  // every line of the source was read
+}
+
+TEST(Elements, LiquefiedGasDensitiesAreTheLiquidsAtTheirCondition)
+{
+    // A gas whose density is given "(liquid, T K)" has the density of its liquid at T. For the
+    // simple fluids, Guggenheim's law of corresponding states gives that liquid's density from
+    // the critical point within about 1 %:
+    // rho / rho_c = 1 + 3/4 (1 - T/Tc) + 7/4 (1 - T/Tc)^(1/3).
+    // Critical temperatures (K) and densities (g dm-3) of the NIST fluid tables.
+    struct Fluid {
+        int element;
+        double tc, rhoc;
+    };
+    const Fluid fluids[] = {
+        {6, 126.192, 313.3},    // nitrogen
+        {7, 154.581, 436.1},    // oxygen
+        {17, 150.687, 535.6},   // argon
+        {35, 209.48, 909.2},    // krypton
+        {53, 289.733, 1102.9},  // xenon
+    };
+    const auto t = charged();
+    for (const Fluid& f : fluids) {
+        SCOPED_TRACE("element " + std::to_string(f.element));
+        const std::string& condition = t.prop_remarques[7][f.element];
+        double kelvin = 0;
+        ASSERT_EQ(std::sscanf(condition.c_str(), "(liquid, %lf K)", &kelvin), 1) << condition;
+        const double x = 1 - kelvin / f.tc;
+        const double liquid = f.rhoc * (1 + 0.75 * x + 1.75 * std::cbrt(x));
+        EXPECT_NEAR(numberOf(t.prop_valeurs[7][f.element]), liquid, liquid * 0.02);
+    }
 }
 
 }  // namespace elements_test

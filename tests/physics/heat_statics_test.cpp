@@ -2,6 +2,11 @@
 // shown texts, and failed steps that leave their boxes.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+#include <string>
+
 #include "physics/heat.h"
 #include "physics/statics.h"
 
@@ -82,7 +87,49 @@ TEST(Statics, BoltExampleWithBothSeparators)
         EXPECT_EQ(b.fs, s("8562.799"));
         EXPECT_EQ(b.mr, s("5.480191"));
         EXPECT_EQ(b.ms, s("5.519809"));
-        EXPECT_EQ(b.md, s("2.755983"));
+        // fs (da ma + dv tan(ro - af)) / 2000 from the shown 8562,799, 9,090277 and 3,03678854956935
+        EXPECT_EQ(b.md, s("8.204399"));
+    }
+}
+
+TEST(Statics, LooseningTorqueOfAnM8Thread)
+{
+    // M8 x 1.25 coarse thread, 60-degree profile: flank diameter d2 = d - 3 sqrt(3) / 8 P, lead
+    // angle atan(P / (pi d2)). The flanks turn the thread friction mu into mu / cos 30 degrees,
+    // the friction coefficient the window takes, whose angle is atan(mu / cos 30).
+    // Bearing: hexagon head of 13 mm across flats on a 8.4 mm clearance hole.
+    const double pi = std::numbers::pi;
+    const auto text = [](double v) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.7g", v);
+        return std::string(buf);
+    };
+    const std::string pitch = "1.25", d2Text = text(8 - 3 * std::sqrt(3.0) / 8 * 1.25);
+    const double P = 1.25, d2 = std::stod(d2Text), bearing = (13 + 8.4) / 2, muBearing = 0.12, torque = 20;
+    const double lead = std::atan(P / (pi * d2));
+
+    double previous = -1e9;
+    for (const double mu : {0.02, 0.06, 0.10, 0.14, 0.20}) {
+        SCOPED_TRACE(mu);
+        const std::string muText = text(mu / std::cos(pi / 6));
+        const double rho = std::atan(std::stod(muText));
+        // Tightening: the thread's friction and its lead both resist; loosening: the friction
+        // resists, the lead helps.
+        const double force = 2000 * torque / (d2 * std::tan(rho + lead) + bearing * muBearing);
+        const double loosening = force * (d2 * std::tan(rho - lead) + bearing * muBearing) / 2000;
+
+        BoltBoxes b{pitch, d2Text, muText, "10.7", "0.12", "20", "", "", "", "", "", ""};
+        computeBolt(b, '.');
+        const double fs = std::stod(b.fs), md = std::stod(b.md);
+        EXPECT_NEAR(fs, force, force * 1e-5);
+        EXPECT_NEAR(md, loosening, 1e-4);
+        EXPECT_GT(md, previous);  // more thread friction, more torque to loosen
+        previous = md;
+        if (rho > lead) {
+            EXPECT_GT(md, bearing * muBearing * fs / 2000);  // a self-locking thread adds to the bearing
+        } else {
+            EXPECT_LT(md, bearing * muBearing * fs / 2000);  // the lead undoes part of it
+        }
     }
 }
 

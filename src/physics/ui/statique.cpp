@@ -129,7 +129,7 @@ excentr::excentr(QWidget* parent)
     ms = Picture2->addRow("ms", "Couple de serrage", "Nm", "10");
     Command2 = okButton("Command2");
     Picture2->layOut(nullptr, Command2);
-    for (const char* legend : {"FS = Force de serrage (daN)", "CD = Couple de désserrage (N/m)", "IR = Irréversibilité"})
+    for (const char* legend : {"FS = Force de serrage (kN)", "CD = Couple de désserrage (N·m/kN)", "IR = Irréversibilité"})
         Picture2->column()->addWidget(new QLabel(QString::fromUtf8(legend)));
     Picture2->column()->addStretch();
 

@@ -202,6 +202,68 @@ TEST_F(ReferencePagesTest, ElementValueGoesToTapeAndReadout)
     EXPECT_EQ(p.ele4->text(), "");
 }
 
+TEST_F(ReferencePagesTest, OxidationNumberIsTheCommonOne)
+{
+    // The common state follows from the group read off the page: the metals of groups 1 and 2
+    // give up their s electrons (+1, +2), those of groups 11 to 13 the electrons beyond their
+    // full d shell (group - 10: silver +1, zinc and cadmium +2, aluminium +3); the non-metals
+    // of groups 15 to 17 complete their octet (group - 18: nitrogen -3, oxygen -2, fluorine -1).
+    const QStringList metals = {"Lithium", "Sodium", "Potassium", "Rubidium", "Césium", "Francium",
+                                "Béryllium", "Magnésium", "Calcium", "Strontium", "Baryum", "Radium",
+                                "Aluminium", "Zinc", "Cadmium", "Argent"};
+    const QStringList nonMetals = {"Fluor", "Chlore", "Brome", "Iode", "Oxygène", "Soufre", "Azote", "Phosphore"};
+    ReferencePages& p = open();
+    p.elementListDropDown();
+    p.propertyListDropDown();
+    const int group = positionOf(p.ele2, "Groupe"), oxidation = positionOf(p.ele2, "Nombre d'oxydation");
+    for (const QString& name : metals + nonMetals) {
+        SCOPED_TRACE(name.toStdString());
+        choose(p.ele1, positionOf(p.ele1, name));
+        choose(p.ele2, group);
+        bool read = false;
+        const int g = p.ele3->text().toInt(&read);
+        ASSERT_TRUE(read) << p.ele3->text().toStdString();
+        const int expected = metals.contains(name) ? (g <= 2 ? g : g - 10) : g - 18;
+        choose(p.ele2, oxidation);
+        EXPECT_EQ(p.ele3->text().toStdString(), std::to_string(expected));
+    }
+}
+
+TEST_F(ReferencePagesTest, BoilingPointsLieAboveMeltingPoints)
+{
+    // Read off the page for every element that gives both. A metal stays liquid over hundreds
+    // of kelvins at normal pressure: the narrowest range among them is ytterbium's, about
+    // 370 K (mercury's about 395 K).
+    const QStringList nonMetals = {"Hydrogène", "Hélium", "Bore", "Carbone", "Azote", "Oxygène", "Fluor",
+                                   "Néon", "Silicium", "Phosphore", "Soufre", "Chlore", "Argon", "Arsenic",
+                                   "Sélénium", "Brome", "Krypton", "Tellure", "Iode", "Xénon", "Astate", "Radon"};
+    ReferencePages& p = open();
+    p.elementListDropDown();
+    p.propertyListDropDown();
+    const int boiling = positionOf(p.ele2, "Point d' ébullition"), melting = positionOf(p.ele2, "Point de fusion");
+    int compared = 0;
+    for (int e = 0; e < p.ele1->count(); ++e) {
+        const QString name = p.ele1->itemText(e);
+        if (name.isEmpty())
+            continue;
+        SCOPED_TRACE(name.toStdString());
+        choose(p.ele1, e);
+        choose(p.ele2, boiling);
+        bool hasBoiling = false, hasMelting = false;
+        const double tb = p.ele3->text().toDouble(&hasBoiling);
+        choose(p.ele2, melting);
+        const double tm = p.ele3->text().toDouble(&hasMelting);
+        if (!hasBoiling || !hasMelting)
+            continue;
+        ++compared;
+        EXPECT_GT(tb, tm);
+        if (!nonMetals.contains(name)) {
+            EXPECT_GT(tb - tm, 300);
+        }
+    }
+    EXPECT_GT(compared, 90);  // the page gives both for most elements
+}
+
 TEST_F(ReferencePagesTest, PropertyWithoutElementShowsNothing)
 {
     ReferencePages& p = open();

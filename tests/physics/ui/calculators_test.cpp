@@ -1,17 +1,24 @@
 // The heat, hydraulics, statics, clamp and dynamics windows: buttons fill the result boxes in
 // the user's locale, the collet's choice hides the front angle, charts get their series, the
 // spring swings, and the boxes are kept in the settings.
+#include <map>
+#include <optional>
+#include <string>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
+#include "calculator/outside_tool.h"
 #include "physics/ui/calc_panel.h"
 #include "physics/ui/dyna.h"
 #include "physics/ui/register_windows.h"
 #include "physics/ui/statique.h"
 #include "physics/ui/thermo.h"
+#include "platform/numtext.h"
+#include "platform/textfile.h"
 #include "platform/ui/chart.h"
 #include "shell/ui/app_state.h"
 #include "shell/ui/window_registry.h"
@@ -95,7 +102,7 @@ TEST_F(CalculatorWindowsTest, BoltAndCollet)
     EXPECT_EQ(w->fs->text(), "8562.799");
     EXPECT_EQ(w->mr->text(), "5.480191");
     EXPECT_EQ(w->ms->text(), "5.519809");
-    EXPECT_EQ(w->md->text(), "2.755983");
+    EXPECT_EQ(w->md->text(), "8.204399");  // fs (da ma + dv tan(ro - af)) / 2000 from the boxes above
 
     ASSERT_TRUE(w->gpo[0]->isChecked());
     EXPECT_TRUE(w->b->isVisible());
@@ -149,6 +156,53 @@ TEST_F(CalculatorWindowsTest, ClampChart)
     EXPECT_TRUE(w->ch1->showLegend());
     EXPECT_TRUE(w->ch1->repaint());
     w->close();
+}
+
+// How many `want` make one `have`, by GNU units; empty when it refuses or cannot run.
+std::optional<double> clampLegendFactor(const std::string& have, const std::string& want)
+{
+    const auto out = outsidetool::run("units -t -d 12 '" + have + "' '" + want + "' 2>/dev/null");
+    if (!out)
+        return std::nullopt;
+    return platform::readNumber(QString::fromStdString(*out).trimmed().toStdString());
+}
+
+TEST_F(CalculatorWindowsTest, ClampLegendNamesTheUnitsOfItsNumbers)
+{
+    if (clampLegendFactor("1 m", "cm") != 100.0)
+        GTEST_SKIP() << "GNU units is not installed (Debian package units)";
+    // What the numbers are: FS the clamping torque (N m) over a lever (mm); CD a lever arm
+    // (mm), the loosening torque per unit of clamping force.
+    const std::map<QString, std::string> quantity = {{"FS", "N*m/mm"}, {"CD", "mm"}};
+    auto* w = open<excentr>();
+    QStringList legends;
+    for (const QLabel* l : w->findChildren<QLabel*>())
+        if (quantity.count(l->text().section(QLatin1Char(' '), 0, 0)) && l->text().contains(QLatin1String(" = ")))
+            legends << l->text();
+    w->close();
+    ASSERT_EQ(legends.size(), 2);
+
+    // The French legend and its translations in the shipped table: each names the same units.
+    const auto lines = platform::readTextLines(TOOLBOX_DATA_DIR "/translate.txt");
+    ASSERT_TRUE(lines.has_value());
+    for (const QString& french : legends) {
+        QStringList texts{french};
+        for (const std::string& line : *lines) {
+            const QStringList fields = QString::fromStdString(line).split(QLatin1Char('\t'));
+            if (fields.value(0) == french)
+                texts << fields.mid(1);
+        }
+        ASSERT_EQ(texts.size(), 11) << french.toStdString();
+        const std::string& have = quantity.at(french.section(QLatin1Char(' '), 0, 0));
+        for (const QString& text : texts) {
+            SCOPED_TRACE(text.toStdString());
+            QString unit = text.section(QLatin1Char('('), -1).section(QLatin1Char(')'), 0, 0);
+            unit.replace(QChar(0xB7), QLatin1Char('*'));
+            const auto factor = clampLegendFactor("1 " + have, unit.toStdString());
+            ASSERT_TRUE(factor.has_value()) << "GNU units cannot turn " << have << " into " << unit.toStdString();
+            EXPECT_NEAR(*factor, 1, 1e-9);
+        }
+    }
 }
 
 TEST_F(CalculatorWindowsTest, DynamicsCalculatorsAndChart)
