@@ -1,5 +1,6 @@
 #include "calculator/taylor.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "calculator/keypad_engine.h"
@@ -36,15 +37,11 @@ std::array<long double, kPoints> interpolate(const std::array<long double, kPoin
     return a;
 }
 
-}  // namespace
+using Coefficients = std::array<double, kTaylorDegree + 1>;
 
-double taylorStep(double precision) { return 0.1 / std::sqrt(precision); }
-
-std::optional<std::array<double, kTaylorDegree + 1>> taylorCoefficients(std::string_view formula, double x0,
-                                                                         double precision, char decimalSep)
+// The coefficients from the eleven values at step h; empty when one of them fails.
+std::optional<Coefficients> expansionAt(const mathlib::FormulaFx& f, double x0, double h)
 {
-    const double h = taylorStep(precision);
-    const mathlib::FormulaFx f(formula, decimalSep);
     std::array<long double, kPoints> y{};
     for (int j = -kHalf; j <= kHalf; ++j) {
         const mathlib::EvalResult r = f(x0 + j * h);
@@ -53,13 +50,65 @@ std::optional<std::array<double, kTaylorDegree + 1>> taylorCoefficients(std::str
         y[static_cast<std::size_t>(j + kHalf)] = r.value;
     }
     const std::array<long double, kPoints> a = interpolate(y);
-    std::array<double, kTaylorDegree + 1> c{};
-    for (int k = 0; k <= kTaylorDegree; ++k) {
-        double ck = static_cast<double>(a[static_cast<std::size_t>(k)] / std::pow(static_cast<long double>(h), k));
-        if (k >= 1 && std::fabs(ck) < 0.0001)
-            ck = 0.0;
-        c[static_cast<std::size_t>(k)] = ck;
+    Coefficients c{};
+    c[0] = static_cast<double>(y[kHalf]);  // the polynomial's value at x0 is f(x0) itself
+    for (int k = 1; k <= kTaylorDegree; ++k)
+        c[static_cast<std::size_t>(k)] =
+            static_cast<double>(a[static_cast<std::size_t>(k)] / std::pow(static_cast<long double>(h), k));
+    return c;
+}
+
+double largestDifference(const Coefficients& a, const Coefficients& b)
+{
+    double d = 0;
+    for (std::size_t k = 0; k < a.size(); ++k)
+        d = std::max(d, std::fabs(a[k] - b[k]));
+    return std::isnan(d) ? HUGE_VAL : d;
+}
+
+}  // namespace
+
+double taylorTolerance(double precision)
+{
+    const double p = std::clamp(precision, 1.0, 100.0);
+    return 1e-4 / p;
+}
+
+std::optional<Coefficients> taylorCoefficients(std::string_view formula, double x0, double precision,
+                                               char decimalSep)
+{
+    const mathlib::FormulaFx f(formula, decimalSep);
+    const double tolerance = taylorTolerance(precision);
+    // A large step errs by the terms beyond degree 10, a small one by the rounding of the
+    // values (divided by h^k): the search goes down from the large end until two successive
+    // steps agree, or until their difference has grown far past the least seen.
+    std::optional<Coefficients> previous, last, best;
+    double bestDifference = HUGE_VAL;
+    double h = kTaylorFirstStep;
+    for (int i = 0; i < kTaylorSteps; ++i, h *= kTaylorShrink) {
+        const auto c = expansionAt(f, x0, h);
+        if (!c) {
+            previous.reset();  // only neighbouring steps are compared
+            continue;
+        }
+        last = c;
+        if (previous) {
+            const double d = largestDifference(*previous, *c);
+            if (d < bestDifference) {
+                bestDifference = d;
+                best = c;
+            }
+            if (d <= tolerance || d > 100 * bestDifference)
+                break;
+        }
+        previous = c;
     }
+    if (!last)
+        return std::nullopt;
+    Coefficients c = best ? *best : *last;
+    for (int k = 1; k <= kTaylorDegree; ++k)
+        if (std::fabs(c[static_cast<std::size_t>(k)]) < 0.0001)
+            c[static_cast<std::size_t>(k)] = 0.0;
     return c;
 }
 

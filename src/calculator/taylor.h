@@ -1,5 +1,6 @@
 // Taylor expansion of degree 6 from eleven values of f around x0: the coefficients of the
-// degree-10 polynomial through f(x0 + j h), j = -5..5, with h = 0.1/sqrt(precision).
+// degree-10 polynomial through f(x0 + j h), j = -5..5, with a step h searched so that two
+// successive steps give the same coefficients.
 #pragma once
 
 #include <array>
@@ -11,11 +12,19 @@ namespace calculator {
 
 inline constexpr int kTaylorDegree = 6;
 
-// Step for a precision from 1 to 100: 0,1 down to 0,01.
-double taylorStep(double precision);
+// The steps tried, from the largest: 0,1 shrunk by 0,8 each time down to about 1E-4.
+inline constexpr double kTaylorFirstStep = 0.1;
+inline constexpr double kTaylorShrink = 0.8;
+inline constexpr int kTaylorSteps = 32;
 
-// c_0 .. c_6; c_k for k >= 1 below 0,0001 in magnitude is exactly 0. Empty when one of the
-// eleven values of f fails.
+// Largest difference between the coefficients of two successive steps at which the search
+// stops, for a precision from 1 to 100: 1E-4 down to 1E-6.
+double taylorTolerance(double precision);
+
+// c_0 .. c_6; c_k for k >= 1 below 0,0001 in magnitude is exactly 0. The step shrinks while a
+// value of f fails or while two successive steps differ by more than the tolerance; when no
+// two steps come that close, the pair that differs least gives the coefficients (the smaller
+// step of the two). Empty when a value of f fails at every step.
 std::optional<std::array<double, kTaylorDegree + 1>> taylorCoefficients(std::string_view formula, double x0,
                                                                          double precision, char decimalSep = '.');
 

@@ -1,6 +1,9 @@
 #include "mathlib/number_helpers.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "mathlib/decimal15.h"
 #include "platform/numtext.h"
@@ -9,9 +12,24 @@ namespace mathlib {
 
 namespace {
 
-bool validBase(double base)
+constexpr std::uint64_t kWholeLimit = std::numeric_limits<std::int64_t>::max();  // 2^63 - 1
+
+WholeNumber whole(bool negative, std::uint64_t magnitude)
 {
-    return std::isfinite(base) && base >= 2 && base <= 36 && base == std::floor(base);
+    const auto v = static_cast<std::int64_t>(magnitude);
+    return {WholeNumber::Kind::Whole, negative ? -v : v};
+}
+
+// Value of a digit character 0-9, A-Z or a-z; -1 for any other character.
+int digitValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'Z')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'z')
+        return c - 'a' + 10;
+    return -1;
 }
 
 // One digit: 0-9 in the general number format (a fraction may stay in the lowest digit),
@@ -32,9 +50,14 @@ std::string digitText(double r, char decimalSep)
 
 }  // namespace
 
+bool valid_base(double base)
+{
+    return std::isfinite(base) && base >= 2 && base <= 36 && base == std::floor(base);
+}
+
 std::optional<double> base_vers_dec(std::string_view digits, double base)
 {
-    if (!validBase(base))
+    if (!valid_base(base))
         return std::nullopt;
     bool negative = false;
     if (!digits.empty() && digits.front() == '-') {
@@ -45,14 +68,8 @@ std::optional<double> base_vers_dec(std::string_view digits, double base)
     }
     double total = 0;
     for (char c : digits) {
-        int v = 0;
-        if (c >= '0' && c <= '9')
-            v = c - '0';
-        else if (c >= 'A' && c <= 'Z')
-            v = c - 'A' + 10;
-        else if (c >= 'a' && c <= 'z')
-            v = c - 'a' + 10;
-        else
+        const int v = digitValue(c);
+        if (v < 0)
             return std::nullopt;
         total = total * base + v;  // Horner form of the sum of v * base^p
     }
@@ -63,7 +80,7 @@ std::optional<double> base_vers_dec(std::string_view digits, double base)
 
 std::string dec_vers_base(double number, double base, char decimalSep)
 {
-    if (!validBase(base) || !std::isfinite(number))
+    if (!valid_base(base) || !std::isfinite(number))
         return {};
     if (number < 0) {
         std::string text(1, '-');
@@ -79,6 +96,123 @@ std::string dec_vers_base(double number, double base, char decimalSep)
     }
     text.insert(0, digitText(number, decimalSep));
     return text;
+}
+
+WholeNumber base_vers_dec_exact(std::string_view digits, double base)
+{
+    if (!valid_base(base))
+        return {};
+    bool negative = false;
+    if (!digits.empty() && digits.front() == '-') {
+        negative = true;
+        digits.remove_prefix(1);
+        if (digits.empty())
+            return {};
+    }
+    const auto b = static_cast<std::uint64_t>(base);
+    std::uint64_t total = 0;
+    bool tooLarge = false;
+    for (char c : digits) {
+        const int v = digitValue(c);
+        if (v < 0)
+            return {};  // a bad character fails even past the range
+        if (tooLarge)
+            continue;
+        const auto digit = static_cast<std::uint64_t>(v);
+        if (total > (kWholeLimit - digit) / b)
+            tooLarge = true;
+        else
+            total = total * b + digit;
+    }
+    if (tooLarge)
+        return {WholeNumber::Kind::TooLarge, 0};
+    return whole(negative, total);
+}
+
+std::string dec_vers_base_exact(std::int64_t number, double base)
+{
+    if (!valid_base(base))
+        return {};
+    const auto b = static_cast<std::uint64_t>(base);
+    // The magnitude in unsigned arithmetic, so that -2^63 has one too.
+    std::uint64_t n = number < 0 ? 0 - static_cast<std::uint64_t>(number) : static_cast<std::uint64_t>(number);
+    std::string text;
+    do {
+        const auto r = static_cast<int>(n % b);
+        text.insert(text.begin(), static_cast<char>(r < 10 ? '0' + r : 'A' + r - 10));
+        n /= b;
+    } while (n > 0);
+    if (number < 0)
+        text.insert(text.begin(), '-');
+    return text;
+}
+
+WholeNumber read_whole_number(std::string_view text)
+{
+    // readNumber's forms: blanks around, a sign, digits with one "," or ".", an optional
+    // exponent. The digits and the place of the decimal point are kept exactly, so a text
+    // too long or too large for a double is still told apart from junk.
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
+    std::string digits;   // the mantissa's digits from the first one not 0
+    long long point = 0;  // value: 0.digits x 10^point
+    bool anyDigit = false, afterSeparator = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            anyDigit = true;
+            if (!afterSeparator)
+                ++point;
+            if (digits.empty() && c == '0')
+                --point;  // 0.0d x 10^p is 0.d x 10^(p - 1)
+            else
+                digits += c;
+        } else if ((c == ',' || c == '.') && !afterSeparator) {
+            afterSeparator = true;
+        } else {
+            break;
+        }
+    }
+    if (!anyDigit)
+        return {};
+    if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
+        ++i;
+        bool expNegative = false;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+            expNegative = text[i++] == '-';
+        const std::size_t first = i;
+        long long exponent = 0;
+        for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+            exponent = std::min(exponent * 10 + (text[i] - '0'), 1000000LL);  // far past any digit count
+        if (i == first)
+            return {};
+        point += expNegative ? -exponent : exponent;
+    }
+    if (i != text.size())
+        return {};
+    while (!digits.empty() && digits.back() == '0')
+        digits.pop_back();  // trailing zeros change neither the value nor its wholeness
+    if (digits.empty())
+        return whole(false, 0);
+    if (point > 19)
+        return {WholeNumber::Kind::TooLarge, 0};  // at least 10^19
+    std::uint64_t magnitude = 0;
+    for (long long d = 0; d < point; ++d) {
+        const auto at = static_cast<std::size_t>(d);
+        const std::uint64_t digit = at < digits.size() ? static_cast<std::uint64_t>(digits[at] - '0') : 0;
+        if (magnitude > (kWholeLimit - digit) / 10)
+            return {WholeNumber::Kind::TooLarge, 0};
+        magnitude = magnitude * 10 + digit;
+    }
+    if (point < static_cast<long long>(digits.size()))
+        return {WholeNumber::Kind::NotWhole, 0};
+    return whole(negative, magnitude);
 }
 
 double fact(double n)

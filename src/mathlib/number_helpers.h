@@ -1,6 +1,7 @@
 // Number bases, factorial and the decimal-length estimate that rounds sums.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,34 @@ std::optional<double> base_vers_dec(std::string_view digits, double base);
 // with `decimalSep` (5.5 in base 2 is "101,5" with a comma). "" when the base is not a whole
 // number from 2 to 36 or the number is not finite.
 std::string dec_vers_base(double number, double base, char decimalSep = '.');
+
+// True for a whole number from 2 to 36.
+bool valid_base(double base);
+
+// A number read exactly as a whole number of magnitude up to 2^63 - 1, or why it is not one.
+struct WholeNumber {
+    enum class Kind {
+        Whole,       // `value` holds it
+        NotWhole,    // a number with a fraction, within the range
+        TooLarge,    // magnitude above 2^63 - 1
+        NotANumber,  // junk, a bad base
+    };
+    Kind kind = Kind::NotANumber;
+    std::int64_t value = 0;
+};
+
+// base_vers_dec without going through a double: every digit counts, up to 2^63 - 1 in
+// magnitude (TooLarge beyond). NotANumber where base_vers_dec fails for another reason.
+WholeNumber base_vers_dec_exact(std::string_view digits, double base);
+
+// Digits of `number` in `base`, every one of them ("-" and the digits of the magnitude for a
+// negative number). "" when the base is not a whole number from 2 to 36.
+std::string dec_vers_base_exact(std::int64_t number, double base);
+
+// A number text of platform::readNumber's forms ("1234", "-12,0", "1,5E+3", " 78,") read
+// exactly: Whole when it stands for a whole number, whatever its form; TooLarge also where
+// the value is beyond any double ("1E+400"). NotANumber for a text of any other form.
+WholeNumber read_whole_number(std::string_view text);
 
 // n! of the whole part of n; 1 below 2; 1.7976931348623E+308 above 170.
 double fact(double n);

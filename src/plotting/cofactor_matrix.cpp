@@ -1,5 +1,6 @@
 #include "plotting/cofactor_matrix.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 
@@ -91,20 +92,18 @@ std::optional<double> inverseCell(const SquareMatrix& a, int k, int l, double de
     return v;
 }
 
-int productMagnitude(const std::vector<double>& cells)
+double productCell(const std::vector<double>& row, const std::vector<double>& column)
 {
-    double m = 0;
-    for (double x : cells)
-        if (x != 0 && std::isfinite(x))
-            m = std::max(m, std::log10(std::abs(x)));
-    return static_cast<int>(platform::roundHalfEven(m, 0));
-}
-
-double roundProductCell(double sum, int magnitude)
-{
-    if (magnitude - 2 < 0)
+    double sum = 0, largest = 0;
+    for (std::size_t k = 0; k < std::min(row.size(), column.size()); ++k) {
+        const double term = row[k] * column[k];
+        sum += term;
+        largest = std::max(largest, std::abs(term));
+    }
+    if (sum == 0 || !(largest > 0) || !std::isfinite(largest))
         return sum;
-    return platform::roundHalfEven(sum, magnitude - 2);
+    const int decimals = 11 - static_cast<int>(std::floor(std::log10(largest)));
+    return platform::roundHalfEven(sum, decimals);
 }
 
 }  // namespace plotting

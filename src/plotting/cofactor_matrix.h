@@ -47,12 +47,10 @@ double determinant(const SquareMatrix& m);
 // is 1. Empty when the quotient is not finite.
 std::optional<double> inverseCell(const SquareMatrix& a, int k, int l, double det);
 
-// The product's magnitude: the largest of 0 and log10 |x| over the cells, zeros passed
-// over, rounded half to even.
-int productMagnitude(const std::vector<double>& cells);
-
-// A product cell shown: the sum rounded half to even to M - 2 decimals, or unrounded when
-// M - 2 < 0.
-double roundProductCell(double sum, int magnitude);
+// A cell of A x B from a row of A and a column of B (the shorter one sets the length): the
+// sum of the products A(i,k) B(k,j), rounded half to even at the 12th significant digit of
+// the largest term. That takes away the binary noise of the sum (A x 1/A shows 1 and 0) and
+// none of its decimals; 0 when every term is 0.
+double productCell(const std::vector<double>& row, const std::vector<double>& column);
 
 }  // namespace plotting

@@ -16,21 +16,33 @@ using calculator::taylorPolynomial;
 
 double round3(double v) { return std::round(v * 1000) / 1000; }
 
-TEST(Taylor, StepGoesFromATenthToAHundredth)
+// Coefficients derived by hand: exp gives 1/k!; 1/x about 1/2 gives (-1)^k 2^(k+1); 1/(1-x)
+// about 0 gives 1 (the geometric series). They must come out right to the 3 decimals shown at
+// every position of the precision slider, the last two with a pole 0,5 and 1 away.
+TEST(Taylor, RuledExamplesAtEverySliderPosition)
 {
-    EXPECT_DOUBLE_EQ(calculator::taylorStep(1), 0.1);
-    EXPECT_DOUBLE_EQ(calculator::taylorStep(100), 0.01);
-}
-
-TEST(Taylor, RuledExamples)
-{
-    for (double precision : {1.0, 100.0}) {
+    struct Case {
+        const char* formula;
+        double x0;
+        double (*exact)(int k);
+    };
+    const Case cases[] = {
+        {"exp(x)", 0, [](int k) { return 1 / std::tgamma(k + 1.0); }},
+        {"1/x", 0.5, [](int k) { return (k % 2 ? -1 : 1) * std::ldexp(1.0, k + 1); }},
+        {"1/(1-x)", 0, [](int) { return 1.0; }},
+    };
+    for (const Case& c : cases)
+        for (int precision = 1; precision <= 100; ++precision) {
+            SCOPED_TRACE(std::string(c.formula) + " at " + std::to_string(precision));
+            const auto ours = taylorCoefficients(c.formula, c.x0, precision);
+            ASSERT_TRUE(ours);
+            for (int k = 0; k <= 6; ++k) {
+                EXPECT_NEAR((*ours)[k], c.exact(k), 5e-4) << "c" << k;
+                EXPECT_EQ(round3((*ours)[k]), round3(c.exact(k))) << "c" << k;
+            }
+        }
+    for (int precision = 1; precision <= 100; ++precision) {
         SCOPED_TRACE(precision);
-        const auto e = taylorCoefficients("exp(x)", 0, precision);
-        ASSERT_TRUE(e);
-        const double expected[] = {1, 1, 0.5, 0.167, 0.042, 0.008, 0.001};
-        for (int k = 0; k <= 6; ++k)
-            EXPECT_DOUBLE_EQ(round3((*e)[k]), expected[k]) << "c" << k;
         const auto c = taylorCoefficients("cos(x)", 0, precision);
         ASSERT_TRUE(c);
         EXPECT_EQ((*c)[1], 0.0);
@@ -40,12 +52,11 @@ TEST(Taylor, RuledExamples)
     }
 }
 
-TEST(Taylor, OneFailingValueGivesNoCoefficients)
+TEST(Taylor, ValuesFailingAtEveryStepGiveNoCoefficients)
 {
-    EXPECT_FALSE(taylorCoefficients("log(x)", 0, 1));     // x0 - 5h < 0
-    EXPECT_FALSE(taylorCoefficients("1/x", 0.5, 1));      // 0 is x0 - 5h
+    EXPECT_FALSE(taylorCoefficients("log(x)", 0, 1));  // x0 - 5h < 0 whatever h
+    EXPECT_FALSE(taylorCoefficients("1/x", 0, 100));   // x0 itself
     EXPECT_FALSE(taylorCoefficients("abc", 1, 1));
-    EXPECT_TRUE(taylorCoefficients("log(x)", 0.6, 1));
 }
 
 // mpmath.taylor(f, x0, 6): the exact derivatives over k!, compared to 3 decimals.
@@ -57,6 +68,8 @@ TEST(Taylor, CoefficientsMatchMpmath)
         double x0;
         double precision;
     };
+    // The second half has a singularity near x0: the samples of a large step reach it or
+    // its terms beyond degree 10 weigh on the coefficients.
     const Case cases[] = {
         {"exp(x)", "mpmath.exp(x)", 0.5, 1},       {"exp(x)", "mpmath.exp(x)", -1, 100},
         {"sin(x)", "mpmath.sin(x)", 0, 1},         {"sin(x)", "mpmath.sin(x)", 1.2, 100},
@@ -64,6 +77,11 @@ TEST(Taylor, CoefficientsMatchMpmath)
         {"exp(-(x^2))", "mpmath.exp(-(x**2))", 0, 1}, {"exp(-(x^2))", "mpmath.exp(-(x**2))", 0.8, 100},
         {"log(1+x)", "mpmath.log(1+x)", 0, 100},   {"log(1+x)", "mpmath.log(1+x)", 1.5, 100},
         {"1/(1+x^2)", "1/(1+x**2)", 0, 100},       {"1/(1+x^2)", "1/(1+x**2)", 0.5, 100},
+        {"log(x)", "mpmath.log(x)", 0.3, 1},       {"log(x)", "mpmath.log(x)", 0.3, 60},
+        {"1/(x+1)", "1/(x+1)", -0.55, 1},          {"1/(x+1)", "1/(x+1)", -0.55, 100},
+        {"tan(x)", "mpmath.tan(x)", 1, 1},         {"tan(x)", "mpmath.tan(x)", 1, 30},
+        {"sqr(x)", "mpmath.sqrt(x)", 0.4, 1},      {"sqr(x)", "mpmath.sqrt(x)", 0.4, 100},
+        {"1/(1-x)", "1/(1-x)", 0.4, 1},            {"1/(1-x)", "1/(1-x)", 0.4, 100},
     };
     const std::string script = R"(import sys
 try:

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
+#include <sstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 
 #include "mathlib/decimal15.h"
 #include "decimal_reference.h"
+#include "mathlib/python_reference.h"
 #include "platform/numtext.h"
 
 namespace {
@@ -192,6 +195,156 @@ TEST(NumberHelpers, RoundTripsThroughEveryBase)
             ASSERT_TRUE(back.has_value());
             ASSERT_EQ(*back, n) << "base " << base;
         }
+    }
+}
+
+// Whole numbers up to 2^63 - 1 in every base from 2 to 36, digit for digit, against the digits
+// Python writes with its own integers (and reads back with int(digits, base)).
+TEST(NumberHelpers, WholeNumbersConvertExactlyInEveryBase)
+{
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    const std::int64_t numbers[] = {0,
+                                    1,
+                                    -1,
+                                    255,
+                                    (std::int64_t{1} << 53) - 1,
+                                    (std::int64_t{1} << 53) + 1,
+                                    -((std::int64_t{1} << 53) + 1),
+                                    0xFFFFFFFFFFFFF,
+                                    1234567890123456789,
+                                    -987654321987654321,
+                                    kMax,
+                                    -kMax};
+    std::vector<std::string> input;
+    for (std::int64_t n : numbers)
+        for (int base = 2; base <= 36; ++base)
+            input.push_back(std::to_string(n) + " " + std::to_string(base));
+    const std::string script = R"(import sys
+DIGITS = '0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ'
+for line in sys.stdin:
+    n, base = (int(v) for v in line.split())
+    m, text = abs(n), ''
+    while True:
+        m, r = divmod(m, base)
+        text = DIGITS[r] + text
+        if m == 0:
+            break
+    text = ('-' if n < 0 else '') + text
+    assert int(text, base) == n
+    print(text)
+)";
+    const auto lines = mathtest::runPython(script, input);
+    if (!lines)
+        GTEST_SKIP() << "python3 not installed";
+    ASSERT_EQ(lines->size(), input.size());
+    std::size_t i = 0;
+    for (std::int64_t n : numbers)
+        for (int base = 2; base <= 36; ++base) {
+            const std::string& digits = (*lines)[i++];
+            SCOPED_TRACE(std::to_string(n) + " base " + std::to_string(base));
+            EXPECT_EQ(mathlib::dec_vers_base_exact(n, base), digits);
+            std::string lower = digits;
+            for (char& c : lower)
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            for (const std::string& text : {digits, lower}) {
+                const mathlib::WholeNumber back = mathlib::base_vers_dec_exact(text, base);
+                EXPECT_EQ(back.kind, mathlib::WholeNumber::Kind::Whole) << text;
+                EXPECT_EQ(back.value, n) << text;
+            }
+        }
+}
+
+TEST(NumberHelpers, WholeDigitsBeyondTheRangeOrNotDigits)
+{
+    using Kind = mathlib::WholeNumber::Kind;
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    struct Case {
+        std::string digits;
+        double base;
+        Kind kind;
+        std::int64_t value;
+    };
+    const Case cases[] = {
+        {"7FFFFFFFFFFFFFFF", 16, Kind::Whole, kMax},      // 2^63 - 1
+        {"-7FFFFFFFFFFFFFFF", 16, Kind::Whole, -kMax},
+        {std::string(63, '1'), 2, Kind::Whole, kMax},     // 2^63 - 1 again
+        {"8000000000000000", 16, Kind::TooLarge, 0},      // 2^63
+        {"-8000000000000000", 16, Kind::TooLarge, 0},
+        {std::string(64, '1'), 2, Kind::TooLarge, 0},
+        {std::string(13, 'Z'), 36, Kind::TooLarge, 0},    // 36^13 - 1, about 1,7E+20
+        {std::string(40, '0') + "1", 2, Kind::Whole, 1},  // leading zeros cost nothing
+        {"2", 2, Kind::Whole, 2},                         // a digit not below the base counts its value
+        {"12", 2, Kind::Whole, 4},
+        {"", 16, Kind::Whole, 0},
+        {"FFFFFFFFFFFFFFFFFFFF!", 16, Kind::NotANumber, 0},  // junk fails even past the range
+        {"-", 16, Kind::NotANumber, 0},
+        {"1,5", 2, Kind::NotANumber, 0},
+        {"12", 37, Kind::NotANumber, 0},
+        {"12", 2.5, Kind::NotANumber, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.digits + " base " + std::to_string(c.base));
+        const mathlib::WholeNumber n = mathlib::base_vers_dec_exact(c.digits, c.base);
+        EXPECT_EQ(n.kind, c.kind);
+        if (c.kind == Kind::Whole) {
+            EXPECT_EQ(n.value, c.value);
+        }
+    }
+    EXPECT_EQ(mathlib::dec_vers_base_exact(12, 1), "");
+    EXPECT_EQ(mathlib::dec_vers_base_exact(12, 37), "");
+    EXPECT_EQ(mathlib::dec_vers_base_exact(12, 2.5), "");
+    EXPECT_EQ(mathlib::dec_vers_base_exact(std::numeric_limits<std::int64_t>::min(), 16), "-8000000000000000");
+}
+
+// The decimal box's texts, read without a double in between: 2^53 + 1 stays odd and a
+// 15-digit exponent form keeps every digit it stands for.
+TEST(NumberHelpers, DecimalTextsReadAsWholeNumbersExactly)
+{
+    using Kind = mathlib::WholeNumber::Kind;
+    struct Case {
+        const char* text;
+        Kind kind;
+        std::int64_t value;
+    };
+    const Case cases[] = {
+        {"9007199254740993", Kind::Whole, 9007199254740993},  // 2^53 + 1
+        {"-9007199254740993", Kind::Whole, -9007199254740993},
+        {"9223372036854775807", Kind::Whole, 9223372036854775807},  // 2^63 - 1
+        {"9223372036854775808", Kind::TooLarge, 0},
+        {"-9223372036854775808", Kind::TooLarge, 0},
+        {"99999999999999999999999999999", Kind::TooLarge, 0},
+        {"1,23456789012345E+18", Kind::Whole, 1234567890123450000},
+        {"1.5e3", Kind::Whole, 1500},
+        {"100E-2", Kind::Whole, 1},
+        {"1E+19", Kind::TooLarge, 0},
+        {"1E+400", Kind::TooLarge, 0},
+        {"12,50", Kind::NotWhole, 0},
+        {"0,5", Kind::NotWhole, 0},
+        {"1E-400", Kind::NotWhole, 0},
+        {"9007199254740993,5", Kind::NotWhole, 0},
+        {" 78, ", Kind::Whole, 78},
+        {"+0012", Kind::Whole, 12},
+        {"-0", Kind::Whole, 0},
+        {"0,000", Kind::Whole, 0},
+        {",5E1", Kind::Whole, 5},
+        {"", Kind::NotANumber, 0},
+        {"abc", Kind::NotANumber, 0},
+        {"1,2,3", Kind::NotANumber, 0},
+        {"E5", Kind::NotANumber, 0},
+        {"1E", Kind::NotANumber, 0},
+        {"1 000", Kind::NotANumber, 0},
+        {"FF", Kind::NotANumber, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const mathlib::WholeNumber n = mathlib::read_whole_number(c.text);
+        EXPECT_EQ(n.kind, c.kind);
+        if (c.kind == Kind::Whole) {
+            EXPECT_EQ(n.value, c.value);
+        }
+        // The same texts are numbers for the locale reading, but for those beyond a double.
+        const bool beyondDouble = std::string_view(c.text) == "1E+400";
+        EXPECT_EQ(platform::readNumber(c.text).has_value(), c.kind != Kind::NotANumber && !beyondDouble);
     }
 }
 

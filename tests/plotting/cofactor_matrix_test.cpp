@@ -1,12 +1,17 @@
-// Determinants, inverse cells and product rounding of the matrices window: worked examples,
-// the memoised expansion against the plain recursion bit for bit, and Eigen's LU.
+// Determinants, inverse cells and product cells of the matrices window: worked examples,
+// the memoised expansion against the plain recursion bit for bit, Eigen's LU and numpy.
 #include "plotting/cofactor_matrix.h"
 
 #include <bit>
 #include <cmath>
 #include <random>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
+
+#include "mathlib/python_reference.h"
 
 #ifdef HAVE_EIGEN
 #include <Eigen/Dense>
@@ -126,25 +131,81 @@ TEST(CofactorMatrix, TwelveByTwelveIsQuick)
     EXPECT_EQ(plotting::determinant(m), 479001600);  // 12!
 }
 
-TEST(CofactorMatrix, ProductMagnitudeAndRounding)
+// Worked cells, each derived by hand: the decimals stay whatever the size of the entries, and
+// a product that is whole or 0 shows so without its binary noise.
+TEST(CofactorMatrix, ProductCellsKeepTheirDecimals)
 {
-    EXPECT_EQ(plotting::productMagnitude({}), 0);
-    EXPECT_EQ(plotting::productMagnitude({0, 0.5, -3}), 0);
-    EXPECT_EQ(plotting::productMagnitude({999, 12}), 3);      // log10 999 = 2.9996
-    EXPECT_EQ(plotting::productMagnitude({-31.6}), 1);        // 1.4997
     struct Case {
-        double sum;
-        int magnitude;
+        const char* what;
+        std::vector<double> row, column;
         double shown;
     };
     const Case cases[] = {
-        {1234.5678, 3, 1234.6},   // one decimal
-        {1234.5678, 4, 1234.57},  // two decimals
-        {0.123456, 1, 0.123456},  // M - 2 < 0: unrounded
-        {0.125, 4, 0.12},         // half to even
+        {"50 x 0,5 + 0,25 x 0,3", {50, 0.25}, {0.5, 0.3}, 25.075},
+        {"50 x 1 + 0,25 x 0,7", {50, 0.25}, {1, 0.7}, 50.175},
+        {"1 x 0,5 + 2 x 0,3", {1, 2}, {0.5, 0.3}, 1.1},
+        {"1 x 1 + 2 x 0,7", {1, 2}, {1, 0.7}, 2.4},
+        {"999 x 0,001 + 0,1 x 0,2", {999, 0.1}, {0.001, 0.2}, 1.019},
+        {"(4 7) by (0,6 -0,2) of its inverse: 1", {4, 7}, {0.6, -0.2}, 1},
+        {"(2 6) by (0,6 -0,2) of its inverse: 0", {2, 6}, {0.6, -0.2}, 0},
+        {"(0,1 0,2 0,3) by (0,3 0,2 0,1): 0,1", {0.1, 0.2, 0.3}, {0.3, 0.2, 0.1}, 0.1},
+        {"every term 0", {0, 5}, {7, 0}, 0},
+        {"large terms: 1E+20 x 3 + 7 x 1", {1e20, 7}, {3, 1}, 3e20},
     };
-    for (const Case& c : cases)
-        EXPECT_DOUBLE_EQ(plotting::roundProductCell(c.sum, c.magnitude), c.shown) << c.sum << " M " << c.magnitude;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(plotting::productCell(c.row, c.column), c.shown);
+    }
+}
+
+// Products of matrices whose entries range from 1E-3 to 1E+3 with decimals, against numpy's
+// matmul: each cell within the 12th significant digit of its largest term.
+TEST(CofactorMatrix, ProductCellsMatchNumpy)
+{
+    std::mt19937 g(11);
+    std::uniform_real_distribution<double> mantissa(-1, 1);
+    std::uniform_int_distribution<int> exponent(-3, 3);
+    constexpr int kN = 5;
+    double a[kN][kN], b[kN][kN];
+    std::vector<std::string> input;
+    for (auto* m : {&a, &b}) {
+        std::ostringstream line;
+        line.precision(17);
+        for (int r = 0; r < kN; ++r)
+            for (int c = 0; c < kN; ++c) {
+                (*m)[r][c] = std::round(mantissa(g) * 1e4) / 1e4 * std::pow(10.0, exponent(g));
+                line << (*m)[r][c] << ' ';
+            }
+        input.push_back(line.str());
+    }
+    const std::string script = R"(import sys
+try:
+    import numpy
+except ImportError:
+    sys.exit(3)
+a, b = (numpy.array([float(v) for v in line.split()]).reshape(5, 5) for line in sys.stdin)
+for row in a @ b:
+    print(' '.join(repr(float(v)) for v in row))
+)";
+    const auto lines = mathtest::runPython(script, input);
+    if (!lines)
+        GTEST_SKIP() << "python3-numpy not installed";
+    ASSERT_EQ(lines->size(), std::size_t{kN});
+    for (int i = 0; i < kN; ++i) {
+        std::istringstream theirs((*lines)[static_cast<std::size_t>(i)]);
+        for (int j = 0; j < kN; ++j) {
+            std::vector<double> row, column;
+            double largest = 0;
+            for (int k = 0; k < kN; ++k) {
+                row.push_back(a[i][k]);
+                column.push_back(b[k][j]);
+                largest = std::max(largest, std::abs(a[i][k] * b[k][j]));
+            }
+            double want = 0;
+            theirs >> want;
+            EXPECT_NEAR(plotting::productCell(row, column), want, 1e-11 * largest) << i << "," << j;
+        }
+    }
 }
 
 }  // namespace

@@ -76,45 +76,82 @@ void NumberPages::buildBases(QWidget* page)
 
     // Only typing converts: choosing a base from a list waits for the next edit.
     connect(cvd, &QLineEdit::textEdited, this, &NumberPages::fromDecimal);
-    connect(cvh, &QLineEdit::textEdited, this, [this](const QString& t) { fromDigits(t, QStringLiteral("16")); });
-    connect(cvo, &QLineEdit::textEdited, this, [this](const QString& t) { fromDigits(t, QStringLiteral("8")); });
-    connect(cvb, &QLineEdit::textEdited, this, [this](const QString& t) { fromDigits(t, QStringLiteral("2")); });
-    connect(cvm2, &QLineEdit::textEdited, this, [this](const QString& t) { fromDigits(t, cvm1->currentText()); });
-    connect(cvm4, &QLineEdit::textEdited, this, [this](const QString& t) { fromDigits(t, cvm3->currentText()); });
-    connect(cvm1->lineEdit(), &QLineEdit::textEdited, this, [this] { fromDigits(cvm2->text(), cvm1->currentText()); });
-    connect(cvm3->lineEdit(), &QLineEdit::textEdited, this, [this] { fromDigits(cvm4->text(), cvm3->currentText()); });
+    connect(cvh, &QLineEdit::textEdited, this, [this](const QString& t) { fromDigits(cvh, t, QStringLiteral("16")); });
+    connect(cvo, &QLineEdit::textEdited, this, [this](const QString& t) { fromDigits(cvo, t, QStringLiteral("8")); });
+    connect(cvb, &QLineEdit::textEdited, this, [this](const QString& t) { fromDigits(cvb, t, QStringLiteral("2")); });
+    connect(cvm2, &QLineEdit::textEdited, this, [this](const QString& t) { fromDigits(cvm2, t, cvm1->currentText()); });
+    connect(cvm4, &QLineEdit::textEdited, this, [this](const QString& t) { fromDigits(cvm4, t, cvm3->currentText()); });
+    connect(cvm1->lineEdit(), &QLineEdit::textEdited, this,
+            [this] { fromDigits(cvm2, cvm2->text(), cvm1->currentText()); });
+    connect(cvm3->lineEdit(), &QLineEdit::textEdited, this,
+            [this] { fromDigits(cvm4, cvm4->text(), cvm3->currentText()); });
+}
+
+std::array<std::pair<QLineEdit*, std::optional<double>>, 5> NumberPages::digitBoxes() const
+{
+    return {{{cvh, 16.0},
+             {cvo, 8.0},
+             {cvb, 2.0},
+             {cvm2, platform::readLocale(cvm1->currentText())},
+             {cvm4, platform::readLocale(cvm3->currentText())}}};
+}
+
+void NumberPages::emptyBoxesBut(const QLineEdit* typed)
+{
+    if (cvd != typed)
+        setIfChanged(cvd, QString());
+    for (const auto& [box, base] : digitBoxes())
+        if (box != typed && base && mathlib::valid_base(*base))  // a box without a base stays
+            setIfChanged(box, QString());
 }
 
 void NumberPages::fromDecimal()
 {
-    const auto v = platform::readLocale(cvd->text());
-    if (!v)
+    // Whole numbers take the exact path, digit for digit; a fraction goes through a double,
+    // which holds it whole only below 2^53.
+    const mathlib::WholeNumber n = mathlib::read_whole_number(cvd->text().toStdString());
+    std::optional<double> fraction;
+    switch (n.kind) {
+    case mathlib::WholeNumber::Kind::NotANumber:
         return;
-    const char sep = platform::decimalSeparator();
-    auto write = [&](QLineEdit* box, std::optional<double> base) {
-        if (!base)
+    case mathlib::WholeNumber::Kind::TooLarge:
+        emptyBoxesBut(cvd);
+        return;
+    case mathlib::WholeNumber::Kind::NotWhole:
+        fraction = platform::readLocale(cvd->text());
+        if (!fraction || !(std::fabs(*fraction) < 9007199254740992.0)) {
+            emptyBoxesBut(cvd);
             return;
-        const std::string digits = mathlib::dec_vers_base(*v, *base, sep);
+        }
+        break;
+    case mathlib::WholeNumber::Kind::Whole:
+        break;
+    }
+    const char sep = platform::decimalSeparator();
+    for (const auto& [box, base] : digitBoxes()) {
+        if (!base)
+            continue;
+        const std::string digits =
+            fraction ? mathlib::dec_vers_base(*fraction, *base, sep) : mathlib::dec_vers_base_exact(n.value, *base);
         if (!digits.empty())
             setIfChanged(box, fromView(digits));
-    };
-    write(cvh, 16);
-    write(cvo, 8);
-    write(cvb, 2);
-    write(cvm2, platform::readLocale(cvm1->currentText()));
-    write(cvm4, platform::readLocale(cvm3->currentText()));
+    }
 }
 
-void NumberPages::fromDigits(const QString& digits, const QString& baseText)
+void NumberPages::fromDigits(QLineEdit* typed, const QString& digits, const QString& baseText)
 {
     const auto base = platform::readLocale(baseText);
     if (!base)
         return;
-    const auto v = mathlib::base_vers_dec(digits.toStdString(), *base);
-    if (!v || !std::isfinite(*v))
+    const mathlib::WholeNumber n = mathlib::base_vers_dec_exact(digits.toStdString(), *base);
+    if (n.kind == mathlib::WholeNumber::Kind::TooLarge) {
+        emptyBoxesBut(typed);
+        return;
+    }
+    if (n.kind != mathlib::WholeNumber::Kind::Whole)
         return;
     // The decimal box is the hub: when its text changes, every digit box follows.
-    if (setIfChanged(cvd, platform::fmt(*v)))
+    if (setIfChanged(cvd, QString::number(n.value)))
         fromDecimal();
 }
 

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <utility>
 
 #include <QObject>
 
@@ -111,7 +113,11 @@ private:
     void buildGeometry(QWidget* page);
     void buildStatistics(QWidget* page);
     void fromDecimal();
-    void fromDigits(const QString& digits, const QString& baseText);
+    void fromDigits(QLineEdit* typed, const QString& digits, const QString& baseText);
+    // The digit boxes with their bases (empty where the base box does not read as a number).
+    std::array<std::pair<QLineEdit*, std::optional<double>>, 5> digitBoxes() const;
+    // Out of range: every box but the one typed in is emptied.
+    void emptyBoxesBut(const QLineEdit* typed);
     void showMemoryList();
 
     shell::Calculator& m_calc;

@@ -64,7 +64,7 @@ void TaylorPage::Command55_Click()
     const char sep = platform::decimalSeparator();
     const auto c = taylorCoefficients(formula, x0.value_or(0), pta->value(), sep);
     if (!c)
-        return;  // a value of f failed: no coefficient, the polynomial stays
+        return;  // the values failed at every step: no coefficient, the polynomial stays
     ct[0]->setText(platform::fmt((*c)[0]));
     for (std::size_t k = 1; k < ct.size(); ++k)
         ct[k]->setText(platform::fmt(platform::roundHalfEven((*c)[k], 3)));

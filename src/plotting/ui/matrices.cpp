@@ -323,6 +323,7 @@ void matrices::Command1_Click()
     for (int r = 0; r < std::min(rows, kCells); ++r)
         for (int c = 0; c < std::min(columns, kCells); ++c)
             v[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]->clear();
+    dv->clear();  // no determinant of an earlier 1/A beside the emptied grid
     if (sizeOf(la) != sizeOf(ca))
         return;
     determinant(0, [this] { inverseCells(); });
@@ -363,30 +364,23 @@ void matrices::Command2_Click()
 {
     if (busy())
         return;
-    const int rowsA = sizeOf(la), colsA = sizeOf(ca), rowsB = sizeOf(lb), colsB = sizeOf(cb);
-    std::vector<double> seen;
-    for (int r = 0; r < rowsA; ++r)
-        for (int c = 0; c < colsA; ++c)
-            seen.push_back(cellValue(a[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
-    for (int r = 0; r < rowsB; ++r)
-        for (int c = 0; c < colsB; ++c)
-            seen.push_back(cellValue(b[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
-    const int magnitude = productMagnitude(seen);
-
+    const int rowsA = sizeOf(la), colsA = std::min(sizeOf(ca), kCells), colsB = sizeOf(cb);
     for (auto& row : p)
         for (QLineEdit* e : row)
             e->clear();
-    for (int i = 0; i < rowsA; ++i)
-        for (int j = 0; j < colsB; ++j) {
-            double s = 0;
-            for (int k = 0; k < colsA; ++k)
-                s += cellValue(a[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)]) *
-                     cellValue(b[static_cast<std::size_t>(k)][static_cast<std::size_t>(j)]);
+    for (int i = 0; i < std::min(rowsA, kCells); ++i)
+        for (int j = 0; j < std::min(colsB, kCells); ++j) {
+            std::vector<double> rowA, columnB;
+            for (int k = 0; k < colsA; ++k) {
+                rowA.push_back(cellValue(a[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)]));
+                columnB.push_back(cellValue(b[static_cast<std::size_t>(k)][static_cast<std::size_t>(j)]));
+            }
+            const double s = productCell(rowA, columnB);
             QLineEdit* target = p[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
             if (s == 0)
                 target->setText(QStringLiteral("0"));
             else
-                putNumber(target, roundProductCell(s, magnitude));
+                putNumber(target, s);
         }
     determinant(3, {});
 }

@@ -7,11 +7,16 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <array>
+#include <string>
+#include <vector>
+
 #include "calculator/complex_keys.h"
 #include "calculator/ui/coordinate_pages.h"
 #include "calculator/ui/fcomplex.h"
 #include "calculator/ui/keypad_panel.h"
 #include "calculator/ui/number_pages.h"
+#include "mathlib/python_reference.h"
 #include "shell/ui/app_state.h"
 #include "shell/ui/calculator.h"
 #include "shell/ui/window_registry.h"
@@ -133,6 +138,74 @@ TEST_F(SolverPages, BasesEditEndsAndJunkLeavesTheBoxes)
     EXPECT_EQ(pages->cvh->text(), "A!");
     EXPECT_EQ(pages->cvd->text(), "");
     EXPECT_EQ(pages->cvb->text(), "1010");
+}
+
+// Whole numbers up to 2^63 - 1 typed in any box, as a user types them key by key: every box
+// shows all their digits, the box typed in keeps its text, and beyond the range the other boxes
+// are emptied. Expected boxes from Python's own integers.
+TEST_F(SolverPages, BasesKeepWholeNumbersExactAsTyped)
+{
+    testsupport::ScopedLocale french(QLocale(QLocale::French, QLocale::France));
+    pages->cvm1->setEditText("36");
+    pages->cvm3->setEditText("3");
+    const std::array<QLineEdit*, 6> boxes = {pages->cvd, pages->cvh, pages->cvo,
+                                             pages->cvb, pages->cvm2, pages->cvm4};
+    const int bases[] = {10, 16, 8, 2, 36, 3};
+    struct Case {
+        int box;  // index in `boxes`
+        std::string typed;
+    };
+    const Case cases[] = {
+        {1, "FFFFFFFFFFFFF"},                         // 2^52 - 1
+        {0, "9007199254740993"},                      // 2^53 + 1
+        {0, "-9007199254740993"},
+        {0, "9223372036854775807"},                   // 2^63 - 1
+        {3, std::string(63, '1')},
+        {2, "777777777777777777777"},
+        {4, "ZZZZZZZZZZZZ"},
+        {5, "-" + std::string(39, '2')},
+        {0, "9223372036854775808"},                   // 2^63: beyond
+        {1, "8000000000000000"},
+        {0, "-9223372036854775808"},
+        {1, "800000000000000"},                       // back within the range
+    };
+    std::vector<std::string> input;
+    for (const Case& c : cases)
+        input.push_back(std::to_string(c.box) + " " + c.typed);
+    const std::string script = R"(import sys
+BASES = [10, 16, 8, 2, 36, 3]
+DIGITS = '0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ'
+def digits(n, base):
+    if base == 10: return str(n)
+    if base in (16, 8, 2): return format(n, {16: 'X', 8: 'o', 2: 'b'}[base])
+    m, text = abs(n), ''
+    while True:
+        m, r = divmod(m, base)
+        text = DIGITS[r] + text
+        if m == 0: break
+    return ('-' if n < 0 else '') + text
+for line in sys.stdin:
+    box, typed = line.split()
+    box = int(box)
+    n = int(typed, BASES[box])
+    fits = abs(n) <= 2**63 - 1
+    print('|'.join(typed if i == box else (digits(n, b) if fits else '') for i, b in enumerate(BASES)))
+)";
+    const auto lines = mathtest::runPython(script, input);
+    if (!lines)
+        GTEST_SKIP() << "python3 not installed";
+    ASSERT_EQ(lines->size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.typed + " in box " + std::to_string(c.box));
+        QLineEdit* box = boxes[static_cast<std::size_t>(c.box)];
+        box->selectAll();  // the first key replaces the old text
+        QTest::keyClicks(box, QString::fromStdString(c.typed));
+        const QStringList want = QString::fromStdString((*lines)[i]).split('|');
+        ASSERT_EQ(want.size(), 6);
+        for (std::size_t b = 0; b < boxes.size(); ++b)
+            EXPECT_EQ(boxes[b]->text(), want[static_cast<qsizetype>(b)]) << "base " << bases[b];
+    }
 }
 
 TEST_F(SolverPages, ComplexPageShowsResultsOrNothing)

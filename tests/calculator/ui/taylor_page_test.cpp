@@ -80,6 +80,36 @@ TEST_F(TaylorPageTest, ExpansionFillsTheBoxesAndThePolynomial)
     EXPECT_EQ(page->rt->text(), "2,25-(3*(x--1.5))+(1*((x--1.5)^2))");
 }
 
+// Near a pole, at positions of the slider from one end to the other: 1/x about 0,5 has the
+// coefficients (-1)^k 2^(k+1), 1/(1-x) about 0 has 1 for every one (derived by hand).
+TEST_F(TaylorPageTest, NearASingularityAtEverySliderPosition)
+{
+    testsupport::ScopedLocale french(QLocale(QLocale::French, QLocale::France));
+    struct Case {
+        const char* formula;
+        const char* x0;
+        QStringList shown;
+        QString polynomial;
+    };
+    const Case cases[] = {
+        {"1/x", "0,5", {"2", "-4", "8", "-16", "32", "-64", "128"},
+         "2-(4*(x-0.5))+(8*((x-0.5)^2))-(16*((x-0.5)^3))+(32*((x-0.5)^4))-(64*((x-0.5)^5))+(128*((x-0.5)^6))"},
+        {"1/(1-x)", "0", {"1", "1", "1", "1", "1", "1", "1"},
+         "1+(1*x)+(1*(x^2))+(1*(x^3))+(1*(x^4))+(1*(x^5))+(1*(x^6))"},
+    };
+    for (const Case& c : cases) {
+        page->f1->setText(c.formula);
+        page->tx->setText(c.x0);
+        for (int position : {1, 2, 10, 33, 50, 77, 99, 100}) {
+            SCOPED_TRACE(std::string(c.formula) + " at " + std::to_string(position));
+            page->pta->setValue(position);
+            page->Command55->click();
+            EXPECT_EQ(coefficients(), c.shown);
+            EXPECT_EQ(page->rt->text(), c.polynomial);
+        }
+    }
+}
+
 TEST_F(TaylorPageTest, FailingValueLeavesBoxesEmptyAndPolynomialUnchanged)
 {
     page->f1->setText("exp(x)");

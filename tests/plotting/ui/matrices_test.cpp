@@ -10,6 +10,8 @@
 #include <QTest>
 
 #include "platform/ui/step_runner.h"
+#include "mathlib/python_reference.h"
+#include "platform/ui/qt_helpers.h"
 #include "plotting/cofactor_matrix.h"
 #include "shell/ui/app_state.h"
 #include "support/test_support.h"
@@ -107,7 +109,7 @@ TEST_F(MatricesWindow, OneByOneSingularAndNonSquareInverses)
     EXPECT_EQ(cell(w->v, 1, 1)->text(), "0.25");
     EXPECT_EQ(w->dv->text(), "0.25");
 
-    // Singular: the 1/A grid is cleared and nothing more.
+    // Singular: the 1/A grid is cleared, and the determinant of the earlier 1/A with it.
     square(w, "2");
     fill(w->a, {{"1", "2"}, {"2", "4"}});
     fill(w->v, {{"x", "x"}, {"x", "x"}});
@@ -116,19 +118,26 @@ TEST_F(MatricesWindow, OneByOneSingularAndNonSquareInverses)
     EXPECT_EQ(w->da->text(), "0");
     EXPECT_EQ(cell(w->v, 1, 1)->text(), "");
     EXPECT_EQ(cell(w->v, 2, 2)->text(), "");
-    EXPECT_EQ(w->dv->text(), "0.25");
+    EXPECT_EQ(w->dv->text(), "");
 
-    // Non-square: only the clearing (1/A is 3 x 2), the determinant box keeps its text.
+    // Non-square after a 1 x 1 inverse: only the clearing (1/A is 3 x 2), A's determinant box
+    // keeps its text and 1/A's is emptied with its grid.
+    square(w, "1");
+    w->Command1->click();
+    ASSERT_TRUE(waitIdle(w));
+    EXPECT_EQ(w->dv->text(), "1");
+    w->la->setText("2");
     w->ca->setText("3");
     fill(w->v, {{"x", "x", "x"}, {"x", "x", "x"}, {"x", "x", "x"}});
     w->Command1->click();
     ASSERT_TRUE(waitIdle(w));
     EXPECT_EQ(cell(w->v, 3, 2)->text(), "");
     EXPECT_EQ(cell(w->v, 1, 3)->text(), "x");  // outside 1/A's sizes
-    EXPECT_EQ(w->da->text(), "0");
+    EXPECT_EQ(w->dv->text(), "");
+    EXPECT_EQ(w->da->text(), "1");
     w->Command5[0]->click();
     ASSERT_TRUE(waitIdle(w));
-    EXPECT_EQ(w->da->text(), "0");
+    EXPECT_EQ(w->da->text(), "1");  // "D" of a non-square A leaves its box
     w->close();
 }
 
@@ -154,25 +163,122 @@ TEST_F(MatricesWindow, SizesFollowAndClamp)
     w->close();
 }
 
-TEST_F(MatricesWindow, ProductRoundsToTheMagnitudeOfItsFactors)
+// Products typed as a user types them in French, against numpy: every cell keeps its
+// decimals (the products of these entries have at most five, so numpy's values rounded to
+// 9 decimals are their exact texts), and the determinant of AxB is that of the cells shown
+// (4,9875 for the first, not 0).
+TEST_F(MatricesWindow, ProductKeepsItsDecimalsAgainstNumpy)
+{
+    testsupport::ScopedLocale french(QLocale(QLocale::French, QLocale::France));
+    struct Case {
+        std::vector<std::vector<const char*>> a, b;
+    };
+    const Case cases[] = {
+        {{{"50", "0,25"}, {"1", "2"}}, {{"0,5", "1"}, {"0,3", "0,7"}}},
+        {{{"120,5", "0,003", "7"}, {"-2", "15,25", "0,8"}, {"33", "1", "-0,5"}},
+         {{"0,2", "1,5", "-3"}, {"4", "0,01", "2,5"}, {"0,125", "6", "1"}}},
+    };
+    std::vector<std::string> input;
+    for (const Case& c : cases)
+        for (const auto* m : {&c.a, &c.b}) {
+            std::string line;
+            for (const auto& row : *m) {
+                for (const char* t : row)
+                    line += QString::fromUtf8(t).replace(',', '.').toStdString() + " ";
+                line += ";";
+            }
+            input.push_back(line);
+        }
+    const std::string script = R"(import sys
+try:
+    import numpy
+except ImportError:
+    sys.exit(3)
+def matrix(line):
+    return numpy.array([[float(v) for v in row.split()] for row in line.split(';') if row.strip()])
+lines = sys.stdin.read().splitlines()
+for a, b in zip(lines[0::2], lines[1::2]):
+    p = matrix(a) @ matrix(b)
+    print(' '.join(repr(round(float(v), 9)) for v in p.flatten()), repr(round(float(numpy.linalg.det(p)), 9)))
+)";
+    const auto lines = mathtest::runPython(script, input);
+    if (!lines)
+        GTEST_SKIP() << "python3-numpy not installed";
+    ASSERT_EQ(lines->size(), std::size(cases));
+
+    matrices* w = open();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        const int n = static_cast<int>(c.a.size());
+        SCOPED_TRACE(n);
+        for (QLineEdit* size : {w->la, w->ca, w->cb}) {
+            size->selectAll();
+            QTest::keyClicks(size, QString::number(n));
+        }
+        cell(w->p, 3, 3)->setText("99");
+        for (int r = 1; r <= n; ++r)
+            for (int k = 1; k <= n; ++k)
+                for (auto [grid, m] : {std::pair{&w->a, &c.a}, std::pair{&w->b, &c.b}}) {
+                    QLineEdit* e = cell(*grid, r, k);
+                    e->selectAll();
+                    QTest::keyClicks(e, QString::fromUtf8((*m)[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(k - 1)]));
+                }
+        QTest::mouseClick(w->Command2, Qt::LeftButton);
+        ASSERT_TRUE(waitIdle(w));
+        const QStringList want = QString::fromStdString((*lines)[i]).replace('.', ',').split(' ');
+        ASSERT_EQ(want.size(), n * n + 1);
+        for (int r = 1; r <= n; ++r)
+            for (int k = 1; k <= n; ++k) {
+                QString expected = want[(r - 1) * n + k - 1];
+                if (expected.endsWith(",0"))
+                    expected.chop(2);
+                EXPECT_EQ(cell(w->p, r, k)->text(), expected) << r << "," << k;
+            }
+        if (n < 3) {
+            EXPECT_EQ(cell(w->p, 3, 3)->text(), "");  // the product grid is emptied first
+        }
+        const auto shownDet = platform::readLocale(w->dp->text());
+        const auto det = platform::readLocale(want.back());
+        ASSERT_TRUE(shownDet && det) << w->dp->text().toStdString();
+        EXPECT_NEAR(*shownDet, *det, 1e-9 * std::abs(*det));
+    }
+    w->close();
+}
+
+// A x 1/A, the inverse copied into B by "1/A": 1 on the diagonal and 0 elsewhere, with small
+// entries (1/18 repeats in every cell of the inverse) and with large ones.
+TEST_F(MatricesWindow, ProductOfAMatrixAndItsInverseShowsOneAndZero)
+{
+    testsupport::ScopedLocale french(QLocale(QLocale::French, QLocale::France));
+    matrices* w = open();
+    for (const auto& a : {std::vector<std::vector<const char*>>{{"2", "1", "0"}, {"1", "3", "1"}, {"0", "1", "4"}},
+                          std::vector<std::vector<const char*>>{{"50", "0,25"}, {"1", "2"}}}) {
+        const int n = static_cast<int>(a.size());
+        SCOPED_TRACE(n);
+        square(w, n == 3 ? "3" : "2");
+        for (int r = 1; r <= n; ++r)
+            for (int k = 1; k <= n; ++k)
+                cell(w->a, r, k)->setText(QString::fromUtf8(a[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(k - 1)]));
+        w->Command1->click();
+        ASSERT_TRUE(waitIdle(w));
+        ASSERT_FALSE(cell(w->v, n, n)->text().isEmpty());
+        w->Command3->click();
+        w->Command2->click();
+        ASSERT_TRUE(waitIdle(w));
+        for (int r = 1; r <= n; ++r)
+            for (int k = 1; k <= n; ++k)
+                EXPECT_EQ(cell(w->p, r, k)->text(), r == k ? "1" : "0") << r << "," << k;
+        EXPECT_EQ(w->dp->text(), "1");
+    }
+    w->close();
+}
+
+// Entries below 1: the cells keep every decimal, a zero sum shows "0".
+TEST_F(MatricesWindow, ProductOfSmallEntries)
 {
     matrices* w = open();
     square(w, "2");
     w->cb->setText("2");
-    fill(w->a, {{"100.123", "2"}, {"3", "3"}});
-    fill(w->b, {{"1", "0.5"}, {"0", "1"}});
-    cell(w->p, 3, 3)->setText("99");
-    w->Command2->click();
-    ASSERT_TRUE(waitIdle(w));
-    // M = 2: no decimals, halves to even (4.5 gives 4).
-    EXPECT_EQ(cell(w->p, 1, 1)->text(), "100");
-    EXPECT_EQ(cell(w->p, 1, 2)->text(), "52");
-    EXPECT_EQ(cell(w->p, 2, 1)->text(), "3");
-    EXPECT_EQ(cell(w->p, 2, 2)->text(), "4");
-    EXPECT_EQ(cell(w->p, 3, 3)->text(), "");  // the product grid is emptied first
-    EXPECT_EQ(w->dp->text(), "244");           // 100·4 - 52·3
-
-    // Small entries: M - 2 < 0 shows the sums unrounded; a zero sum shows "0".
     fill(w->a, {{"0.1", "0"}, {"0.3", "0"}});
     fill(w->b, {{"0.25", "0"}, {"7", "0"}});
     w->Command2->click();
