@@ -38,18 +38,18 @@ TEST(Constants, RowsAsStored)
     };
     const Row rows[] = {
         {1, "Accélération gravitationnelle", "m/s2"},
-        {3, "Charge élémentaire sur h", "A J-1"},
-        {4, "Charge spécifique de l'électron", "C kg-1"},
+        {3, "Charge élémentaire sur h", "A\u00a0J-1"},
+        {4, "Charge spécifique de l'électron", "C\u00a0kg-1"},
         {7, "Constante de Faraday", "C\u00a0mol-1"},
-        {10, "Constante de Planck", "eV s"},
-        {11, "Constante de Planck", "J s"},
-        {17, "Constante molaire de Planck", "J s mol-1"},
+        {10, "Constante de Planck", "eV\u00a0s"},
+        {11, "Constante de Planck", "J\u00a0s"},
+        {17, "Constante molaire de Planck", "J\u00a0s\u00a0mol-1"},
         {18, "Constante molaire de Planck (fois c)", "J\u00a0m\u00a0mol-1"},
         {19, "Constante molaire des gaz (Gaz parfaits)", "J\u00a0mol-1\u00a0K-1"},
-        {20, "Constante newtonnienne de gravitation", "m3 kg-1 s-2"},
-        {21, "Loi de Wien sur le déplacement", "m K"},
-        {28, "Magneton de Bohr", "m-1 T-1"},
-        {41, "Perméabilité du vide", "N A-2"},
+        {20, "Constante newtonnienne de gravitation", "m3\u00a0kg-1\u00a0s-2"},
+        {21, "Loi de Wien sur le déplacement", "m\u00a0K"},
+        {28, "Magneton de Bohr", "m-1\u00a0T-1"},
+        {41, "Perméabilité du vide", "N\u00a0A-2"},
         {45, "Quantized Hall resistance", "\u03a9"},
         {47, "Ratio de masse deuteron-électron", ""},
         {56, "Ratio de masse proton-muon", ""},
@@ -75,9 +75,9 @@ TEST(Constants, ListEntries)
     ASSERT_EQ(entries.size(), 60u);
     EXPECT_EQ(entries[0], "Accélération gravitationnelle");
     EXPECT_EQ(entries[9], "Constante de Planck");
-    EXPECT_EQ(entries[10], "Constante de Planck (J s)");
+    EXPECT_EQ(entries[10], "Constante de Planck (J\u00a0s)");
     EXPECT_EQ(entries[23], "Magneton de Bohr");
-    EXPECT_EQ(entries[24], "Magneton de Bohr (Hz T-1)");
+    EXPECT_EQ(entries[24], "Magneton de Bohr (Hz\u00a0T-1)");
     // Exactly rows 11, 13, 25..28 and 30..33 carry their unit; the others are the bare name.
     const std::vector<int> suffixed = {11, 13, 25, 26, 27, 28, 30, 31, 32, 33};
     for (int row = 1; row <= 60; ++row) {

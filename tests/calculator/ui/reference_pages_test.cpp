@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextDocument>
 
 #include "calculator/outside_tool.h"
 #include "calculator/ui/keypad_panel.h"
@@ -165,11 +166,15 @@ TEST_F(ReferencePagesTest, ConstantGoesToTapeAndReadout)
     ReferencePages& p = open();
     ASSERT_EQ(p.chl1->count(), 60);
     EXPECT_EQ(p.chl1->itemText(0), "Accélération gravitationnelle");
-    EXPECT_EQ(p.chl1->itemText(24), "Magneton de Bohr (Hz T-1)");
+    EXPECT_EQ(p.chl1->itemText(24), "Magneton de Bohr (Hz\u00a0T-1)");
 
-    // The Planck constant is exact since 2019: 6.62607015E-34 J s.
+    // The Planck constant is exact since 2019: 6.62607015E-34 J s. The tape's plain text gives
+    // its no-break spaces as spaces; the tape itself keeps them, so a unit is never cut at the
+    // end of a line.
     choose(p.chl1, 10);
     EXPECT_TRUE(tapeHolds({"Constante de Planck (J s)", "6,62607015E-34 J s"})) << tape();
+    EXPECT_TRUE(calculator::keypad_panel()->rd1->document()->toRawText().contains(
+        QStringLiteral("6,62607015E-34 J\u00a0s")));
     EXPECT_EQ(readout(), "6,62607015E-34");
     EXPECT_DOUBLE_EQ(calculator::keypad_panel()->engine().operand1, 6.62607015E-34);
 
@@ -317,7 +322,7 @@ TEST_F(ReferencePagesTest, ConstantsPutTheirCodataValueAndUnitOnTheTape)
         const QStringList lines = calculator::keypad_panel()->rd1->toPlainText().split(QLatin1Char('\n'));
         ASSERT_GE(lines.size(), 3);
         EXPECT_EQ(lines[0], "");
-        EXPECT_EQ(lines[1], p.chl1->itemText(position));
+        EXPECT_EQ(lines[1], QString(p.chl1->itemText(position)).replace(QChar(0xA0), QLatin1Char(' ')));
         const QString line = lines[2];
         const int space = line.indexOf(QLatin1Char(' '));
         ASSERT_GT(space, 0) << line.toStdString();
@@ -325,7 +330,7 @@ TEST_F(ReferencePagesTest, ConstantsPutTheirCodataValueAndUnitOnTheTape)
         EXPECT_EQ(readout(), value);
         value.replace(QLatin1Char(','), QLatin1Char('.'));
         QString unit = line.mid(space + 1);
-        unit.replace(QChar(0xA0), QLatin1Char(' ')).replace(negativePower, QStringLiteral("\\1^-\\2"));
+        unit.replace(negativePower, QStringLiteral("\\1^-\\2"));
         const auto inCodataUnit = gnuUnits(value + QLatin1Char(' ') + unit, QString::fromStdString(ref.unit));
         if (!inCodataUnit) {
             ADD_FAILURE() << "\"" << line.toStdString() << "\" is not in " << ref.unit;
