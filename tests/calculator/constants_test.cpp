@@ -28,32 +28,38 @@ ConstantTables charged(char sep = ',')
     return t;
 }
 
+// Names and unit texts (the values are checked against CODATA on the page's tape).
 TEST(Constants, RowsAsStored)
 {
     struct Row {
         int row;
         const char* name;
-        double value;
         const char* unit;
     };
     const Row rows[] = {
-        {1, "Accélération gravitationnelle", 9.80665, "m/s2"},
-        {4, "Charge spécifique de l'électron", -1.75881962E+11, "C/kg-1"},
-        {7, "Constante de Faraday", 96485.309, "C\u00a0mol-1"},
-        {11, "Constante de Planck", 6.6260755E-34, "J/s"},
-        {18, "Constante molaire de Planck (fois c)", 0.11962658, "J/m\u00a0mol-1"},
-        {19, "Constante molaire des gaz (Gaz parfaits)", 8.31451, "J\u00a0mol-1\u00a0K-1"},
-        {45, "Quantized Hall resistance", 25812.8056, "\u03a9"},
-        {47, "Ratio de masse deuteron-électron", 3670.483014, ""},
-        {56, "Ratio de masse proton-muon", 8.8802444, ""},
-        {57, "Temps de Planck", 5.39056E-44, "s"},
-        {60, "Vitesse du son (0 \u00baC)", 331.5, "m/s"},
+        {1, "Accélération gravitationnelle", "m/s2"},
+        {3, "Charge élémentaire sur h", "A\u00a0J-1"},
+        {4, "Charge spécifique de l'électron", "C\u00a0kg-1"},
+        {7, "Constante de Faraday", "C\u00a0mol-1"},
+        {10, "Constante de Planck", "eV\u00a0s"},
+        {11, "Constante de Planck", "J\u00a0s"},
+        {17, "Constante molaire de Planck", "J\u00a0s\u00a0mol-1"},
+        {18, "Constante molaire de Planck (fois c)", "J\u00a0m\u00a0mol-1"},
+        {19, "Constante molaire des gaz (Gaz parfaits)", "J\u00a0mol-1\u00a0K-1"},
+        {20, "Constante newtonnienne de gravitation", "m3\u00a0kg-1\u00a0s-2"},
+        {21, "Loi de Wien sur le déplacement", "m\u00a0K"},
+        {28, "Magneton de Bohr", "m-1\u00a0T-1"},
+        {41, "Perméabilité du vide", "N\u00a0A-2"},
+        {45, "Quantized Hall resistance", "\u03a9"},
+        {47, "Ratio de masse deuteron-électron", ""},
+        {56, "Ratio de masse proton-muon", ""},
+        {57, "Temps de Planck", "s"},
+        {60, "Vitesse du son (0 \u00baC)", "m/s"},
     };
     const auto t = charged();
     for (const auto& r : rows) {
         SCOPED_TRACE("row " + std::to_string(r.row));
         EXPECT_EQ(t.const_noms[r.row], r.name);
-        EXPECT_EQ(t.const_valeurs[r.row], r.value);
         EXPECT_EQ(t.const_unites[r.row], r.unit);
     }
     for (int i = 47; i <= 56; ++i)
@@ -69,9 +75,9 @@ TEST(Constants, ListEntries)
     ASSERT_EQ(entries.size(), 60u);
     EXPECT_EQ(entries[0], "Accélération gravitationnelle");
     EXPECT_EQ(entries[9], "Constante de Planck");
-    EXPECT_EQ(entries[10], "Constante de Planck (J/s)");
+    EXPECT_EQ(entries[10], "Constante de Planck (J\u00a0s)");
     EXPECT_EQ(entries[23], "Magneton de Bohr");
-    EXPECT_EQ(entries[24], "Magneton de Bohr (Hz/T-1)");
+    EXPECT_EQ(entries[24], "Magneton de Bohr (Hz\u00a0T-1)");
     // Exactly rows 11, 13, 25..28 and 30..33 carry their unit; the others are the bare name.
     const std::vector<int> suffixed = {11, 13, 25, 26, 27, 28, 30, 31, 32, 33};
     for (int row = 1; row <= 60; ++row) {
@@ -237,47 +243,124 @@ bool gnuUnitsInstalled()
     return answers.size() == 1 && answers[0].value_or(0) == 100;
 }
 
+// The GNU units expression of each unit row, empty for the temperatures (converted by their
+// own formulas). A calorie row states its size in its name ("Calorie (4,183991 J)"), which
+// is then its definition.
+std::vector<std::string> gnuUnitNames(const ConstantTables& t)
+{
+    const char* const names[calculator::kUnitCount] = {
+        "g", "lb", "oz", "slug", "u",
+        "angstrom", "ft", "inch", "m", "mile", "nmi", "point", "yd",
+        "atm", "mmHg", "Pa",
+        "dyn", "lbf", "N",
+        "btu", nullptr, nullptr, "erg", "eV", "ft lbf", "hp hour", "J", "Wh",
+        "hp", "W",
+        "gauss", "T",
+        "", "", "",
+        "uscup", "usgallon", "l", "usfloz", "uspint", "usquart", "ustablespoon", "usteaspoon", "brpint",
+    };
+    std::vector<std::string> out(calculator::kUnitCount + 1);
+    for (int row = 1; row <= calculator::kUnitCount; ++row) {
+        if (names[row - 1]) {
+            out[row] = names[row - 1];
+            continue;
+        }
+        const std::string& name = t.unites[row][1];
+        const auto open = name.find('(');
+        const auto joule = name.find(" J)");
+        EXPECT_TRUE(open != std::string::npos && joule != std::string::npos) << name;
+        if (open == std::string::npos || joule == std::string::npos)
+            continue;
+        std::string size = name.substr(open + 1, joule - open - 1);
+        std::replace(size.begin(), size.end(), ',', '.');
+        out[row] = size + " J";
+    }
+    return out;
+}
+
+// Position of each unit row within its type's list, and the row of its type's base unit.
+struct UnitPlace {
+    int type;      // list position of the type
+    int position;  // list position of the unit
+    int baseRow;   // the row of factor 1 in the same type
+};
+
+std::vector<UnitPlace> unitPlaces(const ConstantTables& t)
+{
+    std::vector<UnitPlace> places(calculator::kUnitCount + 1);
+    for (int row = 1; row <= calculator::kUnitCount; ++row) {
+        const int type = std::stoi(t.unites[row][0]) - 1;
+        int position = 0;
+        int base = 0;
+        for (int r = 1; r <= calculator::kUnitCount; ++r) {
+            if (t.unites[r][0] != t.unites[row][0])
+                continue;
+            if (r < row)
+                ++position;
+            if (*calculator::unit_factor(r) == 1)
+                base = r;
+        }
+        places[row] = {type, position, base};
+    }
+    return places;
+}
+
+// One of each unit in its type's base unit, as the page shows it (seven digits), is what GNU
+// units gives for the unit's definition.
+TEST(Constants, EachUnitShowsItsDefinition)
+{
+    if (!gnuUnitsInstalled())
+        GTEST_SKIP() << "GNU units is not installed (Debian package units)";
+    const auto t = charged(',');
+    const auto names = gnuUnitNames(t);
+    const auto places = unitPlaces(t);
+    std::vector<int> rows;
+    std::vector<std::pair<std::string, std::string>> queries;
+    for (int row = 1; row <= calculator::kUnitCount; ++row) {
+        if (names[row].empty())
+            continue;
+        rows.push_back(row);
+        queries.emplace_back("1 " + names[row], names[places[row].baseRow]);
+    }
+    const auto answers = gnuUnits(queries);
+    ASSERT_EQ(answers.size(), queries.size());
+    for (std::size_t q = 0; q < rows.size(); ++q) {
+        const int row = rows[q];
+        const UnitPlace& p = places[row];
+        SCOPED_TRACE(t.unites[row][1] + " (" + queries[q].first + " -> " + queries[q].second + ")");
+        ASSERT_TRUE(answers[q].has_value());
+        const auto r = convert(t, p.type, 1, p.position, places[p.baseRow].position);
+        ASSERT_TRUE(r.has_value());
+        EXPECT_EQ(platform::formatSingle(*r, ','), platform::formatSingle(static_cast<float>(*answers[q]), ','));
+    }
+}
+
 TEST(Constants, EveryUnitPairAgreesWithGnuUnits)
 {
     if (!gnuUnitsInstalled())
         GTEST_SKIP() << "GNU units is not installed (Debian package units)";
     const auto t = charged(',');
-    // GNU units name of each unit row, per type; the tolerance is the largest relative
-    // difference between the program's factors and today's definitions (older litre,
-    // electronvolt and calorie values; the single-precision result itself is 6E-8).
-    struct Type {
-        int position;
-        std::vector<const char*> names;
-        double tolerance;
-    };
-    const Type types[] = {
-        {0, {"g", "lb", "oz", "slug", "u"}, 1e-5},
-        {1, {"angstrom", "ft", "inch", "m", "mile", "nmi", "point", "yd"}, 1e-6},
-        {2, {"atm", "mmHg", "Pa"}, 1e-6},
-        {3, {"dyn", "lbf", "N"}, 1e-6},
-        {4, {"btu", "thermcalorie", "calorie_IT", "erg", "eV", "ft poundal", "hp hour", "J", "Wh"}, 2e-5},
-        {5, {"hp", "W"}, 1e-5},
-        {6, {"gauss", "T"}, 1e-6},
-        {8, {"uscup", "usgallon", "l", "usfloz", "uspint", "usquart", "ustablespoon",
-             "usteaspoon", "brpint"}, 5e-4},
-    };
+    const auto names = gnuUnitNames(t);
+    const auto places = unitPlaces(t);
+    std::vector<std::pair<int, int>> pairs;
     std::vector<std::pair<std::string, std::string>> queries;
-    for (const auto& type : types)
-        for (const char* a : type.names)
-            for (const char* b : type.names)
-                queries.emplace_back(std::string("1 ") + a, b);
+    for (int a = 1; a <= calculator::kUnitCount; ++a)
+        for (int b = 1; b <= calculator::kUnitCount; ++b)
+            if (!names[a].empty() && places[a].type == places[b].type) {
+                pairs.emplace_back(a, b);
+                queries.emplace_back("1 " + names[a], names[b]);
+            }
     const auto answers = gnuUnits(queries);
     ASSERT_EQ(answers.size(), queries.size());
-    std::size_t q = 0;
-    for (const auto& type : types)
-        for (int a = 0; a < int(type.names.size()); ++a)
-            for (int b = 0; b < int(type.names.size()); ++b, ++q) {
-                SCOPED_TRACE(std::string(type.names[a]) + " -> " + type.names[b]);
-                ASSERT_TRUE(answers[q].has_value());
-                const auto r = convert(t, type.position, 1, a, b);
-                ASSERT_TRUE(r.has_value());
-                EXPECT_NEAR(*r / *answers[q], 1.0, type.tolerance);
-            }
+    for (std::size_t q = 0; q < pairs.size(); ++q) {
+        const auto [a, b] = pairs[q];
+        SCOPED_TRACE(queries[q].first + " -> " + queries[q].second);
+        ASSERT_TRUE(answers[q].has_value());
+        const auto r = convert(t, places[a].type, 1, places[a].position, places[b].position);
+        ASSERT_TRUE(r.has_value());
+        // The factors are the definitions: only the single-precision result differs.
+        EXPECT_NEAR(*r / *answers[q], 1.0, 1.2e-7);
+    }
 }
 
 TEST(Constants, TemperaturesAgreeWithGnuUnits)

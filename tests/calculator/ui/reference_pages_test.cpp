@@ -2,15 +2,20 @@
 // the readout and the tape, character codes.
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
+#include <QTextDocument>
 
+#include "calculator/outside_tool.h"
 #include "calculator/ui/keypad_panel.h"
 #include "calculator/ui/reference_pages.h"
 #include "calculator/ui/reference_tables.h"
+#include "platform/ui/qt_helpers.h"
 #include "shell/ui/app_state.h"
 #include "shell/ui/calculator.h"
 #include "support/test_support.h"
@@ -83,7 +88,7 @@ TEST_F(ReferencePagesTest, ConvertsUnitsWithTheLocaleSeparator)
         {"Distance", "Mille", "Mètre", "1", "1609,344"},
         {"Distance", "Mètre", "Angstrom", "1", "1E+10"},
         {"Distance", "Pied", "Pouce", "2,5", "30"},
-        {"Poids et masse", "Livre masse", "Gramme", "1", "453,5923"},
+        {"Poids et masse", "Livre masse", "Gramme", "1", "453,5924"},  // 453.59237 g
         {"Température", "Degré Celsius", "Degré Fahrenheit", "100", "212"},
         {"Température", "Degré Celsius", "Degré Kelvin", "0", "273,15"},
         {"Température", "Degré Kelvin", "Degré Celsius", "300", "26,85"},
@@ -161,16 +166,209 @@ TEST_F(ReferencePagesTest, ConstantGoesToTapeAndReadout)
     ReferencePages& p = open();
     ASSERT_EQ(p.chl1->count(), 60);
     EXPECT_EQ(p.chl1->itemText(0), "Accélération gravitationnelle");
-    EXPECT_EQ(p.chl1->itemText(24), "Magneton de Bohr (Hz/T-1)");
+    EXPECT_EQ(p.chl1->itemText(24), "Magneton de Bohr (Hz\u00a0T-1)");
 
+    // The Planck constant is exact since 2019: 6.62607015E-34 J s. The tape's plain text gives
+    // its no-break spaces as spaces; the tape itself keeps them, so a unit is never cut at the
+    // end of a line.
     choose(p.chl1, 10);
-    EXPECT_TRUE(tapeHolds({"Constante de Planck (J/s)", "6,6260755E-34 J/s"})) << tape();
-    EXPECT_EQ(readout(), "6,6260755E-34");
-    EXPECT_DOUBLE_EQ(calculator::keypad_panel()->engine().operand1, 6.6260755E-34);
+    EXPECT_TRUE(tapeHolds({"Constante de Planck (J s)", "6,62607015E-34 J s"})) << tape();
+    EXPECT_TRUE(calculator::keypad_panel()->rd1->document()->toRawText().contains(
+        QStringLiteral("6,62607015E-34 J\u00a0s")));
+    EXPECT_EQ(readout(), "6,62607015E-34");
+    EXPECT_DOUBLE_EQ(calculator::keypad_panel()->engine().operand1, 6.62607015E-34);
 
+    calculator::keypad_panel()->rd1->clear();
     choose(p.chl1, 46);  // a mass ratio: no unit, the value and one space
-    EXPECT_TRUE(tapeHolds({"Ratio de masse deuteron-électron", "3670,483014 "})) << tape();
-    EXPECT_DOUBLE_EQ(calculator::keypad_panel()->engine().operand1, 3670.483014);
+    const QStringList lines = calculator::keypad_panel()->rd1->toPlainText().split(QLatin1Char('\n'));
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines[1], "Ratio de masse deuteron-électron");
+    EXPECT_TRUE(lines[2].endsWith(QLatin1Char(' ')) && !lines[2].trimmed().contains(QLatin1Char(' ')))
+        << lines[2].toStdString();
+    EXPECT_EQ(readout(), lines[2].trimmed());
+}
+
+// CODATA 2018 as scipy.constants holds it, for the constants rows in order: a Python
+// expression giving (value, unit). A constant CODATA does not list is derived from the
+// exact ones; None where CODATA has no such quantity (the speed of sound), whose unit alone
+// is checked. A newer scipy holds CODATA 2022, which differs from 2018 by at most 2E-9 here.
+const char* const kCodataRows[calculator::kConstantCount] = {
+    "pc['standard acceleration of gravity']",
+    "pc['elementary charge']",
+    "(e / h, 'A J^-1')",
+    "pc['electron charge to mass quotient']",
+    "pc['Avogadro constant']",
+    "pc['Boltzmann constant']",
+    "pc['Faraday constant']",
+    "pc['Loschmidt constant (273.15 K, 101.325 kPa)']",
+    "pc['atomic mass constant']",
+    "pc['Planck constant in eV/Hz']",
+    "pc['Planck constant']",
+    "pc['reduced Planck constant in eV s']",
+    "pc['reduced Planck constant']",
+    "pc['Rydberg constant']",
+    "pc['Rydberg constant times c in Hz']",
+    "pc['Stefan-Boltzmann constant']",
+    "pc['molar Planck constant']",
+    "(N_A * h * c, 'J m mol^-1')",
+    "pc['molar gas constant']",
+    "pc['Newtonian constant of gravitation']",
+    "pc['Wien wavelength displacement law constant']",
+    "pc['Planck length']",
+    "pc['mag. flux quantum']",
+    "pc['Bohr magneton in eV/T']",
+    "pc['Bohr magneton in Hz/T']",
+    "pc['Bohr magneton']",
+    "pc['Bohr magneton in K/T']",
+    "pc['Bohr magneton in inverse meter per tesla']",
+    "pc['nuclear magneton in eV/T']",
+    "pc['nuclear magneton']",
+    "pc['nuclear magneton in K/T']",
+    "pc['nuclear magneton in inverse meter per tesla']",
+    "pc['nuclear magneton in MHz/T']",
+    "pc['electron mass']",
+    "pc['Planck mass']",
+    "pc['deuteron mass']",
+    "pc['muon mass']",
+    "pc['neutron mass']",
+    "pc['proton mass']",
+    "pc['molar mass of carbon-12']",
+    "pc['vacuum mag. permeability']",
+    "pc['vacuum electric permittivity']",
+    "pc['standard atmosphere']",
+    "(e**2 / h, 'S')",
+    "pc['von Klitzing constant']",
+    "pc['Josephson constant']",
+    "pc['deuteron-electron mass ratio']",
+    "pc['deuteron-proton mass ratio']",
+    "pc['electron-deuteron mass ratio']",
+    "pc['electron-muon mass ratio']",
+    "pc['electron-proton mass ratio']",
+    "pc['muon-electron mass ratio']",
+    "pc['neutron-electron mass ratio']",
+    "pc['neutron-proton mass ratio']",
+    "pc['proton-electron mass ratio']",
+    "pc['proton-muon mass ratio']",
+    "pc['Planck time']",
+    "pc['atomic mass unit-kilogram relationship']",
+    "pc['speed of light in vacuum']",
+    "(None, 'm s^-1')",
+};
+
+struct Reference {
+    std::optional<double> value;
+    std::string unit;  // GNU units syntax; "1" for a ratio
+};
+
+// The rows of kCodataRows evaluated by scipy; empty when it cannot run.
+std::vector<Reference> codataReferences()
+{
+    std::string script = "from scipy.constants import physical_constants as pc, e, h, c, N_A\n"
+                         "for x in [";
+    for (const char* row : kCodataRows)
+        script += std::string(row) + ",";
+    script += "]:\n"
+              "    print('-' if x[0] is None else repr(x[0]), x[1] or '1', sep='\\t')\n";
+    const auto out = outsidetool::run(std::string(outsidetool::kDebianPython) + " -c \"" + script + "\"");
+    std::vector<Reference> refs;
+    if (!out)
+        return refs;
+    for (const QString& line : QString::fromStdString(*out).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QStringList f = line.split(QLatin1Char('\t'));
+        if (f.size() != 2)
+            return {};
+        bool ok = false;
+        const double v = f[0].toDouble(&ok);
+        refs.push_back({ok ? std::optional<double>(v) : std::nullopt, f[1].toStdString()});
+    }
+    return refs;
+}
+
+// GNU units' value of `have` in `want`; empty when it refuses (not conformable, unknown).
+std::optional<double> gnuUnits(const QString& have, const QString& want)
+{
+    const auto out = outsidetool::run("units -t -d 15 -- '" + have.toStdString() + "' '" + want.toStdString() + "' 2>/dev/null");
+    if (!out)
+        return std::nullopt;
+    bool ok = false;
+    const double v = QString::fromStdString(*out).trimmed().toDouble(&ok);
+    return ok ? std::optional<double>(v) : std::nullopt;
+}
+
+// Each entry of the constants list writes on the tape its entry, then its CODATA 2018 value
+// and a unit with the powers of the quantity (GNU units converts the tape's value and unit to
+// the CODATA unit and finds the CODATA value).
+TEST_F(ReferencePagesTest, ConstantsPutTheirCodataValueAndUnitOnTheTape)
+{
+    if (!outsidetool::installed(outsidetool::kDebianPython)
+        || !outsidetool::run(std::string(outsidetool::kDebianPython) + " -c 'import scipy.constants'"))
+        GTEST_SKIP() << "python3-scipy is not installed";
+    if (gnuUnits("1 m", "cm") != 100.0)
+        GTEST_SKIP() << "GNU units is not installed (Debian package units)";
+    const auto refs = codataReferences();
+    ASSERT_EQ(refs.size(), std::size_t(calculator::kConstantCount));
+    testsupport::ScopedLocale fr{QLocale(QLocale::French, QLocale::France)};
+    ReferencePages& p = open();
+    ASSERT_EQ(p.chl1->count(), calculator::kConstantCount);
+    // The unit texts write powers as "m-1"; GNU units reads "m^-1".
+    static const QRegularExpression negativePower(QStringLiteral("(\\p{L})-(\\d)"));
+    for (int position = 0; position < calculator::kConstantCount; ++position) {
+        const Reference& ref = refs[position];
+        SCOPED_TRACE(p.chl1->itemText(position).toStdString() + " (row " + std::to_string(position + 1) + ")");
+        calculator::keypad_panel()->rd1->clear();
+        choose(p.chl1, position);
+        // A line break, the entry, a line break, the value and the unit (then the readout's
+        // own record).
+        const QStringList lines = calculator::keypad_panel()->rd1->toPlainText().split(QLatin1Char('\n'));
+        ASSERT_GE(lines.size(), 3);
+        EXPECT_EQ(lines[0], "");
+        EXPECT_EQ(lines[1], QString(p.chl1->itemText(position)).replace(QChar(0xA0), QLatin1Char(' ')));
+        const QString line = lines[2];
+        const int space = line.indexOf(QLatin1Char(' '));
+        ASSERT_GT(space, 0) << line.toStdString();
+        QString value = line.left(space);
+        EXPECT_EQ(readout(), value);
+        value.replace(QLatin1Char(','), QLatin1Char('.'));
+        QString unit = line.mid(space + 1);
+        unit.replace(negativePower, QStringLiteral("\\1^-\\2"));
+        const auto inCodataUnit = gnuUnits(value + QLatin1Char(' ') + unit, QString::fromStdString(ref.unit));
+        if (!inCodataUnit) {
+            ADD_FAILURE() << "\"" << line.toStdString() << "\" is not in " << ref.unit;
+            continue;
+        }
+        if (ref.value) {
+            EXPECT_NEAR(*inCodataUnit / *ref.value, 1.0, 1e-8) << line.toStdString() << " against " << *ref.value;
+        }
+    }
+}
+
+// "Cheval" converts with the mechanical horsepower (745.7 W) and "Cheval-heure" with its hour:
+// each language names that unit by its symbol hp or its English name, not by the language's
+// own metric horsepower (PS, CV, pk, KM, hk: 735.5 W).
+TEST_F(ReferencePagesTest, HorsepowerIsTheMechanicalOneInEveryLanguage)
+{
+    ReferencePages& p = open();
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TOOLBOX_DATA_DIR "/translate.txt"), file(QStringLiteral("translate.txt"))));
+    static const QRegularExpression mechanical(QStringLiteral("\\bhp\\b|horsepower"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    struct Unit {
+        int type;
+        int position;
+        double watts;  // the factor's size, checked to be the mechanical horsepower's
+    };
+    const Unit units[] = {{5, 0, 1.0}, {4, 6, 3600.0}};
+    for (int langue = 1; langue <= 10; ++langue) {
+        shell::set_langue(langue);
+        ASSERT_TRUE(shell::read_translations());
+        calculator::charge_constantes();
+        for (const Unit& u : units) {
+            choose(p.uc[0], u.type);
+            SCOPED_TRACE("language " + std::to_string(langue) + ", " + p.uc[0]->itemText(u.type).toStdString());
+            const QString name = p.uc[1]->itemText(u.position);
+            EXPECT_TRUE(mechanical.match(name).hasMatch()) << name.toStdString();
+            EXPECT_NEAR(platform::readLocale(p.uc[3]->itemText(u.position)).value_or(0) / u.watts, 745.7, 0.05);
+        }
+    }
 }
 
 TEST_F(ReferencePagesTest, ElementValueGoesToTapeAndReadout)
