@@ -25,6 +25,10 @@ BY_HAND = {
 
 PATTERNS = [r"Aujourd'hui, c'est la St\(e\) (.+)\.$", r"N'oubliez pas les (.+) !$",
             r"Bonne fête aux (.+) !$", r"C'est la St (.+) !$"]
+# "Bonne fête aux Bernadette et aux Nadine !" names two days' names in one sentence.
+JOINED = r" et (?:aux |les )?"
+# One name: capitalised, maybe compound, maybe followed by its other spellings in brackets.
+NAME = r"[A-ZÀ-Ý][a-zà-ÿ]+(?:[-'][A-ZÀ-Ýa-zà-ÿ]+)*(?: \([^()]+\))?"
 
 
 def read_calendar(path):
@@ -37,8 +41,11 @@ def read_calendar(path):
             n = re.match(p, m[3].strip())
             if n:
                 names = days.setdefault((int(m[2]), int(m[1])), [])
-                if n[1] not in names:
-                    names.append(n[1])
+                for name in re.split(JOINED, n[1]):
+                    if not re.fullmatch(NAME, name):
+                        sys.exit(f"{m[1]}/{m[2]}: {name!r} is not one name")
+                    if name not in names:
+                        names.append(name)
                 break
     return days
 

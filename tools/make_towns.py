@@ -32,9 +32,9 @@ NAMES = [
     "Châteaubriant", "Château-Chinon", "Châteaudun", "Château-Gontier", "Châteaulin", "Châteauroux", "Château-Salins", "Château-Thierry",
     "Châtellerault", "Chaumont", "Cherbourg", "Chinon", "Cholet", "Clamecy", "Clermont", "Clermont-Ferrand",
     "Cognac", "Colmar", "Commercy", "Compiègne", "Condom", "Confolens", "Cosne-Cours-sur-Loire", "Coutances",
-    "Créteil", "Dax", "Die", "Dieppe", "Digne-Les-Bains", "Dijon", "Dinan", "Dole",
+    "Créteil", "Dax", "Die", "Dieppe", "Digne-les-Bains", "Dijon", "Dinan", "Dole",
     "Douai", "Draguignan", "Dreux", "Dunkerque", "Épernay", "Épinal", "Étampes", "Évreux",
-    "Évry", "Corbeil-Essonnes", "Figeac", "Florac", "Foix", "Fontainebleau", "Fontenay-le-Comte", "Forbach",
+    "Évry-Courcouronnes", "Corbeil-Essonnes", "Figeac", "Florac", "Foix", "Fontainebleau", "Fontenay-le-Comte", "Forbach",
     "Forcalquier", "Fougères", "Gap", "Gex", "Gourdon", "Grasse", "Grenoble", "Guebwiller",
     "Guéret", "Guingamp", "Haguenau", "Issoire", "Issoudun", "Istres", "Jonzac", "La Châtre",
     "La Flèche", "La Rochelle", "La Roche-sur-Yon", "La Tour-du-Pin", "Langon", "Langres", "Lannion", "Laon",
@@ -74,14 +74,14 @@ REFERENCE = [
 MANUAL = {
     "Ancenis": "44", "Boulay-Moselle": "57", "Briey": "54", "Cergy-Pontoise": "95",
     "Château-Chinon": "58", "Château-Gontier": "53", "Château-Salins": "57", "Cherbourg": "50",
-    "Évry": "91", "Corbeil-Essonnes": "91", "Florac": "48", "Guebwiller": "68", "Louhans": "71",
+    "Corbeil-Essonnes": "91", "Florac": "48", "Guebwiller": "68", "Louhans": "71",
     "Montreuil": "62", "Ribeauvillé": "68", "Saint-Dié": "88", "Sainte-Menehould": "51",
     "Segré": "49", "Tournon": "07", "Vire": "14", "Wissembourg": "67",
 }
 
 # GeoNames names that differ from the table's.
 GEONAMES = {
-    "Château-Chinon": "Château-Chinon(Ville)", "Dunkerque": "Dunkirk",
+    "Château-Chinon": "Château-Chinon(Ville)", "Dunkerque": "Dunkirk", "Évry-Courcouronnes": "Évry",
     "Saint-Dié": "Saint-Dié-des-Vosges", "Tournon": "Tournon-sur-Rhône",
 }
 

@@ -20,6 +20,19 @@ int leadingDigits(std::string_view s)
     return v;
 }
 
+// The department number after the 45-character town: two or three digits, else none (the
+// rest of a longer town name).
+std::string_view ownDepartement(std::string_view afterTown)
+{
+    const std::string_view d = trimmed(afterTown);
+    if (d.size() < 2 || d.size() > 3)
+        return {};
+    for (char c : d)
+        if (c < '0' || c > '9')
+            return {};
+    return d;
+}
+
 // Base letters of U+00C0 .. U+00FF ('*' marks the ligature and the signs without one).
 constexpr const char* kLatin1Base = "AAAAAA*CEEEEIIIIDNOOOOO*OUUUUYTSAAAAAA*CEEEEIIIIDNOOOOO*OUUUUYTY";
 
@@ -108,21 +121,24 @@ std::vector<PostcodeHit> searchPostcodes(const std::vector<std::string>& lines, 
 
     for (const std::string& line : lines) {
         const std::string lineCode = utf8Left(line, 5);
-        const std::string lineTown = utf8Left(std::string_view(line).substr(lineCode.size()), kTownWidth);
+        const std::string_view rest = std::string_view(line).substr(lineCode.size());
+        const std::string lineTown = utf8Left(rest, kTownWidth);
         if (!foldForSearch(byCode ? lineCode : lineTown).starts_with(wanted))
             continue;
         PostcodeHit hit;
         hit.code = lineCode;
         hit.town = std::string(trimmed(lineTown));
+        const std::string_view own = ownDepartement(rest.substr(lineTown.size()));
+        const std::string_view departement = own.empty() ? std::string_view(lineCode) : own;
         // Only rows 1..102 hold departments; any other number reads nothing.
-        const int row = departementRow(lineCode);
+        const int row = departementRow(departement);
         std::string name;
         if (row >= 1 && row <= 102 && row < static_cast<int>(departements.size())) {
             const shell::Departement& d = departements[static_cast<std::size_t>(row)];
             name = std::string(trimmed(utf8Left(d.name, kDepartementWidth)));
             hit.region = std::string(trimmed(utf8Left(d.region, kDepartementWidth)));
         }
-        hit.departement = departementText(lineCode) + " " + name;
+        hit.departement = departementText(departement) + " " + name;
         hits.push_back(std::move(hit));
     }
     return hits;

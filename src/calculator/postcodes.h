@@ -1,5 +1,7 @@
 // French postcode look-up over the lines of "codes_postaux.dat" (five-character code, then the
-// town name), with the department and region of each place.
+// town name), with the department and region of each place. A place whose commune lies in
+// another department than its code's first digits say has its town padded to 45 characters
+// and that department's number after it ("01200ELOISE", blanks, "74").
 #pragma once
 
 #include <array>
@@ -33,8 +35,8 @@ std::string departementText(std::string_view code);
 
 // Every line whose code begins with `code` (when it is not blank) or else whose town begins
 // with `town`, in file order, compared without regard to case (accents folded as well).
-// Both blank: nothing. A department number with no row in the table gives an empty name
-// and region.
+// Both blank: nothing. The department is the line's own when it has one, else the code's.
+// A department number with no row in the table gives an empty name and region.
 std::vector<PostcodeHit> searchPostcodes(const std::vector<std::string>& lines, std::string_view code,
                                          std::string_view town, const DepartementTable& departements);
 

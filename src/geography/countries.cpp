@@ -18,7 +18,7 @@ constexpr std::array<Country, kCountryCount> kCountries{{
     {"allemagne.gif", "Allemagne", 37, 166},
     {"andorre.gif", "Andorre", 47, 178},
     {"angola.gif", "Angola", 98, 166},
-    {"anguille.gif", "Anguille", 71, 243},
+    {"anguille.gif", "Anguilla", 71, 243},
     {"antigua_barbuda.gif", "Antigua & Barbuda", 72, 241},  // 10
     {"antilles_neerlandaises.gif", "Antilles Néerlandaises", 77, 249},
     {"arabie_saoudite.gif", "Arabie Saoudite", 65, 133},
@@ -74,7 +74,7 @@ constexpr std::array<Country, kCountryCount> kCountries{{
     {"egypte.gif", "Egypte", 59, 148},
     {"emirats_arabes_unis.gif", "Emirats Arabes Unis", 64, 124},
     {"equateur.gif", "Equateur", 90, 255},
-    {"erithree.gif", "Erithrée", 74, 141},
+    {"erithree.gif", "Érythrée", 74, 141},
     {"espagne.gif", "Espagne", 50, 185},
     {"estonie.gif", "Estonie", 30, 155},
     {"etats_fed_micronesie.gif", "Etats Fed. Micronésie", 80, 41},
@@ -125,7 +125,7 @@ constexpr std::array<Country, kCountryCount> kCountries{{
     {"iles_turks_et_caiques.gif", "Iles Turques & Caïques", 68, 251},
     {"iles_vierges_gb.gif", "Iles Vierges GB", 72, 245},  // in the Caribbean, beside the US islands
     {"iles_vierges_us.gif", "Iles Vierges US", 71, 244},
-    {"iles_kermadec.gif", "Iles Kermadec", 115, 357},
+    {"iles_kermadec.gif", "Iles Kermadec", 119, 358},  // Raoul Island, 29° S 178° W
     {"inde.gif", "Inde", 70, 100},
     {"indonesie.gif", "Indonésie", 96, 73},
     {"irak.gif", "Irak", 56, 135},
@@ -142,7 +142,7 @@ constexpr std::array<Country, kCountryCount> kCountries{{
     {"kenya.gif", "Kenya", 91, 143},  // 130
     {"kiribati.gif", "Kiribati (Iles Gilbert)", 93, 351},
     {"koweit.gif", "Koweit", 60, 132},
-    {"kyrghizistan.gif", "Kyrghiztan", 47, 105},
+    {"kyrghizistan.gif", "Kirghizistan", 47, 105},
     {"la_barbade.gif", "La Barbade", 76, 239},
     {"laos.gif", "Laos", 72, 77},
     {"lesotho.gif", "Lesotho", 119, 152},
@@ -166,7 +166,7 @@ constexpr std::array<Country, kCountryCount> kCountries{{
     {"mauritanie.gif", "Mauritanie", 71, 195},
     {"mayotte.gif", "Mayotte", 102, 134},
     {"mexique.gif", "Mexique", 65, 285},
-    {"moldavie.gif", "Moldovie", 43, 151},
+    {"moldavie.gif", "Moldavie", 43, 151},
     {"monaco.gif", "Monaco", 46, 172},
     {"mongolie.gif", "Mongolie", 42, 73},
     {"montserrat.gif", "Montserrat", 73, 242},  // 160
@@ -225,14 +225,14 @@ constexpr std::array<Country, kCountryCount> kCountries{{
     {"st_martin.gif", "St Martin", 71, 243},
     {"st_pierre_et_miquelon.gif", "St Pierre & Miquelon", 42, 236},
     {"st_vincent.gif", "St Vincent & Grenadines", 76, 241},
-    {"ste_helene.gif", "Ste Hélene", 105, 185},
+    {"ste_helene.gif", "Ste Hélène", 105, 185},
     {"ste_lucie.gif", "Ste Lucie", 75, 241},
     {"suede.gif", "Suède", 30, 161},
     {"suisse.gif", "Suisse", 42, 171},
     {"surinam.gif", "Surinam", 84, 235},  // 220
     {"syrie.gif", "Syrie", 56, 143},
     {"taiwan.gif", "Taïwan", 64, 58},
-    {"tajikistan.gif", "Tajikistan", 51, 111},
+    {"tajikistan.gif", "Tadjikistan", 51, 111},
     {"tanzanie.gif", "Tanzanie", 96, 140},
     {"tasmanie.gif", "Tasmanie", 132, 32},
     {"tchad.gif", "Tchad", 77, 164},
@@ -241,7 +241,7 @@ constexpr std::array<Country, kCountryCount> kCountries{{
     {"togo.gif", "Togo", 83, 178},
     {"tonga.gif", "Tonga", 111, 355},  // 230; 21° S 175° W
     {"trinite_tobago.gif", "Trinité & Tobago", 79, 241},
-    {"tunisie.gif", "Tunisie", 60, 169},
+    {"tunisie.gif", "Tunisie", 56, 171},  // 34° N 9° E
     {"turkmenistan.gif", "Turkmenistan", 52, 121},
     {"turquie.gif", "Turquie", 48, 151},
     {"tuvalu.gif", "Tuvalu (Iles Ellice)", 98, 0},

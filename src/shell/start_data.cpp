@@ -118,12 +118,12 @@ const std::array<Departement, kDepartementRows>& departementTable()
 {
     static const std::array<Departement, kDepartementRows> kTable = [] {
         static const char* const kNames[] = {
-            "Ain", "Aisne", "Allier", "Alpes de Hautes-Provence", "Hautes-Alpes", "Alpes-Maritimes",
+            "Ain", "Aisne", "Allier", "Alpes-de-Haute-Provence", "Hautes-Alpes", "Alpes-Maritimes",
             "Ardèche", "Ardennes", "Ariège", "Aube", "Aude", "Aveyron", "Bouches-du-Rhône",
             "Calvados", "Cantal", "Charente", "Charente-Maritime", "Cher", "Corrèze", "Corse",
-            "Côte-d'Or", "Côtes d'Armor", "Creuse", "Dordogne", "Doubs", "Drôme", "Eure",
+            "Côte-d'Or", "Côtes-d'Armor", "Creuse", "Dordogne", "Doubs", "Drôme", "Eure",
             "Eure-et-Loir", "Finistère", "Gard", "Haute-Garonne", "Gers", "Gironde", "Hérault",
-            "Ile-et-Vilaine", "Indre", "Indre-et-Loire", "Isère", "Jura", "Landes", "Loir-et-Cher",
+            "Ille-et-Vilaine", "Indre", "Indre-et-Loire", "Isère", "Jura", "Landes", "Loir-et-Cher",
             "Loire", "Haute-Loire", "Loire-Atlantique", "Loiret", "Lot", "Lot-et-Garonne", "Lozère",
             "Maine-et-Loire", "Manche", "Marne", "Haute-Marne", "Mayenne", "Meurthe-et-Moselle",
             "Meuse", "Morbihan", "Moselle", "Nièvre", "Nord", "Oise", "Orne", "Pas-de-Calais",
@@ -131,38 +131,30 @@ const std::array<Departement, kDepartementRows>& departementTable()
             "Bas-Rhin", "Haut-Rhin", "Rhône", "Haute-Saône", "Saône-et-Loire", "Sarthe", "Savoie",
             "Haute-Savoie", "Paris", "Seine-Maritime", "Seine-et-Marne", "Yvelines", "Deux-Sèvres",
             "Somme", "Tarn", "Tarn-et-Garonne", "Var", "Vaucluse", "Vendée", "Vienne",
-            "Haute-Vienne", "Vosges", "Yonne", "Territoire-de-Belfort", "Essonne", "Hauts-de-Seine",
+            "Haute-Vienne", "Vosges", "Yonne", "Territoire de Belfort", "Essonne", "Hauts-de-Seine",
             "Seine-Saint-Denis", "Val-de-Marne", "Val-d'Oise", "GUADELOUPE", "MARTINIQUE", "GUYANE",
             "REUNION", "ST PIERRE ET MIQUELON", "MAYOTTE", "Monaco"};
         struct Region {
             const char* name;
             std::vector<int> departements;
         };
+        // The regions in force; Corsica's two departments share row 20.
         const Region kRegions[] = {
-            {"Alsace", {67, 68}},
-            {"Aquitaine", {24, 33, 40, 47, 64}},
-            {"Auvergne", {3, 15, 43, 63}},
-            {"Basse-Normandie", {14, 50, 61}},
-            {"Bourgogne", {21, 58, 71, 89}},
+            {"Auvergne-Rhône-Alpes", {1, 3, 7, 15, 26, 38, 42, 43, 63, 69, 73, 74}},
+            {"Bourgogne-Franche-Comté", {21, 25, 39, 58, 70, 71, 89, 90}},
             {"Bretagne", {22, 29, 35, 56}},
-            {"Centre", {18, 28, 36, 37, 41, 45}},
-            {"Champagne-Ardenne", {8, 10, 51, 52}},
+            {"Centre-Val de Loire", {18, 28, 36, 37, 41, 45}},
             {"Corse", {20}},
-            {"Franche-Comté", {25, 39, 70, 90}},
-            {"Haute-Normandie", {27, 76}},
-            {"Ile-de-France", {75, 77, 78, 91, 92, 93, 94, 95}},
-            {"Languedoc-Roussillon", {11, 30, 34, 48, 66}},
-            {"Limousin", {19, 23, 87}},
-            {"Lorraine", {54, 55, 57, 88}},
-            {"Midi-Pyrénées", {9, 12, 31, 32, 46, 65, 81, 82}},
-            {"Nord-Pas-de-Calais", {59, 62}},
+            {"Grand Est", {8, 10, 51, 52, 54, 55, 57, 67, 68, 88}},
+            {"Hauts-de-France", {2, 59, 60, 62, 80}},
+            {"Île-de-France", {75, 77, 78, 91, 92, 93, 94, 95}},
+            {"Normandie", {14, 27, 50, 61, 76}},
+            {"Nouvelle-Aquitaine", {16, 17, 19, 23, 24, 33, 40, 47, 64, 79, 86, 87}},
+            {"Occitanie", {9, 11, 12, 30, 31, 32, 34, 46, 48, 65, 66, 81, 82}},
             {"Pays de la Loire", {44, 49, 53, 72, 85}},
-            {"Picardie", {2, 60, 80}},
-            {"Poitou-Charentes", {16, 17, 79, 86}},
             {"Provence-Alpes-Côte d'Azur", {4, 5, 6, 13, 83, 84}},
-            {"Rhône-Alpes", {1, 7, 26, 38, 42, 69, 73, 74}},
-            {"DEPARTEMENT OUTRE MER", {96, 97, 98, 99}},
-            {"TERRITOIRE OUTRE MER", {100, 101}},
+            {"DEPARTEMENT OUTRE MER", {96, 97, 98, 99, 101}},
+            {"COLLECTIVITE OUTRE MER", {100}},
             {"Monaco", {102}},
         };
         std::array<Departement, kDepartementRows> t;

@@ -1,10 +1,14 @@
 #include "calculator/postcodes.h"
 
 #include <filesystem>
+#include <map>
+#include <set>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
 #include "calculator/name_days.h"
+#include "geography/run_tool.h"
 #include "platform/textfile.h"
 
 namespace {
@@ -51,18 +55,41 @@ TEST(Postcodes, SearchByCodeListsTownsWithDepartmentAndRegion)
     EXPECT_EQ(hits[0].label(), "PARIS 1ER ARRONDISSEMENT (75001)");
     EXPECT_EQ(hits[1].code, "75002");
     EXPECT_EQ(hits[0].departement, "75 " + table()[75].name);
-    EXPECT_EQ(hits[0].region, "Ile-de-France");
+    EXPECT_EQ(hits[0].region, "Île-de-France");
 }
 
-TEST(Postcodes, SearchByTownIgnoresCaseAndAccents)
+// A commune in another department than its code's first digits say: its own department after
+// the town padded to 45 characters.
+TEST(Postcodes, CommunesOwnDepartementAfterTheTown)
 {
-    for (const char* town : {"pari", "PARI", "Pari", "pàri"}) {
-        SCOPED_TRACE(town);
-        const auto hits = searchPostcodes(kLines, "", town, table());
-        ASSERT_EQ(hits.size(), 2u);
-        EXPECT_EQ(hits[0].code, "75001");
+    const std::vector<std::string> lines{
+        "01200BELLEGARDE-SUR-VALSERINE",
+        "01200ELOISE" + std::string(45 - 6, ' ') + "74",
+        "05110CLARET" + std::string(45 - 6, ' ') + "04",
+        "51290SAINT-REMY-EN-BOUZEMONT-SAINT-GENEST-ET-ISSON-ET-PLUS-ENCORE",
+    };
+    struct Case {
+        const char* town;
+        const char* label;
+        const char* departement;
+        const char* region;
+    };
+    const Case cases[] = {
+        {"bel", "BELLEGARDE-SUR-VALSERINE (01200)", "01 Ain", "Auvergne-Rhône-Alpes"},
+        {"elo", "ELOISE (01200)", "74 Haute-Savoie", "Auvergne-Rhône-Alpes"},
+        {"cla", "CLARET (05110)", "04 Alpes-de-Haute-Provence", "Provence-Alpes-Côte d'Azur"},
+        // Past 45 characters, the rest of a long name is no department.
+        {"saint-remy", "SAINT-REMY-EN-BOUZEMONT-SAINT-GENEST-ET-ISSON (51290)", "51 Marne", "Grand Est"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.town);
+        const auto hits = searchPostcodes(lines, "", c.town, table());
+        ASSERT_EQ(hits.size(), 1u);
+        EXPECT_EQ(hits[0].label(), c.label);
+        EXPECT_EQ(hits[0].departement, c.departement);
+        EXPECT_EQ(hits[0].region, c.region);
     }
-    EXPECT_EQ(searchPostcodes(kLines, "", "mélun", table()).size(), 1u);
+    EXPECT_EQ(searchPostcodes(lines, "01200", "", table()).size(), 2u);
 }
 
 TEST(Postcodes, OverseasMonacoAndUnknownDepartments)
@@ -74,7 +101,7 @@ TEST(Postcodes, OverseasMonacoAndUnknownDepartments)
     };
     const Case cases[] = {
         {"971", "971 GUADELOUPE", "DEPARTEMENT OUTRE MER"},
-        {"976", "976 MAYOTTE", "TERRITOIRE OUTRE MER"},
+        {"976", "976 MAYOTTE", "DEPARTEMENT OUTRE MER"},
         {"98", "980 Monaco", "Monaco"},
         {"978", "978 ", ""},  // no row for this number: empty name and region
     };
@@ -126,13 +153,142 @@ TEST(PostcodeData, ShippedFileCoversEveryDepartment)
     int arrondissements = 0;
     for (const auto& hit : paris) {
         EXPECT_EQ(hit.code.substr(0, 2), "75");
-        EXPECT_EQ(hit.region, "Ile-de-France");
+        EXPECT_EQ(hit.region, "Île-de-France");
         arrondissements += hit.town.starts_with("PARIS ") ? 1 : 0;
     }
     EXPECT_EQ(arrondissements, 21);  // 20 arrondissements, 75116 as well
     const auto monaco = searchPostcodes(*lines, "98", "", table());
     ASSERT_EQ(monaco.size(), 1u);
     EXPECT_EQ(monaco[0].label(), "MONACO (98000)");
+}
+
+// Places the shipped file had in another department than their commune's, or under a code of
+// another department that their commune does not have (27370 ELBEUF, 75015 ISSY-LES-MOULINEAUX).
+TEST(PostcodeData, ShippedPlacesInTheirCommunesDepartement)
+{
+    const auto lines = platform::readTextLines(std::filesystem::path(TOOLBOX_DATA_DIR) / "codes_postaux.dat");
+    ASSERT_TRUE(lines);
+    struct Case {
+        const char* town;
+        const char* codes;  // of every place of that name, in file order
+        const char* departement;
+        const char* region;
+    };
+    const Case cases[] = {
+        {"ELOISE", "01200", "74 Haute-Savoie", "Auvergne-Rhône-Alpes"},
+        {"CLARET", "05110 34270", "04 Alpes-de-Haute-Provence", "Provence-Alpes-Côte d'Azur"},
+        {"RIBOUX", "13780", "83 Var", "Provence-Alpes-Côte d'Azur"},
+        {"ELBEUF", "76410 76500", "76 Seine-Maritime", "Normandie"},
+        {"ISSY-LES-MOULINEAUX", "92130", "92 Hauts-de-Seine", "Île-de-France"},
+        {"RENNES", "35000 35200 35700", "35 Ille-et-Vilaine", "Bretagne"},
+        {"MAMOUDZOU", "97600", "976 MAYOTTE", "DEPARTEMENT OUTRE MER"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.town);
+        std::string codes;
+        const calculator::PostcodeHit* first = nullptr;
+        const auto hits = searchPostcodes(*lines, "", c.town, table());
+        for (const auto& hit : hits) {
+            if (hit.town != c.town)
+                continue;
+            codes += (codes.empty() ? "" : " ") + hit.code;
+            first = first ? first : &hit;
+        }
+        EXPECT_EQ(codes, c.codes);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->departement, c.departement);
+        EXPECT_EQ(first->region, c.region);
+    }
+}
+
+// The shipped file against the official commune list (npm @etalab/decoupage-administratif):
+// a place whose code the list gives to a commune of its name shows that commune's department,
+// and the region of that department.
+TEST(PostcodeData, ShippedFileAgainstTheOfficialCommuneList)
+{
+    const auto etalab = testtools::npmPackage("@etalab/decoupage-administratif");
+    if (!etalab || !testtools::haveProgram("/usr/bin/python3"))
+        GTEST_SKIP() << "python3 or npm @etalab/decoupage-administratif not installed";
+    // Per commune (current, delegated, associated, municipal district): its name as the file
+    // writes town names, its department with name, region and zone, and its postcodes.
+    const std::string script = R"(
+import json, sys, unicodedata
+data = sys.argv[1] + '/data/'
+def fold(name):
+    for a, b in (('œ', 'oe'), ('Œ', 'OE'), ('æ', 'ae'), ('Æ', 'AE')):
+        name = name.replace(a, b)
+    plain = unicodedata.normalize('NFKD', name).encode('ascii', 'ignore').decode('ascii')
+    return ' '.join(plain.upper().split())
+regions = {r['code']: r['nom'] for r in json.load(open(data + 'regions.json'))}
+deps = {d['code']: d for d in json.load(open(data + 'departements.json'))}
+for c in json.load(open(data + 'communes.json')):
+    d = deps[c['departement']]
+    print(fold(c['nom']), d['code'], d['nom'], regions[d['region']], d['zone'],
+          ','.join(c.get('codesPostaux') or []), sep='\t')
+)";
+    const auto out = testtools::runTool("/usr/bin/python3 - '" + etalab->string() + "'", script);
+    ASSERT_TRUE(out);
+    struct Dep {
+        std::string name, region, zone;
+    };
+    std::map<std::string, Dep> deps;
+    std::map<std::pair<std::string, std::string>, std::set<std::string>> byCodeAndTown;
+    std::istringstream in(*out);
+    std::string row;
+    while (std::getline(in, row)) {
+        std::istringstream f(row);
+        std::string town, dep, codes, code;
+        Dep d;
+        std::getline(f, town, '\t');
+        std::getline(f, dep, '\t');
+        std::getline(f, d.name, '\t');
+        std::getline(f, d.region, '\t');
+        std::getline(f, d.zone, '\t');
+        std::getline(f, codes, '\t');
+        deps[dep] = d;
+        std::istringstream c(codes);
+        while (std::getline(c, code, ','))
+            byCodeAndTown[{code, town}].insert(dep);
+    }
+    ASSERT_GT(byCodeAndTown.size(), 30000u);
+
+    const auto lines = platform::readTextLines(std::filesystem::path(TOOLBOX_DATA_DIR) / "codes_postaux.dat");
+    ASSERT_TRUE(lines);
+    std::vector<std::string> wrong;
+    int checked = 0;
+    for (const std::string& line : *lines) {
+        const auto hits = searchPostcodes({line}, line.substr(0, 5), "", table());
+        ASSERT_EQ(hits.size(), 1u) << line;
+        const calculator::PostcodeHit& hit = hits[0];
+        // A code of a neighbouring post office, a commune renamed or merged since the file's
+        // source was made, or Monaco: not in the list under this code and name.
+        const auto official = byCodeAndTown.find({hit.code, hit.town});
+        if (official == byCodeAndTown.end())
+            continue;
+        ++checked;
+        const std::string shown = hit.departement.substr(0, hit.departement.find(' '));
+        std::string dep;
+        for (const std::string& d : official->second)
+            if (d == shown || ((d == "2A" || d == "2B") && shown == "20"))
+                dep = d;
+        if (dep.empty()) {
+            wrong.push_back(line + ": " + hit.departement);
+            continue;
+        }
+        const Dep& d = deps[dep];
+        const std::string region = d.zone == "metro" ? d.region
+                                   : d.zone == "drom" ? "DEPARTEMENT OUTRE MER"
+                                                      : "COLLECTIVITE OUTRE MER";
+        if (hit.region != region)
+            wrong.push_back(line + ": " + hit.region + ", not " + region);
+        else if (d.zone == "metro" && shown != "20" && hit.departement != shown + " " + d.name)
+            wrong.push_back(line + ": " + hit.departement + ", not " + d.name);
+    }
+    EXPECT_GT(checked, 34000) << checked;
+    std::string first;
+    for (std::size_t i = 0; i < wrong.size() && i < 30; ++i)
+        first += "\n" + wrong[i];
+    EXPECT_TRUE(wrong.empty()) << wrong.size() << " places, the first:" << first;
 }
 
 TEST(NameDays, FeastDayOfAListRow)

@@ -30,7 +30,7 @@ TEST(CountriesTable, RowsAndEmptyRows)
         {1, "acores.gif", "Açores", 51, 208},
         {42, "canaries.gif", "Afrique Nord Espagnole", 61, 195},
         {73, "france.gif", "France", 41, 177},
-        {116, "iles_kermadec.gif", "Iles Kermadec", 115, 357},
+        {116, "iles_kermadec.gif", "Iles Kermadec", 119, 358},  // 29° S 178° W
         {200, "sao_tome_principe.gif", "Sao Tomé & Principe", 90, 173},  // a plain "&"
         {211, "st_kitts_&_nevis.gif", "St Kitts & Nevis", 72, 242},
         {246, "zimbabwe.gif", "Zimbabwe (Rhodésie)", 107, 148},
@@ -38,6 +38,14 @@ TEST(CountriesTable, RowsAndEmptyRows)
         {114, "iles_vierges_gb.gif", "Iles Vierges GB", 72, 245},
         {169, "niue.gif", "Niué", 109, 350},
         {230, "tonga.gif", "Tonga", 111, 355},
+        {232, "tunisie.gif", "Tunisie", 56, 171},  // 34° N 9° E
+        // Names as their countries spell them; the files keep their names.
+        {9, "anguille.gif", "Anguilla", 71, 243},
+        {65, "erithree.gif", "Érythrée", 74, 141},
+        {133, "kyrghizistan.gif", "Kirghizistan", 47, 105},
+        {157, "moldavie.gif", "Moldavie", 43, 151},
+        {216, "ste_helene.gif", "Ste Hélène", 105, 185},
+        {223, "tajikistan.gif", "Tadjikistan", 51, 111},
     };
     for (const Row& r : kRows) {
         SCOPED_TRACE(r.row);
@@ -60,7 +68,7 @@ TEST(CountriesTable, RowsAndEmptyRows)
         EXPECT_TRUE(c.file.ends_with(".gif"));
         EXPECT_FALSE(c.name.empty());
         EXPECT_TRUE(c.c1 >= 20 && c.c1 <= 141) << c.c1;
-        EXPECT_TRUE(c.c2 >= 0 && c.c2 <= 357) << c.c2;
+        EXPECT_TRUE(c.c2 >= 0 && c.c2 < 360) << c.c2;
     }
 }
 
@@ -190,6 +198,82 @@ TEST(CountriesTable, PlacesAgreeWithWorldCountries)
         const double rowLat = 90 - tab_pays(row).c1;
         const double rowLon = 180 - tab_pays(row).c2;
         EXPECT_LT(degreesApart(rowLat, rowLon, places[iso].first, places[iso].second), 22.0);
+    }
+}
+
+// The French names world-countries gives these countries.
+TEST(CountriesTable, NamesAgainstWorldCountries)
+{
+    const std::string json = TOOLBOX_NPM_DIR "/node_modules/world-countries/countries.json";
+    if (!outsidetool::installed(outsidetool::kDebianPython) || ::access(json.c_str(), R_OK) != 0)
+        GTEST_SKIP() << "python3 or npm world-countries missing (scripts/install-deps.sh installs them)";
+    const auto out = outsidetool::run(std::string(outsidetool::kDebianPython) +
+                                      " -c \"import json,sys\nfor c in json.load(open(sys.argv[1])):\n"
+                                      " print(c['cca2'], c['translations']['fra']['common'], sep='\\t')\" '" +
+                                      json + "'");
+    ASSERT_TRUE(out.has_value());
+    std::map<std::string, std::string> french;
+    std::istringstream in(*out);
+    for (std::string line; std::getline(in, line);)
+        french[line.substr(0, 2)] = line.substr(3);
+    const std::pair<int, const char*> kRows[] = {
+        {9, "AI"}, {65, "ER"}, {133, "KG"}, {157, "MD"}, {223, "TJ"}, {232, "TN"},
+    };
+    for (auto [row, iso] : kRows) {
+        SCOPED_TRACE(iso);
+        EXPECT_EQ(tab_pays(row).name, french[iso]);
+    }
+}
+
+// A point lies in its country: inside its outline in world-countries, or, for islands too
+// small for whole degrees, the rounding of a point of their outline.
+TEST(CountriesTable, PlacesInTheirCountriesOutline)
+{
+    const std::string dir = TOOLBOX_NPM_DIR "/node_modules/world-countries/data/";
+    if (!outsidetool::installed(outsidetool::kDebianPython) || ::access((dir + "tun.geo.json").c_str(), R_OK) != 0)
+        GTEST_SKIP() << "python3 or npm world-countries missing (scripts/install-deps.sh installs them)";
+    struct Case {
+        int row;
+        const char* outline;  // world-countries' file
+        bool inside;          // else: within half a degree of the outline
+    };
+    const Case cases[] = {
+        {232, "tun", true},   // not in Libya
+        {116, "nzl", false},  // the Kermadec Islands, not 480 km north of them
+        {73, "fra", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(tab_pays(c.row).name);
+        // One outer ring a line: "lon lat lon lat ...".
+        const auto out = outsidetool::run(
+            std::string(outsidetool::kDebianPython) +
+            " -c \"import json,sys\nfor f in json.load(open(sys.argv[1]))['features']:\n"
+            " g = f['geometry']\n"
+            " for p in (g['coordinates'] if g['type'] == 'MultiPolygon' else [g['coordinates']]):\n"
+            "  print(*(v for point in p[0] for v in point[:2]))\" '" + dir + c.outline + ".geo.json'");
+        ASSERT_TRUE(out.has_value());
+        const double lat = 90 - tab_pays(c.row).c1;
+        double lon = 180 - tab_pays(c.row).c2;
+        if (lon > 180)
+            lon -= 360;
+        bool inside = false, near = false;
+        std::istringstream rings(*out);
+        for (std::string line; std::getline(rings, line);) {
+            std::istringstream values(line);
+            std::vector<std::pair<double, double>> ring;
+            for (double x, y; values >> x >> y;)
+                ring.push_back({x, y});
+            if (ring.empty())
+                continue;
+            for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
+                const auto [x1, y1] = ring[j];
+                const auto [x2, y2] = ring[i];
+                if ((y1 > lat) != (y2 > lat) && lon < x1 + (lat - y1) * (x2 - x1) / (y2 - y1))
+                    inside = !inside;
+                near = near || (std::fabs(y2 - lat) <= 0.5 && std::fabs(std::remainder(x2 - lon, 360.0)) <= 0.5);
+            }
+        }
+        EXPECT_TRUE(c.inside ? inside : near) << lat << " " << lon;
     }
 }
 

@@ -28,13 +28,18 @@ TEST(Departements, TableRowsAndMarkers)
         int marker;
     };
     const Row rows[] = {
-        {1, "1", "Ain", "Bourg-en-Bresse", "Rhône-Alpes", 1},
-        {19, "19", "Corrèze", "Tulle", "Limousin", 19},
+        {1, "1", "Ain", "Bourg-en-Bresse", "Auvergne-Rhône-Alpes", 1},
+        {4, "4", "Alpes-de-Haute-Provence", "Digne-les-Bains", "Provence-Alpes-Côte d'Azur", 4},
+        {19, "19", "Corrèze", "Tulle", "Nouvelle-Aquitaine", 19},
         {20, "2A", "Corse-du-Sud", "Ajaccio", "Corse", 201},
         {21, "2B", "Haute-Corse", "Bastia", "Corse", 202},
-        {22, "21", "Côte-d'Or", "Dijon", "Bourgogne", 21},
-        {76, "75", "Paris", "Paris", "Ile-de-France", 75},
-        {96, "95", "Val-d'Oise", "Pontoise", "Ile-de-France", 95},
+        {22, "21", "Côte-d'Or", "Dijon", "Bourgogne-Franche-Comté", 21},
+        {23, "22", "Côtes-d'Armor", "Saint-Brieuc", "Bretagne", 22},
+        {36, "35", "Ille-et-Vilaine", "Rennes", "Bretagne", 35},
+        {76, "75", "Paris", "Paris", "Île-de-France", 75},
+        {91, "90", "Territoire de Belfort", "Belfort", "Bourgogne-Franche-Comté", 90},
+        {92, "91", "Essonne", "Évry-Courcouronnes", "Île-de-France", 91},
+        {96, "95", "Val-d'Oise", "Pontoise", "Île-de-France", 95},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.row);
@@ -57,7 +62,7 @@ TEST(Departements, TableRowsAndMarkers)
     }
     EXPECT_EQ(markers.size(), 96u);
     EXPECT_FALSE(markers.count(20));
-    EXPECT_EQ(regions.size(), 22u);
+    EXPECT_EQ(regions.size(), 13u);  // the metropolitan regions since 2016
 }
 
 TEST(Departements, EveryMarkerStandsOnItsDepartement)
@@ -86,41 +91,36 @@ TEST(Departements, NamesAgainstTheOfficialList)
         "const dir = process.argv[1];"
         "const d = require(dir + '/data/departements.json');"
         "const c = require(dir + '/data/communes.json');"
+        "const r = new Map(require(dir + '/data/regions.json').map(x => [x.code, x.nom]));"
         "const names = new Map(c.filter(x => x.type === 'commune-actuelle').map(x => [x.code, x.nom]));"
-        "for (const x of d) if (x.zone === 'metro') console.log([x.code, x.nom, names.get(x.chefLieu)].join('\\t'));";
+        "for (const x of d) if (x.zone === 'metro')"
+        " console.log([x.code, x.nom, names.get(x.chefLieu), r.get(x.region)].join('\\t'));";
     const auto out = testtools::runTool("node -e \"" + script + "\" '" + etalab->string() + "'");
     ASSERT_TRUE(out);
-    std::map<std::string, std::pair<std::string, std::string>> official;
+    struct Official {
+        std::string name, seat, region;
+    };
+    std::map<std::string, Official> official;
     std::istringstream lines(*out);
     std::string line;
     while (std::getline(lines, line)) {
         std::istringstream f(line);
-        std::string code, name, seat;
+        std::string code;
+        Official o;
         std::getline(f, code, '\t');
-        std::getline(f, name, '\t');
-        std::getline(f, seat, '\t');
-        official[code] = {name, seat};
+        std::getline(f, o.name, '\t');
+        std::getline(f, o.seat, '\t');
+        std::getline(f, o.region, '\t');
+        official[code] = o;
     }
     ASSERT_EQ(official.size(), 96u);
-    // The quiz's own spellings, and two seats under their names of before.
-    const std::map<std::string, std::string> ownNames = {
-        {"04", "Alpes de Hautes-Provence"}, {"22", "Côtes d'Armor"}, {"35", "Ile-et-Vilaine"},
-        {"90", "Territoire-de-Belfort"}};
-    const std::map<std::string, std::string> ownSeats = {
-        {"04", "Digne"}, {"22", "Saint Brieuc"}, {"42", "Saint Étienne"}, {"50", "Saint Lô"}, {"91", "Évry"}};
     for (const Departement& d : departementTable()) {
         const std::string code = d.number.size() == 1 ? "0" + d.number : d.number;
         SCOPED_TRACE(code);
         ASSERT_TRUE(official.count(code));
-        const auto& [name, seat] = official[code];
-        EXPECT_EQ(d.name, ownNames.count(code) ? ownNames.at(code) : name);
-        EXPECT_EQ(d.prefecture, ownSeats.count(code) ? ownSeats.at(code) : seat);
-        if (ownNames.count(code)) {
-            EXPECT_NE(name, d.name);
-        }
-        if (ownSeats.count(code)) {
-            EXPECT_NE(seat, d.prefecture);
-        }
+        EXPECT_EQ(d.name, official[code].name);
+        EXPECT_EQ(d.prefecture, official[code].seat);
+        EXPECT_EQ(d.region, official[code].region);
     }
 }
 

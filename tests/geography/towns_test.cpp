@@ -70,7 +70,8 @@ TEST(Towns, TableRows)
         EXPECT_DOUBLE_EQ(town.down, r.down);
         EXPECT_DOUBLE_EQ(town.across, r.across);
     }
-    EXPECT_EQ(t[120].name, "Évry");
+    EXPECT_EQ(t[108].name, "Digne-les-Bains");
+    EXPECT_EQ(t[120].name, "Évry-Courcouronnes");
     EXPECT_EQ(t[121].name, "Corbeil-Essonnes");
     EXPECT_EQ(t[255].name, "Les Sables-d'Olonne");
     std::set<std::string> names;
@@ -204,6 +205,32 @@ TEST(Towns, EveryTownLiesOnItsDepartementOfTheMap)
         EXPECT_TRUE(near);
     }
     EXPECT_EQ(map.departementAt(500, 520), "");  // no Corsica on this map
+}
+
+// Every préfecture of the map's départements (Corsica is not on it) under the name the official
+// list (npm @etalab/decoupage-administratif) gives it.
+TEST(Towns, PrefecturesUnderTheirOfficialNames)
+{
+    const auto etalab = testtools::npmPackage("@etalab/decoupage-administratif");
+    if (!etalab || !testtools::haveProgram("node"))
+        GTEST_SKIP() << "node or npm @etalab/decoupage-administratif not installed";
+    const std::string script =
+        "const dir = process.argv[1];"
+        "const names = new Map(require(dir + '/data/communes.json')"
+        " .filter(x => x.type === 'commune-actuelle').map(x => [x.code, x.nom]));"
+        "for (const x of require(dir + '/data/departements.json'))"
+        " if (x.zone === 'metro' && x.code !== '2A' && x.code !== '2B')"
+        "  console.log(names.get(x.chefLieu));";
+    const auto out = testtools::runTool("node -e \"" + script + "\" '" + etalab->string() + "'");
+    ASSERT_TRUE(out);
+    std::set<std::string> towns;
+    for (const Town& town : townTable())
+        towns.insert(town.name);
+    std::istringstream seats(*out);
+    int count = 0;
+    for (std::string seat; std::getline(seats, seat); ++count)
+        EXPECT_TRUE(towns.count(seat)) << seat;
+    EXPECT_EQ(count, 94);
 }
 
 TEST(Towns, SourcesAreGeoNamesPlaces)

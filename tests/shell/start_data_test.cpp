@@ -2,11 +2,14 @@
 #include "shell/start_data.h"
 
 #include <cmath>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "geography/run_tool.h"
 #include "platform/textfile.h"
 
 namespace {
@@ -186,6 +189,35 @@ TEST(ShippedNameDays, OneLinePerDayOfALeapYear)
         EXPECT_FALSE(d.names.empty()) << d.key;
 }
 
+// Each name of a day is one name (maybe with its other spellings in brackets): no sentence of
+// the calendar the names come from ("Bernadette et aux Nadine").
+TEST(ShippedNameDays, EveryNameIsOneName)
+{
+    const auto lines = platform::readTextLines(TOOLBOX_DATA_DIR "/prenoms.txt");
+    ASSERT_TRUE(lines.has_value());
+    const auto days = shell::parseNameDays(*lines);
+    const std::map<std::string, std::string> named = {
+        {"18/02", "Bernadette, Nadine"}, {"27/08", "Edwige, Monique, Joseph"},
+        {"19/03", "Joseph"}, {"12/01", "Tatiana, Alfred, Ailred (Aelred, Eilred, Elred)"}};
+    for (const auto& d : days) {
+        SCOPED_TRACE(d.key);
+        if (named.count(d.key)) {
+            EXPECT_EQ(d.names, named.at(d.key));
+        }
+        std::string rest = d.names;
+        for (std::size_t open; (open = rest.find(" (")) != std::string::npos;)
+            rest.erase(open, rest.find(')', open) + 1 - open);  // other spellings
+        std::istringstream names(rest);
+        for (std::string name; std::getline(names, name, ',');) {
+            if (name.starts_with(" "))
+                name.erase(0, 1);
+            EXPECT_FALSE(name.empty());
+            EXPECT_EQ(name.find(' '), std::string::npos) << "'" << name << "'";
+            EXPECT_FALSE(!name.empty() && name.front() >= 'a' && name.front() <= 'z') << "'" << name << "'";
+        }
+    }
+}
+
 TEST(Departements, NamesAndRegionsByNumber)
 {
     const auto& t = shell::departementTable();
@@ -194,8 +226,10 @@ TEST(Departements, NamesAndRegionsByNumber)
         const char* name;
         const char* region;
     } cases[] = {
-        {1, "Ain", "Rhône-Alpes"}, {20, "Corse", "Corse"}, {75, "Paris", "Ile-de-France"},
-        {96, "GUADELOUPE", "DEPARTEMENT OUTRE MER"}, {101, "MAYOTTE", "TERRITOIRE OUTRE MER"},
+        {1, "Ain", "Auvergne-Rhône-Alpes"}, {4, "Alpes-de-Haute-Provence", "Provence-Alpes-Côte d'Azur"},
+        {20, "Corse", "Corse"}, {35, "Ille-et-Vilaine", "Bretagne"}, {75, "Paris", "Île-de-France"},
+        {76, "Seine-Maritime", "Normandie"}, {96, "GUADELOUPE", "DEPARTEMENT OUTRE MER"},
+        {100, "ST PIERRE ET MIQUELON", "COLLECTIVITE OUTRE MER"}, {101, "MAYOTTE", "DEPARTEMENT OUTRE MER"},
         {102, "Monaco", "Monaco"}, {0, "", ""}, {103, "", ""},
     };
     for (const auto& c : cases) {
@@ -205,6 +239,59 @@ TEST(Departements, NamesAndRegionsByNumber)
     }
     for (int d = 1; d <= 102; ++d)
         EXPECT_FALSE(t[d].region.empty()) << d;
+}
+
+// Names and regions against the official list (npm @etalab/decoupage-administratif): rows 1 to
+// 95 spelt as the list spells them, in the regions in force; row 20 stands for Corsica's two;
+// the overseas rows in the status the list gives them.
+TEST(Departements, AgainstTheOfficialList)
+{
+    const auto etalab = testtools::npmPackage("@etalab/decoupage-administratif");
+    if (!etalab || !testtools::haveProgram("/usr/bin/python3"))
+        GTEST_SKIP() << "python3 or npm @etalab/decoupage-administratif not installed";
+    const std::string script = R"(
+import json, sys
+data = sys.argv[1] + '/data/'
+regions = {r['code']: r['nom'] for r in json.load(open(data + 'regions.json'))}
+for d in json.load(open(data + 'departements.json')):
+    print(d['code'], d['nom'], regions[d['region']], d['zone'], sep='\t')
+)";
+    const auto out = testtools::runTool("/usr/bin/python3 - '" + etalab->string() + "'", script);
+    ASSERT_TRUE(out);
+    struct Official {
+        std::string name, region, zone;
+    };
+    std::map<std::string, Official> official;
+    std::istringstream in(*out);
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream f(line);
+        std::string code;
+        Official o;
+        std::getline(f, code, '\t');
+        std::getline(f, o.name, '\t');
+        std::getline(f, o.region, '\t');
+        std::getline(f, o.zone, '\t');
+        official[code] = o;
+    }
+    ASSERT_GE(official.size(), 101u);
+    const auto& t = shell::departementTable();
+    for (int d = 1; d <= 95; ++d) {
+        const std::string code = d == 20 ? "2A" : (d < 10 ? "0" : "") + std::to_string(d);
+        SCOPED_TRACE(code);
+        ASSERT_TRUE(official.count(code));
+        if (d != 20) {
+            EXPECT_EQ(t[d].name, official[code].name);
+        }
+        EXPECT_EQ(t[d].region, official[code].region);
+    }
+    EXPECT_EQ(official["2B"].region, t[20].region);
+    for (int d = 96; d <= 101; ++d) {
+        const std::string code = std::to_string(d + 875);  // 971 .. 976
+        SCOPED_TRACE(code);
+        ASSERT_TRUE(official.count(code));
+        const std::string zone = official[code].zone;
+        EXPECT_EQ(t[d].region, zone == "drom" ? "DEPARTEMENT OUTRE MER" : zone == "com" ? "COLLECTIVITE OUTRE MER" : zone);
+    }
 }
 
 TEST(UnicodeNames, Iso8859_16Rows)

@@ -63,7 +63,7 @@ ROWS = {
     "St Kitts & Nevis": ("St. Kitts und Nevis", "San Cristóbal y Nieves", "Saint Kitts e Nevis", "São Cristóvão e Neves", "Saint Kitts en Nevis", "Saint Kitts i Nevis", "S:t Kitts och Nevis", "Saint Kitts og Nevis", "St. Kitts og Nevis"),
     "St Martin": ("St. Martin", "San Martín", "Saint-Martin", "São Martinho", "Sint-Maarten", "Saint-Martin", "S:t Martin", "Saint-Martin", "Saint-Martin"),
     "St Pierre & Miquelon": ("St. Pierre und Miquelon", "San Pedro y Miquelón", "Saint-Pierre e Miquelon", "São Pedro e Miquelão", "Saint-Pierre en Miquelon", "Saint-Pierre i Miquelon", "S:t Pierre och Miquelon", "Saint-Pierre og Miquelon", "Saint-Pierre og Miquelon"),
-    "Tajikistan": ("Tadschikistan", "Tayikistán", "Tagikistan", "Tajiquistão", "Tadzjikistan", "Tadżykistan", "Tadzjikistan", "Tadsjikistan", "Tadsjikistan"),
+    "Tadjikistan": ("Tadschikistan", "Tayikistán", "Tagikistan", "Tajiquistão", "Tadzjikistan", "Tadżykistan", "Tadzjikistan", "Tadsjikistan", "Tadsjikistan"),
     "Tibet": ("Tibet", "Tíbet", "Tibet", "Tibete", "Tibet", "Tybet", "Tibet", "Tibet", "Tibet"),
     "Togo": ("Togo", "Togo", "Togo", "Togo", "Togo", "Togo", "Togo", "Togo", "Togo"),
     "Tonga": ("Tonga", "Tonga", "Tonga", "Tonga", "Tonga", "Tonga", "Tonga", "Tonga", "Tonga"),

@@ -379,7 +379,7 @@ TEST_F(MoneyPagesTest, PostcodePageSearchesByCodeOrTown)
     EXPECT_EQ(p.cpv[0]->item(0)->text(), "PARIS 1ER ARRONDISSEMENT (75001)");
     EXPECT_EQ(p.cp->text(), "75001");
     EXPECT_EQ(p.cpd->text(), "75 Paris");
-    EXPECT_EQ(p.cpr->text(), "Ile-de-France");
+    EXPECT_EQ(p.cpr->text(), "Île-de-France");
     p.cpv[0]->setCurrentRow(1);
     EXPECT_EQ(p.cp->text(), p.cpv[1]->item(1)->text());
     EXPECT_EQ(p.cpv[2]->currentRow(), 1);
@@ -392,6 +392,15 @@ TEST_F(MoneyPagesTest, PostcodePageSearchesByCodeOrTown)
     QTest::mouseClick(p.Command65, Qt::LeftButton);
     EXPECT_EQ(p.cpv[0]->count(), lower);
     EXPECT_GT(lower, 20);
+
+    // A commune in another department than its code's first digits say.
+    p.cpv1->setText(QStringLiteral("eloise"));
+    QTest::mouseClick(p.Command65, Qt::LeftButton);
+    ASSERT_EQ(p.cpv[0]->count(), 1);
+    EXPECT_EQ(p.cpv[0]->item(0)->text(), "ELOISE (01200)");
+    EXPECT_EQ(p.cp->text(), "01200");
+    EXPECT_EQ(p.cpd->text(), "74 Haute-Savoie");
+    EXPECT_EQ(p.cpr->text(), "Auvergne-Rhône-Alpes");
 
     p.cp->setText(QStringLiteral("971"));
     QTest::mouseClick(p.Command64, Qt::LeftButton);
