@@ -363,6 +363,13 @@ void KeypadEngine::restore(const Snapshot& s)
 
 void KeypadEngine::valid_entry()
 {
+    // No number (a key with no value emptied the readout, or a failed key left text that is
+    // not one): nothing is completed and the readout keeps its text; the entry is over.
+    if (!readoutValue()) {
+        if (last_input == LastInput::Nums)
+            last_input = LastInput::Ops;
+        return;
+    }
     last_input = LastInput::Nums;
     operatorKey(kEqualsKey);
     ++valid_entries;

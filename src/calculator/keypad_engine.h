@@ -75,7 +75,8 @@ public:
     void redo();
 
     // For the other pages of the main window.
-    // The caller has written a number into the readout: completes a pending operation.
+    // The caller has written a number into the readout: completes a pending operation. A
+    // readout that holds no number stays as it is and completes nothing.
     void valid_entry();
     // The readout becomes the running result, without computing and without the tape.
     void set_result_from_readout();

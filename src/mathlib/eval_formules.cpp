@@ -128,9 +128,11 @@ struct Step {
     Func func = Func::None;
     int child = -1;  // Group: index of the inner sequence
     double number = 0;
-    // Filled once the step is read:
+    // Filled once the sequence is read:
     bool additive = true;  // op 0, "+" or "-": the operand starts a new term
     bool flip = false;     // the operand enters negated (its own sign, and "-" for a new term)
+    bool negateChain = false;  // "-" for a new term whose operand is raised to a power: it
+                               // applies to the power (10-3^2 is 10-(3^2))
     bool clean = false;    // Number: the signed value is that of its own 15-digit text
     int decimals = 0;      // Number: decimal-length estimate of the signed value (up to ~340)
     double value = 0;      // Number: the signed value
@@ -248,11 +250,15 @@ bool xShaped(std::string_view t)
     return digits() && i + 1 == t.size();
 }
 
-// What evaluation needs of a step, counted once.
-void prepare(Step& step)
+// What evaluation needs of a step, counted once. `leading`: the first step of its sequence,
+// whose sign belongs to the operand (-2^2 is 4); `powerBase`: a "^" step follows.
+void prepare(Step& step, bool leading, bool powerBase)
 {
     step.additive = step.op == 0 || step.op == '+' || step.op == '-';
-    step.flip = step.negate != (step.op == '-');
+    const bool minusTerm = step.op == '-' && !leading;
+    const bool ownSign = step.negate != (step.op == '-' && leading);
+    step.negateChain = minusTerm && powerBase;
+    step.flip = ownSign != (minusTerm && !powerBase);
     if (step.kind != Kind::Number)
         return;
     step.value = step.flip ? -step.number : step.number;
@@ -379,12 +385,13 @@ private:
                 step.number = *value;
                 i = j;
             }
-            prepare(step);
             steps.push_back(step);
             operandSeen = true;
             operatorSinceOperand = false;
             negate = false;
         }
+        for (std::size_t k = 0; k < steps.size(); ++k)
+            prepare(steps[k], k == 0, k + 1 < steps.size() && steps[k + 1].op == '^');
         Sequence seq;
         seq.first = static_cast<int>(m_program.steps.size());
         seq.count = static_cast<int>(steps.size());
@@ -615,19 +622,29 @@ public:
         const Step* step = m_program.steps.data() + seq.first;
         const Step* const last = step + seq.count;
         for (; step != last; ++step) {
-            if (step->additive) {
-                if (step->op != 0) {
-                    result = closeTerm(result, term);
-                    if (result.failed())
-                        return kFailure;
-                }
-                term = operand(*step);
-                if (term.failed())
+            const Step& first = *step;
+            if (first.additive && first.op != 0) {
+                result = closeTerm(result, term);
+                if (result.failed())
                     return kFailure;
-                continue;
             }
-            const Operand v = operand(*step);
-            if (v.failed() || !combine(step->op, term, v.value))
+            Operand v = operand(first);
+            if (v.failed())
+                return kFailure;
+            // Powers first, left to right.
+            while (step + 1 != last && step[1].op == '^') {
+                ++step;
+                const Operand e = operand(*step);
+                if (e.failed() || !combine('^', v, e.value))
+                    return kFailure;
+            }
+            if (first.negateChain) {
+                v.value = -v.value;
+                v.decimals = Operand::kUnknown;
+            }
+            if (first.additive)
+                term = v;
+            else if (!combine(first.op, term, v.value))
                 return kFailure;
         }
         return closeTerm(result, term);
@@ -949,31 +966,42 @@ private:
         std::uint16_t result = kZeroSlot;
         bool resultZero = true;  // the sum is still the 0 it starts with
         std::uint16_t term = kZeroSlot;
+        const auto at = [this, &seq](int i) -> const Step& {
+            return m_program.steps[static_cast<std::size_t>(seq.first + i)];
+        };
         for (int i = 0; i < seq.count; ++i) {
-            const Step& step = m_program.steps[static_cast<std::size_t>(seq.first + i)];
-            if (step.additive) {
-                // The term is closed before the next operand is evaluated.
-                if (step.op != 0 && !(resultZero && term == kZeroSlot)) {
-                    result = resultZero ? emit(Code::Close0, term) : emit(Code::Close, result, term);
-                    resultZero = false;
-                }
-                term = operand(step);
-                continue;
+            const Step& step = at(i);
+            // The term is closed before the next operand is evaluated.
+            if (step.additive && step.op != 0 && !(resultZero && term == kZeroSlot)) {
+                result = resultZero ? emit(Code::Close0, term) : emit(Code::Close, result, term);
+                resultZero = false;
             }
-            const std::uint16_t v = operand(step);
+            std::uint16_t v = operand(step);
+            // Powers first, left to right.
+            while (i + 1 < seq.count && at(i + 1).op == '^') {
+                ++i;
+                v = power(v, operand(at(i)));
+            }
+            if (step.negateChain)
+                v = emit(Code::Negate, v);
             switch (step.op) {
+            case 0:
+            case '+':
+            case '-': term = v; break;
             case '*': term = emit(Code::Mul, term, v); break;
             case '/': term = emit(Code::Div, term, v); break;
             case '\\': term = emit(Code::IDiv, term, v); break;
-            default:
-                if (m_constant[v] && m_program.image[v].value == 2)
-                    term = emit(Code::Square, term);
-                else
-                    term = emit(Code::Pow, term, v);
-                break;
+            default: term = power(term, v); break;  // "^" before any operand
             }
         }
         return resultZero ? emit(Code::Close0, term) : emit(Code::Close, result, term);
+    }
+
+    std::uint16_t power(std::uint16_t base, std::uint16_t exponent)
+    {
+        if (m_constant[exponent] && m_program.image[exponent].value == 2)
+            return emit(Code::Square, base);
+        return emit(Code::Pow, base, exponent);
     }
 
     std::uint16_t operand(const Step& step)

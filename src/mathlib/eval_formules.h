@@ -1,8 +1,10 @@
 // Expression evaluator: + - * / \ ^ with parentheses and named functions, read left to right.
 //
-// "^" binds like * and / (2*3^2 = 36, -2^2 = 4); "+" and "-" close the running term into the
-// sum, and every sum is rounded to the decimals its two operands show (0,1+0,2 = 0,3). A sign
-// right after an operator belongs to the operand (2*-3 = -6, 2^-1 = 0,5). Numbers read with
+// "^" binds tighter than *, / and \ and applies left to right (2*3^2 = 18, 10-3^2 = 1,
+// 2^3^2 = 64); "+" and "-" close the running term into the sum, and every sum is rounded to
+// the decimals its two operands show (0,1+0,2 = 0,3). A sign at the start of a text or of a
+// parenthesis, and a sign right after an operator, belong to the operand (-2^2 = 4,
+// (-1^3) = -1, 2*-3 = -6, 2*-3^2 = 18, 2^-1 = 0,5). Numbers read with
 // either "," or "." and may carry an exponent (1E-5, 1,5E+8). A missing ")" closes at the end.
 // Failures: a token that is not a number, an unknown function name, a number before "(",
 // two operands without an operator, nesting deeper than kMaxNesting, a division by zero,

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include "calculator/outside_tool.h"
+#include "mathlib/eval_formules.h"
+#include "platform/numtext.h"
 
 namespace {
 
@@ -223,6 +225,24 @@ TEST(Binomial, ExpansionTexts)
     }
     // The middle coefficient of n = 20 is C(20, 10) = 184756.
     EXPECT_NE(calculator::binomialExpansion(20, ',').text.find("+184756*x^10*y^10+"), std::string::npos);
+}
+
+// The expansion written on the tape reads back, through the formula evaluator, as (x + y)^n:
+// each power binds to its letter alone ("3*x^2*y" is 3x²y).
+TEST(Binomial, ExpansionReadsAsThePowerOfTheSum)
+{
+    for (int n = 2; n <= 12; ++n) {
+        const std::string text = calculator::binomialExpansion(n, ',').text;
+        for (const auto& [x, y] : {std::pair{2.0, 3.0}, std::pair{0.5, -1.5}, std::pair{-3.0, 1.0}}) {
+            SCOPED_TRACE(::testing::Message() << text << " at x = " << x << ", y = " << y);
+            std::string withY;
+            for (const char c : text)
+                withY += c == 'y' ? "(" + platform::formatNumber(y, ',') + ")" : std::string(1, c);
+            const auto r = mathlib::evalue_fx(withY, x, ',');
+            ASSERT_TRUE(r.ok);
+            EXPECT_EQ(r.value, std::pow(x + y, n));
+        }
+    }
 }
 
 TEST(CircleAndSphere, Measures)

@@ -310,6 +310,29 @@ TEST(KeypadEngine, ValidEntryCompletesAPendingOperation)
     EXPECT_EQ(r.engine.readout, "8");  // the multiplication was dropped
 }
 
+// A page key with no value empties the readout, a failed one may leave text that is no number:
+// neither brings back the running result, and a pending operation keeps waiting.
+TEST(KeypadEngine, ValidEntryWithoutANumberKeepsTheReadout)
+{
+    for (const char* text : {"", "abc", "-"}) {
+        SCOPED_TRACE(text);
+        Driver d;
+        d.press("5 + 3 =");
+        d.engine.readout = text;
+        d.engine.valid_entry();
+        EXPECT_EQ(d.engine.readout, text);
+        EXPECT_EQ(d.engine.operand1, 8.0);
+    }
+
+    Driver d;
+    d.press("6 x 2 0 0 , 5");
+    d.engine.readout.clear();
+    d.engine.valid_entry();
+    EXPECT_EQ(d.engine.readout, "");
+    d.press("7 , 5 =");  // a new number, and the product that waited
+    EXPECT_EQ(d.engine.readout, "45");
+}
+
 TEST(KeypadEngine, PasteMakesTheTextTheRunningResult)
 {
     Driver d;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "mathlib/eval_formules.h"
 #include "mathlib/python_reference.h"
 
 namespace {
@@ -129,6 +130,20 @@ TEST(Taylor, PolynomialText)
     const std::array<double, 7> shifted = {0.2231301601484, -0.0003, 0, -0.5, 0.00049, 0, 0};
     EXPECT_EQ(taylorPolynomial(shifted, -1.5, ','), "0,223-(0*(x--1.5))-(0,5*((x--1.5)^3))+(0*((x--1.5)^4))");
     EXPECT_EQ(taylorPolynomial({2, 0, 0, 0, 0, 0, 0}, 0.25, '.'), "2");
+    // The text reads back as the polynomial of its rounded coefficients (the plotter draws it).
+    const std::array<double, 7> shown = {0.223, 0, 0, -0.5, 0, 0, 0};
+    for (const double x : {-2.5, -1.5, 0.0, 1.0}) {
+        const double u = x + 1.5;
+        const auto r = mathlib::evalue_fx(taylorPolynomial(shifted, -1.5, ','), x, ',');
+        ASSERT_TRUE(r.ok);
+        EXPECT_NEAR(r.value, shown[0] + shown[3] * u * u * u, 1e-12);
+        const auto s = mathlib::evalue_fx(taylorPolynomial(scheme, 0, '.'), x, '.');
+        ASSERT_TRUE(s.ok);
+        double p = 0;
+        for (int k = 6; k >= 0; --k)
+            p = p * x + scheme[static_cast<std::size_t>(k)];
+        EXPECT_NEAR(s.value, p, 1e-12);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <numbers>
 #include <random>
 #include <string>
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "decimal_reference.h"
+#include "python_reference.h"
 #include "platform/numtext.h"
 #include "mathlib/trigo.h"
 
@@ -61,7 +63,7 @@ constexpr ValueCase kValues[] = {
     {"(((2)))", 2, true},
     {"sin(30", -0.9880316240928618, false},
     {"(1+2", 3, true},
-    {"2*3^2", 36, true},
+    {"2*3^2", 18, true},
     {"2^3^2", 64, true},
     {"-2^2", 4, true},
     {"2*-3", -6, true},
@@ -70,7 +72,7 @@ constexpr ValueCase kValues[] = {
     {"5--1,5", 6.5, true},
     {"2+-3", -1, true},
     {"--3", 3, true},
-    {"2*-3^2", 36, true},
+    {"2*-3^2", 18, true},
     {"(2+3)", 5, true},
     {"SQRT(16)", 4, true},
     {"sqr(2)^2", 2, true},  // 2.0000000000000004 loses its noise in the sum
@@ -129,6 +131,147 @@ TEST(Evaluator, FailuresAreReported)
         SCOPED_TRACE(text);
         EXPECT_FALSE(evalue(text, ',').ok);
         EXPECT_FALSE(evalue(withPoints(text), '.').ok);
+    }
+}
+
+struct PowerCase {
+    const char* text;
+    double value;  // written as the rule reads the text
+};
+
+// "^" before "*", "/" and "\", left to right among powers; a sign at the start of a text or
+// bracket, or right after an operator, belongs to the operand; sums keep their rounding.
+const PowerCase kPowers[] = {
+    {"2*3^2", 2 * 9},
+    {"10-3^2", 10 - 9},
+    {"4-12^2", 4 - 144},
+    {"1-2^2", 1 - 4},
+    {"2^3^2", 8 * 8},
+    {"-2^2", 4},
+    {"-2^3", -8},
+    {"-2^2*3", 4 * 3},
+    {"(-1^2)", 1},
+    {"(-1^3)", -1},
+    {"2*(-1^3)", -2},
+    {"3-(-2^2)", 3 - 4},
+    {"2*-3^2", 2 * 9},
+    {"2/-2^2", 0.5},
+    {"1--2^2", 1 - 4},
+    {"1+-2^3", 1 - 8},
+    {"2^-1", 0.5},
+    {"2^-1^2", 0.25},
+    {"2^2^-1", 0.25},
+    {"3-2^2*3", 3 - 12},
+    {"8/2^2", 2},
+    {"2^3/2^2", 2},
+    {"7\\2^2", 1},
+    {"2^3\\3", 2},
+    {"5-2^2-1", 0},
+    {"(3*2^3)+(2*2^2)-(5*2)+3", 3 * 8 + 2 * 4 - 5 * 2 + 3},
+    {"sqr(3^2*4^2)", 12},
+    {"0,1+0,2^2", 0.14},  // the sum is rounded to the two decimals 0,04 shows
+    {"1,1-0,1^2", 1.09},
+};
+
+TEST(Evaluator, PowersBindTighterThanProducts)
+{
+    for (const PowerCase& c : kPowers) {
+        for (const char sep : {',', '.'}) {
+            const std::string text = sep == ',' ? std::string(c.text) : withPoints(c.text);
+            SCOPED_TRACE(text);
+            const EvalResult r = evalue(text, sep);
+            ASSERT_TRUE(r.ok);
+            EXPECT_TRUE(sameBits(r.value, c.value)) << r.value << " vs " << c.value;
+        }
+    }
+    // Formulas in x, on both routes: the plotter's example is 3x³ + 2x² - 5x + 3.
+    const struct {
+        const char* formula;
+        double (*meant)(double);
+    } formulas[] = {
+        {"(3*x^3)+(2*x^2)-(5*x)+3", [](double x) { return 3 * x * x * x + 2 * x * x - 5 * x + 3; }},
+        {"-x^2", [](double x) { return x * x; }},
+        {"1-x^2", [](double x) { return 1 - x * x; }},
+        {"2*x^2/4", [](double x) { return x * x / 2; }},
+        {"x*-x^2", [](double x) { return x * x * x; }},
+        {"(-1^x)*x", [](double x) { return (static_cast<long long>(x) % 2 == 0 ? 1 : -1) * x; }},
+    };
+    for (const auto& f : formulas) {
+        const mathlib::FormulaFx compiled(f.formula, ',');
+        for (const double x : {-3.0, -2.0, -1.0, 0.0, 1.0, 2.0, 5.0}) {
+            SCOPED_TRACE(::testing::Message() << f.formula << " at " << x);
+            mathlib::RandomSource rnd;
+            const EvalResult fast = compiled.evaluate(x, rnd);
+            const EvalResult plain = compiled.evaluate_plain(x, rnd);
+            const EvalResult text = evalue(mathlib::substitue_x(f.formula, x, ','), ',');
+            ASSERT_TRUE(fast.ok && plain.ok && text.ok);
+            EXPECT_EQ(fast.value, f.meant(x));
+            EXPECT_EQ(plain.value, f.meant(x));
+            EXPECT_EQ(text.value, f.meant(x));
+        }
+    }
+}
+
+// Random texts without leading signs, signs after operators or chained powers, where Python's
+// own arithmetic (with "**" for "^") reads them the same way the evaluator must.
+TEST(Evaluator, PowersAgreeWithPythonArithmetic)
+{
+    std::mt19937_64 gen(62);
+    auto pick = [&gen](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(gen); };
+    const char* const numbers[] = {"2", "3", "4", "5", "7", "10", "0,5", "1,5", "2,5", "0,1", "12"};
+    const char* const exponents[] = {"2", "3", "0,5", "1,5", "0"};
+    // Powers of plain numbers take any exponent, powers of brackets whole ones (a bracket may be
+    // negative); divisors are plain numbers or their powers, so nothing fails.
+    std::function<std::string(int)> expression = [&](int depth) {
+        std::string e;
+        const std::size_t terms = 1 + pick(4);
+        for (std::size_t t = 0; t < terms; ++t) {
+            if (t > 0)
+                e += pick(2) ? "+" : "-";
+            const std::size_t factors = 1 + pick(3);
+            for (std::size_t f = 0; f < factors; ++f) {
+                const bool divisor = f > 0 && pick(2);
+                if (f > 0)
+                    e += divisor ? "/" : "*";
+                if (!divisor && depth < 2 && pick(4) == 0) {
+                    e += "(" + expression(depth + 1) + ")";
+                    if (pick(2))
+                        e += pick(2) ? "^2" : "^3";
+                } else {
+                    e += numbers[pick(std::size(numbers))];
+                    if (pick(2))
+                        e += std::string("^") + exponents[pick(std::size(exponents))];
+                }
+            }
+        }
+        return e;
+    };
+    std::vector<std::string> texts = {"2*3^2", "10-3^2", "4-12^2", "1-2^2", "(3*2^3)+(2*2^2)-(5*2)+3",
+                                      "2*3^2*4", "100/10^2", "3^2/3^2", "0,5*2^3-1"};
+    for (int i = 0; i < 400; ++i)
+        texts.push_back(expression(0));
+    std::vector<std::string> input;
+    for (const std::string& t : texts) {
+        std::string py;
+        for (const char c : t)
+            py += c == '^' ? std::string("**") : c == ',' ? std::string(".") : std::string(1, c);
+        input.push_back(py);
+    }
+    const std::string script = R"(
+import sys
+for line in sys.stdin:
+    print(repr(float(eval(line.strip(), {"__builtins__": {}}, {}))))
+)";
+    const auto out = mathtest::runPython(script, input);
+    if (!out)
+        GTEST_SKIP() << "python3 not installed";
+    ASSERT_EQ(out->size(), texts.size());
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+        SCOPED_TRACE(texts[k] + " read by Python as " + input[k]);
+        const double expected = std::stod((*out)[k]);
+        const EvalResult r = evalue(texts[k], ',');
+        ASSERT_TRUE(r.ok);
+        EXPECT_NEAR(r.value, expected, 1e-9 * std::max(1.0, std::fabs(expected)));
     }
 }
 

@@ -86,7 +86,7 @@ TEST(FunctionPlot, FailingPointsAreEmptyCellsAndUnreadableRangesDrawNothing)
 }
 
 // The seven examples over their own ranges, the same abscissae computed by Python and the
-// formulas evaluated by its math module ("^" binds like "*", left to right: 3*x^3 is (3x)^3).
+// formulas evaluated by its math module ("^" is "**": 3*x^3 is 3x³).
 TEST(FunctionPlot, ValuesMatchPythonMath)
 {
     struct Example {
@@ -99,7 +99,7 @@ TEST(FunctionPlot, ValuesMatchPythonMath)
         {"1/x", "1/x", -5, 5},
         {"sin(x)", "math.sin(x)", -5, 5},
         {"log(x)", "math.log(x)", 0.01, 5},
-        {"(3*x^3)+(2*x^2)-(5*x)+3", "(3*x)**3+(2*x)**2-(5*x)+3", -2.5, 2},
+        {"(3*x^3)+(2*x^2)-(5*x)+3", "(3*x**3)+(2*x**2)-(5*x)+3", -2.5, 2},
         {"(1/x) + (7*x +2) +(5*sin(x*4))", "(1/x)+(7*x+2)+(5*math.sin(x*4))", -3, 3},
         {"exp(-(x^2))", "math.exp(-(x**2))", -3, 3},
     };

@@ -1,5 +1,8 @@
 // The function keys and number pages of the real main window: readout, tape, messages and
 // the combinatorics boxes, which the settings keep.
+#include <cmath>
+#include <limits>
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -163,6 +166,60 @@ TEST_F(FunctionPagesTest, SpecialFunctionKeysCompleteAPendingOperation)
         EXPECT_EQ(readout(), QString::fromLatin1(c.shown));
     }
     EXPECT_TRUE(testsupport::recorded().messages.isEmpty());
+}
+
+// Gamma of a whole n is (n - 1)!; of 171,7 and 200,5 it is beyond the largest double, so the
+// key has no value and empties the readout; a pole or a whole n above 171 leaves what was typed.
+// Neither ever shows the result before it.
+TEST_F(FunctionPagesTest, GammaWithoutAValueNeverShowsThePreviousResult)
+{
+    for (const double n : {171.7, 200.5})
+        ASSERT_GT(std::lgamma(n), std::log(std::numeric_limits<double>::max()));
+    auto keys = [this](const QString& sequence) {
+        static const QString ops = QStringLiteral("/+x-=^");
+        for (const QString& k : sequence.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (k == QLatin1String("sep"))
+                click(panel->Decimal);
+            else if (k[0].isDigit())
+                click(panel->Number[static_cast<std::size_t>(k.toInt())]);
+            else
+                click(panel->Operator[static_cast<std::size_t>(ops.indexOf(k))]);
+        }
+    };
+    struct Step {
+        const char* keys;
+        const char* shown;
+    };
+    const Step steps[] = {
+        {"5", "24"},              // 4 x 3 x 2 x 1
+        {"2 0 0 sep 5", ""},      // no value
+        {"3", "2"},               // 2 x 1
+        {"1 7 1 sep 7", ""},      // no value
+        {"3", "2"},
+        {"0", "0"},               // the pole at 0 keeps the 0 typed
+        {"3", "2"},
+        {"1 7 2", "172"},         // a whole n above 171 keeps its 172
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.keys);
+        keys(QString::fromLatin1(s.keys));
+        click(pages->Command47);
+        EXPECT_EQ(readout(), QString::fromLatin1(s.shown));
+    }
+    // A text that is no number counts as 0, a pole: it stays.
+    keys(QStringLiteral("3"));
+    click(pages->Command47);
+    panel->readout->selectAll();
+    QTest::keyClicks(panel->readout, QStringLiteral("abc"));
+    click(pages->Command47);
+    EXPECT_EQ(readout(), QStringLiteral("abc"));
+    // A pending operation waits for a number: 2 + Gamma(200,5) shows nothing, then 3 = gives 5.
+    click(panel->CancelEntry);
+    keys(QStringLiteral("2 + 2 0 0 sep 5"));
+    click(pages->Command47);
+    EXPECT_EQ(readout(), QString());
+    keys(QStringLiteral("3 ="));
+    EXPECT_EQ(readout(), QStringLiteral("5"));
 }
 
 TEST_F(FunctionPagesTest, RefusalsShowTheirMessage)

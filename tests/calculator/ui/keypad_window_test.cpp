@@ -108,6 +108,27 @@ TEST_F(KeypadWindow, AnExpressionTypedIntoTheReadoutIsEvaluatedOnEnter)
         << panel->rd1->toPlainText().toStdString();
 }
 
+// Powers before products, left to right among powers; a leading sign or a sign right after an
+// operator belongs to its number.
+TEST_F(KeypadWindow, TypedPowersBindBeforeProducts)
+{
+    const struct {
+        const char* typed;
+        double value;
+    } cases[] = {
+        {"2*3^2", 2 * 9},   {"10-3^2", 10 - 9}, {"4-12^2", 4 - 144}, {"1-2^2", 1 - 4},
+        {"2^3^2", 8 * 8},   {"-2^2", 4},        {"2*-3^2", 2 * 9},   {"12/2^2", 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        panel->readout->setFocus();
+        panel->readout->selectAll();
+        QTest::keyClicks(panel->readout, QString::fromLatin1(c.typed));
+        QTest::keyClick(panel->readout, Qt::Key_Return);
+        EXPECT_EQ(panel->readout->text(), QString::number(c.value));
+    }
+}
+
 TEST_F(KeypadWindow, AClickOnAKeyEvaluatesTheReadoutFirst)
 {
     click("2 x");

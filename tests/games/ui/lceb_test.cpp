@@ -214,7 +214,7 @@ TEST_F(LcebTest, F12ExpressionBoxAndFactorisation)
 
     w->ht->setText("2*3^2");
     QTest::keyClick(w->ht, Qt::Key_Return);
-    EXPECT_EQ(w->ht->text(), "36");
+    EXPECT_EQ(w->ht->text(), "18");  // 2*(3^2)
     w->ht->setText("1/0");
     QTest::keyClick(w->ht, Qt::Key_Return);
     EXPECT_EQ(w->ht->text(), "1/0");  // a failure leaves the text

@@ -2,6 +2,11 @@
 // panel, the keypad's boxes and the formula written back.
 #include "plotting/ui/fg.h"
 
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <map>
+
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -10,7 +15,11 @@
 #include <QSlider>
 #include <QTest>
 
+#include "mathlib/eval_formules.h"
+#include "platform/numtext.h"
 #include "platform/ui/chart.h"
+#include "plotting/function_plot.h"
+#include "plotting/series_sum.h"
 #include "plotting/ui/formula_keypad_panel.h"
 #include "plotting/ui/fs.h"
 #include "plotting/ui/register_windows.h"
@@ -75,6 +84,99 @@ TEST_F(PlotterWindow, ExampleOneOverXPlotsWithAGapAtZero)
     ASSERT_EQ(drawn.size(), 1u);
     EXPECT_EQ(drawn[0].size(), 99u);
     EXPECT_EQ(written.last(), "1/x");
+}
+
+// Every formula the plotter and the series window ship, and the one the Fourier panel writes,
+// means what it is written for: powers bind before products, "(-1^n)" is (-1)^n. The plotter
+// draws its examples over their ranges; the series terms are read at n = 1..8.
+TEST_F(PlotterWindow, ShippedFormulasMeanWhatTheySay)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::map<QString, std::function<double(double)>> plotted = {
+        {"sin(x)+sin(sqrt(2)*x)", [](double x) { return std::sin(x) + std::sin(std::sqrt(2.0) * x); }},
+        {"1/x", [nan](double x) { return x == 0 ? nan : 1 / x; }},
+        {"sin(x)", [](double x) { return std::sin(x); }},
+        {"log(x)", [nan](double x) { return x > 0 ? std::log(x) : nan; }},
+        {"(3*x^3)+(2*x^2)-(5*x)+3", [](double x) { return 3 * x * x * x + 2 * x * x - 5 * x + 3; }},
+        {"(1/x) + (7*x +2) +(5*sin(x*4))", [nan](double x) { return x == 0 ? nan : 1 / x + 7 * x + 2 + 5 * std::sin(4 * x); }},
+        {"exp(-(x^2))", [](double x) { return std::exp(-x * x); }},
+    };
+    fg* w = open();
+    ASSERT_EQ(w->ex[0]->count(), static_cast<int>(plotted.size()));
+    for (int i = 0; i < w->ex[0]->count(); ++i) {
+        const QString formula = w->ex[0]->itemText(i);
+        SCOPED_TRACE(formula.toStdString());
+        ASSERT_TRUE(plotted.count(formula)) << "an example without its meaning here";
+        fg::formules().clear();  // the example alone
+        w->ex_Click(i);
+        const platform::Chart* ch = w->ch1;
+        ASSERT_EQ(ch->columnCount(), 1);
+        ASSERT_EQ(ch->columnLabel(1), formula);
+        ASSERT_GT(ch->rowCount(), 10);
+        const auto x1 = platform::readNumber(w->x1->toPlainText().toStdString());
+        const auto x2 = platform::readNumber(w->x2->toPlainText().toStdString());
+        ASSERT_TRUE(x1 && x2);
+        for (int row = 1; row <= ch->rowCount(); ++row) {
+            const double x = plotting::abscissa(*x1, *x2, ch->rowCount(), row);
+            const double meant = plotted.at(formula)(x);
+            const auto drawn = ch->cell(row, 1);
+            if (std::isnan(meant)) {
+                EXPECT_FALSE(drawn.has_value()) << "at " << x;
+                continue;
+            }
+            ASSERT_TRUE(drawn.has_value()) << "at " << x;
+            EXPECT_NEAR(*drawn, meant, 1e-9 * std::max(1.0, std::fabs(meant))) << "at " << x;
+        }
+    }
+
+    plotting::FourierCoefficients c;
+    c.a = {0.5, -1.2, 0, 3e-7, 0, 0, 2};
+    c.b = {0, 0, -0.3, 0, 4.5, 0, -5};
+    const std::string fourier = plotting::fourierFormula(c);
+    for (const double x : {-3.0, -0.7, 0.0, 1.3, 2.9}) {
+        SCOPED_TRACE(fourier);
+        double meant = c.a[0];
+        for (int k = 1; k <= 6; ++k)
+            meant += c.a[static_cast<std::size_t>(k)] * std::cos(k * x) + c.b[static_cast<std::size_t>(k)] * std::sin(k * x);
+        const auto r = mathlib::evalue_fx(fourier, x, ',');
+        ASSERT_TRUE(r.ok);
+        EXPECT_NEAR(r.value, meant, 1e-9);
+    }
+
+    const auto sign = [](double n) { return std::fmod(n, 2) == 0 ? 1.0 : -1.0; };
+    const auto fact = [](double n) { return std::tgamma(n + 1); };
+    const std::map<QString, std::function<double(double)>> series = {
+        {"1/n", [](double n) { return 1 / n; }},
+        {"1/(2^n)", [](double n) { return std::pow(2, -n); }},
+        {"1/((2^n)-1)", [](double n) { return 1 / (std::pow(2, n) - 1); }},
+        {"(((2*n)+1)/((3*n)+4))^n", [](double n) { return std::pow((2 * n + 1) / (3 * n + 4), n); }},
+        {"(n/(n+1))^(n*n)", [](double n) { return std::pow(n / (n + 1), n * n); }},
+        {"(1+(1/n))^(-n*n)", [](double n) { return std::pow(1 + 1 / n, -n * n); }},
+        {"(1/((n^2)+1))*(((-1^n)*n)+1)", [sign](double n) { return (sign(n) * n + 1) / (n * n + 1); }},
+        {"(-1^n)*(sqrt((n^2)+1)-n)", [sign](double n) { return sign(n) * (std::sqrt(n * n + 1) - n); }},
+        {"(sqrt(n)/(sqrt(n)+1))^n", [](double n) { return std::pow(std::sqrt(n) / (std::sqrt(n) + 1), n); }},
+        {"1/n!", [fact](double n) { return 1 / fact(n); }},
+        {"(-1^n)/n!", [sign, fact](double n) { return sign(n) / fact(n); }},
+        {"4*(-1^n)/((2*n)+1)", [sign](double n) { return 4 * sign(n) / (2 * n + 1); }},
+        {"(2-n)/n!", [fact](double n) { return (2 - n) / fact(n); }},
+        {"2*f!(2*n)/((2^(2*n))*((n!)^2)*((2*n)+1))",
+         [fact](double n) { return 2 * fact(2 * n) / (std::pow(4, n) * fact(n) * fact(n) * (2 * n + 1)); }},
+    };
+    auto* sw = new plotting::fs();
+    sw->setAttribute(Qt::WA_DeleteOnClose);
+    sw->show();
+    ASSERT_EQ(sw->ex->count(), static_cast<int>(series.size()));
+    for (int i = 0; i < sw->ex->count(); ++i) {
+        const QString term = sw->ex->itemText(i);
+        ASSERT_TRUE(series.count(term)) << term.toStdString() << ": an example without its meaning here";
+        for (double n = 1; n <= 8; ++n) {
+            SCOPED_TRACE(::testing::Message() << term.toStdString() << " at n = " << n);
+            const auto r = plotting::evaluaten(term.toStdString(), n, ',');
+            ASSERT_TRUE(r.ok);
+            const double meant = series.at(term)(n);
+            EXPECT_NEAR(r.value, meant, 1e-9 * std::max(1.0, std::fabs(meant)));
+        }
+    }
 }
 
 TEST_F(PlotterWindow, RangeTextsFollowTheLocale)
