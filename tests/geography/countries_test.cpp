@@ -1,17 +1,21 @@
 // The countries table: its rows, the map placement, the search from a map point and the
-// quiz draw; every country's place against npm world-countries' coordinates.
+// quiz draw; every country's place against npm world-countries' coordinates and outlines.
 #include "geography/countries.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <numbers>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "calculator/outside_tool.h"
+#include "run_tool.h"
 
 namespace {
 
@@ -28,11 +32,11 @@ TEST(CountriesTable, RowsAndEmptyRows)
     };
     const Row kRows[] = {
         {1, "acores.gif", "Açores", 51, 208},
-        {42, "canaries.gif", "Afrique Nord Espagnole", 61, 195},
+        {42, "canaries.gif", "Afrique Nord Espagnole", 62, 195},  // 28° N 15° W
         {73, "france.gif", "France", 41, 177},
         {116, "iles_kermadec.gif", "Iles Kermadec", 119, 358},  // 29° S 178° W
         {200, "sao_tome_principe.gif", "Sao Tomé & Principe", 90, 173},  // a plain "&"
-        {211, "st_kitts_&_nevis.gif", "St Kitts & Nevis", 72, 242},
+        {211, "st_kitts_&_nevis.gif", "St Kitts & Nevis", 73, 243},
         {246, "zimbabwe.gif", "Zimbabwe (Rhodésie)", 107, 148},
         // Placed at the islands themselves.
         {114, "iles_vierges_gb.gif", "Iles Vierges GB", 72, 245},
@@ -42,9 +46,9 @@ TEST(CountriesTable, RowsAndEmptyRows)
         // Names as their countries spell them; the files keep their names.
         {9, "anguille.gif", "Anguilla", 71, 243},
         {65, "erithree.gif", "Érythrée", 74, 141},
-        {133, "kyrghizistan.gif", "Kirghizistan", 47, 105},
+        {133, "kyrghizistan.gif", "Kirghizistan", 47, 106},
         {157, "moldavie.gif", "Moldavie", 43, 151},
-        {216, "ste_helene.gif", "Ste Hélène", 105, 185},
+        {216, "ste_helene.gif", "Ste Hélène", 106, 186},
         {223, "tajikistan.gif", "Tadjikistan", 51, 111},
     };
     for (const Row& r : kRows) {
@@ -67,7 +71,7 @@ TEST(CountriesTable, RowsAndEmptyRows)
         const Country& c = tab_pays(row);
         EXPECT_TRUE(c.file.ends_with(".gif"));
         EXPECT_FALSE(c.name.empty());
-        EXPECT_TRUE(c.c1 >= 20 && c.c1 <= 141) << c.c1;
+        EXPECT_TRUE(c.c1 >= 0 && c.c1 <= 180) << c.c1;
         EXPECT_TRUE(c.c2 >= 0 && c.c2 < 360) << c.c2;
     }
 }
@@ -77,8 +81,8 @@ TEST(CountriesTable, MapPlacement)
     const auto france = geography::mapPosition(73, 750, 375);
     EXPECT_DOUBLE_EQ(france.x, 381.25);
     EXPECT_NEAR(france.y, 85.4167, 1e-4);
-    EXPECT_DOUBLE_EQ(geography::mapPosition(235, 750, 375).x, 750);  // Tuvalu: the right edge
-    EXPECT_NEAR(geography::mapPosition(71, 750, 375).x, 750 - 750 / 360.0, 1e-9);  // Fidji
+    EXPECT_NEAR(geography::mapPosition(235, 750, 375).x, 750 - 750 / 360.0, 1e-9);  // Tuvalu, 179° E
+    EXPECT_NEAR(geography::mapPosition(71, 750, 375).x, 750 - 2 * 750 / 360.0, 1e-9);  // Fidji, 178° E
     const auto greenland = geography::mapPosition(81, 360, 180);  // one pixel a degree
     EXPECT_DOUBLE_EQ(greenland.x, 135);
     EXPECT_DOUBLE_EQ(greenland.y, 20);
@@ -95,8 +99,7 @@ TEST(CountriesTable, NearestRowFromTheMap)
         const auto p = geography::mapPosition(r, 750, 375);
         EXPECT_EQ(geography::nearestCountry(p.x, p.y, 750, 375), (firstAt[{tab_pays(r).c1, tab_pays(r).c2}]));
     }
-    const std::pair<int, int> kShared[] = {{9, 213}, {29, 44}, {51, 244}, {61, 63}, {85, 127},
-                                           {123, 177}, {124, 239}, {153, 217}};
+    const std::pair<int, int> kShared[] = {{29, 44}, {123, 177}, {124, 239}};
     for (auto [low, high] : kShared) {
         SCOPED_TRACE(high);
         const auto p = geography::mapPosition(high, 750, 375);
@@ -225,55 +228,241 @@ TEST(CountriesTable, NamesAgainstWorldCountries)
     }
 }
 
-// A point lies in its country: inside its outline in world-countries, or, for islands too
-// small for whole degrees, the rounding of a point of their outline.
-TEST(CountriesTable, PlacesInTheirCountriesOutline)
+// A box of latitudes and longitudes in degrees, east positive.
+struct OutlineBox {
+    double south = -90, north = 90, west = -180, east = 180;
+    bool holds(double lat, double lon) const { return lat >= south && lat <= north && lon >= west && lon <= east; }
+};
+
+// The rows whose French name is not world-countries' name of their country or territory: the
+// outlines (world-countries' alpha-3 codes) they lie in and, for islands of a larger country,
+// a box that picks those islands' parts of its outline and holds the point.
+struct RowOutline {
+    int row;
+    const char* codes;
+    OutlineBox box = {};
+};
+const RowOutline kRowOutlines[] = {
+    {1, "PRT", {36, 40, -32, -24}},  // the Azores
+    {11, "CUW BES SXM"},             // the islands of the former Netherlands Antilles
+    {16, "SHN", {-10, -6, -16, -12}},  // Ascension
+    {23, "PLW"},
+    {32, "BIH"},
+    {42, "ESP", {27, 36, -19, -2}},  // Spain in Africa: the Canaries, Ceuta, Melilla
+    {43, "CPV"},
+    {44, "ARM AZE BLR KAZ KGZ MDA RUS TJK UZB"},  // the Commonwealth's members
+    {45, "CAF"},
+    {51, "COG"},
+    {52, "PRK"},
+    {61, "ARE"},
+    {68, "FSM"},
+    {69, "USA"},
+    {92, "USA", {18, 29, -179, -154}},  // Hawaii
+    {97, "CCK"},
+    {100, "UMI", {26, 30, -179, -176}},  // Midway
+    {101, "CYM"},
+    {103, "FLK"},
+    {105, "UMI", {15, 18, -171, -168}},  // Johnston
+    {106, "MNP"},
+    {107, "PYF", {-11, -7, -142, -137}},  // the Marquesas
+    {109, "NFK"},
+    {114, "VGB"},
+    {115, "VIR"},
+    {116, "NZL", {-32, -28, -180, -176}},  // the Kermadec Islands
+    {134, "BRB"},
+    {146, "PRT", {29, 34, -18, -15}},  // Madeira
+    {165, "SWZ"},
+    {179, "PNG"},
+    {199, "WSM"},
+    {211, "KNA"},
+    {215, "VCT"},
+    {216, "SHN", {-17, -15, -7, -5}},  // St Helena itself
+    {225, "AUS", {-44, -39.5, 143, 149}},  // Tasmania
+    {228, "CHN", {27, 37, 78, 104}},  // on the Tibetan plateau
+    {239, "VAT"},
+    {244, "COD"},
+};
+
+using OutlineRing = std::vector<std::pair<double, double>>;  // (longitude, latitude) points
+using OutlinePart = std::vector<OutlineRing>;                // an outer ring, then its holes
+
+// The longitudes where the rings cross the parallel `lat`, sorted: a point of that parallel
+// lies inside when an odd number of them lie west of it.
+std::vector<double> outlineCrossings(const std::vector<const OutlinePart*>& parts, double lat)
 {
-    const std::string dir = TOOLBOX_NPM_DIR "/node_modules/world-countries/data/";
-    if (!outsidetool::installed(outsidetool::kDebianPython) || ::access((dir + "tun.geo.json").c_str(), R_OK) != 0)
-        GTEST_SKIP() << "python3 or npm world-countries missing (scripts/install-deps.sh installs them)";
-    struct Case {
-        int row;
-        const char* outline;  // world-countries' file
-        bool inside;          // else: within half a degree of the outline
-    };
-    const Case cases[] = {
-        {232, "tun", true},   // not in Libya
-        {116, "nzl", false},  // the Kermadec Islands, not 480 km north of them
-        {73, "fra", true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(tab_pays(c.row).name);
-        // One outer ring a line: "lon lat lon lat ...".
-        const auto out = outsidetool::run(
-            std::string(outsidetool::kDebianPython) +
-            " -c \"import json,sys\nfor f in json.load(open(sys.argv[1]))['features']:\n"
-            " g = f['geometry']\n"
-            " for p in (g['coordinates'] if g['type'] == 'MultiPolygon' else [g['coordinates']]):\n"
-            "  print(*(v for point in p[0] for v in point[:2]))\" '" + dir + c.outline + ".geo.json'");
-        ASSERT_TRUE(out.has_value());
-        const double lat = 90 - tab_pays(c.row).c1;
-        double lon = 180 - tab_pays(c.row).c2;
-        if (lon > 180)
-            lon -= 360;
-        bool inside = false, near = false;
-        std::istringstream rings(*out);
-        for (std::string line; std::getline(rings, line);) {
-            std::istringstream values(line);
-            std::vector<std::pair<double, double>> ring;
-            for (double x, y; values >> x >> y;)
-                ring.push_back({x, y});
-            if (ring.empty())
-                continue;
+    std::vector<double> xs;
+    for (const OutlinePart* part : parts)
+        for (const OutlineRing& ring : *part)
             for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
                 const auto [x1, y1] = ring[j];
                 const auto [x2, y2] = ring[i];
-                if ((y1 > lat) != (y2 > lat) && lon < x1 + (lat - y1) * (x2 - x1) / (y2 - y1))
-                    inside = !inside;
-                near = near || (std::fabs(y2 - lat) <= 0.5 && std::fabs(std::remainder(x2 - lon, 360.0)) <= 0.5);
+                if ((y1 > lat) != (y2 > lat))
+                    xs.push_back(x1 + (lat - y1) * (x2 - x1) / (y2 - y1));
             }
+    std::sort(xs.begin(), xs.end());
+    return xs;
+}
+
+bool insideOutline(const std::vector<const OutlinePart*>& parts, double lat, double lon)
+{
+    const auto xs = outlineCrossings(parts, lat);
+    for (double x : {lon, lon - 360, lon + 360})
+        if ((std::lower_bound(xs.begin(), xs.end(), x) - xs.begin()) % 2 == 1)
+            return true;
+    return false;
+}
+
+// Whether some point of whole degrees lies inside.
+bool wholeDegreeInside(const std::vector<const OutlinePart*>& parts)
+{
+    double south = 90, north = -90;
+    for (const OutlinePart* part : parts)
+        for (const auto& [x, y] : part->front()) {
+            south = std::min(south, y);
+            north = std::max(north, y);
         }
-        EXPECT_TRUE(c.inside ? inside : near) << lat << " " << lon;
+    for (double lat = std::ceil(south); lat <= north; ++lat) {
+        const auto xs = outlineCrossings(parts, lat);
+        for (std::size_t i = 0; i + 1 < xs.size(); i += 2)
+            if (std::floor(xs[i + 1]) > xs[i])  // a whole degree in (xs[i], xs[i + 1]]
+                return true;
+    }
+    return false;
+}
+
+// Distance in degrees on the map from (lat, lon) to the nearest point of the rings.
+double degreesFromOutline(const std::vector<const OutlinePart*>& parts, double lat, double lon)
+{
+    double best = 360;
+    for (const OutlinePart* part : parts)
+        for (const OutlineRing& ring : *part)
+            for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
+                // The segment taken on the point's side of the 180th meridian.
+                const double x1 = lon + std::remainder(ring[j].first - lon, 360.0);
+                const double x2 = x1 + std::remainder(ring[i].first - ring[j].first, 360.0);
+                const double y1 = ring[j].second, y2 = ring[i].second;
+                const double dx = x2 - x1, dy = y2 - y1, len = dx * dx + dy * dy;
+                const double t = len == 0 ? 0 : std::clamp(((lon - x1) * dx + (lat - y1) * dy) / len, 0.0, 1.0);
+                best = std::min(best, std::hypot(x1 + t * dx - lon, y1 + t * dy - lat));
+            }
+    return best;
+}
+
+// Every row's point lies in its country or territory: inside its outline in world-countries;
+// for islands and microstates that no point of whole degrees falls inside, within 0.75° of it
+// (the nearest point of whole degrees to any place lies within 0.71°). Rows match their
+// country by French name, or by the table above.
+TEST(CountriesTable, PlacesInTheirCountriesOutline)
+{
+    const std::string dir = TOOLBOX_NPM_DIR "/node_modules/world-countries";
+    if (!outsidetool::installed(outsidetool::kDebianPython) || ::access((dir + "/countries.json").c_str(), R_OK) != 0)
+        GTEST_SKIP() << "python3 or npm world-countries missing (scripts/install-deps.sh installs them)";
+    // Reads "row<TAB>name" lines; prints "name <row> <codes...>" for the countries of that French
+    // name (accents, case, brackets, "&" and "St" aside), then every country's outline as
+    // "part <code>" lines, each followed by its rings as "ring [[lon,lat],...]".
+    const std::string script = R"py(
+import json, re, sys, unicodedata
+root = sys.argv[1]
+def key(name):
+    s = "".join(c for c in unicodedata.normalize("NFKD", name) if not unicodedata.combining(c)).lower()
+    s = re.sub(r"\(.*?\)", " ", s).replace("&", " et ")
+    return " ".join({"st": "saint", "ste": "sainte"}.get(w, w) for w in re.findall(r"[a-z0-9]+", s))
+countries = json.load(open(root + "/countries.json", encoding="utf-8"))
+codes = {}
+for c in countries:
+    for name in c["translations"]["fra"].values():
+        codes.setdefault(key(name), set()).add(c["cca3"])
+for line in sys.stdin.buffer.read().decode("utf-8").splitlines():
+    row, name = line.split("\t")
+    print("name", row, *sorted(codes.get(key(name), ())))
+for c in countries:
+    for f in json.load(open(root + "/data/" + c["cca3"].lower() + ".geo.json", encoding="utf-8"))["features"]:
+        g = f.get("geometry")
+        for part in (g["coordinates"] if g["type"] == "MultiPolygon" else [g["coordinates"]]) if g else []:
+            print("part", c["cca3"])
+            for ring in part:
+                print("ring", json.dumps(ring, separators=(",", ":")))
+)py";
+    std::string names;
+    for (int row = 1; row <= geography::kCountryCount; ++row)
+        names += std::to_string(row) + '\t' + std::string(tab_pays(row).name) + '\n';
+    const auto out = testtools::runTool(std::string(outsidetool::kDebianPython) + " -c '" + script + "' '" + dir + "'", names);
+    ASSERT_TRUE(out.has_value());
+
+    std::map<int, std::vector<std::string>> codesByName;
+    std::map<std::string, std::vector<OutlinePart>> outlines;
+    std::vector<OutlinePart>* country = nullptr;
+    std::istringstream lines(*out);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::string kind;
+        words >> kind;
+        if (kind == "name") {
+            int row;
+            words >> row;
+            auto& codes = codesByName[row];
+            for (std::string code; words >> code;)
+                codes.push_back(code);
+        } else if (kind == "part") {
+            std::string code;
+            words >> code;
+            country = &outlines[code];
+            country->emplace_back();
+        } else if (kind == "ring" && country) {
+            // [[lon,lat],[lon,lat],...]: the first two numbers of each innermost bracket.
+            OutlineRing ring;
+            const char* end = line.data() + line.size();
+            for (const char* p = line.data(); (p = std::find(p, end, '[')) != end;) {
+                double x, y;
+                auto r = std::from_chars(++p, end, x);
+                if (r.ec != std::errc() || r.ptr == end || *r.ptr != ',')
+                    continue;
+                r = std::from_chars(r.ptr + 1, end, y);
+                if (r.ec == std::errc())
+                    ring.push_back({x, y});
+                p = r.ptr;
+            }
+            if (!ring.empty())
+                country->back().push_back(std::move(ring));
+        }
+    }
+    ASSERT_GT(outlines.size(), 240u);
+    ASSERT_EQ(codesByName.size(), std::size_t{geography::kCountryCount});
+
+    std::map<int, const RowOutline*> byRow;
+    for (const RowOutline& r : kRowOutlines)
+        byRow[r.row] = &r;
+    for (int row = 1; row <= geography::kCountryCount; ++row) {
+        const Country& c = tab_pays(row);
+        SCOPED_TRACE(std::to_string(row) + " " + std::string(c.name));
+        std::vector<std::string> codes = codesByName[row];
+        OutlineBox box;
+        if (const auto it = byRow.find(row); it != byRow.end()) {
+            EXPECT_TRUE(codes.empty()) << "named after " << codes.front() << ": no entry needed";
+            std::istringstream in(it->second->codes);
+            codes.assign(std::istream_iterator<std::string>(in), std::istream_iterator<std::string>());
+            box = it->second->box;
+        }
+        std::vector<const OutlinePart*> parts;
+        for (const std::string& code : codes)
+            for (const OutlinePart& part : outlines[code])
+                if (!part.empty() && std::any_of(part.front().begin(), part.front().end(),
+                                                 [&](const auto& p) { return box.holds(p.second, p.first); }))
+                    parts.push_back(&part);
+        if (parts.empty()) {
+            ADD_FAILURE() << "no outline";
+            continue;
+        }
+        const double lat = 90 - c.c1, lon = 180 - c.c2;
+        std::string where = std::to_string(c.c1) + ", " + std::to_string(c.c2) + " (" + std::to_string(int(lat)) +
+                            "° " + std::to_string(int(lon)) + "°) in";
+        for (const std::string& code : codes)
+            where += " " + code;
+        EXPECT_TRUE(box.holds(lat, lon)) << where;
+        if (wholeDegreeInside(parts))
+            EXPECT_TRUE(insideOutline(parts, lat, lon)) << "outside " << where;
+        else
+            EXPECT_LE(degreesFromOutline(parts, lat, lon), 0.75) << "far from " << where;
     }
 }
 

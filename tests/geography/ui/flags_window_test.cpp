@@ -123,7 +123,7 @@ TEST_F(FlagsWindowTest, ConsultFromTheListShowsFlagMarkerAndName)
     EXPECT_EQ(shownFlag(w), flagFile(82));
     EXPECT_EQ(w->spl->pos(), markerAt(w, 82));
     EXPECT_EQ(w->pll->text(), "Guadeloupe");
-    // Tuvalu sits on the map's right edge: its name goes left of the marker, inside the map.
+    // Tuvalu lies a degree from the map's right edge: its name goes left of the marker, inside the map.
     clickRow(w, 235);
     EXPECT_LE(w->pll->geometry().right(), w->pl->geometry().right());
     EXPECT_EQ(w->pll->geometry().right() + 1, w->spl->x());
