@@ -196,10 +196,7 @@ std::optional<long long> equinoxDay(long long start, int step, const EarthLongit
     return std::nullopt;
 }
 
-}  // namespace
-
-namespace {
-
+// The FK5 frame correction and the constant of aberration at 1 AU, in arcseconds.
 constexpr double kFk5Arcsec = -0.09033;
 constexpr double kAberrationArcsecAu = 20.4898;
 

@@ -57,8 +57,8 @@ int moonPhase(long long serial);
 // French weekday name, "Lundi" .. "Dimanche".
 std::string weekdayName(long long serial);
 
-// Earth's heliocentric longitude in degrees (0 <= L < 360) at 0 h of a day, or empty when it
-// cannot be computed (no series).
+// Earth's longitude in degrees (0 <= L < 360) at 0 h of a day, seen from the Sun, or empty
+// when it cannot be computed (no series).
 using EarthLongitude = std::function<std::optional<double>(long long serial)>;
 
 // Julian Day at 0 h of a day number, the day counted straight from the day number (before
