@@ -391,6 +391,29 @@ TEST_F(SolverPages, CoordinatesConvertWhileTyping)
     EXPECT_EQ(coords->rad[1]->text(), "1");
 }
 
+// Decimal degrees typed with a comma, as a French user types them: whole seconds survive the
+// binary form of the value.
+TEST_F(SolverPages, DecimalDegreesGiveWholeSeconds)
+{
+    struct Case {
+        const char *typed, *deg, *min, *sec;
+    };
+    const Case cases[] = {
+        {"2,3", "2", "18", "0"},          // 8280 s
+        {"1,15", "1", "9", "0"},          // 4140 s
+        {"10,1", "10", "6", "0"},         // 36360 s
+        {"48,8566", "48", "51", "23"},    // 175883,76 s, truncated
+        {"-74,00611", "-74", "0", "21"},  // 266421,996 s, truncated
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        type(coords->dec[1], c.typed);
+        EXPECT_EQ(coords->deg[1]->text().toStdString(), c.deg);
+        EXPECT_EQ(coords->min[1]->text().toStdString(), c.min);
+        EXPECT_EQ(coords->sec[1]->text().toStdString(), c.sec);
+    }
+}
+
 TEST_F(SolverPages, RoutesFromTheCopiedCoordinates)
 {
     auto setDms = [this](int c, const char* d, const char* m, const char* s) {
@@ -413,6 +436,9 @@ TEST_F(SolverPages, RoutesFromTheCopiedCoordinates)
     coords->rdeg[0][1]->setText("722");  // two turns too many, brought back
     EXPECT_EQ(coords->rdeg[0][1]->text(), "2");
     EXPECT_EQ(coords->orth->currentText(), "5863.8 Km");
+    coords->rdeg[0][1]->setText("1E20");  // taking off 360 at a time would never end
+    EXPECT_EQ(coords->rdeg[0][1]->text(), "280");  // 1E20 = 0 mod 40 and 1 mod 9
+    coords->rdeg[0][1]->setText("2");
 
     coords->rmin[1][0]->setText("x");  // unreadable: no made-up route
     EXPECT_EQ(coords->orth->count(), 0);
