@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "astronomy/nutation.h"
+#include "astronomy/vsop.h"
 #include "platform/arith.h"
 
 namespace calculator {
@@ -194,7 +196,35 @@ std::optional<long long> equinoxDay(long long start, int step, const EarthLongit
     return std::nullopt;
 }
 
+// The FK5 frame correction and the constant of aberration at 1 AU, in arcseconds.
+constexpr double kFk5Arcsec = -0.09033;
+constexpr double kAberrationArcsecAu = 20.4898;
+
 }  // namespace
+
+double julianDayAt0h(long long serial) { return static_cast<double>(serial + kDayZeroJdn) - 0.5; }
+
+EarthLongitude earthLongitudeFrom(const astronomy::VsopSeries& series, std::function<void(double)> atJulianDay)
+{
+    return [&series, atJulianDay = std::move(atJulianDay)](long long serial) -> std::optional<double> {
+        const double jd = julianDayAt0h(serial);
+        if (atJulianDay)
+            atJulianDay(jd);
+        const auto lbr = astronomy::planet_lbr(series, "Earth", jd);
+        if (!lbr)
+            return std::nullopt;
+        std::string lKey = "L", rKey = "R";
+        const auto l = astronomy::lbr_field(lKey, *lbr);
+        const auto r = astronomy::lbr_field(rKey, *lbr);
+        if (!l || !r || *r <= 0)
+            return std::nullopt;
+        // The apparent longitude, as the equinox is reckoned: the FK5 frame correction, the
+        // nutation in longitude and the aberration (the geometric one comes up to about
+        // 15 minutes early and may fall on the day before).
+        const double apparent = *l + (kFk5Arcsec - kAberrationArcsecAu / *r) / 3600 + astronomy::nutation_lon(jd);
+        return apparent - 360 * std::floor(apparent / 360);
+    };
+}
 
 std::optional<RepublicanDate> republicanFromSerial(long long serial, const EarthLongitude& longitude)
 {
@@ -243,6 +273,12 @@ std::optional<CivilConversion> convertCivil(const ConverterEntry& entry)
 }
 
 ConverterEntry entryFromYmd(const Ymd& date) { return {date.year, date.month - 1, date.day - 1}; }
+
+ConverterEntry entryOfDay(long long serial)
+{
+    const long long jdn = serial + kDayZeroJdn;
+    return entryFromYmd(jdn <= kLastJulianJdn ? julianFromJdn(jdn) : gregorianFromJdn(jdn));
+}
 
 std::optional<ConverterEntry> stepEntry(std::string_view dateText, Calendar calendar, int days)
 {

@@ -8,6 +8,10 @@
 #include <string>
 #include <string_view>
 
+namespace astronomy {
+class VsopSeries;
+}
+
 namespace calculator {
 
 struct Ymd {
@@ -53,9 +57,19 @@ int moonPhase(long long serial);
 // French weekday name, "Lundi" .. "Dimanche".
 std::string weekdayName(long long serial);
 
-// Earth's heliocentric longitude in degrees (0 <= L < 360) at 0 h of a day, or empty when it
-// cannot be computed (no series).
+// Earth's longitude in degrees (0 <= L < 360) at 0 h of a day, seen from the Sun, or empty
+// when it cannot be computed (no series).
 using EarthLongitude = std::function<std::optional<double>(long long serial)>;
+
+// Julian Day at 0 h of a day number, the day counted straight from the day number (before
+// 15 October 1582 too, where a calendar date would be read as a Julian one).
+double julianDayAt0h(long long serial);
+
+// Earth's apparent longitude at 0 h of each day from the planetary series: the "L" field of
+// its position text with the FK5 correction, the nutation in longitude and the aberration, so
+// that it passes 0 at the equinox. `atJulianDay`, when given, is told the Julian Day of each
+// day asked for. Empty for a day when the series has no Earth.
+EarthLongitude earthLongitudeFrom(const astronomy::VsopSeries& series, std::function<void(double)> atJulianDay = {});
 
 // The equinox searches give up after this many days.
 inline constexpr int kEquinoxSearchDays = 400;
@@ -100,6 +114,10 @@ std::optional<CivilConversion> convertCivil(const ConverterEntry& entry);
 
 // The entry of a day as the page's lists and year box show it, in the given calendar.
 ConverterEntry entryFromYmd(const Ymd& date);
+
+// The entry that a civil conversion reads back as this day: its Julian date up to Julian
+// 4 October 1582, its Gregorian date after.
+ConverterEntry entryOfDay(long long serial);
 
 // The day steps: the date text of the marked box read in its calendar, moved by `days`, as a
 // new entry in that calendar. Empty when the text is not a date of that calendar.

@@ -16,8 +16,10 @@ inline constexpr double kKmPerNauticalMile = 1.852;
 // magnitude of the degrees is reduced by 360 while above 360.
 double dmsToDegrees(double deg, double min, double sec, bool negative);
 
-// Whole degrees, minutes and seconds of a decimal value (seconds truncated), its magnitude
-// first reduced by 360 while above 360. `negative` keeps the sign of values between -1 and 0.
+// Whole degrees, minutes and seconds of a decimal value, its magnitude first reduced by 360
+// while above 360: the total seconds truncated, after a tolerance of 1E-9 s for the binary
+// noise (2.3 gives 2° 18' 0", 48.8566 gives 48° 51' 23"). `negative` keeps the sign of values
+// between -1 and 0.
 struct DmsParts {
     double deg = 0;  // signed, 0 when |x| < 1
     double min = 0;
@@ -28,8 +30,8 @@ DmsParts degreesToDms(double x);
 
 inline constexpr double degreesToRadians(double x) { return x * 2 * std::numbers::pi / 360; }
 
-// A degree value above 360 in magnitude brought back by one turn towards 0; empty when it is
-// already within ±360.
+// A degree value above 360 in magnitude brought back by whole turns towards 0 until it is
+// within ±360 (what taking off one turn at a time ends with); empty when it is already within.
 std::optional<double> unwindDegrees(double deg);
 
 struct RouteKm {

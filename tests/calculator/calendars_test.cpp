@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include "astronomy/julian_day.h"
 #include "astronomy/vsop.h"
 #include "calculator/outside_tool.h"
 #include "platform/textfile.h"
@@ -252,8 +251,7 @@ TEST(Calendars, JulianDatesAgreeWithConvertdate)
     EXPECT_GT(rows, 6500);
 }
 
-// Earth's longitude from the shipped "plan.txt", the way the page computes it: the 0 h Julian
-// Day of the day, the position text, then its "L" field. Memoised per day.
+// Earth's longitude from the shipped "plan.txt", the way the page computes it, memoised per day.
 class EarthFromPlan {
 public:
     EarthFromPlan()
@@ -265,17 +263,10 @@ public:
     bool loaded() const { return m_series.has(astronomy::Body::Earth); }
     calculator::EarthLongitude longitude()
     {
-        return [this](long long day) -> std::optional<double> {
+        return [this, earth = calculator::earthLongitudeFrom(m_series)](long long day) -> std::optional<double> {
             if (const auto it = m_cache.find(day); it != m_cache.end())
                 return it->second;
-            const Ymd g = calculator::gregorianFromSerial(day);
-            const auto text = astronomy::planet_lbr(m_series, "Earth", astronomy::julian_day_0h(g.year, g.month, g.day));
-            if (!text)
-                return std::nullopt;
-            std::string key = "L";
-            const auto l = astronomy::lbr_field(key, *text);
-            m_cache[day] = l;
-            return l;
+            return m_cache[day] = earth(day);
         };
     }
 
@@ -332,6 +323,59 @@ TEST(Republican, AgreesWithConvertdateFrom1792To1805)
         EXPECT_EQ(*back, serial(gy, gm, gd));
     }
     EXPECT_EQ(rows, 14 * (12 * 3 + 5));
+}
+
+// Years 200 to 2100 against python3-convertdate's equinox method, each day entered as the page
+// takes it (Julian up to 4 October 1582, Gregorian after): 1 Vendémiaire of every year, which
+// pins each equinox to its day, and days spread over a few years, also converted back.
+TEST(Republican, AgreesWithConvertdateFrom200To2100)
+{
+    EarthFromPlan earth;
+    if (!earth.loaded())
+        GTEST_SKIP() << "data/plan.txt not found";
+    if (!outsidetool::installed(outsidetool::kDebianPython))
+        GTEST_SKIP() << "Debian python3 not installed";
+    const auto printed = outsidetool::run(std::string(outsidetool::kDebianPython) + " -c \""
+        "import functools\n"
+        "from convertdate import french_republican as fr, gregorian, julian\n"
+        "class CachedSun:\n"  // each equinox computed once
+        "  get_equinox_solstice = staticmethod(functools.lru_cache(None)(fr.Sun.get_equinox_solstice))\n"
+        "fr.Sun = CachedSun\n"
+        "for y in range(200, 2101):\n"
+        "  start = fr.to_jd(y - 1791, 1, 1)\n"
+        "  for k in ((0, 1, 29, 30, 95, 180, 181, 270, 359, 360, 364) if y % 300 == 0 or y == 1582 else (0,)):\n"
+        "    jd = start + k\n"
+        "    print(int(jd + 0.5), *julian.from_jd(jd), *gregorian.from_jd(jd), *fr.from_jd(jd), int(k > 0))\n"
+        "\" 2>/dev/null");
+    if (!printed)
+        GTEST_SKIP() << "python3-convertdate not installed";
+    const auto longitude = earth.longitude();
+    std::istringstream in(*printed);
+    int rows = 0;
+    long long jdn;
+    Ymd j, g;
+    int ry, rm, rd, back;
+    for (; in >> jdn >> j.year >> j.month >> j.day >> g.year >> g.month >> g.day >> ry >> rm >> rd >> back; ++rows) {
+        const bool julianEntry = jdn <= calculator::kLastJulianJdn;
+        const Ymd entered = julianEntry ? j : g;
+        SCOPED_TRACE(testing::Message() << (julianEntry ? "Julian " : "Gregorian ") << calculator::formatDate(entered));
+        const auto civil = calculator::convertCivil(calculator::entryFromYmd(entered));
+        ASSERT_TRUE(civil.has_value());
+        EXPECT_EQ(civil->entered, julianEntry ? Calendar::Julian : Calendar::Gregorian);
+        EXPECT_EQ(civil->gregorian, calculator::formatDate(g));
+        EXPECT_EQ(civil->serial, jdn - calculator::kDayZeroJdn);
+        const auto r = calculator::republicanFromSerial(civil->serial, longitude);
+        ASSERT_TRUE(r.has_value());
+        EXPECT_EQ(r->year, ry);
+        EXPECT_EQ(r->month, rm);
+        EXPECT_EQ(r->day, rd);
+        if (back || ry % 25 == 0) {
+            const auto day = calculator::serialFromRepublican(ry, rm + 11, rd - 1, longitude);
+            ASSERT_TRUE(day.has_value());
+            EXPECT_EQ(*day, civil->serial);
+        }
+    }
+    EXPECT_EQ(rows, 1901 + 8 * 10);
 }
 
 TEST(Republican, WithoutLongitudesThereIsNoDate)

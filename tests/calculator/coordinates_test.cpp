@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -42,10 +43,19 @@ TEST(Coordinates, DecimalDegreesToDms)
         bool negative;
     };
     const Case cases[] = {
-        {"seconds truncated", 48.8566, 48, 51, 23, false},
+        {"seconds truncated", 48.8566, 48, 51, 23, false},  // 175883.76 s
+        {"-74.00611: 266421.996 s truncated", -74.00611, -74, 0, 21, true},
+        {"2.3 is 8280 s, its binary form just below", 2.3, 2, 18, 0, false},
+        {"1.15 is 4140 s", 1.15, 1, 9, 0, false},
+        {"10.1 is 36360 s", 10.1, 10, 6, 0, false},
+        {"-2.3", -2.3, -2, 18, 0, true},
+        // 74° 0' 22" shown to 15 digits is 266421.99999999996 s, within 1E-9 s of 22.
+        {"-74.0061111111111", -74.0061111111111, -74, 0, 22, true},
+        {"1E-7 s short of 2° 18' is beyond the tolerance", 2.3 - 1e-7 / 3600, 2, 17, 59, false},
+        {"a hair below 3°: the seconds carry into the degrees", 3 - 1e-14, 3, 0, 0, false},
         {"-0.5 keeps its sign", -0.5, 0, 30, 0, true},
-        {"-74.0061111", -74.0061111111111, -74, 0, 21, true},  // 21.99999... truncated
         {"370 converts as 10", 370, 10, 0, 0, false},
+        {"1E20 is 280 past whole turns (1E20 = 0 mod 40, 1 mod 9)", 1e20, 280, 0, 0, false},
         {"whole degrees", 12, 12, 0, 0, false},
     };
     for (const Case& c : cases) {
@@ -58,13 +68,35 @@ TEST(Coordinates, DecimalDegreesToDms)
     }
 }
 
-TEST(Coordinates, DegreeBoxesUnwindOneTurnAtATime)
+// Every whole degree, minute and second of a few degrees, as d + m/60 + s/3600 is computed in
+// binary, comes back as typed, either sign.
+TEST(Coordinates, ExactDmsValuesComeBackFromDecimalDegrees)
+{
+    int wrong = 0;
+    std::string first;
+    for (int d : {0, 1, 2, 10, 48, 89, 179, 359})
+        for (int m = 0; m < 60; ++m)
+            for (int s = 0; s < 60; ++s)
+                for (int sign : {1, -1}) {
+                    const double x = sign * (d + m / 60.0 + s / 3600.0);
+                    const DmsParts p = degreesToDms(x);
+                    if (x != 0 && (p.deg != sign * d || p.min != m || p.sec != s || p.negative != (sign < 0))) {
+                        if (wrong++ == 0)
+                            first = std::to_string(sign * d) + " " + std::to_string(m) + " " + std::to_string(s) + " gives "
+                                + std::to_string(p.deg) + " " + std::to_string(p.min) + " " + std::to_string(p.sec);
+                    }
+                }
+    EXPECT_EQ(wrong, 0) << "first: " << first;
+}
+
+TEST(Coordinates, DegreeBoxesUnwindToWithinOneTurn)
 {
     EXPECT_FALSE(unwindDegrees(360).has_value());
     EXPECT_FALSE(unwindDegrees(-45).has_value());
     EXPECT_EQ(unwindDegrees(370), 10);
-    EXPECT_EQ(unwindDegrees(-800), -440);
-    EXPECT_EQ(unwindDegrees(-440), -80);
+    EXPECT_EQ(unwindDegrees(-800), -80);
+    EXPECT_EQ(unwindDegrees(720), 360);
+    EXPECT_EQ(unwindDegrees(-1e20), -280);  // one turn at a time would never end
 }
 
 TEST(Routes, WorkedExamples)

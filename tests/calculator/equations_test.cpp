@@ -1,9 +1,11 @@
-// The equation page's solver: worked examples, listing order and texts, and random cubics
-// against numpy.roots.
+// The equation page's solver: worked examples, listing order and texts, random cubics against
+// numpy.roots, and equations whose textbook formulas cancel against mpmath.polyroots.
 #include "calculator/equations.h"
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <iomanip>
 #include <random>
 #include <sstream>
 
@@ -39,6 +41,11 @@ TEST(EquationSolver, RealRootsInListingOrder)
         {"x^2 - 5x + 6: + root first", 0, 1, -5, 6, {3, 2}},
         {"x^3 - 7x + 6, trigonometric form", 1, 0, -7, 6, {2, -3, 1}},
         {"x^3 - 3x + 2, double root first", 1, 0, -3, 2, {1, -2}},
+        // Decimal coefficients are not exact in binary: a double root stays one.
+        {"(x - 0.1)^2 (x + 0.2)", 1, 0, -0.03, 0.002, {0.1, -0.2}},
+        {"(x - 0.2)^2 (x - 0.1)", 1, -0.5, 0.08, -0.004, {0.2, 0.1}},
+        {"x^2 - 0.2x + 0.01 lists 0.1 twice", 0, 1, -0.2, 0.01, {0.1, 0.1}},
+        {"x^3 - x^2: the double root 0, then 1", 1, -1, 0, 0, {0, 1}},
         {"x^3 + x + 1, Cardano", 1, 0, 1, 1, {-0.682327803828019}},
         {"x^3 = 8, p = 0", 1, 0, 0, -8, {2}},
         {"x^3 = -27, p = 0, q > 0", 1, 0, 0, 27, {-3}},
@@ -73,17 +80,18 @@ TEST(EquationSolver, DegenerateEquationsListNothing)
     }
 }
 
-TEST(EquationSolver, ArcCosineArgumentRoundingGivesThreeRoots)
+TEST(EquationSolver, DoubleRootAtZeroListedOnceThenTheOther)
 {
-    // x^2 (x - s): rounding puts the arc-cosine argument 2.2E-16 beyond 1; clamped, the
-    // three roots come out instead of none.
+    // x^2 (x - s): the trigonometric form's arc-cosine argument comes out 2.2E-16 beyond 1
+    // here; the double root 0 is listed first, then s, as for any double root.
     const double s = 8.6443687437311112e-09;
-    auto roots = solveEquation(1, -s, 0, 0);
-    ASSERT_EQ(roots.size(), 3u);
-    std::sort(roots.begin(), roots.end(), [](const EquationRoot& x, const EquationRoot& y) { return x.re < y.re; });
-    EXPECT_NEAR(roots[0].re, 0, 1e-15);
-    EXPECT_NEAR(roots[1].re, 0, 1e-15);
-    EXPECT_NEAR(roots[2].re, s, 1e-15);
+    for (const double k : {1.0, -1.0}) {
+        SCOPED_TRACE(k * s);
+        const auto roots = solveEquation(1, -k * s, 0, 0);
+        ASSERT_EQ(roots.size(), 2u);
+        EXPECT_EQ(roots[0].re, 0);
+        EXPECT_EQ(roots[1].re, k * s);
+    }
 }
 
 // numpy.roots of the cubics, each line the real roots sorted, or "skip" near a double root.
@@ -149,6 +157,149 @@ TEST(EquationSolver, RandomCubicsMatchNumpy)
         ++compared;
     }
     EXPECT_GT(compared, 150);
+}
+
+// mpmath.polyroots of each polynomial (leading zeros dropped), each line its real roots sorted,
+// or "skip" for a near-multiple root, which the coefficients' rounding moves by far more than
+// 1e-9 (a pair of roots closer than 1e-6 relative, or a complex pair that close to the axis).
+std::optional<std::vector<std::vector<double>>> mpmathRealRoots(const std::vector<std::array<double, 4>>& polys)
+{
+    std::ostringstream args;
+    args.precision(17);
+    for (const auto& q : polys)
+        args << ' ' << q[0] << ' ' << q[1] << ' ' << q[2] << ' ' << q[3];
+    const std::string script =
+        "import sys, mpmath\n"
+        "mpmath.mp.dps = 60\n"
+        "v = [float(x) for x in sys.argv[1:]]\n"
+        "for k in range(0, len(v), 4):\n"
+        "    c = v[k:k+4]\n"
+        "    while c[0] == 0: c = c[1:]\n"
+        "    r = mpmath.polyroots([mpmath.mpf(x) for x in c], maxsteps=500, extraprec=500)\n"
+        "    real = sorted(z for z in r if mpmath.im(z) == 0)\n"
+        "    near = any(mpmath.im(z) != 0 and abs(mpmath.im(z)) < 1e-6 * abs(z) for z in r)\n"
+        "    near = near or any(abs(x - y) < 1e-6 * max(abs(x), abs(y)) for x, y in zip(real, real[1:]))\n"
+        "    print('skip' if near else ' '.join(repr(float(z)) for z in real))\n";
+    const auto out = outsidetool::run(std::string(outsidetool::kDebianPython) + " -c \"" + script + "\"" + args.str());
+    if (!out)
+        return std::nullopt;
+    std::vector<std::vector<double>> result;
+    std::istringstream lines(*out);
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::vector<double> roots;
+        if (line == "skip")
+            roots.push_back(NAN);
+        std::istringstream in(line == "skip" ? std::string() : line);
+        double x;
+        while (in >> x)
+            roots.push_back(x);
+        result.push_back(roots);
+    }
+    return result;
+}
+
+bool mpmathInstalled()
+{
+    return outsidetool::installed(outsidetool::kDebianPython)
+        && outsidetool::run(std::string(outsidetool::kDebianPython) + " -c 'import mpmath'");
+}
+
+// Every real root to 1e-9 relative, listed in the order of the closed forms: a quadratic's
+// (-b + √Δ) / 2a first (the larger root when a > 0), a cubic's three roots as the largest,
+// the smallest, the middle one. Returns the number of polynomials compared.
+int expectRootsAsMpmath(const std::vector<std::array<double, 4>>& polys)
+{
+    const auto reference = mpmathRealRoots(polys);
+    EXPECT_TRUE(reference.has_value());
+    if (!reference)
+        return 0;
+    EXPECT_EQ(reference->size(), polys.size());
+    int compared = 0;
+    for (std::size_t i = 0; i < std::min(polys.size(), reference->size()); ++i) {
+        const auto& ref = (*reference)[i];
+        if (!ref.empty() && std::isnan(ref[0]))
+            continue;
+        const auto& q = polys[i];
+        SCOPED_TRACE(testing::Message() << std::setprecision(17) << q[0] << " x3 + " << q[1] << " x2 + " << q[2]
+                                        << " x + " << q[3]);
+        std::vector<double> expected = ref;
+        if (q[0] == 0 && q[1] < 0)
+            std::sort(expected.begin(), expected.end());
+        else
+            std::sort(expected.begin(), expected.end(), std::greater<>());
+        if (q[0] != 0 && expected.size() == 3)
+            std::swap(expected[1], expected[2]);
+        std::vector<double> listed;
+        for (const EquationRoot& r : solveEquation(q[0], q[1], q[2], q[3])) {
+            EXPECT_FALSE(r.complex);
+            listed.push_back(r.re);
+        }
+        ++compared;
+        EXPECT_EQ(listed.size(), expected.size()) << testing::PrintToString(listed);
+        if (listed.size() != expected.size())
+            continue;
+        for (std::size_t k = 0; k < listed.size(); ++k)
+            EXPECT_NEAR(listed[k], expected[k], 1e-9 * std::abs(expected[k])) << "root " << k;
+    }
+    return compared;
+}
+
+TEST(EquationSolver, CancellingEquationsMatchMpmath)
+{
+    if (!mpmathInstalled())
+        GTEST_SKIP() << "python3-mpmath not installed";
+    const std::vector<std::array<double, 4>> polys = {
+        {0, 1, 1e8, 1},    // -1E-8 lost to -b + √Δ
+        {1, -1e6, 1, 1},   // three real roots where p³/27 + q²/4 cancels
+        {1, 0, 1e6, 1},    // Cardano's u - p/(3u) cancels to -1E-6
+        {1, -1e8, 1, -1},  // the small roots a complex pair beside 1E8
+        {1, -1e8, -1, 1},
+        {0, -3, 1e9, 2},   // a < 0: the smaller root first
+        {0, 1e-10, 1, 1e-10},
+        {0, 1e200, 3e200, 2e200},  // b² would overflow
+        {0, 1e-200, -3e-200, 2e-200},
+        {1, -3003, 3006002, -1003002000},  // 1000, 1001, 1002: close beside their shift
+        {2e-20, 1, 0, -1},                 // ±1 and -5E19
+        {1e300, 0, -3e300, 2e299},
+        {1e-300, 0, -3e-300, 2e-301},
+        {-1, 1e5, 1, -1e-5},
+        {1, 4e-5, 1e-10, -6e-15},  // 1E-5, -2E-5, -3E-5
+        {3, -1e12, 5, 1e-3},
+    };
+    expectRootsAsMpmath(polys);
+}
+
+// Real roots spread over twelve orders of magnitude, of either sign, three or one of them (then
+// with a complex pair), times a leading coefficient from 1E-3 to 1E3; and quadratics alike.
+TEST(EquationSolver, RandomWideEquationsMatchMpmath)
+{
+    if (!mpmathInstalled())
+        GTEST_SKIP() << "python3-mpmath not installed";
+    std::mt19937 rng(62135);
+    std::uniform_real_distribution<double> exponent(-6, 6), unit(0, 1);
+    const auto root = [&] { return (unit(rng) < 0.5 ? -1 : 1) * std::pow(10.0, exponent(rng)); };
+    std::vector<std::array<double, 4>> polys;
+    for (int i = 0; i < 300; ++i) {
+        const double a = (unit(rng) < 0.5 ? -1 : 1) * std::pow(10.0, 3 * (2 * unit(rng) - 1));
+        const double r1 = root(), r2 = root();
+        switch (i % 3) {
+        case 0: {  // three real roots
+            const double r3 = root();
+            polys.push_back({a, -a * (r1 + r2 + r3), a * (r1 * r2 + r1 * r3 + r2 * r3), -a * r1 * r2 * r3});
+            break;
+        }
+        case 1: {  // r1 and r2 ± i r2 / 3
+            const double s = 2 * r2, pr = r2 * r2 * (1 + 1.0 / 9);
+            polys.push_back({a, -a * (r1 + s), a * (pr + r1 * s), -a * r1 * pr});
+            break;
+        }
+        default:
+            polys.push_back({0, a, -a * (r1 + r2), a * r1 * r2});
+            break;
+        }
+    }
+    EXPECT_GT(expectRootsAsMpmath(polys), 250);
 }
 
 }  // namespace

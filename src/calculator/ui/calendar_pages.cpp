@@ -13,7 +13,6 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "astronomy/julian_day.h"
 #include "astronomy/ui/ephemeris_state.h"
 #include "calculator/time_arith.h"
 #include "calculator/ui/page_controls.h"
@@ -305,16 +304,9 @@ void CalendarPages::convert(int depth)
     const int monthIndex = ccm->currentIndex();
     const int dayIndex = ccj->currentIndex();
 
-    // Earth's longitude at 0 h of a day, through the position text as every caller reads it.
-    const EarthLongitude longitude = [](long long serial) -> std::optional<double> {
-        const Ymd g = gregorianFromSerial(serial);
-        astronomy::current_jd() = astronomy::julian_day_0h(g.year, g.month, g.day);
-        const auto lbr = astronomy::planet_lbr(astronomy::loaded_series(), "Earth", astronomy::current_jd());
-        if (!lbr)
-            return std::nullopt;
-        std::string key = "L";
-        return astronomy::lbr_field(key, *lbr);
-    };
+    // Each day tried becomes the shared current instant.
+    const EarthLongitude longitude =
+        earthLongitudeFrom(astronomy::loaded_series(), [](double jd) { astronomy::current_jd() = jd; });
 
     if (monthIndex >= 12) {
         paintMark(Calendar::Republican);
@@ -323,7 +315,7 @@ void CalendarPages::convert(int depth)
             ccdr->clear();  // no series or no equinox: no made-up date
             return;
         }
-        setEntry(entryFromYmd(gregorianFromSerial(*day)));
+        setEntry(entryOfDay(*day));
         convert(depth + 1);
         return;
     }

@@ -161,9 +161,9 @@ void CoordinatePages::route()
     // Degree boxes beyond one turn are brought back first.
     for (int p = 0; p < 2; ++p)
         for (int c = 0; c < 2; ++c) {
-            std::optional<double> d = platform::readLocale(rdeg[p][c]->text());
-            while (d && (d = unwindDegrees(*d)))
-                rdeg[p][c]->setText(platform::fmt(*d));
+            const std::optional<double> d = platform::readLocale(rdeg[p][c]->text());
+            if (const auto unwound = d ? unwindDegrees(*d) : std::nullopt)
+                rdeg[p][c]->setText(platform::fmt(*unwound));
         }
     m_routing = false;
 

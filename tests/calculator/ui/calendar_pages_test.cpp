@@ -2,6 +2,8 @@
 // time page (durations) of the main window.
 #include "calculator/ui/calendar_pages.h"
 
+#include <sstream>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -12,6 +14,8 @@
 #include <QToolButton>
 
 #include "astronomy/ui/ephemeris_state.h"
+#include "calculator/calendars.h"
+#include "calculator/outside_tool.h"
 #include "shell/ui/app_state.h"
 #include "shell/ui/calculator.h"
 #include "shell/ui/start_loader.h"
@@ -188,6 +192,53 @@ TEST_F(CalendarPagesTest, RepublicanDatesBothWays)
     EXPECT_EQ(p.ccdg->text(), QStringLiteral("09/11/1799"));
     EXPECT_EQ(p.ccdr->text(), QStringLiteral("18 Brumaire 8"));
     EXPECT_TRUE(marked(p.ccdg));
+}
+
+// Days before the reform, entered as the page takes them (Julian up to 4 October 1582), and
+// their Republican dates typed back, against python3-convertdate's equinox method.
+TEST_F(CalendarPagesTest, RepublicanDatesBeforeTheReformAgreeWithConvertdate)
+{
+    CalendarPages& p = open();
+    if (!loadSeries())
+        GTEST_SKIP() << "data/plan.txt not found";
+    if (!outsidetool::installed(outsidetool::kDebianPython))
+        GTEST_SKIP() << "Debian python3 not installed";
+    const auto printed = outsidetool::run(std::string(outsidetool::kDebianPython) + " -c \""
+        "from convertdate import french_republican as fr, gregorian, julian\n"
+        "for jd in (julian.to_jd(1500, 3, 10), gregorian.to_jd(1400, 6, 10), gregorian.to_jd(1582, 10, 15),\n"
+        "           julian.to_jd(1582, 10, 4), julian.to_jd(800, 12, 25)):\n"
+        "  print(int(jd + 0.5), *julian.from_jd(jd), *gregorian.from_jd(jd), *fr.from_jd(jd))\n"
+        "\" 2>/dev/null");
+    if (!printed)
+        GTEST_SKIP() << "python3-convertdate not installed";
+    std::istringstream in(*printed);
+    int rows = 0;
+    long long jdn;
+    calculator::Ymd j, g;
+    int ry, rm, rd;
+    for (; in >> jdn >> j.year >> j.month >> j.day >> g.year >> g.month >> g.day >> ry >> rm >> rd; ++rows) {
+        const bool julianEntry = jdn <= calculator::kLastJulianJdn;
+        const calculator::Ymd entered = julianEntry ? j : g;
+        SCOPED_TRACE(calculator::formatDate(entered));
+        const std::string republican = QStringLiteral("%1 %2 %3").arg(rd).arg(p.ccm->itemText(11 + rm)).arg(ry).toStdString();
+        enter(p, QString::number(entered.year), entered.month - 1, entered.day - 1);
+        QTest::mouseClick(p.ccok, Qt::LeftButton);
+        EXPECT_EQ(p.ccdj->text().toStdString(), calculator::formatDate(j));
+        EXPECT_EQ(p.ccdg->text().toStdString(), calculator::formatDate(g));
+        EXPECT_EQ(p.ccdr->text().toStdString(), republican);
+
+        // The Republican date typed in: the same day, in the calendar the lists are read in.
+        enter(p, QString::number(ry), 11 + rm, rd - 1);
+        QTest::mouseClick(p.ccok, Qt::LeftButton);
+        EXPECT_EQ(p.cca->text().toInt(), entered.year);
+        EXPECT_EQ(p.ccm->currentIndex(), entered.month - 1);
+        EXPECT_EQ(p.ccj->currentIndex(), entered.day - 1);
+        EXPECT_EQ(p.ccdj->text().toStdString(), calculator::formatDate(j));
+        EXPECT_EQ(p.ccdg->text().toStdString(), calculator::formatDate(g));
+        EXPECT_EQ(p.ccdr->text().toStdString(), republican);
+        EXPECT_TRUE(marked(julianEntry ? p.ccdj : p.ccdg));
+    }
+    EXPECT_EQ(rows, 5);
 }
 
 TEST_F(CalendarPagesTest, WithoutSeriesTheRepublicanBoxStaysEmpty)

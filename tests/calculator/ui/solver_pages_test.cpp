@@ -1,5 +1,9 @@
 // The number-base, complex, equation, geometry, statistics, coordinate and route pages of the
 // main window, and the complex calculator window.
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -17,6 +21,7 @@
 #include "calculator/ui/keypad_panel.h"
 #include "calculator/ui/number_pages.h"
 #include "mathlib/python_reference.h"
+#include "platform/ui/qt_helpers.h"
 #include "shell/ui/app_state.h"
 #include "shell/ui/calculator.h"
 #include "shell/ui/window_registry.h"
@@ -345,6 +350,38 @@ TEST_F(SolverPages, EquationPageListsRootsAndSendsRealOnes)
     EXPECT_NEAR(calculator::keypad().readoutValue().value_or(0), 2, 1e-9);
 }
 
+// Roots the textbook formulas lose to cancellation, typed as the user types them. The cubic's
+// roots are checked by Vieta: sum 1E6, sum of products two at a time 1, product -1.
+TEST_F(SolverPages, EquationPageKeepsEveryRoot)
+{
+    const auto solve = [this](const char* a, const char* b, const char* c, const char* d) {
+        type(pages->ea, a);
+        type(pages->eb, b);
+        type(pages->ec, c);
+        type(pages->ed, d);
+        QTest::mouseClick(pages->Command24, Qt::LeftButton);
+        std::vector<std::string> listed;
+        for (int i = 0; i < pages->erl->count(); ++i)
+            listed.push_back(pages->erl->item(i)->text().toStdString());
+        return listed;
+    };
+    // x² + 1E8 x + 1: the roots' product is 1 and their sum -1E8.
+    EXPECT_EQ(solve("0", "1", "1E8", "1"), (std::vector<std::string>{"-1E-08", "-100000000"}));
+    // x³ + 1E6 x + 1 = 0: x = -1 / (1E6 + x²), -1E-6 to 1E-18.
+    EXPECT_EQ(solve("1", "0", "1E6", "1"), (std::vector<std::string>{"-1E-06"}));
+
+    const auto listed = solve("1", "-1E6", "1", "1");
+    ASSERT_EQ(listed.size(), 3u);
+    double r[3];
+    for (int i = 0; i < 3; ++i)
+        r[i] = platform::readLocale(QString::fromStdString(listed[static_cast<std::size_t>(i)])).value_or(NAN);
+    EXPECT_NEAR(r[0] + r[1] + r[2], 1e6, 1e-9 * 1e6);
+    EXPECT_NEAR(r[0] * r[1] + r[0] * r[2] + r[1] * r[2], 1, 1e-9);
+    EXPECT_NEAR(r[0] * r[1] * r[2], -1, 1e-9);
+    EXPECT_GT(r[0], r[2]);  // the largest, the smallest, the middle one
+    EXPECT_GT(r[2], r[1]);
+}
+
 TEST_F(SolverPages, LinesAndParabolaFillTheEquationPage)
 {
     const char* points[6] = {"0", "2", "1", "0", "4", "6"};
@@ -362,6 +399,16 @@ TEST_F(SolverPages, LinesAndParabolaFillTheEquationPage)
     ASSERT_EQ(pages->erl->count(), 2);
     EXPECT_EQ(pages->erl->item(0)->text(), "2");
     EXPECT_EQ(pages->erl->item(1)->text(), "1");
+
+    // y = x² + 1E8 x + 1 through three of its points: its zeros to the last digit.
+    const char* far[6] = {"0", "1", "1", "100000002", "-1", "-99999998"};
+    for (int i = 0; i < 6; ++i)
+        boxes[i]->setText(far[i]);
+    QTest::mouseClick(pages->Command33, Qt::LeftButton);
+    EXPECT_EQ(pages->db2->text(), "100000000");
+    ASSERT_EQ(pages->erl->count(), 2);
+    EXPECT_EQ(pages->erl->item(0)->text().toStdString(), "-1E-08");
+    EXPECT_EQ(pages->erl->item(1)->text().toStdString(), "-100000000");
 
     // Horizontal line: "0" and y1 as typed, nothing else.
     pages->x1->setText("1");
@@ -464,6 +511,29 @@ TEST_F(SolverPages, CoordinatesConvertWhileTyping)
     EXPECT_EQ(coords->rad[1]->text(), "1");
 }
 
+// Decimal degrees typed with a comma, as a French user types them: whole seconds survive the
+// binary form of the value.
+TEST_F(SolverPages, DecimalDegreesGiveWholeSeconds)
+{
+    struct Case {
+        const char *typed, *deg, *min, *sec;
+    };
+    const Case cases[] = {
+        {"2,3", "2", "18", "0"},          // 8280 s
+        {"1,15", "1", "9", "0"},          // 4140 s
+        {"10,1", "10", "6", "0"},         // 36360 s
+        {"48,8566", "48", "51", "23"},    // 175883,76 s, truncated
+        {"-74,00611", "-74", "0", "21"},  // 266421,996 s, truncated
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        type(coords->dec[1], c.typed);
+        EXPECT_EQ(coords->deg[1]->text().toStdString(), c.deg);
+        EXPECT_EQ(coords->min[1]->text().toStdString(), c.min);
+        EXPECT_EQ(coords->sec[1]->text().toStdString(), c.sec);
+    }
+}
+
 TEST_F(SolverPages, RoutesFromTheCopiedCoordinates)
 {
     auto setDms = [this](int c, const char* d, const char* m, const char* s) {
@@ -486,6 +556,9 @@ TEST_F(SolverPages, RoutesFromTheCopiedCoordinates)
     coords->rdeg[0][1]->setText("722");  // two turns too many, brought back
     EXPECT_EQ(coords->rdeg[0][1]->text(), "2");
     EXPECT_EQ(coords->orth->currentText(), "5863.8 Km");
+    coords->rdeg[0][1]->setText("1E20");  // taking off 360 at a time would never end
+    EXPECT_EQ(coords->rdeg[0][1]->text(), "280");  // 1E20 = 0 mod 40 and 1 mod 9
+    coords->rdeg[0][1]->setText("2");
 
     coords->rmin[1][0]->setText("x");  // unreadable: no made-up route
     EXPECT_EQ(coords->orth->count(), 0);
