@@ -83,10 +83,24 @@ protected:
 // The panel `fp`: the program's name over the skin; a click shows the links window.
 class TitlePanel : public QWidget {
 public:
-    using QWidget::QWidget;
+    explicit TitlePanel(QWidget* parent) : QWidget(parent), m_version(new QLabel(version_caption(), this))
+    {
+        // The version line under the title, in the language's word.
+        m_version->setObjectName("fpv");
+        m_version->setProperty("tag", QStringLiteral("non"));  // a translated word and the number
+        m_version->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        m_version->setAttribute(Qt::WA_TransparentForMouseEvents);
+        QFont f = m_version->font();
+        f.setPixelSize(13);
+        m_version->setFont(f);
+    }
     std::function<void()> clicked;
 
 protected:
+    void resizeEvent(QResizeEvent*) override
+    {
+        m_version->setGeometry(14, 54, width() - 28, m_version->fontMetrics().height() + 2);
+    }
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
@@ -111,10 +125,6 @@ protected:
         p.setPen(ink);
         p.drawText(r.adjusted(8, 14, -8, 0), Qt::AlignHCenter | Qt::AlignTop, program_title());
         f.setBold(false);
-        f.setPixelSize(13);
-        p.setFont(f);
-        p.drawText(r.adjusted(8, 48, -8, 0), Qt::AlignHCenter | Qt::AlignTop,
-                   QStringLiteral("Version ") + kProgramVersion);
         f.setItalic(true);
         f.setPixelSize(12);
         p.setFont(f);
@@ -125,6 +135,9 @@ protected:
         if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && clicked)
             clicked();
     }
+
+private:
+    QLabel* m_version;
 };
 
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, int index = -1)
