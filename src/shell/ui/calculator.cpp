@@ -61,10 +61,29 @@ constexpr int kTopBarH = 30;
 
 constexpr platform::VbColour kOrange = 33023;
 
+// The skin's picture without its points of light inside the rounded rectangle `r` of `w`, as
+// the window shows it there, under `glass` layers of `tint` (`sky` null: nothing to paint).
+void paintGround(QPainter& p, const QWidget* w, const QRectF& r, double radius, const QPixmap& sky, int glass = 0,
+                 const QColor& tint = {})
+{
+    if (sky.isNull())
+        return;
+    QPainterPath inside;
+    inside.addRoundedRect(r, radius, radius);
+    p.save();
+    p.setClipPath(inside);
+    p.drawPixmap(-w->mapTo(w->window(), QPoint(0, 0)), sky);
+    for (int i = 0; i < glass; ++i)
+        p.fillRect(r, tint);
+    p.restore();
+}
+
 // A page: transparent over the skin, with a faint glass panel once it holds controls.
 class PagePanel : public QWidget {
 public:
     using QWidget::QWidget;
+    // The window's skin picture without its points of light (null when it has none).
+    std::function<QPixmap()> ground;
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -74,9 +93,20 @@ protected:
             return;
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
+        const QRectF glass = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
+        const QColor tint(255, 255, 255, 34);
+        // A page of controls shows no point of light behind its texts: the ground again, under
+        // the glass of the pages around it and its own.
+        const bool holdsPages = std::any_of(kids.begin(), kids.end(), [](const QWidget* k) { return dynamic_cast<const PagePanel*>(k); });
+        if (!holdsPages && ground) {
+            int around = 0;
+            for (const QWidget* a = parentWidget(); dynamic_cast<const PagePanel*>(a); a = a->parentWidget())
+                ++around;
+            paintGround(p, this, glass, 7, ground(), around, tint);
+        }
         p.setPen(QPen(QColor(255, 255, 255, 70), 1));
-        p.setBrush(QColor(255, 255, 255, 34));
-        p.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 7, 7);
+        p.setBrush(tint);
+        p.drawRoundedRect(glass, 7, 7);
     }
 };
 
@@ -95,6 +125,8 @@ public:
         m_version->setFont(f);
     }
     std::function<void()> clicked;
+    // The window's skin picture without its points of light (null when it has none).
+    std::function<QPixmap()> ground;
 
 protected:
     void resizeEvent(QResizeEvent*) override
@@ -106,6 +138,8 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF r = QRectF(rect()).adjusted(6, 6, -6, -6);
+        if (ground)
+            paintGround(p, this, r, 10, ground());
         QLinearGradient g(r.topLeft(), r.bottomLeft());
         g.setColorAt(0, QColor(255, 255, 255, 70));
         g.setColorAt(1, QColor(255, 255, 255, 18));
@@ -386,7 +420,9 @@ void Calculator::buildFrame()
 
     // Pages: top pages beside the keypad, the education page below them, tool pages inside.
     for (int i = 0; i < 32; ++i) {
-        m_pages[i] = new PagePanel(this);
+        auto* panel = new PagePanel(this);
+        panel->ground = [this] { return skin_ground(m_skin, QSize(m_expandedW, m_expandedH)); };
+        m_pages[i] = panel;
         m_pages[i]->setObjectName("page");
         m_pages[i]->setProperty("index", i);
     }
@@ -411,6 +447,7 @@ void Calculator::buildFrame()
     title->setGeometry(0, kCompactHpx, kCompactWpx, kExpandedHpx - kCompactHpx);
     title->setCursor(Qt::PointingHandCursor);
     title->clicked = [] { show_window(QStringLiteral("zliens1")); };
+    title->ground = [this] { return skin_ground(m_skin, QSize(m_expandedW, m_expandedH)); };
     fp = title;
 
     connect(Command5, &QPushButton::clicked, this, &Calculator::switch_size);
