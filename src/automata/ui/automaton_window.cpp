@@ -131,7 +131,7 @@ AutomatonWindow::AutomatonWindow(const ViewTraits& traits, QWidget* parent)
         buttonW = shell::caption_width(b, b->text(), buttonW);
     m_stripGrowth = buttonW - Command5->width();
     Frame1->resize(Frame1->width() + m_stripGrowth, Frame1->height());
-    for (QPushButton* b : {Command5, Command8, Command9, Command10})
+    for (QPushButton* b : {Command6, Command4, Command5, Command8, Command9, Command10})
         b->resize(buttonW, b->height());
 
     board = new BoardView(m_automaton, traits.style, traits.dead, this);

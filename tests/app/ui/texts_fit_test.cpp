@@ -1,8 +1,11 @@
 // Every caption, label, button text, list and combo entry of the main window's pages and of
-// every registered window fits its control, in each of the eleven languages.
+// every registered window fits its control, in each of the eleven languages: drawn whole, at a
+// readable size, a blank inside its button's frame and clear of every other control; and no
+// star of the main window's night skin stands under a text.
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -506,6 +509,13 @@ QStringList textsOnStars(QWidget* main)
             }
         return ground >= 8;
     };
+    const auto firstPointOfLight = [&isPointOfLight](const QRect& area) -> std::optional<QPoint> {
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (isPointOfLight(x, y))
+                    return QPoint(x, y);
+        return std::nullopt;
+    };
     QStringList starred;
     for (const QWidget* w : texts) {
         // The text and the blank that keeps it apart on either side.
@@ -514,17 +524,12 @@ QStringList textsOnStars(QWidget* main)
         ground &= main->rect().adjusted(2, 2, -2, -2);
         for (const QWidget* p = w->parentWidget(); p && p != main; p = p->parentWidget())
             ground &= rectIn(p, main);
-        for (int y = ground.top(); y <= ground.bottom(); ++y)
-            for (int x = ground.left(); x <= ground.right(); ++x)
-                if (isPointOfLight(x, y)) {
-                    starred << QStringLiteral("%1 \"%2\": a point of light at %3,%4")
-                                   .arg(w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName(),
-                                        shownText(w))
-                                   .arg(x)
-                                   .arg(y);
-                    y = ground.bottom();
-                    break;
-                }
+        if (const auto star = firstPointOfLight(ground))
+            starred << QStringLiteral("%1 \"%2\": a point of light at %3,%4")
+                           .arg(w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName(),
+                                shownText(w))
+                           .arg(star->x())
+                           .arg(star->y());
     }
     return starred;
 }
@@ -626,7 +631,7 @@ TEST_P(TextsFit, MainWindowHoldsItsControls)
 }
 
 // The pages' texts are drawn at a readable size, never under 7 points nor under 85 % of their
-// size in French, and none runs into the next control.
+// size in French, none runs into another control, and none stands on a star of the night skin.
 TEST_P(TextsFit, MainWindowTextsReadable)
 {
     const QHash<QString, double> french = frenchMainWindow();
