@@ -90,7 +90,7 @@ plan::plan(std::function<QDateTime()> now, QWidget* parent)
     };
 
     // Date, time and their steps.
-    label(6, QStringLiteral("Date"), 60, 90, 560);
+    label(6, QStringLiteral("Date"), 60, 90, 600);
     dj = box(QStringLiteral("dj"), 660, 60, 1515);
     Command3 = button(QStringLiteral("Command3"), 2160, 60, 250, 300, QStyle::SP_ArrowLeft);
     Command4 = button(QStringLiteral("Command4"), 2400, 60, 250, 300, QStyle::SP_ArrowRight);

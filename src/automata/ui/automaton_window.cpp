@@ -21,6 +21,7 @@
 #include "platform/ui/services.h"
 #include "shell/ui/app_state.h"
 #include "shell/ui/file_picker.h"
+#include "shell/ui/forms.h"
 #include "shell/ui/window_registry.h"
 
 namespace automata {
@@ -123,6 +124,15 @@ AutomatonWindow::AutomatonWindow(const ViewTraits& traits, QWidget* parent)
     platform::setGeometryTwips(Command9, kStripButtonLeft, 7410, kStripButtonW, 300);
     Command10 = platform::namedButton("Command10", QString::fromUtf8(traits.viewName), Frame1);
     platform::setGeometryTwips(Command10, kStripButtonLeft, 7860, kStripButtonW, 300);
+    // A translation that needs more than the strip's width widens the strip and its buttons; the
+    // board moves along.
+    int buttonW = Command5->width();
+    for (QPushButton* b : {Command5, Command8, Command9, Command10})
+        buttonW = shell::caption_width(b, b->text(), buttonW);
+    m_stripGrowth = buttonW - Command5->width();
+    Frame1->resize(Frame1->width() + m_stripGrowth, Frame1->height());
+    for (QPushButton* b : {Command6, Command4, Command5, Command8, Command9, Command10})
+        b->resize(buttonW, b->height());
 
     board = new BoardView(m_automaton, traits.style, traits.dead, this);
     board->setObjectName(traits.style == BoardView::Style::Dots ? "p1" : "t");
@@ -203,7 +213,8 @@ void AutomatonWindow::clear_board()
     // The window's width follows its height: n cells of the height's n-th part, beside the strip.
     const int h = height();
     const int cell = std::max(1, h / n);
-    const int w = kGridLeft + n * cell + kMargin;
+    const int gridLeft = kGridLeft + m_stripGrowth, pictureLeft = kPictureLeft + m_stripGrowth;
+    const int w = gridLeft + n * cell + kMargin;
     if (!isMinimized()) {
         m_sizing = true;
         resize(w, h);
@@ -212,10 +223,10 @@ void AutomatonWindow::clear_board()
     }
     board->setCellSize(cell);
     if (board->style() == BoardView::Style::Squares) {
-        board->setGeometry(kGridLeft, 0, n * cell + 1, n * cell + 1);
+        board->setGeometry(gridLeft, 0, n * cell + 1, n * cell + 1);
     } else {
-        const int side = std::max(10, std::min(w - kPictureLeft - kMargin, h - kPictureTop - kMargin));
-        board->setGeometry(kPictureLeft, kPictureTop, side, side);
+        const int side = std::max(10, std::min(w - pictureLeft - kMargin, h - kPictureTop - kMargin));
+        board->setGeometry(pictureLeft, kPictureTop, side, side);
     }
     board->update();
     applySlider();

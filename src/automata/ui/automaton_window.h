@@ -93,6 +93,7 @@ private:
     bool m_busy = false;
     bool m_sizing = false;
     QSize m_sized;  // the size the last reset gave the window
+    int m_stripGrowth = 0;  // pixels the tool strip grew for its captions' translations
 };
 
 }  // namespace automata

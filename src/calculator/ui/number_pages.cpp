@@ -173,11 +173,10 @@ void NumberPages::buildComplex(QWidget* page)
     b2 = r1.add<QLineEdit>("b2", 52);
 
     static const char* const kKeys[8] = {"A+B", "A^B", "A/B", "AxB", "1/A", "\u221AA", "A-B", "Plus"};
+    PageRow r2(page, 45);
     for (int i = 0; i < 8; ++i) {
-        auto* b = new QPushButton(QString::fromUtf8(kKeys[i]), page);
-        b->setObjectName(QStringLiteral("fcpl"));
+        QPushButton* b = r2.button("fcpl", QString::fromUtf8(kKeys[i]), 34);
         b->setProperty("index", i);
-        b->setGeometry(3 + i * 36, 45, 34, kPageRowH);
         connect(b, &QPushButton::clicked, this, [this, i] { fcpl_Click(i); });
         fcpl[i] = b;
     }

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include "calculator/ui/page_controls.h"
+#include "platform/ui/qt_helpers.h"
 
 namespace calculator {
 
@@ -48,7 +49,8 @@ public:
     }
 
     // A button named `name` with `caption`, at least `w` pixels wide, wider when the caption or
-    // its translation needs it.
+    // its translation needs it to stand a blank inside the frame (but for the half pixel of
+    // centring).
     QPushButton* button(const char* name, const QString& caption, int w)
     {
         auto* b = add<QPushButton>(name, w);
@@ -57,7 +59,10 @@ public:
         opt.initFrom(b);
         opt.text = caption;
         const int frame = w - b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b).width();
-        const int need = textWidth(m_page, caption) + frame;
+        const QString shown = caption.size() > 1 ? tr8(caption) : caption;
+        const int need = std::max(platform::centredCaptionRoom(m_page->font(), caption),
+                                  platform::centredCaptionRoom(m_page->font(), shown)) +
+                         frame;
         if (need > w) {
             b->resize(need, m_h);
             m_x += need - w;

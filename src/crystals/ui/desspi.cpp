@@ -12,6 +12,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/qt_helpers.h"
 #include "shell/ui/app_state.h"
+#include "shell/ui/forms.h"
 
 namespace crystals {
 
@@ -72,6 +73,8 @@ desspi::desspi(std::shared_ptr<CrystalView> view, QWidget* parent)
     platform::setGeometryTwips(Command1, 5205, 60, 900, 330);
     Command2 = button(QStringLiteral("Command2"), QStringLiteral("Stop"), this);
     platform::setGeometryTwips(Command2, 6165, 60, 900, 330);
+    // As wide as its caption needs in the language, into the room left of it.
+    shell::widen_to_caption(Command1, true);
     Command4 = button(QStringLiteral("Command4"), QStringLiteral("OFF"), this);
     platform::setGeometryTwips(Command4, kWidthTwips - 90 - 900, 60, 900, 330);
 

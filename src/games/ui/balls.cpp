@@ -12,6 +12,7 @@
 #include "games/ui/sprite_pictures.h"
 #include "platform/ui/qt_helpers.h"
 #include "shell/ui/app_state.h"
+#include "shell/ui/forms.h"
 
 namespace games {
 
@@ -75,6 +76,8 @@ balls::balls(QWidget* parent)
     Command2 = new QPushButton(QStringLiteral("OFF"), this);
     Command2->setObjectName("Command2");
     platform::setGeometryTwips(Command2, 10080, 4335, 495, 375);
+    // "OFF" as wide as its word needs, at the same right edge; the new game button beside it.
+    Command6->move(Command6->x() - shell::widen_to_caption(Command2, true), Command6->y());
 
     removal = new GameTimer(this, kRemovalMs, false);
     connect(removal, &GameTimer::tick, this, &balls::removalStep);

@@ -21,6 +21,7 @@
 #include "platform/ui/qt_helpers.h"
 #include "platform/ui/services.h"
 #include "shell/ui/app_state.h"
+#include "shell/ui/forms.h"
 
 namespace games {
 
@@ -136,6 +137,9 @@ cit::cit(std::function<QDateTime()> now, QWidget* parent)
     add("Score", s)->setProperty("trad_ctx", QStringLiteral("temps"));  // the running time
     stats->addStretch(1);
     QHBoxLayout* buttons = row();
+    // Each caption stands a blank inside its button in every language.
+    for (QPushButton* b : {Command2[0], Command2[1], Command4, Command1, Command3, razh, Command6})
+        b->setMinimumWidth(shell::caption_width(b, b->text()));
     for (QWidget* b : {static_cast<QWidget*>(Command2[0]), static_cast<QWidget*>(Command2[1]),
                        static_cast<QWidget*>(Command4), static_cast<QWidget*>(Command1),
                        static_cast<QWidget*>(Command3), static_cast<QWidget*>(razh)})

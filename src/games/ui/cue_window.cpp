@@ -13,6 +13,7 @@
 #include "games/ui/game_timer.h"
 #include "platform/ui/qt_helpers.h"
 #include "shell/ui/app_state.h"
+#include "shell/ui/forms.h"
 
 namespace games {
 
@@ -90,11 +91,15 @@ CueWindow::CueWindow(const QString& name, const QString& caption, int clientHeig
     platform::setGeometryTwips(np[8], 2760, 150, 1800, 285);
     rg = slider(bp, Qt::Horizontal, 0, 100, 50, -1);
     platform::setGeometryTwips(rg, 2760, 450, 1800, 330);
-    // "Reset" takes most of the row under the roughness slider: its translations are long.
-    Command3 = named(new QPushButton(QStringLiteral("Reset"), bp), "Command3");
-    platform::setGeometryTwips(Command3, 2760, 870, 1290, 375);
+    // "Reset" takes most of the row under the roughness slider, from just after the score
+    // display: its translations are long. "CL" keeps the width its word needs, at the slider's
+    // right edge.
     Command5 = named(new QPushButton(QStringLiteral("CL"), bp), "Command5");
     platform::setGeometryTwips(Command5, 4110, 870, 450, 375);
+    Command5->setGeometry(Command5->geometry().adjusted(Command5->width() - shell::caption_width(Command5, Command5->text()), 0, 0, 0));
+    Command3 = named(new QPushButton(QStringLiteral("Reset"), bp), "Command3");
+    platform::setGeometryTwips(Command3, 2700, 870, 1290, 375);
+    Command3->resize(Command5->x() - 4 - Command3->x(), Command3->height());
 
     np[0] = named(new QLabel(QStringLiteral("Impact"), bp), "np", 0);
     np[0]->setAlignment(Qt::AlignCenter);

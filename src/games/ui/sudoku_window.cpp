@@ -1,5 +1,7 @@
 #include "games/ui/sudoku_window.h"
 
+#include <algorithm>
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -12,6 +14,7 @@
 #include "games/program_random.h"
 #include "platform/ui/qt_helpers.h"
 #include "shell/ui/app_state.h"
+#include "shell/ui/forms.h"
 #include "shell/ui/window_registry.h"
 
 namespace games {
@@ -121,6 +124,13 @@ SudokuWindow::SudokuWindow(const QString& name, QString twin, int gridWidthTwips
     platform::setGeometryTwips(essais, left, 2850, 1620, 405);
     essais->hide();
     Command2 = button(this, "Command2", QStringLiteral("OFF"), left, 4140);
+    // The column of buttons is as wide as its longest caption in the language needs.
+    int column = Command5->width();
+    for (QPushButton* b : {Command5, Command1, Command3, Command4, Command2})
+        column = shell::caption_width(b, b->text(), column);
+    for (QPushButton* b : {Command5, cj, Command1, Command3, Command4, Command2})
+        b->resize(column, b->height());
+    resize(std::max(width(), Command5->x() + column + platform::twipsToPixels(120)), height());
 
     connect(Command5, &QPushButton::clicked, this, &SudokuWindow::new_puzzle);
     connect(Command1, &QPushButton::clicked, this, &SudokuWindow::clear_entries);

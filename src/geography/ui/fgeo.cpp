@@ -15,6 +15,7 @@
 #include "geography/ui/map_pictures.h"
 #include "platform/ui/qt_helpers.h"
 #include "shell/ui/app_state.h"
+#include "shell/ui/forms.h"
 
 namespace geography {
 
@@ -160,6 +161,7 @@ fgeo::fgeo(DepartementQuiz& game, QWidget* parent)
     cmdExit = new QPushButton(QStringLiteral("OFF"), this);
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
     cmdExit->setGeometry(652, 8, 37, 20);
+    shell::widen_to_caption(cmdExit, true);  // "OFF" in the language's word
 
     ni = textBox(this, "ni", 800, 0, 40, 21);
     nn = textBox(this, "nn", 800, 30, 40, 21);

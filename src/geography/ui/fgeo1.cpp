@@ -125,8 +125,8 @@ fgeo1::fgeo1(QWidget* parent)
     };
     Label1[2] = label("Label1", 2, QStringLiteral("Points choisis"), twips(480, 510, 1740, 195));
     np = label("np", -1, QString(), twips(2280, 510, 435, 195));
-    Label1[1] = label("Label1", 1, QStringLiteral("Barycentre"), twips(480, 780, 1215, 195));
-    bv = label("bv", -1, QString(), twips(1620, 780, 2295, 195));
+    Label1[1] = label("Label1", 1, QStringLiteral("Barycentre"), twips(480, 780, 1290, 195));
+    bv = label("bv", -1, QString(), twips(1830, 780, 2295, 195));
     pll = new QLabel(m_map);
     pll->setObjectName(QStringLiteral("pll"));
     pll->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -108,10 +108,11 @@ desvect::desvect(QWidget* parent)
     id->setMaxLength(50);
     caption(Picture3, QStringLiteral("Width"), 4080, 90, 600);
     w = placed<QLineEdit>(Picture3, "w", 4700, 60, 900, 315);
-    caption(Picture3, QStringLiteral("Height"), 5700, 90, 600);
-    h = placed<QLineEdit>(Picture3, "h", 6320, 60, 900, 315);
-    caption(Picture3, QStringLiteral("BackColor"), 7340, 90, 900);
-    bc = placed<QLineEdit>(Picture3, "bc", 8260, 60, 1200, 315);
+    // Each caption as wide as its text and a little more, so that it stands clear of its box.
+    caption(Picture3, QStringLiteral("Height"), 5700, 90, 660);
+    h = placed<QLineEdit>(Picture3, "h", 6380, 60, 900, 315);
+    caption(Picture3, QStringLiteral("BackColor"), 7400, 90, 960);
+    bc = placed<QLineEdit>(Picture3, "bc", 8400, 60, 1200, 315);
     caption(Picture3, QStringLiteral("Picture"), 60, 570, 900);
     p = placed<QLineEdit>(Picture3, "p", 960, 540, 7300, 315);
     vas = placed<QCheckBox>(Picture3, "vas", 8760, 540, 1400, 315);
@@ -141,9 +142,9 @@ desvect::desvect(QWidget* parent)
     const ButtonPlace buttons[10] = {
         {Picture1, "Label", 60, 270, 1000, 345},   {Picture1, "Ligne", 1120, 270, 1000, 345},
         {Picture1, "Forme", 2180, 270, 1000, 345}, {Picture1, "Suppr", 60, 1380, 1300, 345},
-        {Picture1, "Enreg", 1420, 1380, 1300, 345}, {Picture3, "Enreg", 9600, 60, 900, 315},
-        {Picture3, "Suppr", 10560, 60, 900, 315},  {Picture3, "?", 8320, 540, 375, 315},
-        {Picture3, "CLS", 11520, 60, 900, 315},    {this, "Copie", 16260, 300, 1140, 480},
+        {Picture1, "Enreg", 1420, 1380, 1300, 345}, {Picture3, "Enreg", 9740, 60, 900, 315},
+        {Picture3, "Suppr", 10700, 60, 900, 315},  {Picture3, "?", 8320, 540, 375, 315},
+        {Picture3, "CLS", 11660, 60, 900, 315},    {this, "Copie", 16260, 300, 1140, 480},
     };
     for (int i = 0; i < 10; ++i) {
         const ButtonPlace& bp = buttons[i];

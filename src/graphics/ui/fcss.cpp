@@ -25,6 +25,7 @@
 #include "platform/ui/services.h"
 #include "platform/ui/user_settings.h"
 #include "shell/ui/app_state.h"
+#include "shell/ui/forms.h"
 
 namespace graphics {
 
@@ -57,10 +58,11 @@ QPushButton* placedButton(QWidget* parent, const char* name, const QString& capt
     return b;
 }
 
-void label(QWidget* parent, const QString& caption, int left, int top, int width, int height)
+QLabel* label(QWidget* parent, const QString& caption, int left, int top, int width, int height)
 {
     auto* l = new QLabel(caption, parent);
     platform::setGeometryTwips(l, left, top, width, height);
+    return l;
 }
 
 using platform::fromView;
@@ -87,6 +89,12 @@ fcss::fcss(QWidget* parent)
     fin = placedButton(this, "fin", QStringLiteral("OFF"), 11160, 120, 555, 315);
     fin->setProperty("index", 0);
     fin->setToolTip(QStringLiteral("Exit"));
+    // "Save File" as wide as its translation needs: the file box gives it the room.
+    const int saveGrowth = shell::caption_width(save_fic, save_fic->text(), save_fic->width()) - save_fic->width();
+    fn->resize(fn->width() - saveGrowth, fn->height());
+    for (QWidget* w : std::initializer_list<QWidget*>{rech_fic, load_fic})
+        w->move(w->x() - saveGrowth, w->y());
+    save_fic->setGeometry(save_fic->geometry().adjusted(-saveGrowth, 0, 0, 0));
 
     label(this, QStringLiteral("Style"), 120, 600, 1200, 255);
     sn = dataList(this, "sn", 1380, 570, 1500, 315, true);
@@ -94,8 +102,16 @@ fcss::fcss(QWidget* parent)
     del = placedButton(this, "del", QStringLiteral("Del"), 3630, 570, 660, 315);
     copy = placedButton(this, "copy", QStringLiteral("Copy from"), 4335, 570, 1200, 315);
     sn1 = dataList(this, "sn1", 5580, 570, 1500, 315, false);
-    label(this, QStringLiteral("Fonts"), 7170, 600, 1080, 255);
+    QLabel* fonts = label(this, QStringLiteral("Fonts"), 7170, 600, 1080, 255);
     ff = placed<platform::FontFamilyBox>(this, "ff", 8310, 570, 2325, 315);
+    // Each button of the row as wide as its translation needs; what follows moves along.
+    int rowGrowth = 0;
+    for (QPushButton* b : {add, del, copy}) {
+        b->move(b->x() + rowGrowth, b->y());
+        rowGrowth += shell::widen_to_caption(b);
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{sn1, fonts, ff})
+        w->move(w->x() + rowGrowth, w->y());
     ff->setProperty("tag", QStringLiteral("non"));
 
     // The tab strip alone: the rows and the text box below it serve every tab.

@@ -1,5 +1,8 @@
 #include "platform/ui/qt_helpers.h"
 
+#include <algorithm>
+
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -47,6 +50,20 @@ QLineEdit* namedBox(const char* name, QWidget* parent)
     auto* b = new QLineEdit(parent);
     b->setObjectName(QString::fromLatin1(name));
     return b;
+}
+
+int centredCaptionRoom(const QFont& font, const QString& text)
+{
+    const QFontMetrics fm(font);
+    const int blank = fm.horizontalAdvance(QLatin1Char(' '));
+    int room = 0;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        const int advance = fm.horizontalAdvance(line);
+        const QRect ink = fm.tightBoundingRect(line);
+        const int overhang = line.isEmpty() ? 0 : std::max({0, -ink.left(), ink.right() + 1 - advance});
+        room = std::max(room, advance + 2 * overhang + 2 * blank - 1);
+    }
+    return room;
 }
 
 void setGeometryTwips(QWidget* w, int left, int top, int width, int height)

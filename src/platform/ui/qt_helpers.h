@@ -7,6 +7,8 @@
 #include <QColor>
 #include <QString>
 
+class QFont;
+
 #include "platform/colours.h"
 
 class QLineEdit;
@@ -40,6 +42,12 @@ QLineEdit* namedBox(const char* name, QWidget* parent);
 // A picture button's words: its tooltip for the pointer and its accessible name for screen
 // readers (both translated with the window).
 void explainPicture(QWidget* button, const QString& text);
+
+// The width of the room a caption centred in it needs (a button's face inside its frame) for
+// each line of `text` in `font` to stand a blank clear of the room's edges, but for the half
+// pixel that centring may leave on one side. Centring goes by the advance, so a glyph that
+// reaches past it on one side takes its overhang on both.
+int centredCaptionRoom(const QFont& font, const QString& text);
 
 // Geometry given in twips.
 void setGeometryTwips(QWidget* w, int left, int top, int width, int height);

@@ -21,6 +21,7 @@
 #include "plotting/ui/fractal_job.h"
 #include "plotting/ui/fractal_pictures.h"
 #include "plotting/ui/lyapunov_panel.h"
+#include "shell/ui/forms.h"
 #include "shell/ui/window_registry.h"
 
 namespace plotting {
@@ -127,6 +128,7 @@ aeml::aeml(QWidget* parent)
     label(pb, QStringLiteral("Echelle"), "Label4", 0)->setGeometry(432, 64, 172, 16);
     scp->setGeometry(432, 79, 172, 16);
     Command4->setGeometry(610, 4, 104, 28);
+    shell::widen_to_caption(Command4, true);  // into the room after the iteration bar
     Command8->setGeometry(716, 4, 44, 28);
     linc->setGeometry(630, 38, 84, 22);
     Command2->setGeometry(716, 66, 44, 28);

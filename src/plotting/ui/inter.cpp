@@ -16,6 +16,7 @@
 #include "plotting/bezier.h"
 #include "plotting/ui/histo.h"
 #include "platform/uniform_source.h"
+#include "shell/ui/forms.h"
 
 namespace plotting {
 
@@ -64,6 +65,7 @@ inter::inter(QWidget* parent)
     xt = list("xt", this);
     yt = list("yt", this);
     Command1 = namedButton("Command1", QStringLiteral("Ajout Point"), this);
+    Command1->setMinimumWidth(shell::caption_width(Command1, Command1->text()));
     Command2 = namedButton("Command2", QStringLiteral("CLS"), this);
     Command3 = namedButton("Command3", QStringLiteral("Ok"), this);
     Command4 = namedButton("Command4", QStringLiteral("Histo"), this);

@@ -110,6 +110,9 @@ matrices::matrices(QWidget* parent)
     Command3 = button("Command3", QStringLiteral("1/A"), this);
     Command1 = button("Command1", QStringLiteral("Ok"), this);
     Command2 = button("Command2", QStringLiteral("Ok"), this);
+    // Each caption stands a blank inside its button in every language.
+    for (QPushButton* b : {Command4, Command6, Command3, Command1, Command2})
+        b->setMinimumWidth(shell::caption_width(b, b->text()));
     for (int g = 0; g < 4; ++g) {
         auto* header = new QWidget(this);
         platform::setGeometryTwips(header, kFirstCell[g].x - 60, kHeaderY[g], 7200 + 60, 480);

@@ -117,6 +117,7 @@ QString traduit(const QString& text, const QString& context)
 }
 
 QString program_title() { return state().title; }
+QString version_caption() { return traduit(QStringLiteral("Version")) + QLatin1Char(' ') + kProgramVersion; }
 void set_program_title(const QString& title)
 {
     state().title = title;

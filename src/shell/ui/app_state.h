@@ -50,6 +50,8 @@ QString traduit(const QString& text, const QString& context = QString());
 // The translated program title (set by the start-up data loader) and the version.
 QString program_title();
 void set_program_title(const QString& title);
+// "Version 1.0.0" in the language shown.
+QString version_caption();
 
 // Sound flag and playback of a WAV file of the "sounds" folder (name matched without
 // regard to case); nothing happens while the flag is off.

@@ -61,10 +61,29 @@ constexpr int kTopBarH = 30;
 
 constexpr platform::VbColour kOrange = 33023;
 
+// The skin's picture without its points of light inside the rounded rectangle `r` of `w`, as
+// the window shows it there, under `glass` layers of `tint` (`sky` null: nothing to paint).
+void paintGround(QPainter& p, const QWidget* w, const QRectF& r, double radius, const QPixmap& sky, int glass = 0,
+                 const QColor& tint = {})
+{
+    if (sky.isNull())
+        return;
+    QPainterPath inside;
+    inside.addRoundedRect(r, radius, radius);
+    p.save();
+    p.setClipPath(inside);
+    p.drawPixmap(-w->mapTo(w->window(), QPoint(0, 0)), sky);
+    for (int i = 0; i < glass; ++i)
+        p.fillRect(r, tint);
+    p.restore();
+}
+
 // A page: transparent over the skin, with a faint glass panel once it holds controls.
 class PagePanel : public QWidget {
 public:
     using QWidget::QWidget;
+    // The window's skin picture without its points of light (null when it has none).
+    std::function<QPixmap()> ground;
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -74,24 +93,53 @@ protected:
             return;
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
+        const QRectF glass = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
+        const QColor tint(255, 255, 255, 34);
+        // A page of controls shows no point of light behind its texts: the ground again, under
+        // the glass of the pages around it and its own.
+        const bool holdsPages = std::any_of(kids.begin(), kids.end(), [](const QWidget* k) { return dynamic_cast<const PagePanel*>(k); });
+        if (!holdsPages && ground) {
+            int around = 0;
+            for (const QWidget* a = parentWidget(); dynamic_cast<const PagePanel*>(a); a = a->parentWidget())
+                ++around;
+            paintGround(p, this, glass, 7, ground(), around, tint);
+        }
         p.setPen(QPen(QColor(255, 255, 255, 70), 1));
-        p.setBrush(QColor(255, 255, 255, 34));
-        p.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 7, 7);
+        p.setBrush(tint);
+        p.drawRoundedRect(glass, 7, 7);
     }
 };
 
 // The panel `fp`: the program's name over the skin; a click shows the links window.
 class TitlePanel : public QWidget {
 public:
-    using QWidget::QWidget;
+    explicit TitlePanel(QWidget* parent) : QWidget(parent), m_version(new QLabel(version_caption(), this))
+    {
+        // The version line under the title, in the language's word.
+        m_version->setObjectName("fpv");
+        m_version->setProperty("tag", QStringLiteral("non"));  // a translated word and the number
+        m_version->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        m_version->setAttribute(Qt::WA_TransparentForMouseEvents);
+        QFont f = m_version->font();
+        f.setPixelSize(13);
+        m_version->setFont(f);
+    }
     std::function<void()> clicked;
+    // The window's skin picture without its points of light (null when it has none).
+    std::function<QPixmap()> ground;
 
 protected:
+    void resizeEvent(QResizeEvent*) override
+    {
+        m_version->setGeometry(14, 54, width() - 28, m_version->fontMetrics().height() + 2);
+    }
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF r = QRectF(rect()).adjusted(6, 6, -6, -6);
+        if (ground)
+            paintGround(p, this, r, 10, ground());
         QLinearGradient g(r.topLeft(), r.bottomLeft());
         g.setColorAt(0, QColor(255, 255, 255, 70));
         g.setColorAt(1, QColor(255, 255, 255, 18));
@@ -111,10 +159,6 @@ protected:
         p.setPen(ink);
         p.drawText(r.adjusted(8, 14, -8, 0), Qt::AlignHCenter | Qt::AlignTop, program_title());
         f.setBold(false);
-        f.setPixelSize(13);
-        p.setFont(f);
-        p.drawText(r.adjusted(8, 48, -8, 0), Qt::AlignHCenter | Qt::AlignTop,
-                   QStringLiteral("Version ") + kProgramVersion);
         f.setItalic(true);
         f.setPixelSize(12);
         p.setFont(f);
@@ -125,6 +169,9 @@ protected:
         if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && clicked)
             clicked();
     }
+
+private:
+    QLabel* m_version;
 };
 
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, int index = -1)
@@ -373,7 +420,9 @@ void Calculator::buildFrame()
 
     // Pages: top pages beside the keypad, the education page below them, tool pages inside.
     for (int i = 0; i < 32; ++i) {
-        m_pages[i] = new PagePanel(this);
+        auto* panel = new PagePanel(this);
+        panel->ground = [this] { return skin_ground(m_skin, QSize(m_expandedW, m_expandedH)); };
+        m_pages[i] = panel;
         m_pages[i]->setObjectName("page");
         m_pages[i]->setProperty("index", i);
     }
@@ -398,6 +447,7 @@ void Calculator::buildFrame()
     title->setGeometry(0, kCompactHpx, kCompactWpx, kExpandedHpx - kCompactHpx);
     title->setCursor(Qt::PointingHandCursor);
     title->clicked = [] { show_window(QStringLiteral("zliens1")); };
+    title->ground = [this] { return skin_ground(m_skin, QSize(m_expandedW, m_expandedH)); };
     fp = title;
 
     connect(Command5, &QPushButton::clicked, this, &Calculator::switch_size);

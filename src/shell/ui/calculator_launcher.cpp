@@ -99,12 +99,10 @@ void Calculator::fitLauncherCaptions()
         opt.initFrom(b);
         opt.text = text;
         const QRect room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
+        // Each line stands a blank inside the frame (but for the half pixel of centring).
         const auto fits = [&room](const QFont& font, const QStringList& lines) {
-            const QFontMetrics fm(font);
-            int widest = 0;
-            for (const QString& line : lines)
-                widest = std::max(widest, fm.horizontalAdvance(line));
-            return widest <= room.width() && static_cast<int>(lines.size()) * fm.lineSpacing() <= room.height() + 2;
+            return platform::centredCaptionRoom(font, lines.join(QLatin1Char('\n'))) <= room.width() &&
+                   static_cast<int>(lines.size()) * QFontMetrics(font).lineSpacing() <= room.height() + 2;
         };
         if (fits(b->font(), {text}))
             continue;

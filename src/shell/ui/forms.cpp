@@ -234,6 +234,29 @@ void shrinkToFit(QWidget* c, const QString& text)
 
 double smallest_caption_points(double points) { return std::min(points, std::max(7.0, points * 0.85)); }
 
+int caption_width(const QPushButton* b, const QString& french, int least)
+{
+    const auto plainText = [](QString text) {
+        text.replace(QLatin1String("&&"), QLatin1String("\x01"));
+        text.remove(QLatin1Char('&'));
+        return text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    };
+    const QString shown = french.size() > 1 ? traduit(french, b->property("trad_ctx").toString()) : french;
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.text = shown;
+    const int frame = b->width() - b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b).width();
+    return std::max({least, platform::centredCaptionRoom(b->font(), plainText(french)) + frame,
+                     platform::centredCaptionRoom(b->font(), plainText(shown)) + frame});
+}
+
+int widen_to_caption(QPushButton* b, bool keepRight)
+{
+    const int grow = caption_width(b, b->text(), b->width()) - b->width();
+    b->setGeometry(b->geometry().adjusted(keepRight ? -grow : 0, 0, keepRight ? 0 : grow, 0));
+    return grow;
+}
+
 void translate_form(QWidget* window)
 {
     const auto tr = [](const QString& s, const QWidget* c) {

@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QString>
 
+class QPushButton;
 class QWidget;
 
 namespace shell {
@@ -50,6 +51,14 @@ void translate_form(QWidget* window);
 // The smallest size a caption of `points` may take when its translation needs more room than it
 // has and no more can be given: 85 % of its size, never under 7 points (nor above its size).
 double smallest_caption_points(double points);
+
+// The width push button `b` needs for its caption `french` in the language shown (the wider of
+// the French text and its translation) to stand a blank inside its frame; at least `least`.
+int caption_width(const QPushButton* b, const QString& french, int least = 0);
+// Widens push button `b`, placed by hand and still showing its French caption, to the
+// caption_width of that caption, keeping its right edge when `keepRight` (else its left edge);
+// returns the pixels it grew.
+int widen_to_caption(QPushButton* b, bool keepRight = false);
 
 inline constexpr int kDefaultTextColour = 14942206;  // &HE3FFFE, pale yellow
 inline constexpr int kDefaultListColour = 12640511;  // &HC0E0FF, pale orange

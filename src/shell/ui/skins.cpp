@@ -51,13 +51,18 @@ void paintParchment(QPainter& p, QSize s)
         p.drawLine(0, y, s.width(), y);
 }
 
-void paintNight(QPainter& p, QSize s)
+void paintNightSky(QPainter& p, QSize s)
 {
     QRadialGradient g(QPointF(s.width() * 0.3, s.height() * 0.2), std::max(s.width(), s.height()));
     g.setColorAt(0, QColor(0x2a, 0x5c, 0x9a));
     g.setColorAt(0.6, QColor(0x12, 0x2c, 0x55));
     g.setColorAt(1, QColor(0x06, 0x12, 0x2a));
     p.fillRect(QRect(QPoint(), s), g);
+}
+
+void paintNight(QPainter& p, QSize s)
+{
+    paintNightSky(p, s);
     std::mt19937 rng(42);
     std::uniform_real_distribution<double> u(0, 1);
     p.setPen(Qt::NoPen);
@@ -110,6 +115,24 @@ QPixmap skin_picture(int skin, QSize size)
     case 2: paintNight(p, size); break;
     default: paintSlate(p, size); break;
     }
+    p.end();
+    cache.insert(key, pm);
+    return pm;
+}
+
+QPixmap skin_ground(int skin, QSize size)
+{
+    if (skin != 2)
+        return {};
+    static QHash<QString, QPixmap> cache;
+    size = size.expandedTo(QSize(1, 1));
+    const QString key = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+    if (const auto it = cache.constFind(key); it != cache.constEnd())
+        return *it;
+    QPixmap pm(size);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    paintNightSky(p, size);
     p.end();
     cache.insert(key, pm);
     return pm;

@@ -72,7 +72,7 @@ QPixmap linkPicture(int link)
 
 zliens1::zliens1(QWidget* parent)
     : ToolWindow(QStringLiteral("zliens1"),
-                 program_title() + " Version " + kProgramVersion + " - " + traduit(QStringLiteral("Liens amis")),
+                 program_title() + QLatin1Char(' ') + version_caption() + " - " + traduit(QStringLiteral("Liens amis")),
                  FormFlag::None, parent)
 {
     setProperty("tag", QStringLiteral("non"));  // a caption made of translated pieces

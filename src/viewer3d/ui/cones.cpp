@@ -10,6 +10,7 @@
 #include "mathlib/trigo.h"
 #include "platform/ui/gl_viewer.h"
 #include "platform/ui/qt_helpers.h"
+#include "shell/ui/forms.h"
 #include "viewer3d/curve_sections.h"
 #include "viewer3d/remarkable_curves.h"
 #include "viewer3d/ui/scene_gl.h"
@@ -62,6 +63,7 @@ cones::cones(QWidget* parent)
     setGeometryTwips(vy, 8640, 270, 255, 495);
     setGeometryTwips(vz, 9000, 270, 255, 495);
     setGeometryTwips(Command2, 9540, 90, 555, 300);
+    shell::widen_to_caption(Command2);  // "OFF" in the language's word
     setPanel(825, 0);
     Picture1->setMinimumWidth(platform::twipsToPixels(10200));
 

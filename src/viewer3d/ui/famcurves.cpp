@@ -14,6 +14,7 @@
 #include "platform/numtext.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/qt_helpers.h"
+#include "shell/ui/forms.h"
 #include "shell/ui/window_registry.h"
 #include "viewer3d/frame_controls.h"
 #include "viewer3d/remarkable_curves.h"
@@ -113,6 +114,7 @@ famcurves::famcurves(QWidget* parent)
     setGeometryTwips(Command4, 9000, 8700, 1575, 300);
     setGeometryTwips(Command5, 9000, 9030, 1575, 300);
     setGeometryTwips(Command2, 10620, 120, 555, 300);
+    shell::widen_to_caption(Command2, true);  // "OFF" in the language's word
     setGeometryTwips(lx, 60, 9540, 10815, 300);
     setGeometryTwips(ly, 60, 9840, 10815, 300);
 

@@ -1,8 +1,11 @@
 // Every caption, label, button text, list and combo entry of the main window's pages and of
-// every registered window fits its control, in each of the eleven languages.
+// every registered window fits its control, in each of the eleven languages: drawn whole, at a
+// readable size, a blank inside its button's frame and clear of every other control; and no
+// star of the main window's night skin stands under a text.
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -13,6 +16,7 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -58,6 +62,88 @@ bool scrollsSideways(const QWidget* root, const QListWidget* list)
            (list->objectName() == QLatin1String("l1") || list->objectName() == QLatin1String("l2"));
 }
 
+// Where a label, check box or option button lays out its text, in its own coordinates, and the
+// room it gives it; a null text when it shows none. `ink` adds, for a single line, the glyphs
+// that reach past their advance (a "J" to the left).
+struct TextPlace {
+    QRect text;
+    QRect room;
+    QRect ink;
+};
+
+TextPlace textPlace(const QWidget* w)
+{
+    const QFontMetrics fm(w->font());
+    QRect r;
+    if (const auto* l = qobject_cast<const QLabel*>(w)) {
+        if (l->text().isEmpty())
+            return {};
+        QRect room = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+        int indent = l->indent();
+        if (indent < 0 && l->frameWidth() > 0)
+            indent = fm.horizontalAdvance(QLatin1Char('x')) / 2;
+        if (indent > 0) {
+            const Qt::Alignment a = QStyle::visualAlignment(l->layoutDirection(), l->alignment());
+            if (a & Qt::AlignLeft)
+                room.setLeft(room.left() + indent);
+            if (a & Qt::AlignRight)
+                room.setRight(room.right() - indent);
+            if (a & Qt::AlignTop)
+                room.setTop(room.top() + indent);
+            if (a & Qt::AlignBottom)
+                room.setBottom(room.bottom() - indent);
+        }
+        const bool rich = l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
+        if (rich) {
+            QTextDocument doc;
+            doc.setDefaultFont(l->font());
+            doc.setDocumentMargin(0);
+            doc.setHtml(l->text());
+            if (l->wordWrap())
+                doc.setTextWidth(room.width());
+            const QSize size(static_cast<int>(std::ceil(doc.idealWidth())), static_cast<int>(std::ceil(doc.size().height())));
+            r = QStyle::alignedRect(l->layoutDirection(), l->alignment(), size, room);
+        } else {
+            const QString text = l->buddy() ? plain(l->text()) : l->text();
+            r = fm.boundingRect(room, static_cast<int>(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0), text);
+            if (!l->wordWrap() && !text.contains(QLatin1Char('\n'))) {
+                QRect ink = fm.tightBoundingRect(text).translated(r.left(), 0);
+                ink.setTop(r.top());
+                ink.setBottom(r.bottom());
+                return {r, room, r | ink};
+            }
+        }
+        return {r, room, r};
+    }
+    if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w)) {
+        const auto* b = static_cast<const QAbstractButton*>(w);
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        opt.text = plain(b->text());
+        const bool box = qobject_cast<const QCheckBox*>(w) != nullptr;
+        const QRect contents = b->style()->subElementRect(box ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &opt, b);
+        const QRect mark = b->style()->subElementRect(box ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &opt, b);
+        r = mark;
+        if (!opt.text.isEmpty()) {
+            const int lines = static_cast<int>(opt.text.count(QLatin1Char('\n'))) + 1;
+            const int h = fm.height() + (lines - 1) * fm.lineSpacing();
+            r |= QRect(contents.left(), contents.center().y() - h / 2, widest(fm, opt.text) + 2, h);
+        }
+        return {r, b->rect(), r};
+    }
+    return {};
+}
+
+// Where a control draws its text, in its parent's coordinates; null when it draws none or
+// draws over its whole rectangle (a button's caption stays on its face).
+QRect textExtent(const QWidget* w)
+{
+    const TextPlace place = textPlace(w);
+    if (place.text.isNull())
+        return {};
+    return (place.text & place.room).translated(w->pos());
+}
+
 // Texts wider than the room their control gives them, as "control: text" lines.
 QStringList cutTexts(const QWidget* root)
 {
@@ -75,13 +161,16 @@ QStringList cutTexts(const QWidget* root)
             continue;
         const QFontMetrics fm(w->font());
         if (const auto* l = qobject_cast<const QLabel*>(w)) {
-            if (l->text().isEmpty() || Qt::mightBeRichText(l->text()) || l->textFormat() == Qt::RichText)
+            // The text as laid out stays inside the label, a wrapped line too, and a wrapped text
+            // in the label's height; the glyphs' ink may reach one pixel further (the edge of
+            // a letter's smoothing), no more.
+            const TextPlace place = textPlace(l);
+            if (place.text.isNull())
                 continue;
-            const QRect room = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+            const auto past = [&place](const QRect& r) { return std::max({0, place.room.left() - r.left(), r.right() - place.room.right()}); };
+            check(w, l->text(), place.room.width() + std::max(past(place.text), past(place.ink) - 1), place.room.width());
             if (l->wordWrap())
-                check(w, l->text(), l->heightForWidth(l->width()), l->height());
-            else
-                check(w, l->text(), widest(fm, l->text()), room.width());
+                check(w, l->text() + " (height)", place.text.height(), place.room.height());
         } else if (const auto* b = qobject_cast<const QPushButton*>(w)) {
             const QString text = plain(b->text());
             if (text.isEmpty())
@@ -156,6 +245,49 @@ QStringList cutTexts(const QWidget* root)
         }
     }
     return cut;
+}
+
+// Captions that touch the frame of their own button, as "control: text" lines: the glyphs of
+// each line, centred as the style centres them, stand a blank inside the frame, as two
+// captions stand apart (but for the half pixel that centring may leave on one side).
+QStringList captionsOnTheirFrames(const QWidget* root)
+{
+    QStringList touching;
+    for (const QWidget* w : root->findChildren<QWidget*>()) {
+        const auto* b = qobject_cast<const QAbstractButton*>(w);
+        const auto* tool = qobject_cast<const QToolButton*>(w);
+        if (!b || w->isWindow() || !w->isVisibleTo(root) || (!qobject_cast<const QPushButton*>(w) && !tool))
+            continue;
+        const QString text = plain(b->text());
+        if (text.isEmpty() || (tool && (tool->autoRaise() || tool->toolButtonStyle() == Qt::ToolButtonIconOnly || !tool->icon().isNull())))
+            continue;
+        const QFontMetrics fm(w->font());
+        QRect contents = w->rect();
+        int icon = 0;
+        if (!tool) {
+            QStyleOptionButton opt;
+            opt.initFrom(b);
+            opt.text = text;
+            contents = w->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, w);
+            icon = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
+        }
+        const int frame = w->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w);
+        const int blank = fm.horizontalAdvance(QLatin1Char(' '));
+        double nearest = w->width();
+        for (const QString& line : text.split(QLatin1Char('\n'))) {
+            const int advance = fm.horizontalAdvance(line);
+            const QRect ink = fm.tightBoundingRect(line);
+            // An icon and the caption are centred together, the icon first.
+            const double left = contents.left() + (contents.width() - advance - icon) / 2.0 + icon;
+            nearest = std::min({nearest, left + ink.left() - frame, w->width() - frame - (left + ink.right() + 1)});
+        }
+        if (nearest < blank - 0.5)
+            touching << QStringLiteral("%1 \"%2\": %3 px from its frame, a blank is %4")
+                            .arg(w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName(), text)
+                            .arg(nearest)
+                            .arg(blank);
+    }
+    return touching;
 }
 
 // A control's place under `root`: class, name, array index and rank among like siblings at each
@@ -236,66 +368,6 @@ QStringList smallTexts(const QWidget* root, const QHash<QString, double>& french
     return small;
 }
 
-// Where a control draws its text, in its parent's coordinates; null when it draws none or
-// draws over its whole rectangle (a button's caption stays on its face).
-QRect textExtent(const QWidget* w)
-{
-    const QFontMetrics fm(w->font());
-    QRect r;
-    if (const auto* l = qobject_cast<const QLabel*>(w)) {
-        if (l->text().isEmpty())
-            return {};
-        QRect room = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
-        int indent = l->indent();
-        if (indent < 0 && l->frameWidth() > 0)
-            indent = fm.horizontalAdvance(QLatin1Char('x')) / 2;
-        if (indent > 0) {
-            const Qt::Alignment a = QStyle::visualAlignment(l->layoutDirection(), l->alignment());
-            if (a & Qt::AlignLeft)
-                room.setLeft(room.left() + indent);
-            if (a & Qt::AlignRight)
-                room.setRight(room.right() - indent);
-            if (a & Qt::AlignTop)
-                room.setTop(room.top() + indent);
-            if (a & Qt::AlignBottom)
-                room.setBottom(room.bottom() - indent);
-        }
-        const bool rich = l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
-        if (rich) {
-            QTextDocument doc;
-            doc.setDefaultFont(l->font());
-            doc.setDocumentMargin(0);
-            doc.setHtml(l->text());
-            if (l->wordWrap())
-                doc.setTextWidth(room.width());
-            const QSize size(static_cast<int>(std::ceil(doc.idealWidth())), static_cast<int>(std::ceil(doc.size().height())));
-            r = QStyle::alignedRect(l->layoutDirection(), l->alignment(), size, room);
-        } else {
-            const QString text = l->buddy() ? plain(l->text()) : l->text();
-            r = fm.boundingRect(room, static_cast<int>(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0), text);
-        }
-        r &= room;
-    } else if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w)) {
-        const auto* b = static_cast<const QAbstractButton*>(w);
-        QStyleOptionButton opt;
-        opt.initFrom(b);
-        opt.text = plain(b->text());
-        const bool box = qobject_cast<const QCheckBox*>(w) != nullptr;
-        const QRect contents = b->style()->subElementRect(box ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &opt, b);
-        const QRect mark = b->style()->subElementRect(box ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &opt, b);
-        r = mark;
-        if (!opt.text.isEmpty()) {
-            const int lines = static_cast<int>(opt.text.count(QLatin1Char('\n'))) + 1;
-            const int h = fm.height() + (lines - 1) * fm.lineSpacing();
-            r |= QRect(contents.left(), contents.center().y() - h / 2, widest(fm, opt.text) + 2, h);
-        }
-        r &= b->rect();
-    } else {
-        return {};
-    }
-    return r.translated(w->pos());
-}
-
 // Controls a user reads or works (rules and pictures drawn past the edge are not).
 bool isControl(const QWidget* w)
 {
@@ -340,45 +412,126 @@ QString rectText(const QRect& r)
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
-// Texts that run into the next control of their parent, as "control: text" lines. A text's
-// drawn extent must not overlap another control's face (a label's or check box's text, any
-// other control's rectangle), and two texts must stand farther apart than a blank, or they read
-// as one. A control laid on another on purpose (a caption on a picture or list) is not next to
-// the one beneath it.
+// A control's rectangle in `root`'s coordinates.
+QRect rectIn(const QWidget* w, const QWidget* root)
+{
+    return {w->mapTo(root, QPoint(0, 0)), w->size()};
+}
+
+// Texts that run into another control of the window, whatever panel holds either, as
+// "control: text" lines. A text's drawn extent (what the panels holding it show of it) must
+// stand clear of another control's face (a label's or check box's text, any other control's
+// rectangle) by more than a pixel, and two texts must stand farther apart than a blank, or they
+// read as one. A control laid on another on purpose (a caption on a picture or list) is not
+// next to the one beneath it.
 QStringList crowdedTexts(const QWidget* root)
 {
     QStringList crowded;
     const auto name = [](const QWidget* w) {
         return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
     };
-    QList<const QWidget*> parents{root};
-    for (const QWidget* w : root->findChildren<QWidget*>())
-        if (!w->isWindow() && w->isVisibleTo(root))
-            parents << w;
-    for (const QWidget* parent : parents) {
-        QList<const QWidget*> kids;
-        for (const QObject* o : parent->children())
-            if (const auto* w = qobject_cast<const QWidget*>(o); w && !w->isWindow() && w->isVisibleTo(root) && isControl(w))
-                kids << w;
-        for (const QWidget* t : kids) {
-            const QRect text = textExtent(t);
-            if (text.isEmpty())
+    struct Shown {
+        const QWidget* w;
+        QRect rect;  // in root's coordinates
+        QRect text;  // null when it draws no text of its own
+    };
+    QList<Shown> controls;
+    for (const QWidget* w : root->findChildren<QWidget*>()) {
+        if (w->isWindow() || !w->isVisibleTo(root) || !isControl(w))
+            continue;
+        QRect shown = rectIn(w, root) & root->rect();
+        for (const QWidget* p = w->parentWidget(); p && p != root; p = p->parentWidget())
+            shown &= rectIn(p, root);
+        if (shown.isEmpty())
+            continue;
+        QRect text = textExtent(w);
+        if (!text.isNull())
+            text = text.translated(rectIn(w->parentWidget(), root).topLeft()) & shown;
+        controls.append({w, shown, text});
+    }
+    for (const Shown& t : controls) {
+        if (t.text.isEmpty())
+            continue;
+        const int blank = QFontMetrics(t.w->font()).horizontalAdvance(QLatin1Char(' '));
+        for (const Shown& s : controls) {
+            if (s.w == t.w || s.w->isAncestorOf(t.w) || t.w->isAncestorOf(s.w) || rectIn(s.w, root).contains(rectIn(t.w, root)))
                 continue;
-            const int blank = QFontMetrics(t->font()).horizontalAdvance(QLatin1Char(' '));
-            for (const QWidget* s : kids) {
-                if (s == t || s->geometry().contains(t->geometry()))
-                    continue;
-                const QRect other = textExtent(s);
-                const QRect face = other.isNull() ? s->geometry() : other;
-                // Captions read as words; the symbols of a board of data cells only must not overlap.
-                const int gap = !other.isNull() && isCaption(t) && isCaption(s) ? blank + 1 : 1;
-                if (!face.isEmpty() && text.adjusted(-gap, 0, gap, 0).intersects(face))
-                    crowded << QStringLiteral("%1 \"%2\" against %3 \"%4\" (%5 and %6)")
-                                   .arg(name(t), shownText(t), name(s), shownText(s), rectText(text), rectText(face));
-            }
+            const QRect face = s.text.isNull() ? s.rect : s.text;
+            // Captions read as words; the symbols of a board of data cells only must not overlap.
+            const bool words = !s.text.isNull() && isCaption(t.w) && isCaption(s.w);
+            const int gap = words ? blank + 1 : s.text.isNull() ? 2 : 1;
+            if (!face.isEmpty() && t.text.adjusted(-gap, 0, gap, 0).intersects(face))
+                crowded << QStringLiteral("%1 \"%2\" against %3 \"%4\"%7 (%5 and %6)")
+                               .arg(name(t.w), shownText(t.w), name(s.w), shownText(s.w), rectText(t.text), rectText(face),
+                                    s.w->parentWidget() == t.w->parentWidget() ? QString() : QStringLiteral(" of another panel"));
         }
     }
     return crowded;
+}
+
+// Texts of the main window that stand on a point of light of its skin, as "control: text"
+// lines. The texts are hidden and the window grabbed: under no text, nor within a blank of it
+// (where a dot reads as part of it), is there a point of light: a pixel of the ground brighter
+// than the ground all round it two pixels away (a line, such as a panel's rim, runs on through
+// that ring). A star of the texts' own pale colour breaks the letter it touches.
+QStringList textsOnStars(QWidget* main)
+{
+    QList<QWidget*> texts;
+    for (QWidget* w : main->findChildren<QWidget*>())
+        if (!w->isWindow() && w->isVisibleTo(main) && !textExtent(w).isEmpty())
+            texts << w;
+    for (QWidget* w : texts)
+        w->hide();
+    const QImage shot = main->grab().toImage();
+    for (QWidget* w : texts)
+        w->show();
+    // The ground is what no other control covers.
+    QList<QRect> others;
+    for (const QWidget* w : main->findChildren<QWidget*>())
+        if (!w->isWindow() && w->isVisibleTo(main) && isControl(w) && !texts.contains(w))
+            others << rectIn(w, main);
+    const auto onGround = [&others](int x, int y) {
+        return std::none_of(others.begin(), others.end(), [x, y](const QRect& r) { return r.contains(x, y); });
+    };
+    const auto grey = [&shot](int x, int y) { return qGray(shot.pixel(x, y)); };
+    const auto isPointOfLight = [&](int x, int y) {
+        if (!onGround(x, y))
+            return false;
+        const int g = grey(x, y);
+        int ground = 0;
+        for (int d = -2; d <= 2; ++d)
+            for (const auto& [rx, ry] : {std::pair{x + d, y - 2}, std::pair{x + d, y + 2}, std::pair{x - 2, y + d}, std::pair{x + 2, y + d}}) {
+                if (!onGround(rx, ry))
+                    continue;
+                if (g - grey(rx, ry) < 20)
+                    return false;
+                ++ground;
+            }
+        return ground >= 8;
+    };
+    const auto firstPointOfLight = [&isPointOfLight](const QRect& area) -> std::optional<QPoint> {
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (isPointOfLight(x, y))
+                    return QPoint(x, y);
+        return std::nullopt;
+    };
+    QStringList starred;
+    for (const QWidget* w : texts) {
+        // The text and the blank that keeps it apart on either side.
+        const int blank = QFontMetrics(w->font()).horizontalAdvance(QLatin1Char(' '));
+        QRect ground = textExtent(w).translated(rectIn(w->parentWidget(), main).topLeft()).adjusted(-blank, 0, blank, 0);
+        ground &= main->rect().adjusted(2, 2, -2, -2);
+        for (const QWidget* p = w->parentWidget(); p && p != main; p = p->parentWidget())
+            ground &= rectIn(p, main);
+        if (const auto star = firstPointOfLight(ground))
+            starred << QStringLiteral("%1 \"%2\": a point of light at %3,%4")
+                           .arg(w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName(),
+                                shownText(w))
+                           .arg(star->x())
+                           .arg(star->y());
+    }
+    return starred;
 }
 
 // The font lists also hold a family far longer than their boxes, as some systems have.
@@ -452,7 +605,7 @@ TEST_P(TextsFit, MainWindowPages)
     ASSERT_GT(main->findChild<QComboBox*>("ele2")->count(), 0);
     ASSERT_GT(main->findChild<QListWidget*>("cpv")->count(), 0);
     ASSERT_GT(main->findChild<QComboBox*>("orth")->count(), 0);
-    eachPage(main, [main] { return cutTexts(main); });
+    eachPage(main, [main] { return cutTexts(main) + captionsOnTheirFrames(main); });
     // The compact window's title is not shortened by the window frame (about 100 px of
     // buttons and margins beside it).
     main->switch_size();
@@ -478,7 +631,7 @@ TEST_P(TextsFit, MainWindowHoldsItsControls)
 }
 
 // The pages' texts are drawn at a readable size, never under 7 points nor under 85 % of their
-// size in French, and none runs into the next control.
+// size in French, none runs into another control, and none stands on a star of the night skin.
 TEST_P(TextsFit, MainWindowTextsReadable)
 {
     const QHash<QString, double> french = frenchMainWindow();
@@ -486,7 +639,9 @@ TEST_P(TextsFit, MainWindowTextsReadable)
     shell::Calculator* main = start(GetParam());
     main->switch_size();
     QApplication::processEvents();
-    eachPage(main, [main, &french] { return smallTexts(main, french) + crowdedTexts(main); });
+    // The night skin, whose stars share the texts' colour.
+    main->apply_skin(2);
+    eachPage(main, [main, &french] { return smallTexts(main, french) + crowdedTexts(main) + textsOnStars(main); });
 }
 
 // Every window the launcher and the shell can open, as it first shows.
@@ -523,7 +678,7 @@ TEST_P(TextsFit, EveryRegisteredWindow)
         shell::set_langue(language);
         w = open(name);
         ASSERT_FALSE(w.isNull());
-        const QStringList cut = cutTexts(w);
+        const QStringList cut = cutTexts(w) + captionsOnTheirFrames(w);
         EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
         const QStringList out = controlsOutside(w);
         EXPECT_TRUE(out.isEmpty()) << out.join(QLatin1Char('\n')).toStdString();
@@ -535,6 +690,57 @@ TEST_P(TextsFit, EveryRegisteredWindow)
         EXPECT_TRUE(crowded.isEmpty()) << crowded.join(QLatin1Char('\n')).toStdString();
         close(w);
     }
+}
+
+// The checks on small windows of their own: each case is built tight (the check names it) and
+// with room (it does not), sized from the font so that any font gives the same cases.
+TEST(TextsFitChecks, SeeTextsOutOfTheirRoom)
+{
+    struct Case {
+        const char* what;
+        std::function<QStringList(const QWidget*)> check;
+        std::function<void(QWidget*, bool roomy)> build;
+    };
+    const QFontMetrics fm(QApplication::font());
+    const int blank = fm.horizontalAdvance(QLatin1Char(' '));
+    const Case cases[] = {
+        {"a text wider than its own label", cutTexts,
+         [&](QWidget* window, bool roomy) {
+             auto* l = new QLabel(QStringLiteral("Barycentre"), window);
+             l->setGeometry(10, 10, fm.boundingRect(QRect(0, 0, 500, 50), 0, l->text()).width() + (roomy ? 2 : -1), 20);
+         }},
+        {"a wrapped word wider than its label", cutTexts,
+         [&](QWidget* window, bool roomy) {
+             auto* l = new QLabel(QStringLiteral("Zwaartekracht"), window);
+             l->setWordWrap(true);
+             l->setGeometry(10, 10, fm.horizontalAdvance(l->text()) + (roomy ? 4 : -6), 80);
+         }},
+        {"a caption touching its own frame", captionsOnTheirFrames,
+         [&](QWidget* window, bool roomy) {
+             auto* b = new QPushButton(QStringLiteral("Utomjordingar"), window);
+             b->setGeometry(10, 10, fm.horizontalAdvance(b->text()) + (roomy ? 2 * blank + 8 : 6), 30);
+         }},
+        {"a text touching a control of another panel", crowdedTexts,
+         [&](QWidget* window, bool roomy) {
+             auto* left = new QWidget(window);
+             auto* right = new QWidget(window);
+             auto* l = new QLabel(QStringLiteral("Nøjagtighed:"), left);
+             const int textW = fm.boundingRect(QRect(0, 0, 500, 50), 0, l->text()).width();
+             left->setGeometry(0, 0, 10 + textW, 40);
+             l->setGeometry(10, 10, textW, 20);
+             right->setGeometry(left->width() + (roomy ? 4 : 0), 0, 100, 40);
+             new QLineEdit(right);
+         }},
+    };
+    for (const Case& c : cases)
+        for (const bool roomy : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << c.what << (roomy ? ", with room" : ", tight"));
+            QWidget window;
+            window.resize(400, 120);
+            c.build(&window, roomy);
+            const QStringList faults = c.check(&window);
+            EXPECT_EQ(faults.isEmpty(), roomy) << faults.join(QLatin1Char('\n')).toStdString();
+        }
 }
 
 std::string languageName(const ::testing::TestParamInfo<int>& info)

@@ -153,6 +153,31 @@ TEST_F(WholeProgram, BallisticCaptionIsItsLauncherButtonsWord)
     }
 }
 
+// The version under the main window's title and in the links window's caption is named by
+// each language's own word.
+TEST_F(WholeProgram, VersionReadsInEachLanguagesWord)
+{
+    const char* const words[] = {"Version", "Version", "Version", "Versión", "Versione", "Versão",
+                                 "Versie",  "Wersja",  "Version", "Version", "Versjon"};
+    start(0);
+    for (int langue = 0; langue <= 10; ++langue) {
+        SCOPED_TRACE(langue);
+        shell::Calculator* main = langue == 0 ? shell::Calculator::instance() : wordingsSwitchTo(langue);
+        const std::string expected = std::string(words[langue]) + " 1.0.0";
+        main->switch_size();
+        auto* version = wordingsControl<QLabel>(main->fp, "fpv");
+        ASSERT_NE(version, nullptr);
+        EXPECT_TRUE(version->isVisible());
+        EXPECT_EQ(version->text().toStdString(), expected);
+        main->switch_size();
+        QPointer<shell::ToolWindow> links = shell::show_window(QStringLiteral("zliens1"));
+        ASSERT_FALSE(links.isNull());
+        EXPECT_NE(links->windowTitle().toStdString().find(" " + expected + " - "), std::string::npos)
+            << links->windowTitle().toStdString();
+        closeToolWindows();
+    }
+}
+
 // Windows the French program names in English read in each other language's own words.
 TEST_F(WholeProgram, EnglishCaptionsReadInEveryLanguage)
 {
