@@ -149,9 +149,10 @@ TEST(Sudoku, GenerationFollowedByHandWithZeroDraws)
     EXPECT_GT(games::sudoku_solutions(givensOf(masked)), 1);
 
     // Those givens stay, and the ones added make the solution unique.
-    for (int k = 0; k < games::kSudokuCells; ++k)
+    for (int k = 0; k < games::kSudokuCells; ++k) {
         if (masked.given[k])
             EXPECT_TRUE(p.given[k]) << k;
+    }
     EXPECT_GT(givenCount(p), 34);
     EXPECT_EQ(games::sudoku_solutions(givensOf(p)), 1);
     // Adding to the level's givens with the same draws gives the same puzzle.
