@@ -94,20 +94,15 @@ TEST(EquationSolver, DoubleRootAtZeroListedOnceThenTheOther)
     }
 }
 
-// numpy.roots of the cubics, each line the real roots sorted, or "skip" near a double root.
-std::optional<std::vector<std::vector<double>>> numpyRealRoots(const std::vector<std::array<double, 4>>& cubics)
+// Runs a python3 script on the coefficients of each polynomial; each line it prints holds one
+// polynomial's real roots, or "skip" (a NaN) where the reference cannot judge them.
+std::optional<std::vector<std::vector<double>>> realRootLines(const std::string& script,
+                                                              const std::vector<std::array<double, 4>>& polys)
 {
     std::ostringstream args;
     args.precision(17);
-    for (const auto& q : cubics)
+    for (const auto& q : polys)
         args << ' ' << q[0] << ' ' << q[1] << ' ' << q[2] << ' ' << q[3];
-    const std::string script =
-        "import sys, numpy\n"
-        "v = [float(x) for x in sys.argv[1:]]\n"
-        "for k in range(0, len(v), 4):\n"
-        "    r = numpy.roots(v[k:k+4])\n"
-        "    if any(1e-7 < abs(z.imag) < 1e-3 for z in r): print('skip'); continue\n"
-        "    print(' '.join(repr(z.real) for z in sorted(r, key=lambda z: z.real) if abs(z.imag) <= 1e-7))\n";
     const auto out = outsidetool::run(std::string(outsidetool::kDebianPython) + " -c \"" + script + "\"" + args.str());
     if (!out)
         return std::nullopt;
@@ -125,6 +120,19 @@ std::optional<std::vector<std::vector<double>>> numpyRealRoots(const std::vector
         result.push_back(roots);
     }
     return result;
+}
+
+// numpy.roots of the cubics, each line the real roots sorted, or "skip" near a double root.
+std::optional<std::vector<std::vector<double>>> numpyRealRoots(const std::vector<std::array<double, 4>>& cubics)
+{
+    const std::string script =
+        "import sys, numpy\n"
+        "v = [float(x) for x in sys.argv[1:]]\n"
+        "for k in range(0, len(v), 4):\n"
+        "    r = numpy.roots(v[k:k+4])\n"
+        "    if any(1e-7 < abs(z.imag) < 1e-3 for z in r): print('skip'); continue\n"
+        "    print(' '.join(repr(z.real) for z in sorted(r, key=lambda z: z.real) if abs(z.imag) <= 1e-7))\n";
+    return realRootLines(script, cubics);
 }
 
 TEST(EquationSolver, RandomCubicsMatchNumpy)
@@ -164,10 +172,6 @@ TEST(EquationSolver, RandomCubicsMatchNumpy)
 // 1e-9 (a pair of roots closer than 1e-6 relative, or a complex pair that close to the axis).
 std::optional<std::vector<std::vector<double>>> mpmathRealRoots(const std::vector<std::array<double, 4>>& polys)
 {
-    std::ostringstream args;
-    args.precision(17);
-    for (const auto& q : polys)
-        args << ' ' << q[0] << ' ' << q[1] << ' ' << q[2] << ' ' << q[3];
     const std::string script =
         "import sys, mpmath\n"
         "mpmath.mp.dps = 60\n"
@@ -180,23 +184,7 @@ std::optional<std::vector<std::vector<double>>> mpmathRealRoots(const std::vecto
         "    near = any(mpmath.im(z) != 0 and abs(mpmath.im(z)) < 1e-6 * abs(z) for z in r)\n"
         "    near = near or any(abs(x - y) < 1e-6 * max(abs(x), abs(y)) for x, y in zip(real, real[1:]))\n"
         "    print('skip' if near else ' '.join(repr(float(z)) for z in real))\n";
-    const auto out = outsidetool::run(std::string(outsidetool::kDebianPython) + " -c \"" + script + "\"" + args.str());
-    if (!out)
-        return std::nullopt;
-    std::vector<std::vector<double>> result;
-    std::istringstream lines(*out);
-    std::string line;
-    while (std::getline(lines, line)) {
-        std::vector<double> roots;
-        if (line == "skip")
-            roots.push_back(NAN);
-        std::istringstream in(line == "skip" ? std::string() : line);
-        double x;
-        while (in >> x)
-            roots.push_back(x);
-        result.push_back(roots);
-    }
-    return result;
+    return realRootLines(script, polys);
 }
 
 bool mpmathInstalled()
