@@ -5,8 +5,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "astronomy/nutation.h"
-#include "astronomy/vsop.h"
+#include "astronomy/apparent.h"
 #include "platform/arith.h"
 
 namespace calculator {
@@ -196,10 +195,6 @@ std::optional<long long> equinoxDay(long long start, int step, const EarthLongit
     return std::nullopt;
 }
 
-// The FK5 frame correction and the constant of aberration at 1 AU, in arcseconds.
-constexpr double kFk5Arcsec = -0.09033;
-constexpr double kAberrationArcsecAu = 20.4898;
-
 }  // namespace
 
 double julianDayAt0h(long long serial) { return static_cast<double>(serial + kDayZeroJdn) - 0.5; }
@@ -210,18 +205,13 @@ EarthLongitude earthLongitudeFrom(const astronomy::VsopSeries& series, std::func
         const double jd = julianDayAt0h(serial);
         if (atJulianDay)
             atJulianDay(jd);
-        const auto lbr = astronomy::planet_lbr(series, "Earth", jd);
-        if (!lbr)
+        // The apparent longitude, as the equinox is reckoned (light time, FK5 correction,
+        // nutation): the geometric one comes up to about 15 minutes early and may fall on the
+        // day before. The Earth seen from the Sun is the Sun seen from the Earth, turned half round.
+        const auto sun = astronomy::apparent_place(series, "Sun", jd);
+        if (!sun)
             return std::nullopt;
-        std::string lKey = "L", rKey = "R";
-        const auto l = astronomy::lbr_field(lKey, *lbr);
-        const auto r = astronomy::lbr_field(rKey, *lbr);
-        if (!l || !r || *r <= 0)
-            return std::nullopt;
-        // The apparent longitude, as the equinox is reckoned: the FK5 frame correction, the
-        // nutation in longitude and the aberration (the geometric one comes up to about
-        // 15 minutes early and may fall on the day before).
-        const double apparent = *l + (kFk5Arcsec - kAberrationArcsecAu / *r) / 3600 + astronomy::nutation_lon(jd);
+        const double apparent = sun->lonDeg + 180;
         return apparent - 360 * std::floor(apparent / 360);
     };
 }

@@ -65,9 +65,8 @@ using EarthLongitude = std::function<std::optional<double>(long long serial)>;
 // 15 October 1582 too, where a calendar date would be read as a Julian one).
 double julianDayAt0h(long long serial);
 
-// Earth's apparent longitude at 0 h of each day from the planetary series: the "L" field of
-// its position text with the FK5 correction, the nutation in longitude and the aberration, so
-// that it passes 0 at the equinox. `atJulianDay`, when given, is told the Julian Day of each
+// Earth's apparent longitude at 0 h of each day from the planetary series: the Sun's apparent
+// place turned half round, so that it passes 0 at the September equinox. `atJulianDay`, when given, is told the Julian Day of each
 // day asked for. Empty for a day when the series has no Earth.
 EarthLongitude earthLongitudeFrom(const astronomy::VsopSeries& series, std::function<void(double)> atJulianDay = {});
 

@@ -149,53 +149,42 @@ std::string dec_vers_base_exact(std::int64_t number, double base)
 
 WholeNumber read_whole_number(std::string_view text)
 {
-    // readNumber's forms: blanks around, a sign, digits with one "," or ".", an optional
-    // exponent. The digits and the place of the decimal point are kept exactly, so a text
-    // too long or too large for a double is still told apart from junk.
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
+    // The digits and the place of the decimal point are kept exactly, so a text too long or
+    // too large for a double is still told apart from junk.
+    const auto plain = platform::plainNumberText(text);
+    if (!plain)
+        return {};
+    const std::string_view t = *plain;
     std::size_t i = 0;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        negative = text[i++] == '-';
+    const bool negative = t[0] == '-';
+    if (negative)
+        ++i;
     std::string digits;   // the mantissa's digits from the first one not 0
     long long point = 0;  // value: 0.digits x 10^point
-    bool anyDigit = false, afterSeparator = false;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c >= '0' && c <= '9') {
-            anyDigit = true;
-            if (!afterSeparator)
-                ++point;
-            if (digits.empty() && c == '0')
-                --point;  // 0.0d x 10^p is 0.d x 10^(p - 1)
-            else
-                digits += c;
-        } else if ((c == ',' || c == '.') && !afterSeparator) {
+    bool afterSeparator = false;
+    for (; i < t.size() && t[i] != 'e'; ++i) {
+        const char c = t[i];
+        if (c == '.') {
             afterSeparator = true;
-        } else {
-            break;
+            continue;
         }
+        if (!afterSeparator)
+            ++point;
+        if (digits.empty() && c == '0')
+            --point;  // 0.0d x 10^p is 0.d x 10^(p - 1)
+        else
+            digits += c;
     }
-    if (!anyDigit)
-        return {};
-    if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
-        ++i;
+    if (i < t.size()) {
+        ++i;  // the "e"
         bool expNegative = false;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-            expNegative = text[i++] == '-';
-        const std::size_t first = i;
+        if (t[i] == '+' || t[i] == '-')
+            expNegative = t[i++] == '-';
         long long exponent = 0;
-        for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
-            exponent = std::min(exponent * 10 + (text[i] - '0'), 1000000LL);  // far past any digit count
-        if (i == first)
-            return {};
+        for (; i < t.size(); ++i)
+            exponent = std::min(exponent * 10 + (t[i] - '0'), 1000000LL);  // far past any digit count
         point += expNegative ? -exponent : exponent;
     }
-    if (i != text.size())
-        return {};
     while (!digits.empty() && digits.back() == '0')
         digits.pop_back();  // trailing zeros change neither the value nor its wholeness
     if (digits.empty())
@@ -213,6 +202,24 @@ WholeNumber read_whole_number(std::string_view text)
     if (point < static_cast<long long>(digits.size()))
         return {WholeNumber::Kind::NotWhole, 0};
     return whole(negative, magnitude);
+}
+
+BaseDigits decimal_text_in_base(std::string_view text, double base, char decimalSep)
+{
+    const WholeNumber n = read_whole_number(text);
+    switch (n.kind) {
+    case WholeNumber::Kind::NotANumber:
+    case WholeNumber::Kind::TooLarge:
+        return {n.kind, {}};
+    case WholeNumber::Kind::Whole:
+        return {n.kind, dec_vers_base_exact(n.value, base)};
+    case WholeNumber::Kind::NotWhole:
+        break;
+    }
+    const auto fraction = platform::readNumber(text);
+    if (!fraction || !(std::fabs(*fraction) < 9007199254740992.0))  // 2^53
+        return {WholeNumber::Kind::TooLarge, {}};
+    return {n.kind, dec_vers_base(*fraction, base, decimalSep)};
 }
 
 double fact(double n)

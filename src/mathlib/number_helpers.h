@@ -48,6 +48,16 @@ std::string dec_vers_base_exact(std::int64_t number, double base);
 // the value is beyond any double ("1E+400"). NotANumber for a text of any other form.
 WholeNumber read_whole_number(std::string_view text);
 
+// The digits in `base` of a decimal text as the number-bases page converts it: a whole number
+// digit for digit (TooLarge beyond 2^63 - 1 in magnitude); a number with a fraction (NotWhole)
+// through a double, which holds its whole part exactly only below 2^53 (TooLarge from there).
+// NotANumber for junk. No digits when the base is not a whole number from 2 to 36.
+struct BaseDigits {
+    WholeNumber::Kind kind = WholeNumber::Kind::NotANumber;
+    std::string digits;
+};
+BaseDigits decimal_text_in_base(std::string_view text, double base, char decimalSep);
+
 // n! of the whole part of n; 1 below 2; 1.7976931348623E+308 above 170.
 double fact(double n);
 

@@ -204,7 +204,7 @@ bool underflows(const std::string& s)
 
 }  // namespace
 
-std::optional<double> readNumber(std::string_view text)
+std::optional<std::string> plainNumberText(std::string_view text)
 {
     std::size_t b = 0, e = text.size();
     while (b < e && (text[b] == ' ' || text[b] == '\t'))
@@ -247,6 +247,15 @@ std::optional<double> readNumber(std::string_view text)
     }
     if (i != e)
         return std::nullopt;
+    return s;
+}
+
+std::optional<double> readNumber(std::string_view text)
+{
+    auto plain = plainNumberText(text);
+    if (!plain)
+        return std::nullopt;
+    std::string& s = *plain;
     if (s.back() == '.')
         s.pop_back();  // "78," reads 78
     double v = 0;

@@ -27,6 +27,11 @@ std::optional<std::string> formatSingleExact(float x, std::size_t width);
 // (the nearest value the field can hold).
 std::string formatSingleFitting(float x, std::size_t width);
 
+// A whole text in readNumber's forms rewritten plainly: "-" when negative, the digits with "."
+// for the separator (kept as typed: "78." for "78,"), then "e", the exponent's sign if any and
+// its digits ("-12.5e+3"). Empty when the text is not of those forms.
+std::optional<std::string> plainNumberText(std::string_view text);
+
 // Reads a whole text as a number: optional spaces, sign, digits with "," or "." as the
 // decimal separator (never grouping), optional exponent ("1E-5", "1,5E+8"). "78," reads 78.
 // Empty when the text is not a number (junk, empty, overflow to infinity).

@@ -107,34 +107,20 @@ void NumberPages::emptyBoxesBut(const QLineEdit* typed)
 
 void NumberPages::fromDecimal()
 {
-    // Whole numbers take the exact path, digit for digit; a fraction goes through a double,
-    // which holds it whole only below 2^53.
-    const mathlib::WholeNumber n = mathlib::read_whole_number(cvd->text().toStdString());
-    std::optional<double> fraction;
-    switch (n.kind) {
-    case mathlib::WholeNumber::Kind::NotANumber:
-        return;
-    case mathlib::WholeNumber::Kind::TooLarge:
-        emptyBoxesBut(cvd);
-        return;
-    case mathlib::WholeNumber::Kind::NotWhole:
-        fraction = platform::readLocale(cvd->text());
-        if (!fraction || !(std::fabs(*fraction) < 9007199254740992.0)) {
-            emptyBoxesBut(cvd);
-            return;
-        }
-        break;
-    case mathlib::WholeNumber::Kind::Whole:
-        break;
-    }
+    const std::string text = cvd->text().toStdString();
     const char sep = platform::decimalSeparator();
     for (const auto& [box, base] : digitBoxes()) {
         if (!base)
             continue;
-        const std::string digits =
-            fraction ? mathlib::dec_vers_base(*fraction, *base, sep) : mathlib::dec_vers_base_exact(n.value, *base);
-        if (!digits.empty())
-            setIfChanged(box, fromView(digits));
+        const mathlib::BaseDigits d = mathlib::decimal_text_in_base(text, *base, sep);
+        if (d.kind == mathlib::WholeNumber::Kind::NotANumber)
+            return;
+        if (d.kind == mathlib::WholeNumber::Kind::TooLarge) {
+            emptyBoxesBut(cvd);
+            return;
+        }
+        if (!d.digits.empty())
+            setIfChanged(box, fromView(d.digits));
     }
 }
 

@@ -7,12 +7,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QString>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QWidget>
 
 #include "calculator/ui/page_controls.h"
-#include "platform/ui/qt_helpers.h"
+#include "shell/ui/forms.h"
 
 namespace calculator {
 
@@ -55,14 +53,7 @@ public:
     {
         auto* b = add<QPushButton>(name, w);
         b->setText(caption);
-        QStyleOptionButton opt;
-        opt.initFrom(b);
-        opt.text = caption;
-        const int frame = w - b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b).width();
-        const QString shown = caption.size() > 1 ? tr8(caption) : caption;
-        const int need = std::max(platform::centredCaptionRoom(m_page->font(), caption),
-                                  platform::centredCaptionRoom(m_page->font(), shown)) +
-                         frame;
+        const int need = shell::caption_width(b, caption, w);
         if (need > w) {
             b->resize(need, m_h);
             m_x += need - w;
