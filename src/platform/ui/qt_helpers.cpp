@@ -2,8 +2,13 @@
 
 #include <algorithm>
 
+#include <QComboBox>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QWidget>
@@ -29,6 +34,34 @@ QString fmt(double x, bool single)
 }
 
 std::optional<double> readLocale(const QString& text) { return readNumber(text.toStdString()); }
+
+std::optional<double> readBox(const QLineEdit* box, std::optional<double> whenEmpty)
+{
+    const QString text = box->text();
+    if (text.trimmed().isEmpty())
+        return whenEmpty;
+    return readLocale(text);
+}
+
+void clearAnswers(std::initializer_list<QWidget*> answers)
+{
+    for (QWidget* w : answers) {
+        if (auto* box = qobject_cast<QLineEdit*>(w))
+            box->clear();
+        else if (auto* label = qobject_cast<QLabel*>(w))
+            label->clear();
+        else if (auto* text = qobject_cast<QPlainTextEdit*>(w))
+            text->clear();
+        else if (auto* rich = qobject_cast<QTextEdit*>(w))
+            rich->clear();
+        else if (auto* list = qobject_cast<QListWidget*>(w))
+            list->clear();
+        else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+            if (combo->isEditable())
+                combo->setEditText(QString());
+        }
+    }
+}
 
 double val(const QString& text, bool commaToo) { return leadingNumber(text.toStdString(), commaToo); }
 

@@ -1,6 +1,7 @@
 // Qt-side conversions: colours, locale numbers and twips for widgets.
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 
@@ -31,6 +32,16 @@ QString fmt(double x, bool single = false);
 
 // Locale reading of a whole text ("," or "." accepted); empty on junk.
 std::optional<double> readLocale(const QString& text);
+
+// A box read as a number in the locale: `whenEmpty` for a box holding nothing but blanks (a
+// default the window gives an empty box, empty when it has none), empty for any text that is
+// not a number ("abc" is never 0).
+std::optional<double> readBox(const QLineEdit* box, std::optional<double> whenEmpty = std::nullopt);
+
+// Empties the controls that show answers: the text of a box, label or multi-line box, the items
+// of a list, the current text of an editable combo box. A refused input or a failed computation
+// leaves no earlier answer beside it.
+void clearAnswers(std::initializer_list<QWidget*> answers);
 
 // Leading-number reading ("." only unless commaToo); never fails.
 double val(const QString& text, bool commaToo = false);
