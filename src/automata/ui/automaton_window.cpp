@@ -126,13 +126,8 @@ AutomatonWindow::AutomatonWindow(const ViewTraits& traits, QWidget* parent)
     platform::setGeometryTwips(Command10, kStripButtonLeft, 7860, kStripButtonW, 300);
     // A translation that needs more than the strip's width widens the strip and its buttons; the
     // board moves along.
-    int buttonW = Command5->width();
-    for (QPushButton* b : {Command5, Command8, Command9, Command10})
-        buttonW = shell::caption_width(b, b->text(), buttonW);
-    m_stripGrowth = buttonW - Command5->width();
+    m_stripGrowth = shell::widen_button_column({Command5, Command8, Command9, Command10}, {Command6, Command4});
     Frame1->resize(Frame1->width() + m_stripGrowth, Frame1->height());
-    for (QPushButton* b : {Command6, Command4, Command5, Command8, Command9, Command10})
-        b->resize(buttonW, b->height());
 
     board = new BoardView(m_automaton, traits.style, traits.dead, this);
     board->setObjectName(traits.style == BoardView::Style::Dots ? "p1" : "t");

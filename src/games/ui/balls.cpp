@@ -77,7 +77,7 @@ balls::balls(QWidget* parent)
     Command2->setObjectName("Command2");
     platform::setGeometryTwips(Command2, 10080, 4335, 495, 375);
     // "OFF" as wide as its word needs, at the same right edge; the new game button beside it.
-    Command6->move(Command6->x() - shell::widen_to_caption(Command2, true), Command6->y());
+    shell::widen_button_row({Command2}, {Command6}, shell::RowGrowth::EachToItsCaption, true);
 
     removal = new GameTimer(this, kRemovalMs, false);
     connect(removal, &GameTimer::tick, this, &balls::removalStep);

@@ -115,15 +115,7 @@ jeux::jeux(QWidget* parent)
     Command4 = button(ifj, QStringLiteral("Command4"), QStringLiteral("OFF"), 10200, 60, 555);
     // The games' buttons as wide as their longest name needs in the language; the counter and
     // its reset move along, into the room before the restart button.
-    int grow = 0;
-    for (QPushButton* b : cj)
-        grow = std::max(grow, shell::caption_width(b, b->text(), b->width()) - b->width());
-    for (int i = 0; i < 4; ++i) {
-        QPushButton* b = cj[static_cast<std::size_t>(i)];
-        b->setGeometry(b->x() + i * grow, b->y(), b->width() + grow, b->height());
-    }
-    for (QWidget* w : std::initializer_list<QWidget*>{la, raz})
-        w->move(w->x() + 4 * grow, w->y());
+    shell::widen_button_row(std::vector<QPushButton*>(cj.begin(), cj.end()), {la, raz}, shell::RowGrowth::AllAsTheWidest);
 
     for (std::size_t i = 0; i < pl.size(); ++i) {
         pl[i] = new Billep(zone, i == 0 ? 2 : 0);

@@ -125,12 +125,8 @@ SudokuWindow::SudokuWindow(const QString& name, QString twin, int gridWidthTwips
     essais->hide();
     Command2 = button(this, "Command2", QStringLiteral("OFF"), left, 4140);
     // The column of buttons is as wide as its longest caption in the language needs.
-    int column = Command5->width();
-    for (QPushButton* b : {Command5, Command1, Command3, Command4, Command2})
-        column = shell::caption_width(b, b->text(), column);
-    for (QPushButton* b : {Command5, cj, Command1, Command3, Command4, Command2})
-        b->resize(column, b->height());
-    resize(std::max(width(), Command5->x() + column + platform::twipsToPixels(120)), height());
+    shell::widen_button_column({Command5, Command1, Command3, Command4, Command2}, {cj});
+    resize(std::max(width(), Command5->x() + Command5->width() + platform::twipsToPixels(120)), height());
 
     connect(Command5, &QPushButton::clicked, this, &SudokuWindow::new_puzzle);
     connect(Command1, &QPushButton::clicked, this, &SudokuWindow::clear_entries);

@@ -90,11 +90,8 @@ fcss::fcss(QWidget* parent)
     fin->setProperty("index", 0);
     fin->setToolTip(QStringLiteral("Exit"));
     // "Save File" as wide as its translation needs: the file box gives it the room.
-    const int saveGrowth = shell::caption_width(save_fic, save_fic->text(), save_fic->width()) - save_fic->width();
+    const int saveGrowth = shell::widen_button_row({save_fic}, {load_fic, rech_fic}, shell::RowGrowth::EachToItsCaption, true);
     fn->resize(fn->width() - saveGrowth, fn->height());
-    for (QWidget* w : std::initializer_list<QWidget*>{rech_fic, load_fic})
-        w->move(w->x() - saveGrowth, w->y());
-    save_fic->setGeometry(save_fic->geometry().adjusted(-saveGrowth, 0, 0, 0));
 
     label(this, QStringLiteral("Style"), 120, 600, 1200, 255);
     sn = dataList(this, "sn", 1380, 570, 1500, 315, true);
@@ -105,13 +102,7 @@ fcss::fcss(QWidget* parent)
     QLabel* fonts = label(this, QStringLiteral("Fonts"), 7170, 600, 1080, 255);
     ff = placed<platform::FontFamilyBox>(this, "ff", 8310, 570, 2325, 315);
     // Each button of the row as wide as its translation needs; what follows moves along.
-    int rowGrowth = 0;
-    for (QPushButton* b : {add, del, copy}) {
-        b->move(b->x() + rowGrowth, b->y());
-        rowGrowth += shell::widen_to_caption(b);
-    }
-    for (QWidget* w : std::initializer_list<QWidget*>{sn1, fonts, ff})
-        w->move(w->x() + rowGrowth, w->y());
+    shell::widen_button_row({add, del, copy}, {sn1, fonts, ff});
     ff->setProperty("tag", QStringLiteral("non"));
 
     // The tab strip alone: the rows and the text box below it serve every tab.

@@ -174,17 +174,39 @@ bool keepsTexts(const QWidget* c)
 // property "notrad" shows its value there too.
 bool keepsToolTip(const QWidget* c) { return c->property("notrad").toBool(); }
 
-// The width a caption needs in `font` (the widest of its lines, "&" shortcuts aside).
-int captionWidth(const QFont& font, QString text)
+// A caption as shown: "&" shortcuts taken out, "&&" a plain "&".
+QString plainCaption(QString text)
 {
     text.replace(QLatin1String("&&"), QLatin1String("\x01"));
     text.remove(QLatin1Char('&'));
-    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+}
+
+// The one rule of whether a caption fits: the room `text` needs in `font` on control `c`, the
+// widest of its lines, and on a push button a blank on either side besides (its ink included),
+// so that it stands clear of the frame.
+int captionRoom(const QWidget* c, const QFont& font, const QString& text)
+{
+    const QString plain = plainCaption(text);
+    if (qobject_cast<const QPushButton*>(c))
+        return platform::centredCaptionRoom(font, plain);
     const QFontMetrics fm(font);
     int w = 0;
-    for (const QString& line : text.split(QLatin1Char('\n')))
+    for (const QString& line : plain.split(QLatin1Char('\n')))
         w = std::max(w, fm.horizontalAdvance(line));
     return w;
+}
+
+// The width push button `b` gives its caption `text`: the style's contents, less its icon.
+int buttonCaptionRoom(const QPushButton* b, const QString& text)
+{
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.text = text;
+    int room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b).width();
+    if (!b->icon().isNull())
+        room -= b->iconSize().width() + 4;
+    return room;
 }
 
 // Whether `layout` or one of the layouts nested in it holds `w`.
@@ -211,21 +233,15 @@ void shrinkToFit(QWidget* c, const QString& text)
             return;
         room = l->contentsRect().width() - 2 * l->margin();
     }
-    else if (auto* b = qobject_cast<QPushButton*>(c)) {
-        QStyleOptionButton opt;
-        opt.initFrom(b);
-        opt.text = text;
-        room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b).width();
-        if (!b->icon().isNull())
-            room -= b->iconSize().width() + 4;
-    }
+    else if (auto* b = qobject_cast<QPushButton*>(c))
+        room = buttonCaptionRoom(b, text);
     else
         return;
     QFont font = c->font();
     const double smallest = smallest_caption_points(font.pointSizeF());
-    if (font.pointSizeF() <= 0 || captionWidth(font, text) <= room)
+    if (font.pointSizeF() <= 0 || captionRoom(c, font, text) <= room)
         return;
-    while (font.pointSizeF() - 0.5 >= smallest && captionWidth(font, text) > room)
+    while (font.pointSizeF() - 0.5 >= smallest && captionRoom(c, font, text) > room)
         font.setPointSizeF(font.pointSizeF() - 0.5);
     c->setFont(font);
 }
@@ -236,25 +252,48 @@ double smallest_caption_points(double points) { return std::min(points, std::max
 
 int caption_width(const QPushButton* b, const QString& french, int least)
 {
-    const auto plainText = [](QString text) {
-        text.replace(QLatin1String("&&"), QLatin1String("\x01"));
-        text.remove(QLatin1Char('&'));
-        return text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
-    };
     const QString shown = french.size() > 1 ? traduit(french, b->property("trad_ctx").toString()) : french;
-    QStyleOptionButton opt;
-    opt.initFrom(b);
-    opt.text = shown;
-    const int frame = b->width() - b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b).width();
-    return std::max({least, platform::centredCaptionRoom(b->font(), plainText(french)) + frame,
-                     platform::centredCaptionRoom(b->font(), plainText(shown)) + frame});
+    const int frame = b->width() - buttonCaptionRoom(b, shown);
+    return std::max({least, captionRoom(b, b->font(), french) + frame, captionRoom(b, b->font(), shown) + frame});
+}
+
+int widen_button_row(const std::vector<QPushButton*>& row, const std::vector<QWidget*>& after, RowGrowth growth,
+                     bool keepRight)
+{
+    std::vector<int> grow;
+    for (const QPushButton* b : row)
+        grow.push_back(caption_width(b, b->text(), b->width()) - b->width());
+    if (growth == RowGrowth::AllAsTheWidest && !grow.empty())
+        std::fill(grow.begin(), grow.end(), *std::max_element(grow.begin(), grow.end()));
+    const int side = keepRight ? -1 : 1;
+    int moved = 0;
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        const QRect r = row[i]->geometry().translated(side * moved, 0);
+        row[i]->setGeometry(keepRight ? r.adjusted(-grow[i], 0, 0, 0) : r.adjusted(0, 0, grow[i], 0));
+        moved += grow[i];
+    }
+    for (QWidget* w : after)
+        w->move(w->x() + side * moved, w->y());
+    return moved;
 }
 
 int widen_to_caption(QPushButton* b, bool keepRight)
 {
-    const int grow = caption_width(b, b->text(), b->width()) - b->width();
-    b->setGeometry(b->geometry().adjusted(keepRight ? -grow : 0, 0, keepRight ? 0 : grow, 0));
-    return grow;
+    return widen_button_row({b}, {}, RowGrowth::EachToItsCaption, keepRight);
+}
+
+int widen_button_column(const std::vector<QPushButton*>& column, const std::vector<QWidget*>& alike)
+{
+    if (column.empty())
+        return 0;
+    int width = column.front()->width();
+    for (const QPushButton* b : column)
+        width = caption_width(b, b->text(), width);
+    const int growth = width - column.front()->width();
+    for (const std::vector<QWidget*>& widgets : {std::vector<QWidget*>(column.begin(), column.end()), alike})
+        for (QWidget* w : widgets)
+            w->resize(width, w->height());
+    return growth;
 }
 
 void translate_form(QWidget* window)

@@ -2,6 +2,8 @@
 // settings table under (window name, control name), and its texts translated.
 #pragma once
 
+#include <vector>
+
 #include <QSet>
 #include <QString>
 
@@ -59,6 +61,19 @@ int caption_width(const QPushButton* b, const QString& french, int least = 0);
 // caption_width of that caption, keeping its right edge when `keepRight` (else its left edge);
 // returns the pixels it grew.
 int widen_to_caption(QPushButton* b, bool keepRight = false);
+
+enum class RowGrowth { EachToItsCaption, AllAsTheWidest };
+// Widens a row of push buttons placed by hand side by side (each still showing its French
+// caption) to their caption_width, or each by the most any of them needs; each button moves
+// along by what those before it grew, and the widgets `after` by what the whole row grew. The
+// row grows to the right, given from left to right, or to the left when `keepRight`, given from
+// right to left. Returns the pixels the row grew.
+int widen_button_row(const std::vector<QPushButton*>& row, const std::vector<QWidget*>& after = {},
+                     RowGrowth growth = RowGrowth::EachToItsCaption, bool keepRight = false);
+// Gives a column of push buttons placed by hand (each still showing its French caption) and the
+// widgets `alike` the width of the widest caption_width among the buttons, at least the first
+// button's width; returns what that width grew.
+int widen_button_column(const std::vector<QPushButton*>& column, const std::vector<QWidget*>& alike = {});
 
 inline constexpr int kDefaultTextColour = 14942206;  // &HE3FFFE, pale yellow
 inline constexpr int kDefaultListColour = 12640511;  // &HC0E0FF, pale orange
