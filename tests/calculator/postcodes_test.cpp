@@ -7,8 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include "support/reference_tool.h"
+
 #include "calculator/name_days.h"
-#include "geography/run_tool.h"
 #include "platform/textfile.h"
 
 namespace {
@@ -56,6 +57,21 @@ TEST(Postcodes, SearchByCodeListsTownsWithDepartmentAndRegion)
     EXPECT_EQ(hits[1].code, "75002");
     EXPECT_EQ(hits[0].departement, "75 " + table()[75].name);
     EXPECT_EQ(hits[0].region, "Île-de-France");
+}
+
+// A town typed in any case, with or without accents, finds its lines.
+TEST(Postcodes, TownSearchIgnoresCaseAndAccents)
+{
+    for (const char* town : {"pari", "PARI", "Pari", "pàri"}) {
+        SCOPED_TRACE(town);
+        const auto hits = searchPostcodes(kLines, "", town, table());
+        ASSERT_EQ(hits.size(), 2u);
+        EXPECT_EQ(hits[0].code, "75001");
+        EXPECT_EQ(hits[1].code, "75002");
+    }
+    const auto melun = searchPostcodes(kLines, "", "mélun", table());
+    ASSERT_EQ(melun.size(), 1u);
+    EXPECT_EQ(melun[0].label(), "MELUN (77000)");
 }
 
 // A commune in another department than its code's first digits say: its own department after
@@ -206,9 +222,9 @@ TEST(PostcodeData, ShippedPlacesInTheirCommunesDepartement)
 // and the region of that department.
 TEST(PostcodeData, ShippedFileAgainstTheOfficialCommuneList)
 {
-    const auto etalab = testtools::npmPackage("@etalab/decoupage-administratif");
-    if (!etalab || !testtools::haveProgram("/usr/bin/python3"))
-        GTEST_SKIP() << "python3 or npm @etalab/decoupage-administratif not installed";
+    SKIP_IF_ABSENT(reftool::absentPython({}, "python3"));
+    SKIP_IF_ABSENT(reftool::absentNpm("@etalab/decoupage-administratif", false));
+    const auto etalab = reftool::npmPackage("@etalab/decoupage-administratif");
     // Per commune (current, delegated, associated, municipal district): its name as the file
     // writes town names, its department with name, region and zone, and its postcodes.
     const std::string script = R"(
@@ -226,7 +242,7 @@ for c in json.load(open(data + 'communes.json')):
     print(fold(c['nom']), d['code'], d['nom'], regions[d['region']], d['zone'],
           ','.join(c.get('codesPostaux') or []), sep='\t')
 )";
-    const auto out = testtools::runTool("/usr/bin/python3 - '" + etalab->string() + "'", script);
+    const auto out = reftool::run(std::string(reftool::kPython) + " - '" + etalab->string() + "'", script);
     ASSERT_TRUE(out);
     struct Dep {
         std::string name, region, zone;
