@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QPointer>
 #include <QRadioButton>
@@ -692,6 +693,23 @@ TEST_P(TextsFit, EveryRegisteredWindow)
     }
 }
 
+// A black ground with one white point of light, as the night skin draws its stars.
+class StarryGround : public QWidget {
+public:
+    StarryGround(QWidget* parent, QPoint star) : QWidget(parent), m_star(star) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::black);
+        p.fillRect(QRect(m_star, QSize(1, 1)), Qt::white);
+    }
+
+private:
+    QPoint m_star;
+};
+
 // The checks on small windows of their own: each case is built tight (the check names it) and
 // with room (it does not), sized from the font so that any font gives the same cases.
 TEST(TextsFitChecks, SeeTextsOutOfTheirRoom)
@@ -730,6 +748,14 @@ TEST(TextsFitChecks, SeeTextsOutOfTheirRoom)
              l->setGeometry(10, 10, textW, 20);
              right->setGeometry(left->width() + (roomy ? 4 : 0), 0, 100, 40);
              new QLineEdit(right);
+         }},
+        {"a text on a point of light", [](const QWidget* w) { return textsOnStars(const_cast<QWidget*>(w)); },
+         [&](QWidget* window, bool roomy) {
+             // The star under the middle of the text, or well below it.
+             const QString text = QStringLiteral("Sternbild");
+             const int textW = fm.boundingRect(QRect(0, 0, 500, 50), 0, text).width();
+             (new StarryGround(window, QPoint(10 + textW / 2, roomy ? 90 : 20)))->setGeometry(window->rect());
+             (new QLabel(text, window))->setGeometry(10, 10, textW + 2, 20);
          }},
     };
     for (const Case& c : cases)
