@@ -37,4 +37,22 @@ done
 export TOOLBOX_TEST_DISPLAYS="${displays[*]}"
 
 # A test that hangs ends after a quarter of an hour (the slowest take about a minute).
-ctest --test-dir build --output-on-failure -j "$jobs" --timeout 900 "$@"
+status=0
+ctest --test-dir build --output-on-failure -j "$jobs" --timeout 900 "$@" || status=$?
+
+# Comparisons skip when their reference tool is absent (their reason starts with the marker
+# below). Under CI (CI=true), or with TOOLBOX_REQUIRE_REFERENCES=1, such a skip fails the run:
+# scripts/install-deps.sh installs every reference, so one is missing from it.
+absent=$(awk '/^[0-9]+\/[0-9]+ Test(ing)?: / { test = $NF }
+              /reference tool absent:/ { sub(/.*reference tool absent: */, ""); print "  " test ": " $0 }' \
+             build/Testing/Temporary/LastTest.log 2>/dev/null | sort -u)
+if [ -n "$absent" ]; then
+    echo
+    echo "Tests skipped for want of a reference tool (scripts/install-deps.sh installs them):"
+    echo "$absent"
+    if [ "${CI:-}" = true ] || [ -n "${TOOLBOX_REQUIRE_REFERENCES:-}" ]; then
+        echo "A reference tool is missing: failing the run."
+        [ "$status" -ne 0 ] || status=1
+    fi
+fi
+exit "$status"

@@ -16,9 +16,9 @@
 #include "astronomy/apparent.h"
 #include "astronomy/moon.h"
 #include "astronomy/nutation.h"
-#include "calculator/outside_tool.h"
 #include "platform/textfile.h"
 #include "shell/start_data.h"
+#include "support/reference_tool.h"
 
 #ifdef HAVE_LIBNOVA
 #include <libnova/libnova.h>
@@ -62,32 +62,22 @@ double separationArcsec(double ra1, double dec1, double ra2, double dec2)
 
 double raDiffArcsec(double ra1, double ra2, double dec) { return std::remainder(ra1 - ra2, 360.0) * std::cos(dec * kRad) * 3600; }
 
-// Where the npm packages are: $TOOLBOX_NPM_DIR or ~/.cache/toolbox-npm.
-std::string npmModules()
-{
-    if (const char* dir = std::getenv("TOOLBOX_NPM_DIR"))
-        return std::string(dir) + "/node_modules";
-    const char* home = std::getenv("HOME");
-    return std::string(home ? home : "") + "/.cache/toolbox-npm/node_modules";
-}
-
 struct EnginePlace {
     double ra, dec, distance, illuminated;
 };
 
-// "body jd ra dec distance [fraction]" lines of the script, keyed by body and jd.
+// "body jd ra dec distance [fraction]" lines of the script, keyed by body and jd (empty when
+// the script failed, which fails the test).
 std::map<std::pair<std::string, double>, EnginePlace> astronomyEngine(const std::vector<double>& jds)
 {
     std::map<std::pair<std::string, double>, EnginePlace> out;
-    const std::string modules = npmModules();
-    if (!std::filesystem::exists(modules + "/astronomy-engine") || !outsidetool::installed("/usr/bin/node"))
-        return out;
     std::ostringstream cmd;
     cmd.precision(10);
-    cmd << "/usr/bin/node '" << TOOLBOX_SOURCE_DIR << "/tests/astronomy/astronomy_engine_places.js' '" << modules << "'";
+    cmd << "node '" << TOOLBOX_SOURCE_DIR << "/tests/astronomy/astronomy_engine_places.js' '"
+        << (reftool::npmRoot() / "node_modules").string() << "'";
     for (double jd : jds)
         cmd << ' ' << jd;
-    const auto text = outsidetool::run(cmd.str());
+    const auto text = reftool::run(cmd.str());
     if (!text)
         return out;
     std::istringstream in(*text);
@@ -113,9 +103,9 @@ TEST(EphemerisOracle, PlanetsAgreeWithAstronomyEngine)
     constexpr double kTheirErrorAu = 2e-5;
     constexpr double kArcsecPerRad = 206264.806;
     const auto jds = instants();
+    SKIP_IF_ABSENT(reftool::absentNpm("astronomy-engine"));
     const auto theirs = astronomyEngine(jds);
-    if (theirs.empty())
-        GTEST_SKIP() << "node or npm astronomy-engine not installed (scripts/install-deps.sh)";
+    ASSERT_EQ(theirs.size(), jds.size() * 9);  // the Sun, seven planets and the Moon
     for (double jd : jds) {
         for (std::string_view name : astronomy::kApparentBodies) {
             SCOPED_TRACE(std::string(name) + " JD " + std::to_string(jd));
@@ -137,9 +127,9 @@ TEST(EphemerisOracle, PlanetsAgreeWithAstronomyEngine)
 TEST(EphemerisOracle, MoonAgreesWithAstronomyEngine)
 {
     const auto jds = instants();
+    SKIP_IF_ABSENT(reftool::absentNpm("astronomy-engine"));
     const auto theirs = astronomyEngine(jds);
-    if (theirs.empty())
-        GTEST_SKIP() << "node or npm astronomy-engine not installed (scripts/install-deps.sh)";
+    ASSERT_EQ(theirs.size(), jds.size() * 9);  // the Sun, seven planets and the Moon
     for (double jd : jds) {
         SCOPED_TRACE("JD " + std::to_string(jd));
         const auto it = theirs.find({"Moon", jd});
@@ -191,8 +181,8 @@ TEST(EphemerisOracle, PlanetDistancesAgreeWithLibnova)
     }
 }
 #else
-TEST(EphemerisOracle, MoonAgreesWithLibnova) { GTEST_SKIP() << "libnova not installed"; }
-TEST(EphemerisOracle, PlanetDistancesAgreeWithLibnova) { GTEST_SKIP() << "libnova not installed"; }
+TEST(EphemerisOracle, MoonAgreesWithLibnova) { GTEST_SKIP() << reftool::absentLibrary("libnova", "libnova-dev"); }
+TEST(EphemerisOracle, PlanetDistancesAgreeWithLibnova) { GTEST_SKIP() << reftool::absentLibrary("libnova", "libnova-dev"); }
 #endif
 
 #ifdef HAVE_ERFA
@@ -220,8 +210,8 @@ TEST(EphemerisOracle, SunDistanceAgreesWithErfa)
     }
 }
 #else
-TEST(EphemerisOracle, NutationAgreesWithErfa) { GTEST_SKIP() << "ERFA (liberfa-dev) not installed"; }
-TEST(EphemerisOracle, SunDistanceAgreesWithErfa) { GTEST_SKIP() << "ERFA (liberfa-dev) not installed"; }
+TEST(EphemerisOracle, NutationAgreesWithErfa) { GTEST_SKIP() << reftool::absentLibrary("ERFA", "liberfa-dev"); }
+TEST(EphemerisOracle, SunDistanceAgreesWithErfa) { GTEST_SKIP() << reftool::absentLibrary("ERFA", "liberfa-dev"); }
 #endif
 
 }  // namespace

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/reference_tool.h"
+
 #include "astronomy/julian_day.h"
 #include "platform/textfile.h"
 #include "shell/start_data.h"
@@ -70,26 +72,19 @@ TEST(JupiterMoons, FrontMoonsAreLargerAndCentred)
         }
 }
 
-// PyEphem's offsets (planet radii) of Phobos, Deimos and Saturn's moons, or empty when
-// Debian's python3-ephem is missing.
+// PyEphem's offsets (planet radii) of Phobos, Deimos and Saturn's moons, by instant and moon;
+// empty when the script failed (the test then fails).
 std::map<std::string, std::map<std::string, std::array<double, 3>>> pyephemOffsets(const std::vector<std::string>& instants)
 {
-    std::string python = "/usr/bin/python3";
-    if (std::system((python + " -c 'import ephem' 2>/dev/null").c_str()) != 0) {
-        python = "python3";
-        if (std::system((python + " -c 'import ephem' 2>/dev/null").c_str()) != 0)
-            return {};
-    }
-    std::string command = python + " " TOOLBOX_SOURCE_DIR "/tests/astronomy/moon_offsets.py";
+    std::string command = std::string(reftool::kPython) + " " TOOLBOX_SOURCE_DIR "/tests/astronomy/moon_offsets.py";
     for (const auto& i : instants)
         command += " '" + i + "'";
     std::map<std::string, std::map<std::string, std::array<double, 3>>> out;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return {};
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe)) {
-        std::istringstream line(buffer);
+    const auto printed = reftool::run(command);
+    if (!printed)
+        return out;
+    for (const std::string& text : reftool::lines(*printed)) {
+        std::istringstream line(text);
         std::string instant, name, x, y, z;
         std::getline(line, instant, '\t');
         std::getline(line, name, '\t');
@@ -98,7 +93,6 @@ std::map<std::string, std::map<std::string, std::array<double, 3>>> pyephemOffse
         std::getline(line, z, '\t');
         out[instant][name] = {std::stod(x), std::stod(y), std::stod(z)};
     }
-    pclose(pipe);
     return out;
 }
 
@@ -126,9 +120,9 @@ TEST(SaturnMoons, WithinFivePercentOfTheirOrbitOfPyEphem)
         {"1987/11/02 21:15", 1987, 11, 2, 21, 15}, {"1991/03/30 12:00", 1991, 3, 30, 12, 0},
         {"1995/08/10 03:45", 1995, 8, 10, 3, 45}, {"1998/12/24 18:00", 1998, 12, 24, 18, 0},
     };
+    SKIP_IF_ABSENT(reftool::absentPython({"ephem"}, "python3-ephem"));
     const auto oracle = pyephemOffsets(textsOf(instants));
-    if (oracle.empty())
-        GTEST_SKIP() << "python3-ephem is not installed";
+    ASSERT_EQ(oracle.size(), instants.size());
     for (const Instant& i : instants) {
         const auto sys = astronomy::satsat(astronomy::julian_day_sat(i.y, i.m, i.d, i.h, i.min));
         for (const auto& moon : sys.moons) {
@@ -152,9 +146,9 @@ TEST(MarsMoons, WithinFivePercentOfTheirOrbitOfPyEphem)
         {"2020/10/06 00:00", 2020, 10, 6, 0, 0},  {"2026/01/20 03:00", 2026, 1, 20, 3, 0},
         {"2029/12/31 23:59", 2029, 12, 31, 23, 59},
     };
+    SKIP_IF_ABSENT(reftool::absentPython({"ephem"}, "python3-ephem"));
     const auto oracle = pyephemOffsets(textsOf(instants));
-    if (oracle.empty())
-        GTEST_SKIP() << "python3-ephem is not installed";
+    ASSERT_EQ(oracle.size(), instants.size());
     for (const Instant& i : instants) {
         const double jd = astronomy::julian_day_0h(i.y, i.m, i.d) + (i.h + i.min / 60.0) / 24;
         const auto sys = astronomy::satmar(shippedSeries(), jd);

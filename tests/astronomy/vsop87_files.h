@@ -9,6 +9,7 @@
 
 #include "astronomy/vsop.h"
 #include "shell/vsop_table.h"
+#include "support/reference_tool.h"
 
 namespace vsoptest {
 
@@ -31,6 +32,15 @@ inline std::string theoryFolder() { return TOOLBOX_VSOP87_DIR; }
 inline bool haveTheoryFiles()
 {
     return std::ifstream(theoryFolder() + "/VSOP87D.ear").good() && std::ifstream(theoryFolder() + "/vsop87.chk").good();
+}
+
+// The reason to skip when the theory files are not there (they are not part of the repository).
+inline reftool::Absence absentTheoryFiles()
+{
+    if (haveTheoryFiles())
+        return std::nullopt;
+    return std::string(reftool::kAbsentMarker) + " VSOP87 theory files in " + theoryFolder() +
+           " (the shared data folder beside the checkout, or configure with -DTOOLBOX_VSOP87_DIR=...)";
 }
 
 // A term line: " 4310    2  0  0  1 ... S K A B C"; the second to fifth characters are the

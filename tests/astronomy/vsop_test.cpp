@@ -201,8 +201,7 @@ TEST(LbrField, RefusesUnknownKeysAndTextsWithoutTwoBars)
 // J2000 back to 1099 per planet.
 TEST(VsopCheckFile, FullPrecisionTermsGiveThePrintedValues)
 {
-    if (!vsoptest::haveTheoryFiles())
-        GTEST_SKIP() << "VSOP87 theory files not found in " << vsoptest::theoryFolder();
+    SKIP_IF_ABSENT(vsoptest::absentTheoryFiles());
     const VsopSeries series = vsoptest::fullSeries();
     const auto checks = vsoptest::readCheckFile();
     ASSERT_EQ(checks.size(), 80u);
@@ -223,8 +222,7 @@ TEST(VsopCheckFile, FullPrecisionTermsGiveThePrintedValues)
 // check file by no more than the first-order effect of that rounding.
 TEST(VsopCheckFile, SinglePrecisionTableStaysWithinItsRoundingBound)
 {
-    if (!vsoptest::haveTheoryFiles())
-        GTEST_SKIP() << "VSOP87 theory files not found in " << vsoptest::theoryFolder();
+    SKIP_IF_ABSENT(vsoptest::absentTheoryFiles());
     const VsopSeries series(vsoptest::singlePrecisionTable());
     for (const auto& c : vsoptest::readCheckFile()) {
         SCOPED_TRACE(std::string(astronomy::bodyCode(c.body)) + " JD " + std::to_string(c.jd));
@@ -249,11 +247,9 @@ TEST(VsopCheckFile, SinglePrecisionTableStaysWithinItsRoundingBound)
 // files digit for digit: its series gives the same positions as the files.
 TEST(VsopCheckFile, ShippedPlanFileHoldsTheWholeTheory)
 {
-    if (!vsoptest::haveTheoryFiles())
-        GTEST_SKIP() << "VSOP87 theory files not found in " << vsoptest::theoryFolder();
+    SKIP_IF_ABSENT(vsoptest::absentTheoryFiles());
     const auto lines = platform::readTextLines(std::filesystem::path(TOOLBOX_DATA_DIR) / "plan.txt");
-    if (!lines)
-        GTEST_SKIP() << "data/plan.txt not found";
+    ASSERT_TRUE(lines) << "data/plan.txt not found";
     const VsopSeries shipped(shell::parseVsopTable(*lines));
     const VsopSeries files = vsoptest::fullSeries();
     for (int k = 0; k < astronomy::kBodyCount; ++k) {
@@ -298,8 +294,7 @@ constexpr double kLibnovaToleranceDeg = 5e-5;  // 0.18"
 // to the equinox of date before comparing; R comes from the same theory.
 TEST(VsopLibnova, AgreesOnRandomDates)
 {
-    if (!vsoptest::haveTheoryFiles())
-        GTEST_SKIP() << "VSOP87 theory files not found in " << vsoptest::theoryFolder();
+    SKIP_IF_ABSENT(vsoptest::absentTheoryFiles());
     const VsopSeries series = vsoptest::fullSeries();
     using NovaFn = void (*)(double, struct ln_helio_posn*);
     const NovaFn nova[astronomy::kBodyCount] = {
@@ -326,7 +321,7 @@ TEST(VsopLibnova, AgreesOnRandomDates)
     }
 }
 #else
-TEST(VsopLibnova, AgreesOnRandomDates) { GTEST_SKIP() << "libnova not installed"; }
+TEST(VsopLibnova, AgreesOnRandomDates) { GTEST_SKIP() << reftool::absentLibrary("libnova", "libnova-dev"); }
 #endif
 
 }  // namespace

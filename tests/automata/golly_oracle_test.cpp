@@ -76,8 +76,7 @@ class GollyOracle : public ::testing::TestWithParam<OracleCase> {};
 
 TEST_P(GollyOracle, SoupAfter200GenerationsMatchesBgolly)
 {
-    if (!gollyrle::haveBgolly())
-        GTEST_SKIP() << "bgolly not installed (Debian package golly)";
+    SKIP_IF_ABSENT(gollyrle::absentBgolly());
     const OracleCase& c = GetParam();
     const bool life = c.rule.state_count == 0;
 
@@ -107,9 +106,8 @@ TEST_P(GollyOracle, SoupAfter200GenerationsMatchesBgolly)
     std::ofstream(in) << toRle(start, c.gollyRule, life);
     std::filesystem::remove(out);
     const std::string command = std::string("bgolly -q -q ") + (life ? "" : "-a Generations ") + "-m " +
-                                std::to_string(kGenerations) + " -o '" + out.string() + "' '" + in.string() +
-                                "' >/dev/null 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+                                std::to_string(kGenerations) + " -o '" + out.string() + "' '" + in.string() + "'";
+    ASSERT_TRUE(reftool::run(command));
     std::ifstream file(out);
     ASSERT_TRUE(file) << "bgolly wrote no result";
     std::stringstream text;

@@ -1,17 +1,18 @@
 // Reading the RLE files that bgolly (Debian's golly) writes, for the comparisons with it.
 #pragma once
 
-#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "support/reference_tool.h"
 
 namespace gollyrle {
 
 using Grid = std::vector<std::vector<int>>;  // [row][column], 0 = empty
 
-// Whether bgolly is on the path.
-inline bool haveBgolly() { return std::system("command -v bgolly >/dev/null 2>&1") == 0; }
+// The reason to skip when bgolly is not installed.
+inline reftool::Absence absentBgolly() { return reftool::absentProgram("bgolly", "golly"); }
 
 // The cells of an RLE file, in its bounding box.
 inline Grid fromRle(const std::string& text)

@@ -94,14 +94,14 @@ std::vector<std::string> fileLines(const std::string& text)
     return lines;
 }
 
-// bgolly's cells of a pattern file after `generations`; empty when it fails.
+// bgolly's cells of a pattern file after `generations`; empty when it fails (the test then
+// fails with bgolly's error output).
 std::optional<gollyrle::Grid> bgolly(const fs::path& file, bool life, int generations)
 {
     const fs::path out = file.string() + "." + std::to_string(generations) + ".rle";
     const std::string command = std::string("bgolly -q -q ") + (life ? "" : "-a Generations ") + "-m " +
-                                std::to_string(generations) + " -o '" + out.string() + "' '" + file.string() +
-                                "' >/dev/null 2>&1";
-    if (std::system(command.c_str()) != 0 || !fs::exists(out))
+                                std::to_string(generations) + " -o '" + out.string() + "' '" + file.string() + "'";
+    if (!reftool::run(command) || !fs::exists(out))
         return std::nullopt;
     return gollyrle::fromRle(readAll(out));
 }
@@ -154,8 +154,7 @@ std::string check(const fs::path& folder, const fs::path& work, std::size_t inde
 
 TEST(LibraryOracle, BgollyReadsAndRunsEveryFileAsWeDo)
 {
-    if (!gollyrle::haveBgolly())
-        GTEST_SKIP() << "bgolly not installed (Debian package golly)";
+    SKIP_IF_ABSENT(gollyrle::absentBgolly());
     const fs::path root = fs::temp_directory_path() / ("library_oracle_" + std::to_string(::getpid()));
     fs::remove_all(root);
     const fs::path folder = root / "jdlv", work = root / "work";

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/reference_tool.h"
+
 #include "automata/mcell.h"
 
 namespace {
@@ -696,8 +698,7 @@ TEST(PatternTable, GenerationsPatternsLiveOn100Generations)
 TEST(PatternTable, HeadersMatchGollysCopies)
 {
     const fs::path folder = "/usr/share/golly/Patterns/Generations";
-    if (!fs::is_directory(folder))
-        GTEST_SKIP() << "golly's patterns not installed (Debian package golly)";
+    SKIP_IF_ABSENT(reftool::absentFile(folder, "golly"));
     const std::pair<const char*, const char*> copies[] = {
         {"Banner.mcl", "Banner.mcl"},
         {"Bloomerang.mcl", "Bloomerang.mcl"},

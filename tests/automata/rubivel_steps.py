@@ -3,11 +3,8 @@
 # each output line: the 100 digits of the next generation.
 import sys
 
-try:
-    import numpy as np
-    from scipy.signal import convolve2d
-except ImportError:
-    sys.exit(3)
+import numpy as np
+from scipy.signal import convolve2d
 
 kernel = np.ones((3, 3), int)
 kernel[1, 1] = 0

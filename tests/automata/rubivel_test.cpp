@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "calculator/outside_tool.h"
+#include "support/reference_tool.h"
 
 namespace {
 
@@ -154,10 +154,7 @@ TEST_F(OthFile, MissingOrOddLinesAreWhite)
 
 TEST(Rubivel, GenerationsMatchScipy)
 {
-    const char* python = outsidetool::kDebianPython;
-    if (!outsidetool::installed(python) ||
-        !outsidetool::run(std::string(python) + " -c 'import numpy, scipy.signal'"))
-        GTEST_SKIP() << "python3-numpy or python3-scipy not installed";
+    SKIP_IF_ABSENT(reftool::absentPython({"numpy", "scipy"}, "python3-numpy python3-scipy"));
     std::mt19937 rng(31);
     std::ostringstream input;
     std::vector<RubiBoard> boards;
@@ -176,16 +173,13 @@ TEST(Rubivel, GenerationsMatchScipy)
             input << int(v);
         input << '\n';
     }
-    const auto in = std::filesystem::temp_directory_path() / ("rubivel_" + std::to_string(::getpid()) + ".in");
-    std::ofstream(in) << input.str();
-    const auto out = outsidetool::run(std::string(python) + " " TOOLBOX_SOURCE_DIR "/tests/automata/rubivel_steps.py < " +
-                                      in.string());
-    std::filesystem::remove(in);
+    const auto out = reftool::run(std::string(reftool::kPython) + " " TOOLBOX_SOURCE_DIR "/tests/automata/rubivel_steps.py",
+                                  input.str());
     ASSERT_TRUE(out.has_value());
-    std::istringstream lines(*out);
-    std::string line;
+    const auto lines = reftool::lines(*out);
+    ASSERT_EQ(lines.size(), boards.size());
     for (std::size_t i = 0; i < boards.size(); ++i) {
-        ASSERT_TRUE(std::getline(lines, line));
+        const std::string& line = lines[i];
         const RubiBoard ours = automata::rubi_generation(boards[i], rules[i]);
         std::string digits;
         for (auto v : ours)

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "astronomy/vsop.h"
-#include "calculator/outside_tool.h"
+#include "support/reference_tool.h"
 #include "platform/textfile.h"
 #include "shell/start_data.h"
 
@@ -66,8 +66,7 @@ TEST(Calendars, WeekNumbersStartOnMondayWithWeekOneHoldingFirstJanuary)
 // the week here is %W of the day - %W of 1 January + 1.
 TEST(Calendars, WeekNumbersAgreeWithGnuDate)
 {
-    if (!outsidetool::installed("/usr/bin/date"))
-        GTEST_SKIP() << "GNU date not installed";
+    SKIP_IF_ABSENT(reftool::absentProgram("date", "coreutils"));
     const std::string path = ::testing::TempDir() + "weeks.txt";
     std::vector<Ymd> days;
     {
@@ -82,14 +81,17 @@ TEST(Calendars, WeekNumbersAgreeWithGnuDate)
                     out << y << "-" << m << "-" << d << "\n" << y << "-1-1\n";
                 }
     }
-    const auto printed = outsidetool::run("LC_ALL=C /usr/bin/date -f " + path + " +%W");
+    const auto printed = reftool::run("LC_ALL=C date -f " + path + " +%W");
     ASSERT_TRUE(printed.has_value());
     std::istringstream in(*printed);
-    for (const Ymd& day : days) {
-        int weekOfDay = -1, weekOfJan1 = -1;
-        in >> weekOfDay >> weekOfJan1;
+    std::vector<int> weeks;
+    for (int w; in >> w;)
+        weeks.push_back(w);
+    ASSERT_EQ(weeks.size(), 2 * days.size());
+    for (std::size_t i = 0; i < days.size(); ++i) {
+        const Ymd& day = days[i];
         SCOPED_TRACE(calculator::formatDate(day));
-        EXPECT_EQ(calculator::NoSem(serial(day.year, day.month, day.day)), weekOfDay - weekOfJan1 + 1);
+        EXPECT_EQ(calculator::NoSem(serial(day.year, day.month, day.day)), weeks[2 * i] - weeks[2 * i + 1] + 1);
     }
 }
 
@@ -224,9 +226,8 @@ TEST(Calendars, DayStepsStayInTheMarkedCalendar)
 // year from 1000 to 2100, and 20 February to 9 March of the centurial years.
 TEST(Calendars, JulianDatesAgreeWithConvertdate)
 {
-    if (!outsidetool::installed(outsidetool::kDebianPython))
-        GTEST_SKIP() << "Debian python3 not installed";
-    const auto printed = outsidetool::run(std::string(outsidetool::kDebianPython) + " -c \""
+    SKIP_IF_ABSENT(reftool::absentPython({"convertdate"}, "python3-convertdate"));
+    const auto printed = reftool::run(std::string(reftool::kPython) + " -c \""
         "from convertdate import julian, gregorian\n"
         "for y in range(1000, 2101):\n"
         "  for jd in list(range(int(gregorian.to_jd(y,2,26)), int(gregorian.to_jd(y,3,3)))) + [int(gregorian.to_jd(y,10,15))]:\n"
@@ -236,9 +237,8 @@ TEST(Calendars, JulianDatesAgreeWithConvertdate)
         "  for jd in range(int(gregorian.to_jd(y,2,20)), int(gregorian.to_jd(y,3,10))):\n"
         "    g = gregorian.from_jd(jd + 0.5); j = julian.from_jd(jd + 0.5)\n"
         "    print(*g, *j)\n"
-        "\" 2>/dev/null");
-    if (!printed)
-        GTEST_SKIP() << "python3-convertdate not installed";
+        "\"");
+    ASSERT_TRUE(printed);
     std::istringstream in(*printed);
     int rows = 0;
     for (Ymd g, j; in >> g.year >> g.month >> g.day >> j.year >> j.month >> j.day; ++rows) {
@@ -278,8 +278,7 @@ private:
 TEST(Republican, FirstDayOfYearOne)
 {
     EarthFromPlan earth;
-    if (!earth.loaded())
-        GTEST_SKIP() << "data/plan.txt not found";
+    ASSERT_TRUE(earth.loaded()) << "data/plan.txt not found";
     const auto r = calculator::republicanFromSerial(serial(1792, 9, 22), earth.longitude());
     ASSERT_TRUE(r.has_value());
     EXPECT_EQ(r->day, 1);
@@ -295,19 +294,16 @@ TEST(Republican, FirstDayOfYearOne)
 TEST(Republican, AgreesWithConvertdateFrom1792To1805)
 {
     EarthFromPlan earth;
-    if (!earth.loaded())
-        GTEST_SKIP() << "data/plan.txt not found";
-    if (!outsidetool::installed(outsidetool::kDebianPython))
-        GTEST_SKIP() << "Debian python3 not installed";
-    const auto printed = outsidetool::run(std::string(outsidetool::kDebianPython) + " -c \""
+    ASSERT_TRUE(earth.loaded()) << "data/plan.txt not found";
+    SKIP_IF_ABSENT(reftool::absentPython({"convertdate"}, "python3-convertdate"));
+    const auto printed = reftool::run(std::string(reftool::kPython) + " -c \""
         "from convertdate import french_republican as fr, gregorian\n"
         "for y in range(1, 15):\n"
         "  for m in range(1, 14):\n"
         "    for d in ((1, 2, 3, 4, 5) if m == 13 else (1, 15, 30)):\n"
         "      print(*gregorian.from_jd(fr.to_jd(y, m, d)), y, m, d)\n"
-        "\" 2>/dev/null");
-    if (!printed)
-        GTEST_SKIP() << "python3-convertdate not installed";
+        "\"");
+    ASSERT_TRUE(printed);
     const auto longitude = earth.longitude();
     std::istringstream in(*printed);
     int rows = 0;
@@ -331,11 +327,9 @@ TEST(Republican, AgreesWithConvertdateFrom1792To1805)
 TEST(Republican, AgreesWithConvertdateFrom200To2100)
 {
     EarthFromPlan earth;
-    if (!earth.loaded())
-        GTEST_SKIP() << "data/plan.txt not found";
-    if (!outsidetool::installed(outsidetool::kDebianPython))
-        GTEST_SKIP() << "Debian python3 not installed";
-    const auto printed = outsidetool::run(std::string(outsidetool::kDebianPython) + " -c \""
+    ASSERT_TRUE(earth.loaded()) << "data/plan.txt not found";
+    SKIP_IF_ABSENT(reftool::absentPython({"convertdate"}, "python3-convertdate"));
+    const auto printed = reftool::run(std::string(reftool::kPython) + " -c \""
         "import functools\n"
         "from convertdate import french_republican as fr, gregorian, julian\n"
         "class CachedSun:\n"  // each equinox computed once
@@ -346,9 +340,8 @@ TEST(Republican, AgreesWithConvertdateFrom200To2100)
         "  for k in ((0, 1, 29, 30, 95, 180, 181, 270, 359, 360, 364) if y % 300 == 0 or y == 1582 else (0,)):\n"
         "    jd = start + k\n"
         "    print(int(jd + 0.5), *julian.from_jd(jd), *gregorian.from_jd(jd), *fr.from_jd(jd), int(k > 0))\n"
-        "\" 2>/dev/null");
-    if (!printed)
-        GTEST_SKIP() << "python3-convertdate not installed";
+        "\"");
+    ASSERT_TRUE(printed);
     const auto longitude = earth.longitude();
     std::istringstream in(*printed);
     int rows = 0;

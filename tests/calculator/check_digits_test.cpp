@@ -1,13 +1,13 @@
 #include "calculator/check_digits.h"
 
-#include <cstdio>
-#include <filesystem>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "support/reference_tool.h"
 
 namespace {
 
@@ -46,10 +46,7 @@ TEST(CheckDigit, BlankInputHasNoDigit)
 // Random codes of every GS1 length, compared with python-stdnum's EAN check digit.
 TEST(CheckDigit, AgreesWithPythonStdnum)
 {
-    const char* python = "/usr/bin/python3";
-    if (!std::filesystem::exists(python) ||
-        std::system("/usr/bin/python3 -c 'import stdnum.ean' >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "python3-stdnum not installed";
+    SKIP_IF_ABSENT(reftool::absentPython({"stdnum"}, "python3-stdnum"));
 
     std::mt19937 random(20240517);
     std::uniform_int_distribution<int> digit(0, 9);
@@ -65,30 +62,13 @@ TEST(CheckDigit, AgreesWithPythonStdnum)
     for (const std::string& c : codes)
         script += "'" + c + "',";
     script += "]: print(stdnum.ean.calc_check_digit(c))\n";
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "check_digits_stdnum.py";
-    {
-        std::FILE* f = std::fopen(file.c_str(), "w");
-        ASSERT_NE(f, nullptr);
-        std::fputs(script.c_str(), f);
-        std::fclose(f);
-    }
-    std::FILE* pipe = popen(("/usr/bin/python3 " + file.string()).c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string out;
-    char buf[256];
-    while (std::fgets(buf, sizeof buf, pipe))
-        out += buf;
-    pclose(pipe);
-    std::filesystem::remove(file);
-
-    std::istringstream lines(out);
-    std::size_t i = 0;
-    for (std::string line; std::getline(lines, line); ++i) {
-        ASSERT_LT(i, codes.size());
+    const auto out = reftool::runPython(script);
+    ASSERT_TRUE(out);
+    ASSERT_EQ(out->size(), codes.size());
+    for (std::size_t i = 0; i < codes.size(); ++i) {
         SCOPED_TRACE(codes[i]);
-        EXPECT_EQ(calculator::gs1CheckDigit(codes[i]), std::stoi(line));
+        EXPECT_EQ(calculator::gs1CheckDigit(codes[i]), std::stoi((*out)[i]));
     }
-    EXPECT_EQ(i, codes.size());
 }
 
 }  // namespace

@@ -3,17 +3,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <memory>
 #include <optional>
-#include <utility>
-
-#include <unistd.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calculator/constants.h"
 #include "platform/numtext.h"
+#include "support/gnu_units.h"
 
 namespace {
 
@@ -202,47 +199,6 @@ TEST(Constants, FailedConversionsGiveNothing)
     EXPECT_FALSE(calculator::convert_temperature(1e39, 0, 0).has_value());
 }
 
-// GNU units in its terse mode, 15 digits, for a batch of (have, want) queries in one run;
-// empty when it cannot run. A query it refuses gives an empty answer.
-std::vector<std::optional<double>> gnuUnits(const std::vector<std::pair<std::string, std::string>>& queries)
-{
-    char path[] = "/tmp/units_queries_XXXXXX";
-    const int fd = mkstemp(path);
-    if (fd < 0)
-        return {};
-    std::string input;
-    for (const auto& [have, want] : queries)
-        input += have + "\n" + want + "\n";
-    const bool written = write(fd, input.data(), input.size()) == ssize_t(input.size());
-    close(fd);
-    std::vector<std::optional<double>> answers;
-    if (written) {
-        const std::string command = std::string("units -d 15 -t < ") + path + " 2>&1";
-        std::unique_ptr<std::FILE, int (*)(std::FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-        char line[512];
-        // An answer is one number line; a refusal is several lines of text, which the
-        // next number line ends.
-        while (pipe && std::fgets(line, sizeof line, pipe.get())) {
-            std::string text(line);
-            text = text.substr(0, text.find('\n'));
-            const auto number = platform::readNumber(text);
-            if (number)
-                answers.push_back(number);
-            else if (!text.empty() && text.find_first_not_of(' ') != std::string::npos
-                     && text[text.find_first_not_of(' ')] == '^')
-                answers.push_back(std::nullopt);  // the caret line opens a refusal
-        }
-    }
-    std::remove(path);
-    return answers;
-}
-
-bool gnuUnitsInstalled()
-{
-    const auto answers = gnuUnits({{"1 m", "cm"}});
-    return answers.size() == 1 && answers[0].value_or(0) == 100;
-}
-
 // The GNU units expression of each unit row, empty for the temperatures (converted by their
 // own formulas). A calorie row states its size in its name ("Calorie (4,183991 J)"), which
 // is then its definition.
@@ -309,8 +265,7 @@ std::vector<UnitPlace> unitPlaces(const ConstantTables& t)
 // units gives for the unit's definition.
 TEST(Constants, EachUnitShowsItsDefinition)
 {
-    if (!gnuUnitsInstalled())
-        GTEST_SKIP() << "GNU units is not installed (Debian package units)";
+    SKIP_IF_ABSENT(gnuunits::absent());
     const auto t = charged(',');
     const auto names = gnuUnitNames(t);
     const auto places = unitPlaces(t);
@@ -322,7 +277,9 @@ TEST(Constants, EachUnitShowsItsDefinition)
         rows.push_back(row);
         queries.emplace_back("1 " + names[row], names[places[row].baseRow]);
     }
-    const auto answers = gnuUnits(queries);
+    const auto reply = gnuunits::convert(queries);
+    ASSERT_TRUE(reply);
+    const auto& answers = *reply;
     ASSERT_EQ(answers.size(), queries.size());
     for (std::size_t q = 0; q < rows.size(); ++q) {
         const int row = rows[q];
@@ -337,8 +294,7 @@ TEST(Constants, EachUnitShowsItsDefinition)
 
 TEST(Constants, EveryUnitPairAgreesWithGnuUnits)
 {
-    if (!gnuUnitsInstalled())
-        GTEST_SKIP() << "GNU units is not installed (Debian package units)";
+    SKIP_IF_ABSENT(gnuunits::absent());
     const auto t = charged(',');
     const auto names = gnuUnitNames(t);
     const auto places = unitPlaces(t);
@@ -350,7 +306,9 @@ TEST(Constants, EveryUnitPairAgreesWithGnuUnits)
                 pairs.emplace_back(a, b);
                 queries.emplace_back("1 " + names[a], names[b]);
             }
-    const auto answers = gnuUnits(queries);
+    const auto reply = gnuunits::convert(queries);
+    ASSERT_TRUE(reply);
+    const auto& answers = *reply;
     ASSERT_EQ(answers.size(), queries.size());
     for (std::size_t q = 0; q < pairs.size(); ++q) {
         const auto [a, b] = pairs[q];
@@ -365,8 +323,7 @@ TEST(Constants, EveryUnitPairAgreesWithGnuUnits)
 
 TEST(Constants, TemperaturesAgreeWithGnuUnits)
 {
-    if (!gnuUnitsInstalled())
-        GTEST_SKIP() << "GNU units is not installed (Debian package units)";
+    SKIP_IF_ABSENT(gnuunits::absent());
     // Values above absolute zero on all three scales (GNU units refuses the others).
     const char* scale[3] = {"tempC", "tempF", "tempK"};
     const double values[] = {0.0, 36.6, 100.0, 300.0, 1000.0};
@@ -375,7 +332,9 @@ TEST(Constants, TemperaturesAgreeWithGnuUnits)
         for (int a = 0; a < 3; ++a)
             for (int b = 0; b < 3; ++b)
                 queries.emplace_back(std::string(scale[a]) + "(" + std::to_string(x) + ")", scale[b]);
-    const auto answers = gnuUnits(queries);
+    const auto reply = gnuunits::convert(queries);
+    ASSERT_TRUE(reply);
+    const auto& answers = *reply;
     ASSERT_EQ(answers.size(), queries.size());
     std::size_t q = 0;
     for (const double x : values)

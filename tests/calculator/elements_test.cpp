@@ -4,14 +4,13 @@
 
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <map>
-#include <memory>
 #include <sstream>
 #include <string>
 
 #include "calculator/elements.h"
 #include "platform/numtext.h"
+#include "support/reference_tool.h"
 
 // Named: its helpers share names with other tests compiled in the same batch.
 namespace elements_test {
@@ -244,24 +243,6 @@ TEST(Elements, ValuesAreNumbersInTheirEncoding)
         }
 }
 
-// Runs Debian's python3 (not a pyenv one first on PATH); empty when it cannot run.
-std::string runDebianPython(const std::string& script)
-{
-    if (std::FILE* probe = std::fopen("/usr/bin/python3", "r"))
-        std::fclose(probe);
-    else
-        return {};
-    const std::string command = "/usr/bin/python3 -c '" + script + "' 2>/dev/null";
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe)
-        return {};
-    std::string out;
-    char buffer[4096];
-    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe.get()))
-        out.append(buffer, n);
-    return out;
-}
-
 double numberOf(std::string v)
 {
     if (!v.empty() && v[0] == '~')
@@ -273,13 +254,14 @@ double numberOf(std::string v)
 
 TEST(Elements, AgreesWithPeriodictable)
 {
-    const std::string out = runDebianPython(
-        "import periodictable as pt\n"
-        "for e in pt.elements:\n"
-        "    if 1 <= e.number <= 112:\n"
-        "        print(e.number, repr(float(e.mass)), e.density or 0, e.covalent_radius or 0)\n");
-    if (out.empty())
-        GTEST_SKIP() << "python3-periodictable is not installed (/usr/bin/python3 -c 'import periodictable')";
+    SKIP_IF_ABSENT(reftool::absentPython({"periodictable"}, "python3-periodictable"));
+    const auto printed = reftool::run(std::string(reftool::kPython) + " -c '"
+                                      "import periodictable as pt\n"
+                                      "for e in pt.elements:\n"
+                                      "    if 1 <= e.number <= 112:\n"
+                                      "        print(e.number, repr(float(e.mass)), e.density or 0, e.covalent_radius or 0)\n'");
+    ASSERT_TRUE(printed);
+    const std::string& out = *printed;
     const auto t = charged();
     // The program's own reference rows are not taken from this source.
     const std::map<int, bool> own = {{kHe, true}, {kC, true}, {kTc, true}, {kHg, true}};

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "outside_tool.h"
+#include "support/reference_tool.h"
 
 namespace {
 
@@ -103,7 +103,7 @@ std::optional<std::vector<std::vector<double>>> realRootLines(const std::string&
     args.precision(17);
     for (const auto& q : polys)
         args << ' ' << q[0] << ' ' << q[1] << ' ' << q[2] << ' ' << q[3];
-    const auto out = outsidetool::run(std::string(outsidetool::kDebianPython) + " -c \"" + script + "\"" + args.str());
+    const auto out = reftool::run(std::string(reftool::kPython) + " -c \"" + script + "\"" + args.str());
     if (!out)
         return std::nullopt;
     std::vector<std::vector<double>> result;
@@ -137,9 +137,7 @@ std::optional<std::vector<std::vector<double>>> numpyRealRoots(const std::vector
 
 TEST(EquationSolver, RandomCubicsMatchNumpy)
 {
-    if (!outsidetool::installed(outsidetool::kDebianPython)
-        || !outsidetool::run(std::string(outsidetool::kDebianPython) + " -c 'import numpy'"))
-        GTEST_SKIP() << "python3-numpy not installed";
+    SKIP_IF_ABSENT(reftool::absentPython({"numpy"}, "python3-numpy"));
     std::mt19937 rng(20240611);
     std::uniform_real_distribution<double> coef(-10, 10);
     std::vector<std::array<double, 4>> cubics;
@@ -187,12 +185,6 @@ std::optional<std::vector<std::vector<double>>> mpmathRealRoots(const std::vecto
     return realRootLines(script, polys);
 }
 
-bool mpmathInstalled()
-{
-    return outsidetool::installed(outsidetool::kDebianPython)
-        && outsidetool::run(std::string(outsidetool::kDebianPython) + " -c 'import mpmath'");
-}
-
 // Every real root to 1e-9 relative, listed in the order of the closed forms: a quadratic's
 // (-b + √Δ) / 2a first (the larger root when a > 0), a cubic's three roots as the largest,
 // the smallest, the middle one. Returns the number of polynomials compared.
@@ -235,8 +227,7 @@ int expectRootsAsMpmath(const std::vector<std::array<double, 4>>& polys)
 
 TEST(EquationSolver, CancellingEquationsMatchMpmath)
 {
-    if (!mpmathInstalled())
-        GTEST_SKIP() << "python3-mpmath not installed";
+    SKIP_IF_ABSENT(reftool::absentPython({"mpmath"}, "python3-mpmath"));
     const std::vector<std::array<double, 4>> polys = {
         {0, 1, 1e8, 1},    // -1E-8 lost to -b + √Δ
         {1, -1e6, 1, 1},   // three real roots where p³/27 + q²/4 cancels
@@ -255,15 +246,14 @@ TEST(EquationSolver, CancellingEquationsMatchMpmath)
         {1, 4e-5, 1e-10, -6e-15},  // 1E-5, -2E-5, -3E-5
         {3, -1e12, 5, 1e-3},
     };
-    expectRootsAsMpmath(polys);
+    EXPECT_GE(expectRootsAsMpmath(polys), 14);
 }
 
 // Real roots spread over twelve orders of magnitude, of either sign, three or one of them (then
 // with a complex pair), times a leading coefficient from 1E-3 to 1E3; and quadratics alike.
 TEST(EquationSolver, RandomWideEquationsMatchMpmath)
 {
-    if (!mpmathInstalled())
-        GTEST_SKIP() << "python3-mpmath not installed";
+    SKIP_IF_ABSENT(reftool::absentPython({"mpmath"}, "python3-mpmath"));
     std::mt19937 rng(62135);
     std::uniform_real_distribution<double> exponent(-6, 6), unit(0, 1);
     const auto root = [&] { return (unit(rng) < 0.5 ? -1 : 1) * std::pow(10.0, exponent(rng)); };

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "calculator/outside_tool.h"
+#include "support/reference_tool.h"
 #include "mathlib/eval_formules.h"
 #include "platform/numtext.h"
 
@@ -84,17 +84,16 @@ TEST(Factorisation, LinesAndRefusals)
 // The primes and factorisations of random 15-digit numbers against GNU factor.
 TEST(Factorisation, AgreesWithGnuFactor)
 {
-    if (!outsidetool::installed("/usr/bin/factor"))
-        GTEST_SKIP() << "GNU factor not installed";
+    SKIP_IF_ABSENT(reftool::absentProgram("factor", "coreutils"));
     std::mt19937_64 rng(2024);
     std::uniform_int_distribution<std::uint64_t> dist(100000000000000ULL, 999999999999999ULL);
     std::vector<std::uint64_t> numbers;
-    std::string command = "/usr/bin/factor";
+    std::string command = "factor";
     for (int k = 0; k < 60; ++k) {
         numbers.push_back(dist(rng));
         command += " " + std::to_string(numbers.back());
     }
-    const auto out = outsidetool::run(command);
+    const auto out = reftool::run(command);
     ASSERT_TRUE(out.has_value());
     std::istringstream lines(*out);
     for (std::uint64_t n : numbers) {
@@ -116,8 +115,7 @@ TEST(Factorisation, AgreesWithGnuFactor)
 
 TEST(Primes, NextPrimeAgreesWithGnuFactor)
 {
-    if (!outsidetool::installed("/usr/bin/factor"))
-        GTEST_SKIP() << "GNU factor not installed";
+    SKIP_IF_ABSENT(reftool::absentProgram("factor", "coreutils"));
     std::mt19937_64 rng(7);
     std::uniform_int_distribution<std::uint64_t> dist(100000000000000ULL, 999999999999999ULL);
     for (int k = 0; k < 10; ++k) {
@@ -128,10 +126,10 @@ TEST(Primes, NextPrimeAgreesWithGnuFactor)
         ASSERT_EQ(prev.outcome, KeyOutcome::Value);
         const auto lo = static_cast<std::uint64_t>(prev.value), hi = static_cast<std::uint64_t>(next.value);
         // Every number strictly between them is composite, and both ends are prime.
-        std::string command = "/usr/bin/factor";
+        std::string command = "factor";
         for (std::uint64_t c = lo; c <= hi; ++c)
             command += " " + std::to_string(c);
-        const auto out = outsidetool::run(command);
+        const auto out = reftool::run(command);
         ASSERT_TRUE(out.has_value());
         std::istringstream lines(*out);
         std::string line;

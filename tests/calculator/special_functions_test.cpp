@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "calculator/outside_tool.h"
+#include "support/reference_tool.h"
 
 namespace {
 
@@ -216,7 +216,7 @@ std::vector<double> qalcValues(const std::vector<std::string>& expressions)
         for (const std::string& e : expressions)
             out << e << '\n';
     }
-    const auto text = outsidetool::run("qalc -t -set 'precision 20' -f " + file + " 2>/dev/null");
+    const auto text = reftool::run("qalc -t -set 'precision 20' -f " + file);
     std::vector<double> values;
     if (!text)
         return values;
@@ -234,8 +234,7 @@ std::vector<double> qalcValues(const std::vector<std::string>& expressions)
 
 TEST(SpecialFunctions, AgreeWithQalc)
 {
-    if (!outsidetool::installed("/usr/bin/qalc"))
-        GTEST_SKIP() << "qalc not installed";
+    SKIP_IF_ABSENT(reftool::absentProgram("qalc", "qalc"));
     struct Sample {
         std::string expression;
         double value;

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "mathlib/eval_formules.h"
-#include "mathlib/python_reference.h"
+#include "support/reference_tool.h"
 
 namespace {
 
@@ -85,10 +85,7 @@ TEST(Taylor, CoefficientsMatchMpmath)
         {"1/(1-x)", "1/(1-x)", 0.4, 1},            {"1/(1-x)", "1/(1-x)", 0.4, 100},
     };
     const std::string script = R"(import sys
-try:
-    import mpmath
-except ImportError:
-    sys.exit(3)
+import mpmath
 mpmath.mp.dps = 30
 for line in sys.stdin:
     x0, expr = line.rstrip('\n').split(' ', 1)
@@ -101,9 +98,9 @@ for line in sys.stdin:
         line << c.x0 << ' ' << c.mp;
         input.push_back(line.str());
     }
-    const auto lines = mathtest::runPython(script, input);
-    if (!lines)
-        GTEST_SKIP() << "python3-mpmath not installed";
+    SKIP_IF_ABSENT(reftool::absentPython({"mpmath"}, "python3-mpmath"));
+    const auto lines = reftool::runPython(script, input);
+    ASSERT_TRUE(lines);
     ASSERT_EQ(lines->size(), std::size(cases));
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];

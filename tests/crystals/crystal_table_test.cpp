@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-#include "calculator/outside_tool.h"
+#include "support/reference_tool.h"
 #include "crystals/shared_table.h"
 
 namespace {
@@ -287,23 +287,15 @@ TEST(CrystalTable, FacesArePlaneConvexAndWoundOutward)
 // the points, so a face warped by up to 0.006 lies within twice that of one.
 TEST(CrystalTable, FormsMatchScipyConvexHulls)
 {
-    const char* python = outsidetool::kDebianPython;
-    if (!outsidetool::installed(python) || !outsidetool::run(std::string(python) + " -c 'import scipy.spatial'"))
-        GTEST_SKIP() << "python3-scipy not installed";
+    SKIP_IF_ABSENT(reftool::absentPython({"scipy"}, "python3-scipy"));
     const std::vector<Form> all = forms();
-    char path[] = "/tmp/crystal_hullXXXXXX";
-    const int fd = ::mkstemp(path);
-    ASSERT_GE(fd, 0);
-    ::close(fd);
-    {
-        std::ofstream out(path);
-        out.precision(9);
-        for (std::size_t p = 0; p < all.size(); ++p)
-            for (std::size_t k = 1; k < all[p].v.size(); ++k)
-                out << p << ' ' << all[p].v[k].x << ' ' << all[p].v[k].y << ' ' << all[p].v[k].z << '\n';
-    }
-    const auto text = outsidetool::run(std::string(python) + " " TOOLBOX_SOURCE_DIR "/tests/crystals/hull_facets.py < " + path);
-    std::remove(path);
+    std::ostringstream points;
+    points.precision(9);
+    for (std::size_t p = 0; p < all.size(); ++p)
+        for (std::size_t k = 1; k < all[p].v.size(); ++k)
+            points << p << ' ' << all[p].v[k].x << ' ' << all[p].v[k].y << ' ' << all[p].v[k].z << '\n';
+    const auto text = reftool::run(std::string(reftool::kPython) + " " TOOLBOX_SOURCE_DIR "/tests/crystals/hull_facets.py",
+                                   points.str());
     ASSERT_TRUE(text.has_value());
 
     struct Facet {

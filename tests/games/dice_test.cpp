@@ -10,7 +10,7 @@
 
 #include "games/die_model.h"
 #include "games/yam_score.h"
-#include "mathlib/python_reference.h"
+#include "support/reference_tool.h"
 #include "platform/uniform_source.h"
 
 namespace {
@@ -208,9 +208,9 @@ for dice in itertools.product(range(1, 7), repeat=5):
     rows += [30 if m >= 3 else 0, 40 if m >= 4 else 0, 50 if m == 5 else 0]
     print(" ".join(map(str, rows)))
 )";
-    const auto out = mathtest::runPython(script, {});
-    if (!out)
-        GTEST_SKIP() << "python3 not available";
+    SKIP_IF_ABSENT(reftool::absentPython({}, "python3"));
+    const auto out = reftool::runPython(script, {});
+    ASSERT_TRUE(out);
     ASSERT_EQ(out->size(), 7776u);
     std::size_t line = 0;
     int mismatches = 0;

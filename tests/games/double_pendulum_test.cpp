@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "mathlib/python_reference.h"
+#include "support/reference_tool.h"
 #include "mathlib/trigo.h"
 
 namespace {
@@ -186,12 +186,9 @@ TEST(DoublePendulum, AgreesWithTheLagrangianEquations)
     // integrated by scipy (DOP853) over the 50 steps.
     const std::string script = R"(
 import sys
-try:
-    import numpy as np
-    import sympy as sp
-    from scipy.integrate import solve_ivp
-except ImportError:
-    sys.exit(3)
+import numpy as np
+import sympy as sp
+from scipy.integrate import solve_ivp
 t = sp.symbols('t')
 g = 10
 th1, th2 = sp.Function('th1')(t), sp.Function('th2')(t)
@@ -253,9 +250,9 @@ for line in sys.stdin:
             input.push_back(l.str());
         }
     }
-    const auto out = mathtest::runPython(script, input);
-    if (!out)
-        GTEST_SKIP() << "python3-sympy or python3-scipy not installed";
+    SKIP_IF_ABSENT(reftool::absentPython({"numpy", "sympy", "scipy"}, "python3-numpy python3-sympy python3-scipy"));
+    const auto out = reftool::runPython(script, input);
+    ASSERT_TRUE(out);
     ASSERT_EQ(out->size(), std::size(states) + 2 * std::size(poses));
 
     for (std::size_t i = 0; i < std::size(states); ++i) {

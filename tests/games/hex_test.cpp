@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "mathlib/python_reference.h"
+#include "support/reference_tool.h"
 
 // Named: its using-directive stays out of the tests compiled in the same batch.
 namespace hex_test {
@@ -218,9 +218,7 @@ TEST(HexGame, SeededGamesAlwaysAnswerOnAnEmptyCellAndRepeat)
 
 TEST(HexWinner, AgreesWithNetworkxOnRandomBoards)
 {
-    const auto probe = mathtest::runPython("try:\n import networkx\nexcept ImportError:\n exit(3)\nprint('ok')\n", {});
-    if (!probe || probe->empty())
-        GTEST_SKIP() << "python3-networkx not installed";
+    SKIP_IF_ABSENT(reftool::absentPython({"networkx"}, "python3-networkx"));
 
     std::mt19937 rng(44);
     std::vector<std::string> lines;
@@ -265,7 +263,7 @@ for line in sys.stdin:
         out.append(1 if nx.has_path(g, 'S', 'T') else 0)
     print(out[0], 2 * out[1])
 )";
-    const auto theirs = mathtest::runPython(script, lines);
+    const auto theirs = reftool::runPython(script, lines);
     ASSERT_TRUE(theirs.has_value());
     ASSERT_EQ(theirs->size(), lines.size());
     int redWins = 0, blueWins = 0;

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "calculator/outside_tool.h"
+#include "support/reference_tool.h"
 #include "games/numbers_game.h"
 #include "games/draws.h"
 
@@ -99,9 +99,7 @@ TEST(NumbersGame, SolverTexts)
 
 TEST(NumbersGame, SolverAgreesWithAnIndependentSolver)
 {
-    const char* python = outsidetool::kDebianPython;
-    if (!outsidetool::installed(python))
-        GTEST_SKIP() << "python3 not installed";
+    SKIP_IF_ABSENT(reftool::absentPython({}, "python3"));
     std::ostringstream in;
     std::vector<games::NumbersSolution> ours;
     for (std::uint32_t seed = 0; seed < 40; ++seed) {
@@ -117,11 +115,7 @@ TEST(NumbersGame, SolverAgreesWithAnIndependentSolver)
         in << '\n';
         ours.push_back(games::solve_numbers(tiles, target));
     }
-    const auto path = std::filesystem::temp_directory_path() / ("numbers_" + std::to_string(::getpid()) + ".txt");
-    std::ofstream(path) << in.str();
-    const auto out = outsidetool::run(std::string(python) + " " TOOLBOX_SOURCE_DIR "/tests/games/numbers_oracle.py < " +
-                                      path.string());
-    std::filesystem::remove(path);
+    const auto out = reftool::run(std::string(reftool::kPython) + " " TOOLBOX_SOURCE_DIR "/tests/games/numbers_oracle.py", in.str());
     ASSERT_TRUE(out.has_value());
     std::istringstream lines(*out);
     int inexact = 0;
@@ -152,13 +146,12 @@ TEST(NumbersGame, FactorLinesAgreeWithGnuFactor)
     EXPECT_TRUE(games::factor_lines(1).empty());
     EXPECT_TRUE(games::factor_lines(0).empty());
     EXPECT_TRUE(games::factor_lines(-12).empty());
-    if (!outsidetool::installed("/usr/bin/factor"))
-        GTEST_SKIP() << "GNU factor not installed";
+    SKIP_IF_ABSENT(reftool::absentProgram("factor", "coreutils"));
     const long long numbers[] = {2, 12, 999983, 1000000, 600851475143, 9007199254740881, 4294967297, 123456789012};
-    std::string command = "/usr/bin/factor";
+    std::string command = "factor";
     for (long long n : numbers)
         command += " " + std::to_string(n);
-    const auto out = outsidetool::run(command);
+    const auto out = reftool::run(command);
     ASSERT_TRUE(out.has_value());
     std::istringstream lines(*out);
     for (long long n : numbers) {

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/reference_tool.h"
+
 #include "games/cryptogram.h"
 #include "games/quotations.h"
 #include "platform/numtext.h"
@@ -184,16 +186,12 @@ TEST(Cryptogram, CipherAgainstTr)
     for (int shift : {2, 13, 24}) {
         const std::string to = alphabet.substr(static_cast<std::size_t>(shift)) + alphabet.substr(0, static_cast<std::size_t>(shift));
         const std::string cmd = "printf '%s' '" + alphabet + " J'\"'\"'AI, 42!' | tr 'A-Z' '" + to + "'";
-        FILE* pipe = ::popen(cmd.c_str(), "r");
-        ASSERT_TRUE(pipe);
-        char buf[128] = {};
-        const std::size_t n = std::fread(buf, 1, sizeof buf - 1, pipe);
-        ::pclose(pipe);
-        const std::string expected(buf, n);
+        const auto expected = reftool::run(cmd);
+        ASSERT_TRUE(expected);
         std::string ours;
         for (char c : alphabet + " J'AI, 42!")
             ours += cit_encipher(c, shift);
-        EXPECT_EQ(ours, expected) << shift;
+        EXPECT_EQ(ours, *expected) << shift;
     }
 }
 

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "calculator/outside_tool.h"
+#include "support/reference_tool.h"
 #include "games/same_colour.h"
 #include "games/draws.h"
 
@@ -54,9 +54,7 @@ TEST(SameColour, NewGridHolds84Red83Blue83Green)
 
 TEST(SameColour, GroupSizesAgreeWithScipy)
 {
-    const char* python = outsidetool::kDebianPython;
-    if (!outsidetool::installed(python) || !outsidetool::run(std::string(python) + " -c 'import numpy, scipy.ndimage'"))
-        GTEST_SKIP() << "python3-numpy or python3-scipy not installed";
+    SKIP_IF_ABSENT(reftool::absentPython({"numpy", "scipy"}, "python3-numpy python3-scipy"));
     std::vector<SameColourGame> grids;
     std::ostringstream in;
     for (std::uint32_t seed = 0; seed < 40; ++seed) {
@@ -72,11 +70,7 @@ TEST(SameColour, GroupSizesAgreeWithScipy)
             in << (c ? c : '.');
         in << '\n';
     }
-    const auto path = std::filesystem::temp_directory_path() / ("groups_" + std::to_string(::getpid()) + ".txt");
-    std::ofstream(path) << in.str();
-    const auto out = outsidetool::run(std::string(python) + " " TOOLBOX_SOURCE_DIR "/tests/games/group_sizes.py < " +
-                                      path.string());
-    std::filesystem::remove(path);
+    const auto out = reftool::run(std::string(reftool::kPython) + " " TOOLBOX_SOURCE_DIR "/tests/games/group_sizes.py", in.str());
     ASSERT_TRUE(out.has_value());
     std::istringstream lines(*out);
     for (std::size_t i = 0; i < grids.size(); ++i)

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "calculator/outside_tool.h"
+#include "support/reference_tool.h"
 #include "games/sliding_tiles.h"
 #include "games/draws.h"
 
@@ -43,9 +43,7 @@ SlidingTiles holeAt(int hole)
 
 TEST(SlidingTiles, DealsAreSolvablePermutationsByAnOutsideCheck)
 {
-    const char* python = outsidetool::kDebianPython;
-    if (!outsidetool::installed(python))
-        GTEST_SKIP() << "python3 not installed";
+    SKIP_IF_ABSENT(reftool::absentPython({}, "python3"));
     std::ostringstream in;
     std::vector<bool> ours;
     // Deals, then raw random layouts of both kinds to check our rule itself.
@@ -68,11 +66,7 @@ TEST(SlidingTiles, DealsAreSolvablePermutationsByAnOutsideCheck)
         ours.push_back(b.solvable());
         in << layoutLine(b);
     }
-    const auto path = std::filesystem::temp_directory_path() / ("tiles_" + std::to_string(::getpid()) + ".txt");
-    std::ofstream(path) << in.str();
-    const auto out = outsidetool::run(std::string(python) + " " TOOLBOX_SOURCE_DIR "/tests/games/tiles_parity.py < " +
-                                      path.string());
-    std::filesystem::remove(path);
+    const auto out = reftool::run(std::string(reftool::kPython) + " " TOOLBOX_SOURCE_DIR "/tests/games/tiles_parity.py", in.str());
     ASSERT_TRUE(out.has_value());
     std::istringstream lines(*out);
     std::string line;

@@ -15,7 +15,7 @@
 
 #include <gtest/gtest.h>
 
-#include "calculator/outside_tool.h"
+#include "support/reference_tool.h"
 #include "games/sudoku.h"
 #include "games/draws.h"
 
@@ -67,10 +67,7 @@ std::vector<std::vector<std::string>> qqwingRows(const std::vector<SudokuDigits>
     std::ostringstream in;
     for (const SudokuDigits& g : grids)
         in << oneLine(g) << '\n';
-    const auto path = std::filesystem::temp_directory_path() / ("sudoku_" + std::to_string(::getpid()) + ".txt");
-    std::ofstream(path) << in.str();
-    const auto out = outsidetool::run("qqwing --solve --csv " + options + " < " + path.string());
-    std::filesystem::remove(path);
+    const auto out = reftool::run("qqwing --solve --csv " + options, in.str());
     std::vector<std::vector<std::string>> rows;
     if (!out)
         return rows;
@@ -241,8 +238,7 @@ TEST(Sudoku, SolutionCounterFixtures)
 
 TEST(Sudoku, QqwingConfirmsTheSolutionsAndOneSolutionPerPuzzle)
 {
-    if (!outsidetool::installed("/usr/bin/qqwing"))
-        GTEST_SKIP() << "qqwing not installed";
+    SKIP_IF_ABSENT(reftool::absentProgram("qqwing", "qqwing"));
     const std::vector<SudokuPuzzle> puzzles = drawnPuzzles(60);
     ASSERT_FALSE(puzzles.empty());
     // Each puzzle's givens: qqwing finds our solution and counts no other.
@@ -262,8 +258,7 @@ TEST(Sudoku, QqwingConfirmsTheSolutionsAndOneSolutionPerPuzzle)
 // Our counter and qqwing's on puzzles with a few givens taken away (several solutions).
 TEST(Sudoku, SolutionCounterAgreesWithQqwing)
 {
-    if (!outsidetool::installed("/usr/bin/qqwing"))
-        GTEST_SKIP() << "qqwing not installed";
+    SKIP_IF_ABSENT(reftool::absentProgram("qqwing", "qqwing"));
     constexpr int kLimit = 100000;
     const std::vector<SudokuPuzzle> puzzles = drawnPuzzles(15);
     ASSERT_FALSE(puzzles.empty());

@@ -14,8 +14,7 @@
 
 #include <gtest/gtest.h>
 
-#include "calculator/outside_tool.h"
-#include "run_tool.h"
+#include "support/reference_tool.h"
 
 namespace {
 
@@ -181,11 +180,11 @@ double degreesApart(double lat1, double lon1, double lat2, double lon2)
 // Canada and the spread-out island states, far too narrow for a sign or hemisphere error.
 TEST(CountriesTable, PlacesAgreeWithWorldCountries)
 {
-    const std::string json = TOOLBOX_NPM_DIR "/node_modules/world-countries/countries.json";
-    if (!outsidetool::installed(outsidetool::kDebianPython) || ::access(json.c_str(), R_OK) != 0)
-        GTEST_SKIP() << "python3 or npm world-countries missing (scripts/install-deps.sh installs them)";
-    const auto out = outsidetool::run(std::string(outsidetool::kDebianPython) +
-                                      " -c \"import json,sys\nfor c in json.load(open(sys.argv[1])):\n"
+    SKIP_IF_ABSENT(reftool::absentPython({}, "python3"));
+    SKIP_IF_ABSENT(reftool::absentNpm("world-countries", false));
+    const std::string json = (reftool::npmRoot() / "node_modules/world-countries/countries.json").string();
+    const auto out = reftool::run(std::string(reftool::kPython) +
+                                  " -c \"import json,sys\nfor c in json.load(open(sys.argv[1])):\n"
                                       " print(c['cca2'], *c['latlng'])\" '" + json + "'");
     ASSERT_TRUE(out.has_value());
     std::map<std::string, std::pair<double, double>> places;
@@ -207,11 +206,11 @@ TEST(CountriesTable, PlacesAgreeWithWorldCountries)
 // The French names world-countries gives these countries.
 TEST(CountriesTable, NamesAgainstWorldCountries)
 {
-    const std::string json = TOOLBOX_NPM_DIR "/node_modules/world-countries/countries.json";
-    if (!outsidetool::installed(outsidetool::kDebianPython) || ::access(json.c_str(), R_OK) != 0)
-        GTEST_SKIP() << "python3 or npm world-countries missing (scripts/install-deps.sh installs them)";
-    const auto out = outsidetool::run(std::string(outsidetool::kDebianPython) +
-                                      " -c \"import json,sys\nfor c in json.load(open(sys.argv[1])):\n"
+    SKIP_IF_ABSENT(reftool::absentPython({}, "python3"));
+    SKIP_IF_ABSENT(reftool::absentNpm("world-countries", false));
+    const std::string json = (reftool::npmRoot() / "node_modules/world-countries/countries.json").string();
+    const auto out = reftool::run(std::string(reftool::kPython) +
+                                  " -c \"import json,sys\nfor c in json.load(open(sys.argv[1])):\n"
                                       " print(c['cca2'], c['translations']['fra']['common'], sep='\\t')\" '" +
                                       json + "'");
     ASSERT_TRUE(out.has_value());
@@ -354,9 +353,9 @@ double degreesFromOutline(const std::vector<const OutlinePart*>& parts, double l
 // country by French name, or by the table above.
 TEST(CountriesTable, PlacesInTheirCountriesOutline)
 {
-    const std::string dir = TOOLBOX_NPM_DIR "/node_modules/world-countries";
-    if (!outsidetool::installed(outsidetool::kDebianPython) || ::access((dir + "/countries.json").c_str(), R_OK) != 0)
-        GTEST_SKIP() << "python3 or npm world-countries missing (scripts/install-deps.sh installs them)";
+    SKIP_IF_ABSENT(reftool::absentPython({}, "python3"));
+    SKIP_IF_ABSENT(reftool::absentNpm("world-countries", false));
+    const std::string dir = (reftool::npmRoot() / "node_modules/world-countries").string();
     // Reads "row<TAB>name" lines; prints "name <row> <codes...>" for the countries of that French
     // name (accents, case, brackets, "&" and "St" aside), then every country's outline as
     // "part <code>" lines, each followed by its rings as "ring [[lon,lat],...]".
@@ -386,7 +385,7 @@ for c in countries:
     std::string names;
     for (int row = 1; row <= geography::kCountryCount; ++row)
         names += std::to_string(row) + '\t' + std::string(tab_pays(row).name) + '\n';
-    const auto out = testtools::runTool(std::string(outsidetool::kDebianPython) + " -c '" + script + "' '" + dir + "'", names);
+    const auto out = reftool::run(std::string(reftool::kPython) + " -c '" + script + "' '" + dir + "'", names);
     ASSERT_TRUE(out.has_value());
 
     std::map<int, std::vector<std::string>> codesByName;

@@ -10,7 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include "run_tool.h"
+#include "support/reference_tool.h"
+
 
 namespace {
 
@@ -84,9 +85,8 @@ TEST(Departements, EveryMarkerStandsOnItsDepartement)
 
 TEST(Departements, NamesAgainstTheOfficialList)
 {
-    const auto etalab = testtools::npmPackage("@etalab/decoupage-administratif");
-    if (!etalab || !testtools::haveProgram("node"))
-        GTEST_SKIP() << "node or npm @etalab/decoupage-administratif not installed";
+    SKIP_IF_ABSENT(reftool::absentNpm("@etalab/decoupage-administratif"));
+    const auto etalab = reftool::npmPackage("@etalab/decoupage-administratif");
     const std::string script =
         "const dir = process.argv[1];"
         "const d = require(dir + '/data/departements.json');"
@@ -95,7 +95,7 @@ TEST(Departements, NamesAgainstTheOfficialList)
         "const names = new Map(c.filter(x => x.type === 'commune-actuelle').map(x => [x.code, x.nom]));"
         "for (const x of d) if (x.zone === 'metro')"
         " console.log([x.code, x.nom, names.get(x.chefLieu), r.get(x.region)].join('\\t'));";
-    const auto out = testtools::runTool("node -e \"" + script + "\" '" + etalab->string() + "'");
+    const auto out = reftool::run("node -e \"" + script + "\" '" + etalab->string() + "'");
     ASSERT_TRUE(out);
     struct Official {
         std::string name, seat, region;

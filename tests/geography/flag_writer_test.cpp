@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-#include "calculator/outside_tool.h"
+#include "support/reference_tool.h"
 
 namespace {
 
@@ -136,9 +136,8 @@ TEST_F(FlagWriterTest, EmptyFolderGetsEveryPictureThatImageMagickReads)
     for (std::size_t i = 0; i < kFlagFileCount; ++i)
         ASSERT_EQ(readBytes(m_folder / std::string(flagFileNames()[i])), picture(i)) << flagFileNames()[i];
 
-    if (!outsidetool::installed("/usr/bin/identify"))
-        GTEST_SKIP() << "ImageMagick's identify is missing (scripts/install-deps.sh installs it)";
-    const auto out = outsidetool::run("cd '" + m_folder.string() + "' && /usr/bin/identify -format '%f %m %w %h %n\\n' *.gif");
+    SKIP_IF_ABSENT(reftool::absentProgram("identify", "imagemagick"));
+    const auto out = reftool::run("cd '" + m_folder.string() + "' && identify -format '%f %m %w %h %n\\n' *.gif");
     ASSERT_TRUE(out.has_value());
     std::istringstream in(*out);
     std::string file, format;

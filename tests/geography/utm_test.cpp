@@ -10,7 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include "run_tool.h"
+#include "support/reference_tool.h"
+
 
 namespace {
 
@@ -270,7 +271,7 @@ void compareWithCs2cs(const Ellipsoid& el, const char* projName, unsigned seed)
         const std::string cmd = "cs2cs +proj=longlat +ellps=" + std::string(projName) +
                                 " +to +proj=utm +zone=31" + (south ? " +south" : "") + " +ellps=" + projName +
                                 " -f %.6f";
-        const auto out = testtools::runTool(cmd, in.str());
+        const auto out = reftool::run(cmd, in.str());
         ASSERT_TRUE(out) << cmd;
         std::istringstream lines(*out);
         for (const auto& [s, g] : points) {
@@ -285,8 +286,7 @@ void compareWithCs2cs(const Ellipsoid& el, const char* projName, unsigned seed)
 
 TEST(Utm, AgreesWithCs2csWithinAMillimetre)
 {
-    if (!testtools::haveProgram("cs2cs"))
-        GTEST_SKIP() << "cs2cs (proj-bin) not installed";
+    SKIP_IF_ABSENT(reftool::absentProgram("cs2cs", "proj-bin"));
     struct Case {
         Ellipsoid el;
         const char* proj;
@@ -300,8 +300,7 @@ TEST(Utm, AgreesWithCs2csWithinAMillimetre)
 
 TEST(Utm, AgreesWithGeoConvert)
 {
-    if (!testtools::haveProgram("GeoConvert"))
-        GTEST_SKIP() << "GeoConvert (geographiclib-tools) not installed";
+    SKIP_IF_ABSENT(reftool::absentProgram("GeoConvert", "geographiclib-tools"));
     const Ellipsoid wgs84{6378137, 298.257223563};
     std::vector<std::pair<Sample, GridPosition>> points;
     std::ostringstream in;
@@ -312,7 +311,7 @@ TEST(Utm, AgreesWithGeoConvert)
         points.push_back({s, *g});
         in << (g->south ? -std::fabs(s.latDeg) : std::fabs(s.latDeg)) << ' ' << lonInZone31(s.lonDeg, g->zone) << '\n';
     }
-    const auto out = testtools::runTool("GeoConvert -u -p 4 -z 31", in.str());
+    const auto out = reftool::run("GeoConvert -u -p 4 -z 31", in.str());
     ASSERT_TRUE(out);
     std::istringstream lines(*out);
     for (const auto& [s, g] : points) {

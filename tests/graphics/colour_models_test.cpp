@@ -13,10 +13,8 @@
 
 #include <gtest/gtest.h>
 
-#include "calculator/outside_tool.h"
-#include "geography/run_tool.h"
 #include "graphics/named_colours.h"
-#include "mathlib/python_reference.h"
+#include "support/reference_tool.h"
 
 namespace {
 
@@ -244,7 +242,8 @@ void expectBar(int bar, double outside, bool hue, bool sameSteps, const std::str
 TEST(ColourModels, AgreesWithPythonColorsys)
 {
     const auto colours = randomColours();
-    const auto out = mathtest::runPython(
+    SKIP_IF_ABSENT(reftool::absentPython({}, "python3"));
+    const auto out = reftool::runPython(
         "import sys, colorsys\n"
         "for line in sys.stdin:\n"
         "    r, g, b = (int(v) / 255 for v in line.split())\n"
@@ -252,8 +251,7 @@ TEST(ColourModels, AgreesWithPythonColorsys)
         "    hv, sv, v = colorsys.rgb_to_hsv(r, g, b)\n"
         "    print(repr(h * 360), repr(l * 255), repr(s * 255), repr(hv * 360), repr(sv * 255), repr(v * 255))\n",
         asLines(colours));
-    if (!out)
-        GTEST_SKIP() << "python3 not installed";
+    ASSERT_TRUE(out);
     ASSERT_EQ(out->size(), colours.size());
     for (std::size_t n = 0; n < colours.size(); ++n) {
         const auto& [r, g, b] = colours[n];
@@ -273,27 +271,20 @@ TEST(ColourModels, AgreesWithPythonColorsys)
 
 TEST(ColourModels, AgreesWithNpmColorConvert)
 {
-    if (!outsidetool::installed("/usr/bin/node") && !outsidetool::installed("/usr/local/bin/node"))
-        GTEST_SKIP() << "node not installed";
-    const auto package = testtools::npmPackage("color-convert");
-    if (!package)
-        GTEST_SKIP() << "npm color-convert not installed";
+    SKIP_IF_ABSENT(reftool::absentNpm("color-convert"));
+    const auto package = reftool::npmPackage("color-convert");
     const auto colours = randomColours();
-    const auto input = std::filesystem::temp_directory_path() / ("colours_" + std::to_string(::getpid()) + ".txt");
-    {
-        std::ofstream f(input);
-        for (const auto& line : asLines(colours))
-            f << line << '\n';
-    }
+    std::string input;
+    for (const auto& line : asLines(colours))
+        input += line + '\n';
     // Unrounded CMYK in percent; CMY is the CMYK colour with its black put back in.
-    const auto out = outsidetool::run(
+    const auto out = reftool::run(
         "node -e \"const cc = require('" + package->string() + "');"
         "const lines = require('fs').readFileSync(0, 'utf8').trim().split('\\n');"
         "for (const l of lines) { const [c, m, y, k] = cc.rgb.cmyk.raw(l.split(' ').map(Number));"
         "const K = k / 100, cmy = [c, m, y].map(v => (v / 100) * (1 - K) + K);"
-        "console.log([c, m, y, k].map(v => v * 2.55).concat(cmy.map(v => v * 255)).join(' ')); }\" < " +
-        input.string());
-    std::filesystem::remove(input);
+        "console.log([c, m, y, k].map(v => v * 2.55).concat(cmy.map(v => v * 255)).join(' ')); }\"",
+        input);
     ASSERT_TRUE(out.has_value());
     std::istringstream lines(*out);
     std::size_t n = 0;

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "calculator/outside_tool.h"
+#include "support/reference_tool.h"
 
 namespace {
 
@@ -34,15 +34,6 @@ std::filesystem::path writeNames()
     for (const auto& n : allNames())
         out << n << '\n';
     return file;
-}
-
-std::string npmModules()
-{
-    const char* dir = std::getenv("TOOLBOX_NPM_DIR");
-    if (dir && *dir)
-        return std::string(dir) + "/node_modules";
-    const char* home = std::getenv("HOME");
-    return std::string(home ? home : "") + "/.cache/toolbox-npm/node_modules";
 }
 
 TEST(CssCatalogue, TabsHoldTheirPropertiesWithoutGaps)
@@ -114,31 +105,24 @@ TEST(CssCatalogue, FirstPlaceholder)
 
 TEST(CssCatalogue, EveryNameIsACssLevel2PropertyForCssutils)
 {
-    if (!outsidetool::installed(outsidetool::kDebianPython))
-        GTEST_SKIP() << "python3 not installed";
+    SKIP_IF_ABSENT(reftool::absentPython({"cssutils"}, "python3-cssutils"));
     const auto file = writeNames();
     // marker-offset and marks were dropped from CSS 2.1, which cssutils' profile follows.
-    const auto out = outsidetool::run(std::string(outsidetool::kDebianPython) + " -c \"import sys\n"
-                                      "try:\n import cssutils\nexcept ImportError:\n print('SKIP'); sys.exit(0)\n"
+    const auto out = reftool::run(std::string(reftool::kPython) + " -c \"import sys, cssutils\n"
                                       "known = set(cssutils.profile.knownNames) | {'marker-offset', 'marks'}\n"
                                       "print(' '.join(n for n in open(sys.argv[1]).read().split() if n not in known) or 'OK')\" " +
                                       file.string());
     std::filesystem::remove(file);
     ASSERT_TRUE(out.has_value());
-    if (*out == "SKIP\n")
-        GTEST_SKIP() << "python3-cssutils not installed";
     EXPECT_EQ(*out, "OK\n");
 }
 
 TEST(CssCatalogue, EveryNameIsAKnownCssProperty)
 {
-    const std::string modules = npmModules();
-    if (!outsidetool::installed("/usr/bin/node") && !outsidetool::installed("/usr/local/bin/node"))
-        GTEST_SKIP() << "node not installed";
-    if (!std::filesystem::exists(modules + "/known-css-properties"))
-        GTEST_SKIP() << "npm known-css-properties not installed";
+    SKIP_IF_ABSENT(reftool::absentNpm("known-css-properties"));
+    const std::string modules = (reftool::npmRoot() / "node_modules").string();
     const auto file = writeNames();
-    const auto out = outsidetool::run("node -e \"const k = new Set(require('" + modules +
+    const auto out = reftool::run("node -e \"const k = new Set(require('" + modules +
                                       "/known-css-properties').all);"
                                       "const n = require('fs').readFileSync(process.argv[1], 'utf8').split(/\\s+/).filter(Boolean);"
                                       "console.log(n.filter(x => !k.has(x)).join(' ') || 'OK')\" " +

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "calculator/outside_tool.h"
+#include "support/reference_tool.h"
 #include "graphics/css_writer.h"
 #include "graphics/named_style.h"
 
@@ -271,8 +271,7 @@ TEST(CssReader, RoundTripsOfASheetWithStrayBracesKeepItsStyles)
 // (cut at their first comma and without braces, as the builder keeps them).
 TEST(CssReader, SameRulesAsTinycss2)
 {
-    if (!outsidetool::installed(outsidetool::kDebianPython))
-        GTEST_SKIP() << "python3 not installed";
+    SKIP_IF_ABSENT(reftool::absentPython({"tinycss2"}, "python3-tinycss2"));
     const auto dir = std::filesystem::temp_directory_path() / ("css_tinycss2_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     {
@@ -283,8 +282,7 @@ TEST(CssReader, SameRulesAsTinycss2)
                     names << table_pr(p, t) << '\n';
     }
     const std::string script =
-        "import sys\n"
-        "try:\n import tinycss2\nexcept ImportError:\n print('SKIP'); sys.exit(0)\n"
+        "import sys, tinycss2\n"
         "known = set(open(sys.argv[1]).read().split())\n"
         "def norm(s): return ' '.join(s.split())\n"
         "for r in tinycss2.parse_stylesheet(open(sys.argv[2], encoding='utf-8', newline='').read(), True, True):\n"
@@ -312,13 +310,9 @@ TEST(CssReader, SameRulesAsTinycss2)
             for (const auto& line : sheet.lines)
                 out << line << "\r\n";
         }
-        const auto out = outsidetool::run(std::string(outsidetool::kDebianPython) + " " + (dir / "compare.py").string() +
-                                          " " + (dir / "names.txt").string() + " " + (dir / "sheet.css").string());
+        const auto out = reftool::run(std::string(reftool::kPython) + " " + (dir / "compare.py").string() + " " +
+                                      (dir / "names.txt").string() + " " + (dir / "sheet.css").string());
         ASSERT_TRUE(out.has_value());
-        if (*out == "SKIP\n") {
-            std::filesystem::remove_all(dir);
-            GTEST_SKIP() << "python3-tinycss2 not installed";
-        }
         std::string ours;
         for (const style_css& s : readText(sheet.lines)) {
             std::vector<std::string> values;

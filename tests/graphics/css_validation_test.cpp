@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "calculator/outside_tool.h"
+#include "support/reference_tool.h"
 #include "graphics/css_writer.h"
 #include "platform/textfile.h"
 
@@ -45,12 +45,10 @@ std::filesystem::path writeVisualSheet()
 
 TEST(CssValidation, EveryValueIsOneTokenForTinycss2)
 {
-    if (!outsidetool::installed(outsidetool::kDebianPython))
-        GTEST_SKIP() << "python3 not installed";
+    SKIP_IF_ABSENT(reftool::absentPython({"tinycss2"}, "python3-tinycss2"));
     const auto file = writeVisualSheet();
     const std::string script =
-        "import sys\n"
-        "try:\n import tinycss2\nexcept ImportError:\n print('SKIP'); sys.exit(0)\n"
+        "import sys, tinycss2\n"
         "bad = []\n"
         "rules = tinycss2.parse_stylesheet(open(sys.argv[1], newline='').read(), True, True)\n"
         "count = 0\n"
@@ -63,26 +61,19 @@ TEST(CssValidation, EveryValueIsOneTokenForTinycss2)
         "  if len(v) != 1 or v[0].type not in ('dimension', 'percentage', 'ident', 'hash', 'number'):\n"
         "   bad.append(d.name + ':' + tinycss2.serialize(d.value))\n"
         "print(' '.join(bad) or 'OK %d' % count)\n";
-    const auto out = outsidetool::run(std::string(outsidetool::kDebianPython) + " -c \"" + script + "\" " + file.string());
+    const auto out = reftool::run(std::string(reftool::kPython) + " -c \"" + script + "\" " + file.string());
     std::filesystem::remove(file);
     ASSERT_TRUE(out.has_value());
-    if (*out == "SKIP\n")
-        GTEST_SKIP() << "python3-tinycss2 not installed";
     EXPECT_EQ(*out, "OK 18\n");
 }
 
 TEST(CssValidation, CsstreeValidatorFindsNoError)
 {
-    const char* dir = std::getenv("TOOLBOX_NPM_DIR");
-    const char* home = std::getenv("HOME");
-    const std::string modules = (dir && *dir) ? std::string(dir) + "/node_modules"
-                                              : std::string(home ? home : "") + "/.cache/toolbox-npm/node_modules";
-    const std::string validator = modules + "/.bin/csstree-validator";
-    if (!outsidetool::installed(validator.c_str()))
-        GTEST_SKIP() << "npm csstree-validator not installed";
+    SKIP_IF_ABSENT(reftool::absentNpm("csstree-validator"));
+    const std::string validator = (reftool::npmRoot() / "node_modules/.bin/csstree-validator").string();
     const auto file = writeVisualSheet();
-    // The validator exits with an error status when it reports anything.
-    const auto out = outsidetool::run(validator + " " + file.string() + " 2>&1");
+    // The validator exits with an error status when it reports anything (the test then fails).
+    const auto out = reftool::run(validator + " " + file.string());
     std::filesystem::remove(file);
     ASSERT_TRUE(out.has_value());
     EXPECT_EQ(*out, "");

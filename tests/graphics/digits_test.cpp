@@ -9,26 +9,19 @@
 
 #include <gtest/gtest.h>
 
-#include "mathlib/python_reference.h"
+#include "support/reference_tool.h"
 
 namespace {
 
-// The decimals bc prints for `expression` at `scale` digits, or empty without bc.
+// The decimals bc prints for `expression` at `scale` digits; empty when bc failed (the test
+// then fails) or printed no decimals.
 std::optional<std::string> bcDecimals(const std::string& expression, int scale)
 {
-    if (!std::filesystem::exists("/usr/bin/bc"))
+    const auto printed = reftool::run("BC_LINE_LENGTH=0 bc -l",
+                                      "scale=" + std::to_string(scale) + "; " + expression + "\n");
+    if (!printed)
         return std::nullopt;
-    const std::string cmd =
-        "echo 'scale=" + std::to_string(scale) + "; " + expression + "' | BC_LINE_LENGTH=0 /usr/bin/bc -l";
-    FILE* pipe = ::popen(cmd.c_str(), "r");
-    if (!pipe)
-        return std::nullopt;
-    std::string out;
-    char buf[4096];
-    while (const std::size_t n = std::fread(buf, 1, sizeof buf, pipe))
-        out.append(buf, n);
-    if (::pclose(pipe) != 0)
-        return std::nullopt;
+    const std::string& out = *printed;
     const auto dot = out.find('.');
     if (dot == std::string::npos)
         return std::nullopt;
@@ -50,9 +43,9 @@ std::pair<std::string, std::string> parts(const std::string& text)
 
 TEST(Digits, EMatchesBc)
 {
+    SKIP_IF_ABSENT(reftool::absentProgram("bc", "bc"));
     const auto bc = bcDecimals("e(1)", 320);
-    if (!bc)
-        GTEST_SKIP() << "bc not installed";
+    ASSERT_TRUE(bc);
     for (int n : {100, 300}) {
         SCOPED_TRACE(n);
         const auto [whole, decimals] = parts(graphics::dec_e(n));
@@ -65,9 +58,9 @@ TEST(Digits, EMatchesBc)
 
 TEST(Digits, PiMatchesBcTo1000Decimals)
 {
+    SKIP_IF_ABSENT(reftool::absentProgram("bc", "bc"));
     const auto bc = bcDecimals("16*a(1/5) - 4*a(1/239)", 1010);
-    if (!bc)
-        GTEST_SKIP() << "bc not installed";
+    ASSERT_TRUE(bc);
     for (int n : {8, 100, 1000, 1003}) {
         SCOPED_TRACE(n);
         const auto [whole, decimals] = parts(graphics::dec_pi(n));
@@ -98,12 +91,13 @@ TEST(Digits, PiTo10000DecimalsMatchesTheShippedFileAndMpmath)
     ASSERT_EQ(fromFile.size(), 10000u);
     EXPECT_EQ(decimals, fromFile.substr(0, 9996));
 
-    const auto mp = mathtest::runPython(
-        "import sys\ntry:\n    import mpmath\nexcept ImportError:\n    sys.exit(3)\n"
+    SKIP_IF_ABSENT(reftool::absentPython({"mpmath"}, "python3-mpmath"));
+    const auto mp = reftool::runPython(
+        "import sys\nimport mpmath\n"
         "mpmath.mp.dps = 10020\nprint(mpmath.nstr(mpmath.pi, 10010, strip_zeros=False))\n",
         {});
-    if (!mp || mp->empty())
-        GTEST_SKIP() << "python3-mpmath not installed";
+    ASSERT_TRUE(mp);
+    ASSERT_EQ(mp->size(), 1u);
     EXPECT_EQ(decimals, mp->front().substr(2, 9996));
 }
 

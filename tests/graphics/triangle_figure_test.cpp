@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "mathlib/python_reference.h"
+#include "support/reference_tool.h"
 
 namespace {
 
@@ -46,10 +46,7 @@ double angleAt(Pt at, Pt p, Pt q)
 
 constexpr const char* kSympyScript = R"PY(
 import sys
-try:
-    from sympy import Point, Triangle, Rational, N
-except ImportError:
-    sys.exit(3)
+from sympy import Point, Triangle, Rational, N
 for line in sys.stdin:
     v = [Rational(x) for x in line.split()]
     t = Triangle(Point(v[0], v[1]), Point(v[2], v[3]), Point(v[4], v[5]))
@@ -76,9 +73,9 @@ TEST(TriangleFigure, CentresAndCirclesMatchSympyWithinOneTwip)
             line << v << ' ';
         input.push_back(line.str());
     }
-    const auto out = mathtest::runPython(kSympyScript, input);
-    if (!out)
-        GTEST_SKIP() << "python3-sympy not installed";
+    SKIP_IF_ABSENT(reftool::absentPython({"sympy"}, "python3-sympy"));
+    const auto out = reftool::runPython(kSympyScript, input);
+    ASSERT_TRUE(out);
     ASSERT_EQ(out->size(), triangles.size());
     for (std::size_t i = 0; i < triangles.size(); ++i) {
         SCOPED_TRACE(input[i]);

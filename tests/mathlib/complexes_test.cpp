@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "mathlib/trigo.h"
-#include "python_reference.h"
+#include "support/reference_tool.h"
 
 namespace {
 
@@ -172,10 +172,7 @@ TEST(Complexes, MatchCmath)
     }
     const std::string script = R"(
 import sys
-try:
-    import cmath
-except ImportError:
-    sys.exit(3)
+import cmath
 f = {'sec': lambda z: 1 / cmath.cos(z), 'csc': lambda z: 1 / cmath.sin(z),
      'cot': lambda z: 1 / cmath.tan(z), 'pow': lambda z, w: cmath.exp(w * cmath.log(z))}
 for line in sys.stdin:
@@ -188,9 +185,9 @@ for line in sys.stdin:
     std::vector<std::string> input;
     for (const Job& j : jobs)
         input.push_back(j.line);
-    const auto out = mathtest::runPython(script, input);
-    if (!out)
-        GTEST_SKIP() << "python3 not installed";
+    SKIP_IF_ABSENT(reftool::absentPython({}, "python3"));
+    const auto out = reftool::runPython(script, input);
+    ASSERT_TRUE(out);
     ASSERT_EQ(out->size(), jobs.size());
     for (std::size_t k = 0; k < jobs.size(); ++k) {
         const Job& j = jobs[k];

@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "decimal_reference.h"
-#include "python_reference.h"
+#include "support/reference_tool.h"
 #include "platform/numtext.h"
 #include "mathlib/trigo.h"
 
@@ -262,9 +262,9 @@ import sys
 for line in sys.stdin:
     print(repr(float(eval(line.strip(), {"__builtins__": {}}, {}))))
 )";
-    const auto out = mathtest::runPython(script, input);
-    if (!out)
-        GTEST_SKIP() << "python3 not installed";
+    SKIP_IF_ABSENT(reftool::absentPython({}, "python3"));
+    const auto out = reftool::runPython(script, input);
+    ASSERT_TRUE(out);
     ASSERT_EQ(out->size(), texts.size());
     for (std::size_t k = 0; k < texts.size(); ++k) {
         SCOPED_TRACE(texts[k] + " read by Python as " + input[k]);

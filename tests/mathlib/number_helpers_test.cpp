@@ -13,7 +13,7 @@
 
 #include "mathlib/decimal15.h"
 #include "decimal_reference.h"
-#include "mathlib/python_reference.h"
+#include "support/reference_tool.h"
 #include "platform/numtext.h"
 
 namespace {
@@ -233,9 +233,9 @@ for line in sys.stdin:
     assert int(text, base) == n
     print(text)
 )";
-    const auto lines = mathtest::runPython(script, input);
-    if (!lines)
-        GTEST_SKIP() << "python3 not installed";
+    SKIP_IF_ABSENT(reftool::absentPython({}, "python3"));
+    const auto lines = reftool::runPython(script, input);
+    ASSERT_TRUE(lines);
     ASSERT_EQ(lines->size(), input.size());
     std::size_t i = 0;
     for (std::int64_t n : numbers)

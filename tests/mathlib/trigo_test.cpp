@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "python_reference.h"
+#include "support/reference_tool.h"
 
 // Named: its helpers share names with other tests compiled in the same batch.
 namespace trigo_test {
@@ -125,10 +125,7 @@ TEST(Trigonometry, MatchesMpmath)
     }
     const std::string script = R"(
 import sys
-try:
-    import mpmath
-except ImportError:
-    sys.exit(3)
+import mpmath
 mpmath.mp.dps = 30
 for line in sys.stdin:
     name, x = line.split()
@@ -142,9 +139,9 @@ for line in sys.stdin:
     except (ZeroDivisionError, ValueError):
         print('fail')
 )";
-    const auto out = mathtest::runPython(script, input);
-    if (!out)
-        GTEST_SKIP() << "python3-mpmath not installed";
+    SKIP_IF_ABSENT(reftool::absentPython({"mpmath"}, "python3-mpmath"));
+    const auto out = reftool::runPython(script, input);
+    ASSERT_TRUE(out);
     ASSERT_EQ(out->size(), calls.size());
     for (std::size_t i = 0; i < calls.size(); ++i) {
         const auto& [f, x] = calls[i];

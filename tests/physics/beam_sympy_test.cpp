@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/reference_tool.h"
+
 #include "physics/beam.h"
 #include "physics/beam_law.h"
 #include "platform/numtext.h"
@@ -37,22 +39,9 @@ const char* supportName(physics::Support s)
     return "free";
 }
 
-std::string runCapture(const std::string& command)
-{
-    std::string out;
-    if (FILE* p = popen(command.c_str(), "r")) {
-        char buffer[256];
-        while (fgets(buffer, sizeof buffer, p))
-            out += buffer;
-        pclose(p);
-    }
-    return out;
-}
-
 TEST(BeamSympy, DeflectionLawsIntegrateTheMomentLaws)
 {
-    if (std::system("python3 -c 'import sympy' >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "python3-sympy not installed";
+    SKIP_IF_ABSENT(reftool::absentPython({"sympy"}, "python3-sympy"));
     const std::string script = std::string(TOOLBOX_SOURCE_DIR) + "/tests/physics/beam_sympy_check.py";
     const auto input = std::filesystem::temp_directory_path() / ("beam_sympy_" + std::to_string(::getpid()) + ".txt");
 
@@ -95,7 +84,9 @@ TEST(BeamSympy, DeflectionLawsIntegrateTheMomentLaws)
             laws.push_back(l);
         }
     }
-    const std::string out = runCapture("python3 '" + script + "' '" + input.string() + "'");
+    const auto printed = reftool::run(std::string(reftool::kPython) + " '" + script + "' '" + input.string() + "'");
+    ASSERT_TRUE(printed);
+    const std::string& out = *printed;
     std::vector<double> values;
     std::size_t pos = 0;
     while (pos < out.size()) {

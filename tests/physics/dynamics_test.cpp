@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "mathlib/python_reference.h"
+#include "support/reference_tool.h"
 #include "physics/dynamics.h"
 
 namespace {
@@ -50,11 +50,8 @@ TEST(Dynamics, StepResponsesMatchScipyIntegration)
 {
     const std::string script = R"(
 import sys
-try:
-    import numpy as np
-    from scipy.integrate import solve_ivp
-except ImportError:
-    sys.exit(3)
+import numpy as np
+from scipy.integrate import solve_ivp
 for line in sys.stdin:
     k, m, f, z, dt = map(float, line.split())
     c = 2 * z * (k * m) ** 0.5
@@ -70,9 +67,9 @@ for line in sys.stdin:
         l << "1e8 100 1000 " << z << " 10";
         input.push_back(l.str());
     }
-    const auto out = mathtest::runPython(script, input);
-    if (!out)
-        GTEST_SKIP() << "python3-scipy not installed";
+    SKIP_IF_ABSENT(reftool::absentPython({"numpy", "scipy"}, "python3-numpy python3-scipy"));
+    const auto out = reftool::runPython(script, input);
+    ASSERT_TRUE(out);
     ASSERT_EQ(out->size(), std::size(zetas));
     for (std::size_t s = 0; s < std::size(zetas); ++s) {
         SCOPED_TRACE(zetas[s]);

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "mathlib/python_reference.h"
+#include "support/reference_tool.h"
 
 namespace {
 
@@ -161,9 +161,9 @@ TEST(ElecFormulas, FeederMatchesCmath)
             s << v << ' ';
         input.push_back(s.str());
     }
-    const auto out = mathtest::runPython(kFeederScript, input);
-    if (!out)
-        GTEST_SKIP() << "python3 not installed";
+    SKIP_IF_ABSENT(reftool::absentPython({}, "python3"));
+    const auto out = reftool::runPython(kFeederScript, input);
+    ASSERT_TRUE(out);
     ASSERT_EQ(out->size(), cases.size());
     for (std::size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(input[i]);

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "calculator/elements.h"
-#include "mathlib/python_reference.h"
+#include "support/reference_tool.h"
 #include "physics/periodic_table.h"
 
 namespace {
@@ -83,19 +83,13 @@ TEST(MolarMass, ResultTable)
 // and a leading coefficient a count after parentheses ("3(NH4)2SO4" is "((NH4)2SO4)3").
 const char* const kPeriodicScript = R"PY(
 import re, sys
-try:
-    import periodictable
-except ImportError:
-    sys.exit(3)
+import periodictable
 def theirs(part):
     m = re.match(r'(\d+)(.*)$', part)
     return '(%s)%s' % (m.group(2), m.group(1)) if m else part
 for line in sys.stdin:
-    try:
-        f = periodictable.formula('+'.join(theirs(p) for p in line.strip().split('.')))
-        print(repr(f.mass), sum(f.atoms.values()))
-    except Exception as e:
-        print('nan 0', e)
+    f = periodictable.formula('+'.join(theirs(p) for p in line.strip().split('.')))
+    print(repr(f.mass), sum(f.atoms.values()))
 )PY";
 
 TEST(MolarMass, RandomFormulasAgreeWithPeriodictable)
@@ -127,9 +121,9 @@ TEST(MolarMass, RandomFormulasAgreeWithPeriodictable)
             f += "." + std::to_string(1 + pick(9)) + "H2O";
         formulas.push_back(f);
     }
-    const auto out = mathtest::runPython(kPeriodicScript, formulas);
-    if (!out)
-        GTEST_SKIP() << "python3-periodictable not installed";
+    SKIP_IF_ABSENT(reftool::absentPython({"periodictable"}, "python3-periodictable"));
+    const auto out = reftool::runPython(kPeriodicScript, formulas);
+    ASSERT_TRUE(out);
     ASSERT_EQ(out->size(), formulas.size());
     for (std::size_t i = 0; i < formulas.size(); ++i) {
         SCOPED_TRACE(formulas[i]);

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "mathlib/python_reference.h"
+#include "support/reference_tool.h"
 #include "physics/hollow_sphere.h"
 #include "physics/reels.h"
 
@@ -148,10 +148,7 @@ TEST(HollowSphere, SummationMatchesScipyDblquad)
 {
     const std::string script = R"(
 import sys, math, warnings
-try:
-    from scipy.integrate import dblquad
-except ImportError:
-    sys.exit(3)
+from scipy.integrate import dblquad
 warnings.simplefilter("ignore")
 for line in sys.stdin:
     ri, r, a = map(float, line.split())
@@ -173,9 +170,9 @@ for line in sys.stdin:
         l << c.ri << ' ' << c.r << ' ' << c.a;
         input.push_back(l.str());
     }
-    const auto out = mathtest::runPython(script, input);
-    if (!out)
-        GTEST_SKIP() << "python3-scipy not installed";
+    SKIP_IF_ABSENT(reftool::absentPython({"scipy"}, "python3-scipy"));
+    const auto out = reftool::runPython(script, input);
+    ASSERT_TRUE(out);
     ASSERT_EQ(out->size(), std::size(cases));
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "mathlib/python_reference.h"
+#include "support/reference_tool.h"
 #include "physics/section_figure.h"
 
 // Named: its helpers share names with other tests compiled in the same batch.
@@ -106,10 +106,7 @@ TEST(SectionInertia, FailedStepsKeepTheirBoxes)
 // circle in polar coordinates) and prints A, Xc, Yc, Ixx', Iyy' in the window's references.
 const char* const kSympyScript = R"PY(
 import sys
-try:
-    import sympy as sp
-except ImportError:
-    sys.exit(3)
+import sympy as sp
 u, v, x, y, rho, t = sp.symbols('u v x y rho t')
 X0, Y0, X1, Y1, X2, Y2 = sp.symbols('X0 Y0 X1 Y1 X2 Y2')
 xs = X0 + u * (X1 - X0) + v * (X2 - X0)
@@ -204,9 +201,9 @@ TEST(SectionInertia, EveryShapeMatchesSympyIntegration)
             line += ' ' + (s.empty() ? std::string("0") : s);
         input.push_back(line);
     }
-    const auto out = mathtest::runPython(kSympyScript, input);
-    if (!out)
-        GTEST_SKIP() << "python3-sympy not installed";
+    SKIP_IF_ABSENT(reftool::absentPython({"sympy"}, "python3-sympy"));
+    const auto out = reftool::runPython(kSympyScript, input);
+    ASSERT_TRUE(out);
     ASSERT_EQ(out->size(), cases.size());
     for (std::size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(input[i]);

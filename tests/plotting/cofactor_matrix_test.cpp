@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "mathlib/python_reference.h"
+#include "support/reference_tool.h"
 
 #ifdef HAVE_EIGEN
 #include <Eigen/Dense>
@@ -97,7 +97,7 @@ TEST(CofactorMatrix, MemoisedExpansionEqualsPlainRecursionBitForBit)
 TEST(CofactorMatrix, AgreesWithEigen)
 {
 #ifndef HAVE_EIGEN
-    GTEST_SKIP() << "Eigen not installed";
+    GTEST_SKIP() << reftool::absentLibrary("Eigen", "libeigen3-dev");
 #else
     std::mt19937 g(7);
     for (int trial = 0; trial < 3; ++trial) {
@@ -179,17 +179,14 @@ TEST(CofactorMatrix, ProductCellsMatchNumpy)
         input.push_back(line.str());
     }
     const std::string script = R"(import sys
-try:
-    import numpy
-except ImportError:
-    sys.exit(3)
+import numpy
 a, b = (numpy.array([float(v) for v in line.split()]).reshape(5, 5) for line in sys.stdin)
 for row in a @ b:
     print(' '.join(repr(float(v)) for v in row))
 )";
-    const auto lines = mathtest::runPython(script, input);
-    if (!lines)
-        GTEST_SKIP() << "python3-numpy not installed";
+    SKIP_IF_ABSENT(reftool::absentPython({"numpy"}, "python3-numpy"));
+    const auto lines = reftool::runPython(script, input);
+    ASSERT_TRUE(lines);
     ASSERT_EQ(lines->size(), std::size_t{kN});
     for (int i = 0; i < kN; ++i) {
         std::istringstream theirs((*lines)[static_cast<std::size_t>(i)]);

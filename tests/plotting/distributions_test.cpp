@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "mathlib/python_reference.h"
+#include "support/reference_tool.h"
 #include "plotting/series_list.h"
 
 namespace {
@@ -182,12 +182,10 @@ TEST(Distributions, SeededSamplesPassKolmogorovSmirnov)
             line << x << ' ';
         input.push_back(line.str());
     }
-    const auto out = mathtest::runPython(R"(
+    SKIP_IF_ABSENT(reftool::absentPython({"scipy"}, "python3-scipy"));
+    const auto out = reftool::runPython(R"(
 import math, sys
-try:
-    from scipy import stats
-except ImportError:
-    sys.exit(3)
+from scipy import stats
 for line in sys.stdin:
     head, values = line.split('|')
     name, args = head.split(' ', 1)
@@ -195,8 +193,7 @@ for line in sys.stdin:
     print(stats.kstest(v, name, args=eval(args)).pvalue)
 )",
                                          input);
-    if (!out)
-        GTEST_SKIP() << "python3-scipy not installed";
+    ASSERT_TRUE(out);
     ASSERT_EQ(out->size(), std::size(cases));
     for (std::size_t i = 0; i < out->size(); ++i) {
         SCOPED_TRACE(cases[i].scipy);

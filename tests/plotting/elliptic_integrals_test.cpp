@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/reference_tool.h"
+
 #ifdef HAVE_BOOST_MATH
 #include <boost/math/special_functions/ellint_d.hpp>
 #include <boost/math/special_functions/ellint_rc.hpp>
@@ -87,7 +89,7 @@ TEST(Carlson, FailedStepsGiveNoValue)
 TEST(Carlson, AgreesWithBoost)
 {
 #ifndef HAVE_BOOST_MATH
-    GTEST_SKIP() << "Boost.Math not installed";
+    GTEST_SKIP() << reftool::absentLibrary("Boost.Math", "libboost-dev");
 #else
     struct Args {
         double x, y, z, p;

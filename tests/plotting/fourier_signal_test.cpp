@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/reference_tool.h"
+
 #ifdef HAVE_FFTW
 #include <fftw3.h>
 #endif
@@ -72,7 +74,7 @@ TEST(DirectDft, PointZeroTakesNoPart)
 TEST(DirectDft, AgreesWithFftw)
 {
 #ifndef HAVE_FFTW
-    GTEST_SKIP() << "FFTW not installed";
+    GTEST_SKIP() << reftool::absentLibrary("FFTW", "libfftw3-dev");
 #else
     std::mt19937 g(11);
     std::uniform_real_distribution<double> u(-1, 1);

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "mathlib/python_reference.h"
+#include "support/reference_tool.h"
 
 namespace {
 
@@ -123,9 +123,9 @@ for line in sys.stdin:
         line << e.x1 << ' ' << e.x2 << ' ' << e.python;
         input.push_back(line.str());
     }
-    const auto lines = mathtest::runPython(script, input);
-    if (!lines)
-        GTEST_SKIP() << "python3 not installed";
+    SKIP_IF_ABSENT(reftool::absentPython({}, "python3"));
+    const auto lines = reftool::runPython(script, input);
+    ASSERT_TRUE(lines);
     ASSERT_EQ(lines->size(), std::size(examples));
     for (std::size_t i = 0; i < std::size(examples); ++i) {
         SCOPED_TRACE(examples[i].ours);

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "mathlib/python_reference.h"
+#include "support/reference_tool.h"
 #include "mathlib/trigo.h"
 
 namespace {
@@ -31,10 +31,7 @@ TEST(ScopeSweep, WaveformsAgainstScipy)
     // scipy.signal.square(φ) and sawtooth(φ, 0.5); our triangle starts at its top.
     const char* script = R"(
 import sys
-try:
-    from scipy import signal
-except ImportError:
-    sys.exit(3)
+from scipy import signal
 for line in sys.stdin:
     p = float(line)
     print(repr(float(signal.square(p))), repr(float(signal.sawtooth(p, 0.5))))
@@ -48,9 +45,9 @@ for line in sys.stdin:
         o << p;
         phases.push_back(o.str());
     }
-    const auto out = mathtest::runPython(script, phases);
-    if (!out)
-        GTEST_SKIP() << "python3-scipy not installed";
+    SKIP_IF_ABSENT(reftool::absentPython({"scipy"}, "python3-scipy"));
+    const auto out = reftool::runPython(script, phases);
+    ASSERT_TRUE(out);
     ASSERT_EQ(out->size(), values.size());
     for (std::size_t i = 0; i < values.size(); ++i) {
         std::istringstream line((*out)[i]);

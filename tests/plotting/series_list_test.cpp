@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "mathlib/python_reference.h"
+#include "support/reference_tool.h"
 #include "plotting/series_analysis.h"
 #include "platform/uniform_source.h"
 
@@ -111,20 +111,17 @@ TEST(SeriesAnalysis, LeastSquaresMatchNumpyPolyfit)
             line << x << ' ';
         input.push_back(line.str());
     }
-    const auto out = mathtest::runPython(R"(
+    SKIP_IF_ABSENT(reftool::absentPython({"numpy"}, "python3-numpy"));
+    const auto out = reftool::runPython(R"(
 import sys
-try:
-    import numpy as np
-except ImportError:
-    sys.exit(3)
+import numpy as np
 for line in sys.stdin:
     v = [float(t) for t in line.split()]
     s, b = np.polyfit(np.arange(1, len(v) + 1, dtype=float), np.array(v), 1)
     print(repr(float(s)), repr(float(b)))
 )",
                                          input);
-    if (!out)
-        GTEST_SKIP() << "python3-numpy not installed";
+    ASSERT_TRUE(out);
     ASSERT_EQ(out->size(), series.size());
     for (std::size_t k = 0; k < series.size(); ++k) {
         SCOPED_TRACE(series[k].size());

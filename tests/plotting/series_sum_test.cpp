@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "mathlib/python_reference.h"
+#include "support/reference_tool.h"
 
 namespace {
 
@@ -100,11 +100,12 @@ TEST(SeriesSum, ExponentialSeriesGivesE)
 
 TEST(SeriesSum, HarmonicNumberMatchesMpmath)
 {
-    const auto lines = mathtest::runPython("import sys\ntry:\n    import mpmath\nexcept ImportError:\n    sys.exit(3)\n"
+    SKIP_IF_ABSENT(reftool::absentPython({"mpmath"}, "python3-mpmath"));
+    const auto lines = reftool::runPython("import sys\nimport mpmath\n"
                                            "print(repr(float(mpmath.harmonic(100))))\n",
                                            {});
-    if (!lines || lines->empty())
-        GTEST_SKIP() << "python3-mpmath not installed";
+    ASSERT_TRUE(lines);
+    ASSERT_EQ(lines->size(), 1u);
     const SeriesSum s = sumAll("1/n", 1, 100);
     EXPECT_FALSE(s.diverged());
     EXPECT_NEAR(s.sum(), std::stod(lines->front()), 1e-12);

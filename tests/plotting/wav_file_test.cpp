@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "mathlib/python_reference.h"
+#include "support/reference_tool.h"
 #include "plotting/wave_drawing.h"
 #include "plotting/wav_fixtures.h"
 
@@ -30,10 +30,7 @@ std::unique_ptr<WavFile> openOk(const std::filesystem::path& p)
 // channel by channel, one frame a line (8-bit values less 128).
 const char* const kWaveScript = R"(
 import sys
-try:
-    import wave, struct
-except ImportError:
-    sys.exit(3)
+import wave, struct
 for path in sys.stdin.read().split():
     w = wave.open(path, 'rb')
     ch, sw, rate, n = w.getnchannels(), w.getsampwidth(), w.getframerate(), w.getnframes()
@@ -47,14 +44,7 @@ for path in sys.stdin.read().split():
 
 std::string soxi(const std::filesystem::path& p, const char* flag)
 {
-    std::string out;
-    const std::string cmd = std::string("soxi ") + flag + " '" + p.string() + "'";
-    if (FILE* f = popen(cmd.c_str(), "r")) {
-        char buf[256];
-        while (fgets(buf, sizeof buf, f))
-            out += buf;
-        pclose(f);
-    }
+    std::string out = reftool::run(std::string("soxi ") + flag + " '" + p.string() + "'").value_or("");
     while (!out.empty() && (out.back() == '\n' || out.back() == '\r'))
         out.pop_back();
     return out;
@@ -62,8 +52,7 @@ std::string soxi(const std::filesystem::path& p, const char* flag)
 
 TEST(WavFile, SoxFilesAgainstSoxiAndPythonWave)
 {
-    if (!wavtest::haveSox())
-        GTEST_SKIP() << "sox not installed";
+    SKIP_IF_ABSENT(wavtest::absentSox());
     wavtest::TempFolder dir;
     struct Fixture {
         const char* name;
@@ -84,7 +73,10 @@ TEST(WavFile, SoxFilesAgainstSoxiAndPythonWave)
             wavtest::insertBeforeData(p, wavtest::chunk("LIST", "INFOICMT\x05\0\0\0hello"s));
         paths += p.string() + "\n";
     }
-    const auto py = mathtest::runPython(kWaveScript, {paths});
+    SKIP_IF_ABSENT(reftool::absentPython({}, "python3"));
+    const auto py = reftool::runPython(kWaveScript, {paths});
+    ASSERT_TRUE(py);
+    ASSERT_EQ(py->size(), std::size(fixtures) * 41);  // a head line and 40 frames per file
     std::size_t line = 0;
     for (const Fixture& f : fixtures) {
         SCOPED_TRACE(f.name);
@@ -114,9 +106,6 @@ TEST(WavFile, SoxFilesAgainstSoxiAndPythonWave)
         };
         EXPECT_EQ(w->listing(), expected);
 
-        if (!py)
-            continue;  // Python missing: the soxi half stands alone
-        ASSERT_LT(line, py->size());
         std::istringstream head((*py)[line++]);
         int ch = 0, sw = 0, rate = 0;
         long long frames = 0;
@@ -139,8 +128,7 @@ TEST(WavFile, SoxFilesAgainstSoxiAndPythonWave)
 // The samples sox reads from a file, raw, in the file's own encoding.
 std::optional<std::vector<std::uint8_t>> soxRaw(const std::filesystem::path& p, const std::filesystem::path& raw)
 {
-    const std::string cmd = "sox -q '" + p.string() + "' -t raw '" + raw.string() + "' 2>/dev/null";
-    if (std::system(cmd.c_str()) != 0)
+    if (!reftool::run("sox -q '" + p.string() + "' -t raw '" + raw.string() + "'"))
         return std::nullopt;
     return wavtest::readAll(raw);
 }
@@ -149,8 +137,7 @@ std::optional<std::vector<std::uint8_t>> soxRaw(const std::filesystem::path& p, 
 // file as sox does; the extensible header's format tag is listed unsigned.
 TEST(WavFile, PipedAndCutShortFilesReadWhatSoxReads)
 {
-    if (!wavtest::haveSox())
-        GTEST_SKIP() << "sox not installed";
+    SKIP_IF_ABSENT(wavtest::absentSox());
     wavtest::TempFolder dir;
     struct Fixture {
         const char* name;
@@ -171,12 +158,12 @@ TEST(WavFile, PipedAndCutShortFilesReadWhatSoxReads)
     for (const Fixture& f : fixtures) {
         SCOPED_TRACE(f.name);
         const auto p = dir.file(f.name);
-        const std::string synth = " synth 0.05 sine 440 sine 660 sine 880 vol 0.8 2>/dev/null";
+        const std::string synth = " synth 0.05 sine 440 sine 660 sine 880 vol 0.8";
         const std::string format = "sox -q -n -b " + std::to_string(f.bits) + " -c " + std::to_string(f.channels) +
                                    " -r 8000 ";
         const std::string cmd = f.piped ? format + "-t wav -" + synth + " | cat > '" + p.string() + "'"
                                         : format + "'" + p.string() + "'" + synth;
-        ASSERT_EQ(std::system(cmd.c_str()), 0);
+        ASSERT_TRUE(reftool::run(cmd));
         if (f.cutBytes > 0) {
             auto bytes = wavtest::readAll(p);
             bytes.resize(bytes.size() - static_cast<std::size_t>(f.cutBytes));

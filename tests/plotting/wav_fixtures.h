@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "support/reference_tool.h"
+
 namespace wavtest {
 
 inline void put16(std::vector<std::uint8_t>& b, int v)
@@ -109,17 +111,22 @@ inline void insertBeforeData(const std::filesystem::path& p, const std::vector<s
     writeAll(p, b);
 }
 
-inline bool haveSox() { return std::system("command -v sox >/dev/null 2>&1 && command -v soxi >/dev/null 2>&1") == 0; }
+inline reftool::Absence absentSox()
+{
+    if (auto a = reftool::absentProgram("sox", "sox"))
+        return a;
+    return reftool::absentProgram("soxi", "sox");
+}
 
-// A sox tone: `channels` of sines at 440 Hz and up, `seconds` long.
+// A sox tone (a failing sox fails the test): `channels` of sines at 440 Hz and up, `seconds` long.
 inline bool makeSoxTone(const std::filesystem::path& p, int channels, int bits, int rate, double seconds)
 {
     std::string cmd = "sox -q -n -b " + std::to_string(bits) + " -c " + std::to_string(channels) + " -r " +
                       std::to_string(rate) + " '" + p.string() + "' synth " + std::to_string(seconds);
     for (int c = 0; c < channels; ++c)
         cmd += " sine " + std::to_string(440 + 220 * c);
-    cmd += " vol 0.8 2>/dev/null";
-    return std::system(cmd.c_str()) == 0;
+    cmd += " vol 0.8";
+    return reftool::run(cmd).has_value();
 }
 
 // A folder of its own for one test.

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/reference_tool.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -149,24 +151,18 @@ TEST(SoundFiles, AFailedWriteNamesTheFile)
 
 TEST(SoundFiles, PythonWaveReadsEveryFile)
 {
-    if (!fs::exists("/usr/bin/python3"))
-        GTEST_SKIP() << "/usr/bin/python3 not installed";
+    SKIP_IF_ABSENT(reftool::absentPython({}, "python3"));
     TempFolder tmp;
     const fs::path folder = tmp.path() / "sounds";
     ASSERT_EQ(shell::writeSoundFiles(folder), shell::SoundBuild::Written);
-    const std::string cmd =
-        "/usr/bin/python3 -c \"import wave,sys,os\nfor n in sys.argv[2:]:\n"
+    const auto printed = reftool::run(
+        std::string(reftool::kPython) + " -c \"import wave,sys,os\nfor n in sys.argv[2:]:\n"
         " w=wave.open(os.path.join(sys.argv[1],n),'rb')\n"
         " print(n,w.getnchannels(),w.getsampwidth(),w.getframerate(),w.getnframes())\" '" +
         folder.string() + "' BEEP1.WAV BGDIE.WAV BGRASS.WAV BOING.WAV BUMP.WAV HITFLOOR.WAV LAZER.WAV MOVE.WAV "
-                          "OUCH.WAV SHOOT.WAV TAC.WAV TON.WAV WHOP.WAV WILDEEP.WAV WIND.WAV 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    std::string out;
-    char buf[512];
-    while (fgets(buf, sizeof buf, p))
-        out += buf;
-    ASSERT_EQ(pclose(p), 0) << out;
+                          "OUCH.WAV SHOOT.WAV TAC.WAV TON.WAV WHOP.WAV WILDEEP.WAV WIND.WAV");
+    ASSERT_TRUE(printed);
+    const std::string& out = *printed;
     std::istringstream lines(out);
     for (const Expected& e : kTable) {
         SCOPED_TRACE(e.name);

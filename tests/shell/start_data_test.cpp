@@ -9,7 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "geography/run_tool.h"
+#include "support/reference_tool.h"
+
 #include "platform/textfile.h"
 
 namespace {
@@ -246,9 +247,9 @@ TEST(Departements, NamesAndRegionsByNumber)
 // the overseas rows in the status the list gives them.
 TEST(Departements, AgainstTheOfficialList)
 {
-    const auto etalab = testtools::npmPackage("@etalab/decoupage-administratif");
-    if (!etalab || !testtools::haveProgram("/usr/bin/python3"))
-        GTEST_SKIP() << "python3 or npm @etalab/decoupage-administratif not installed";
+    SKIP_IF_ABSENT(reftool::absentPython({}, "python3"));
+    SKIP_IF_ABSENT(reftool::absentNpm("@etalab/decoupage-administratif", false));
+    const auto etalab = reftool::npmPackage("@etalab/decoupage-administratif");
     const std::string script = R"(
 import json, sys
 data = sys.argv[1] + '/data/'
@@ -256,7 +257,7 @@ regions = {r['code']: r['nom'] for r in json.load(open(data + 'regions.json'))}
 for d in json.load(open(data + 'departements.json')):
     print(d['code'], d['nom'], regions[d['region']], d['zone'], sep='\t')
 )";
-    const auto out = testtools::runTool("/usr/bin/python3 - '" + etalab->string() + "'", script);
+    const auto out = reftool::run(std::string(reftool::kPython) + " - '" + etalab->string() + "'", script);
     ASSERT_TRUE(out);
     struct Official {
         std::string name, region, zone;

@@ -7,6 +7,7 @@
 #include <QColorDialog>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -23,6 +24,7 @@
 #include "platform/ui/chart.h"
 #include "shell/ui/prem.h"
 #include "shell/ui/window_registry.h"
+#include "support/reference_tool.h"
 #include "whole_program.h"
 
 namespace {
@@ -128,9 +130,10 @@ TEST_F(WholeProgram, TabLeavesTheTapeForTheKeyBesideIt)
 TEST_F(WholeProgram, QtTextsFollowTheProgramLanguage)
 {
     const auto selectColour = [] { return QColorDialog::tr("Select Color"); };
+    SKIP_IF_ABSENT(reftool::absentFile(QLibraryInfo::path(QLibraryInfo::TranslationsPath).toStdString() + "/qtbase_fr.qm",
+                                       "qt6-translations-l10n"));
     shell::Calculator* main = start(0);
-    if (selectColour() == "Select Color")
-        GTEST_SKIP() << "Qt's French translation (qt6-translations-l10n) is not installed";
+    ASSERT_NE(selectColour(), "Select Color") << "Qt's French translation did not load";
     const QString french = selectColour();
     EXPECT_NE(QLineEdit::tr("&Undo"), "&Undo");
 

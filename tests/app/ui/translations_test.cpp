@@ -14,6 +14,7 @@
 #include <QDirIterator>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -28,6 +29,7 @@
 #include "shell/ui/qt_translations.h"
 #include "shell/ui/tool_window.h"
 #include "shell/ui/window_registry.h"
+#include "support/reference_tool.h"
 #include "whole_program.h"
 
 namespace {
@@ -258,8 +260,9 @@ TEST_F(WholeProgram, EachLanguageLeavesNoFrenchText)
 TEST_F(WholeProgram, QtTextsComeInEachLanguageQtHas)
 {
     const auto selectColour = [] { return QColorDialog::tr("Select Color"); };
-    if (!shell::load_qt_translations(2))
-        GTEST_SKIP() << "Qt's translations (qt6-translations-l10n) are not installed";
+    SKIP_IF_ABSENT(reftool::absentFile(QLibraryInfo::path(QLibraryInfo::TranslationsPath).toStdString() + "/qtbase_fr.qm",
+                                       "qt6-translations-l10n"));
+    ASSERT_TRUE(shell::load_qt_translations(2));
     QSet<QString> seen;
     for (int langue = 2; langue <= 10; ++langue) {
         SCOPED_TRACE(langue);

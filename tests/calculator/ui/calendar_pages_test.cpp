@@ -15,7 +15,7 @@
 
 #include "astronomy/ui/ephemeris_state.h"
 #include "calculator/calendars.h"
-#include "calculator/outside_tool.h"
+#include "support/reference_tool.h"
 #include "shell/ui/app_state.h"
 #include "shell/ui/calculator.h"
 #include "shell/ui/start_loader.h"
@@ -173,8 +173,7 @@ TEST_F(CalendarPagesTest, ConvertsJulianEntriesAndStepsAcrossTheReform)
 TEST_F(CalendarPagesTest, RepublicanDatesBothWays)
 {
     CalendarPages& p = open();
-    if (!loadSeries())
-        GTEST_SKIP() << "data/plan.txt not found";
+    ASSERT_TRUE(loadSeries()) << "data/plan.txt not found";
     enter(p, QStringLiteral("1792"), 8, 21);  // 22 September 1792
     QTest::mouseClick(p.ccok, Qt::LeftButton);
     EXPECT_EQ(p.ccdr->text(), QStringLiteral("1 Vendémiaire 1"));
@@ -199,18 +198,15 @@ TEST_F(CalendarPagesTest, RepublicanDatesBothWays)
 TEST_F(CalendarPagesTest, RepublicanDatesBeforeTheReformAgreeWithConvertdate)
 {
     CalendarPages& p = open();
-    if (!loadSeries())
-        GTEST_SKIP() << "data/plan.txt not found";
-    if (!outsidetool::installed(outsidetool::kDebianPython))
-        GTEST_SKIP() << "Debian python3 not installed";
-    const auto printed = outsidetool::run(std::string(outsidetool::kDebianPython) + " -c \""
+    ASSERT_TRUE(loadSeries()) << "data/plan.txt not found";
+    SKIP_IF_ABSENT(reftool::absentPython({"convertdate"}, "python3-convertdate"));
+    const auto printed = reftool::run(std::string(reftool::kPython) + " -c \""
         "from convertdate import french_republican as fr, gregorian, julian\n"
         "for jd in (julian.to_jd(1500, 3, 10), gregorian.to_jd(1400, 6, 10), gregorian.to_jd(1582, 10, 15),\n"
         "           julian.to_jd(1582, 10, 4), julian.to_jd(800, 12, 25)):\n"
         "  print(int(jd + 0.5), *julian.from_jd(jd), *gregorian.from_jd(jd), *fr.from_jd(jd))\n"
-        "\" 2>/dev/null");
-    if (!printed)
-        GTEST_SKIP() << "python3-convertdate not installed";
+        "\"");
+    ASSERT_TRUE(printed);
     std::istringstream in(*printed);
     int rows = 0;
     long long jdn;

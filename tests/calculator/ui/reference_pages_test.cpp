@@ -11,7 +11,7 @@
 #include <QTest>
 #include <QTextDocument>
 
-#include "calculator/outside_tool.h"
+#include "support/gnu_units.h"
 #include "calculator/ui/keypad_panel.h"
 #include "calculator/ui/reference_pages.h"
 #include "calculator/ui/reference_tables.h"
@@ -260,7 +260,7 @@ struct Reference {
     std::string unit;  // GNU units syntax; "1" for a ratio
 };
 
-// The rows of kCodataRows evaluated by scipy; empty when it cannot run.
+// The rows of kCodataRows evaluated by scipy; empty when it failed (the test then fails).
 std::vector<Reference> codataReferences()
 {
     std::string script = "from scipy.constants import physical_constants as pc, e, h, c, N_A\n"
@@ -269,7 +269,7 @@ std::vector<Reference> codataReferences()
         script += std::string(row) + ",";
     script += "]:\n"
               "    print('-' if x[0] is None else repr(x[0]), x[1] or '1', sep='\\t')\n";
-    const auto out = outsidetool::run(std::string(outsidetool::kDebianPython) + " -c \"" + script + "\"");
+    const auto out = reftool::run(std::string(reftool::kPython) + " -c \"" + script + "\"");
     std::vector<Reference> refs;
     if (!out)
         return refs;
@@ -287,12 +287,7 @@ std::vector<Reference> codataReferences()
 // GNU units' value of `have` in `want`; empty when it refuses (not conformable, unknown).
 std::optional<double> gnuUnits(const QString& have, const QString& want)
 {
-    const auto out = outsidetool::run("units -t -d 15 -- '" + have.toStdString() + "' '" + want.toStdString() + "' 2>/dev/null");
-    if (!out)
-        return std::nullopt;
-    bool ok = false;
-    const double v = QString::fromStdString(*out).trimmed().toDouble(&ok);
-    return ok ? std::optional<double>(v) : std::nullopt;
+    return gnuunits::convert(have.toStdString(), want.toStdString());
 }
 
 // Each entry of the constants list writes on the tape its entry, then its CODATA 2018 value
@@ -300,11 +295,8 @@ std::optional<double> gnuUnits(const QString& have, const QString& want)
 // the CODATA unit and finds the CODATA value).
 TEST_F(ReferencePagesTest, ConstantsPutTheirCodataValueAndUnitOnTheTape)
 {
-    if (!outsidetool::installed(outsidetool::kDebianPython)
-        || !outsidetool::run(std::string(outsidetool::kDebianPython) + " -c 'import scipy.constants'"))
-        GTEST_SKIP() << "python3-scipy is not installed";
-    if (gnuUnits("1 m", "cm") != 100.0)
-        GTEST_SKIP() << "GNU units is not installed (Debian package units)";
+    SKIP_IF_ABSENT(reftool::absentPython({"scipy"}, "python3-scipy"));
+    SKIP_IF_ABSENT(gnuunits::absent());
     const auto refs = codataReferences();
     ASSERT_EQ(refs.size(), std::size_t(calculator::kConstantCount));
     testsupport::ScopedLocale fr{QLocale(QLocale::French, QLocale::France)};

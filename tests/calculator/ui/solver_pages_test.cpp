@@ -20,7 +20,7 @@
 #include "calculator/ui/fcomplex.h"
 #include "calculator/ui/keypad_panel.h"
 #include "calculator/ui/number_pages.h"
-#include "mathlib/python_reference.h"
+#include "support/reference_tool.h"
 #include "platform/ui/qt_helpers.h"
 #include "shell/ui/app_state.h"
 #include "shell/ui/calculator.h"
@@ -196,9 +196,9 @@ for line in sys.stdin:
     fits = abs(n) <= 2**63 - 1
     print('|'.join(typed if i == box else (digits(n, b) if fits else '') for i, b in enumerate(BASES)))
 )";
-    const auto lines = mathtest::runPython(script, input);
-    if (!lines)
-        GTEST_SKIP() << "python3 not installed";
+    SKIP_IF_ABSENT(reftool::absentPython({}, "python3"));
+    const auto lines = reftool::runPython(script, input);
+    ASSERT_TRUE(lines);
     ASSERT_EQ(lines->size(), std::size(cases));
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];

@@ -23,6 +23,7 @@
 #include "games/ui/game_timer.h"
 #include "platform/textfile.h"
 #include "shell/ui/app_state.h"
+#include "support/reference_tool.h"
 #include "support/test_support.h"
 
 namespace {
@@ -90,9 +91,9 @@ protected:
 TEST(CitSymbols, TwentySixDistinctSymbolsDrawnByDejaVuSans)
 {
     const QString path = QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    SKIP_IF_ABSENT(reftool::absentFile(path.toStdString(), "fonts-dejavu-core"));
     QRawFont font(path, 18);
-    if (!font.isValid())
-        GTEST_SKIP() << "DejaVu Sans not installed (scripts/install-deps.sh installs it)";
+    ASSERT_TRUE(font.isValid());
     QSet<QString> seen;
     for (char c = 'A'; c <= 'Z'; ++c) {
         const QString symbol = games::cit_symbol(c);

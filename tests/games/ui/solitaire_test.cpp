@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "calculator/outside_tool.h"
+#include "support/reference_tool.h"
 #include "games/ui/register_windows.h"
 #include "shell/ui/app_state.h"
 #include "shell/ui/window_registry.h"
@@ -131,10 +131,8 @@ TEST_F(SolitaireTest, UndoRedoButtonsAndModifierClicks)
 
 TEST_F(SolitaireTest, WholeSolutionWinsOnce)
 {
-    const char* python = outsidetool::kDebianPython;
-    if (!outsidetool::installed(python))
-        GTEST_SKIP() << "python3 not installed";
-    const auto out = outsidetool::run(std::string(python) + " " TOOLBOX_SOURCE_DIR "/tests/games/ui/peg_solution.py");
+    SKIP_IF_ABSENT(reftool::absentPython({}, "python3"));
+    const auto out = reftool::run(std::string(reftool::kPython) + " " TOOLBOX_SOURCE_DIR "/tests/games/ui/peg_solution.py");
     ASSERT_TRUE(out.has_value());
     shell::set_langue(1);
     shell::translator().setRows({{"Gagné !", "You won!"}});

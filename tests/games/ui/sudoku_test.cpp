@@ -16,7 +16,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "calculator/outside_tool.h"
+#include "support/reference_tool.h"
 #include "games/ui/register_windows.h"
 #include "shell/ui/app_state.h"
 #include "shell/ui/window_registry.h"
@@ -155,8 +155,7 @@ TEST_F(SudokuTest, ClearAndSolution)
 // digit shows "You win !".
 TEST_F(SudokuTest, QqwingsCompletionWins)
 {
-    if (!outsidetool::installed("/usr/bin/qqwing"))
-        GTEST_SKIP() << "qqwing not installed";
+    SKIP_IF_ABSENT(reftool::absentProgram("qqwing", "qqwing"));
     auto* w = open<games::sudoku1>("sudoku1");
     ASSERT_TRUE(w);
     for (int i = 0; i < 3; ++i)
@@ -165,7 +164,7 @@ TEST_F(SudokuTest, QqwingsCompletionWins)
     QString line;
     for (int k = 0; k < games::kSudokuCells; ++k)
         line += w->t[static_cast<std::size_t>(k)]->isEnabled() ? QStringLiteral(".") : w->cellText(k);
-    const auto out = outsidetool::run("echo " + line.toStdString() + " | qqwing --solve --one-line");
+    const auto out = reftool::run("qqwing --solve --one-line", line.toStdString() + "\n");
     ASSERT_TRUE(out.has_value());
     const QString completion = QString::fromStdString(*out).trimmed();
     ASSERT_EQ(completion.size(), games::kSudokuCells) << out->c_str();

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "platform/ui/qt_helpers.h"
+#include "support/reference_tool.h"
 #include "support/test_support.h"
 
 namespace {
@@ -51,9 +52,9 @@ TEST(PaletteWidget, NamesAgreeWithQtAndX11)
         ASSERT_TRUE(c.isValid());
         EXPECT_EQ(c.name(QColor::HexRgb).toUpper(), QString::fromLatin1(named[i].hex));
     }
+    SKIP_IF_ABSENT(reftool::absentFile("/usr/share/X11/rgb.txt", "x11-common"));
     QFile rgb("/usr/share/X11/rgb.txt");
-    if (!rgb.open(QIODevice::ReadOnly))
-        GTEST_SKIP() << "X11 rgb.txt not installed";
+    ASSERT_TRUE(rgb.open(QIODevice::ReadOnly));
     QHash<QString, QString> x11;
     const QRegularExpression row(R"(^\s*(\d+)\s+(\d+)\s+(\d+)\s+(\S+)\s*$)");
     for (const QByteArray& line : rgb.readAll().split('\n')) {

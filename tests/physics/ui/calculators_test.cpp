@@ -11,7 +11,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "calculator/outside_tool.h"
+#include "support/gnu_units.h"
 #include "physics/ui/calc_panel.h"
 #include "physics/ui/dyna.h"
 #include "physics/ui/register_windows.h"
@@ -161,16 +161,12 @@ TEST_F(CalculatorWindowsTest, ClampChart)
 // How many `want` make one `have`, by GNU units; empty when it refuses or cannot run.
 std::optional<double> clampLegendFactor(const std::string& have, const std::string& want)
 {
-    const auto out = outsidetool::run("units -t -d 12 '" + have + "' '" + want + "' 2>/dev/null");
-    if (!out)
-        return std::nullopt;
-    return platform::readNumber(QString::fromStdString(*out).trimmed().toStdString());
+    return gnuunits::convert(have, want, 12);
 }
 
 TEST_F(CalculatorWindowsTest, ClampLegendNamesTheUnitsOfItsNumbers)
 {
-    if (clampLegendFactor("1 m", "cm") != 100.0)
-        GTEST_SKIP() << "GNU units is not installed (Debian package units)";
+    SKIP_IF_ABSENT(gnuunits::absent());
     // What the numbers are: FS the clamping torque (N m) over a lever (mm); CD a lever arm
     // (mm), the loosening torque per unit of clamping force.
     const std::map<QString, std::string> quantity = {{"FS", "N*m/mm"}, {"CD", "mm"}};

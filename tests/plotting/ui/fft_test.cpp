@@ -147,7 +147,7 @@ TEST_F(FourierWindow, WavSourceFillsTheLowerHalf)
     EXPECT_EQ(w->signal, testSignal);
 
     QString path = file("tone.wav");
-    if (wavtest::haveSox()) {
+    if (!wavtest::absentSox()) {
         ASSERT_TRUE(wavtest::makeSoxTone(path.toStdString(), 1, 16, 8000, 0.5));
     } else {
         std::vector<int> s;

@@ -10,7 +10,7 @@
 #include <QTest>
 
 #include "platform/ui/step_runner.h"
-#include "mathlib/python_reference.h"
+#include "support/reference_tool.h"
 #include "platform/ui/qt_helpers.h"
 #include "plotting/cofactor_matrix.h"
 #include "shell/ui/app_state.h"
@@ -190,10 +190,7 @@ TEST_F(MatricesWindow, ProductKeepsItsDecimalsAgainstNumpy)
             input.push_back(line);
         }
     const std::string script = R"(import sys
-try:
-    import numpy
-except ImportError:
-    sys.exit(3)
+import numpy
 def matrix(line):
     return numpy.array([[float(v) for v in row.split()] for row in line.split(';') if row.strip()])
 lines = sys.stdin.read().splitlines()
@@ -201,9 +198,9 @@ for a, b in zip(lines[0::2], lines[1::2]):
     p = matrix(a) @ matrix(b)
     print(' '.join(repr(round(float(v), 9)) for v in p.flatten()), repr(round(float(numpy.linalg.det(p)), 9)))
 )";
-    const auto lines = mathtest::runPython(script, input);
-    if (!lines)
-        GTEST_SKIP() << "python3-numpy not installed";
+    SKIP_IF_ABSENT(reftool::absentPython({"numpy"}, "python3-numpy"));
+    const auto lines = reftool::runPython(script, input);
+    ASSERT_TRUE(lines);
     ASSERT_EQ(lines->size(), std::size(cases));
 
     matrices* w = open();

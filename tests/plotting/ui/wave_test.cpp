@@ -53,8 +53,7 @@ protected:
 
 TEST_F(WaveWindow, SoxFileListsItsHeaderAndDrawsItsWave)
 {
-    if (!wavtest::haveSox())
-        GTEST_SKIP() << "sox not installed";
+    SKIP_IF_ABSENT(wavtest::absentSox());
     const QString path = file("tone.wav");
     ASSERT_TRUE(wavtest::makeSoxTone(path.toStdString(), 2, 16, 8000, 1.0));
     wave* w = openWith(path);
@@ -170,12 +169,13 @@ TEST_F(WaveWindow, CancelAndBadFilesLeaveTheWindowAsItWas)
 // channels, cut short: it opens without a word and draws its whole frames.
 TEST_F(WaveWindow, PipedFileCutShortOpensAndDraws)
 {
-    if (!wavtest::haveSox())
-        GTEST_SKIP() << "sox not installed";
+    SKIP_IF_ABSENT(wavtest::absentSox());
     const QString path = file("piped.wav");
-    const std::string cmd = "sox -q -n -b 16 -c 3 -r 8000 -t wav - synth 0.5 sine 440 sine 660 sine 880 vol 0.8 "
-                            "2>/dev/null | head -c 20000 > '" + path.toStdString() + "'";
-    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    // The whole output first, then its head: sox stopped by a closed pipe would fail the run.
+    const auto piped = reftool::run("sox -q -n -b 16 -c 3 -r 8000 -t wav - synth 0.5 sine 440 sine 660 sine 880 vol 0.8");
+    ASSERT_TRUE(piped);
+    ASSERT_GT(piped->size(), 20000u);
+    wavtest::writeAll(path.toStdString(), std::vector<std::uint8_t>(piped->begin(), piped->begin() + 20000));
     wave* w = openWith(path);
     EXPECT_TRUE(testsupport::recorded().messages.isEmpty()) << testsupport::recorded().messages.join('|').toStdString();
     EXPECT_EQ(w->wav_path, path);

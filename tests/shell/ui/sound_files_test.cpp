@@ -4,10 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-#include <QStandardPaths>
 
 #include "shell/ui/app_state.h"
+#include "support/reference_tool.h"
 #include "support/test_support.h"
 
 namespace {
@@ -38,19 +37,16 @@ TEST_F(SoundFilesTest, FirstStartWritesFifteenFilesThatSoxiReads)
     for (const Expected& e : kTable)
         EXPECT_EQ(QFileInfo(sounds.filePath(e.name)).size(), e.bytes) << e.name;
 
-    const QString soxi = QStandardPaths::findExecutable("soxi");
-    if (soxi.isEmpty())
-        GTEST_SKIP() << "soxi not installed (package sox)";
+    SKIP_IF_ABSENT(reftool::absentProgram("soxi", "sox"));
     for (const Expected& e : kTable) {
         SCOPED_TRACE(e.name);
-        QProcess p;
-        p.start(soxi, {"-r", sounds.filePath(e.name)});
-        ASSERT_TRUE(p.waitForFinished(10000));
-        ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-        EXPECT_EQ(p.readAllStandardOutput().trimmed().toInt(), e.rate);
-        p.start(soxi, {"-b", sounds.filePath(e.name)});
-        ASSERT_TRUE(p.waitForFinished(10000));
-        EXPECT_EQ(p.readAllStandardOutput().trimmed().toInt(), 8);
+        const std::string path = sounds.filePath(e.name).toStdString();
+        const auto rate = reftool::run("soxi -r '" + path + "'");
+        ASSERT_TRUE(rate);
+        EXPECT_EQ(std::stoi(*rate), e.rate);
+        const auto bits = reftool::run("soxi -b '" + path + "'");
+        ASSERT_TRUE(bits);
+        EXPECT_EQ(std::stoi(*bits), 8);
     }
 }
 
