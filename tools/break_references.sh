@@ -1,24 +1,32 @@
 #!/usr/bin/env bash
-# Runs tests with every reference tool installed but broken, and lists each test that used one
-# and still passed or skipped: a comparison must fail when its reference fails.
+# Runs tests with their reference tools installed but broken, and lists each test that ran one
+# and still passed, or asked for one and skipped: a comparison must fail when its reference does.
 #   tools/break_references.sh [ctest arguments]    e.g. -L engine, or -R 'Constants|Equations'
-# The build in build/ must be done. Broken here: the outside programs (a stand-in first on PATH
-# that prints an error and exits with 1) and the Python modules (a stand-in first on PYTHONPATH
-# that imports, then raises when used). Tests name the tool they ask for or run in the file
-# TOOLBOX_REFERENCE_LOG (tests/support/reference_tool.h).
+# The build in build/ must be done; window tests need a display (run it under xvfb-run -a).
+# First run: the outside programs are stand-ins first on PATH that print an error and exit with
+# 1, and the Python modules stand-ins first on PYTHONPATH that import, then raise when used.
+# Second run, for the tests that passed the first (scripts of Python's built-in modules alone):
+# the Python interpreter itself is a stand-in that fails (TOOLBOX_PYTHON).
+# Tests write what they asked for and ran to TOOLBOX_REFERENCE_LOG (tests/support/reference_tool.h).
+# Tests that only read a reference's files (golly's patterns, an npm package's data) break
+# nothing here: they are listed apart.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/bin" "$work/python"
 
-for program in units qalc bgolly qqwing factor date bc sox soxi cs2cs GeoConvert identify node; do
-    printf '#!/bin/sh\necho "%s: broken on purpose" >&2\nexit 1\n' "$program" >"$work/bin/$program"
-    chmod +x "$work/bin/$program"
+fake() {  # fake FILE NAME: a program that fails
+    printf '#!/bin/sh\necho "%s: broken on purpose" >&2\nexit 1\n' "$2" >"$1"
+    chmod +x "$1"
+}
+for program in units qalc bgolly qqwing factor date bc tr sox soxi cs2cs GeoConvert identify node; do
+    fake "$work/bin/$program" "$program"
 done
-# Packages and the standard modules the scripts compare with (not those Python starts with).
+fake "$work/python3" python3
+# Packages and the standard modules the scripts use (none of those Python starts with).
 for module in mpmath scipy numpy sympy periodictable convertdate stdnum tinycss2 cssutils ephem networkx \
-    cmath colorsys wave json unicodedata; do
+    colorsys wave json; do
     mkdir -p "$work/python/$module"
     cat >"$work/python/$module/__init__.py" <<EOF
 def __getattr__(name):
@@ -26,20 +34,33 @@ def __getattr__(name):
 EOF
 done
 
+# "  12/340 Test  #57: Suite.Case ....   Passed    0.10 sec" (or "***Skipped", "***Failed").
+results() { awk -v want="$2" '/ Test +#[0-9]+: / && $0 ~ want { print $4 }' "$1" | sort -u; }
+
 log="$work/used.txt"
 : >"$log"
 PATH="$work/bin:$PATH" PYTHONPATH="$work/python" TOOLBOX_REFERENCE_LOG="$log" \
-    ctest --test-dir build -j "$(nproc)" --timeout 900 "$@" >"$work/ctest.txt" 2>&1
-# "  12/340 Test  #57: Suite.Case ....   Passed    0.10 sec" (or "***Skipped", "***Failed").
-passed=$(awk '/ Test +#[0-9]+: / && / Passed / { print $4 }' "$work/ctest.txt" | sort -u)
-skipped=$(awk '/ Test +#[0-9]+: / && /Skipped/ { print $4 }' "$work/ctest.txt" | sort -u)
-used=$(sort -u "$log")
-bad=$( (comm -12 <(echo "$used") <(echo "$passed") | sed 's/$/: passed/'
-        comm -12 <(echo "$used") <(echo "$skipped") | sed 's/$/: skipped/') | sort)
-echo "$(echo "$used" | grep -c .) tests used a reference tool."
+    ctest --test-dir build -j "$(nproc)" --timeout 900 "$@" >"$work/first.txt" 2>&1
+ran=$(awk -F'\t' '$1 == "runs" { print $2 }' "$log" | sort -u)
+asked=$(awk -F'\t' '{ print $2 }' "$log" | sort -u)
+passed=$(comm -12 <(echo "$ran") <(results "$work/first.txt" ' Passed '))
+skipped=$(comm -12 <(echo "$asked") <(results "$work/first.txt" 'Skipped'))
+
+still=""
+if [ -n "$passed" ]; then
+    regex="^($(echo "$passed" | sed 's/[][().*+?^$|\\]/\\&/g' | paste -sd'|'))\$"
+    PATH="$work/bin:$PATH" TOOLBOX_PYTHON="$work/python3" \
+        ctest --test-dir build -j "$(nproc)" --timeout 900 -R "$regex" >"$work/second.txt" 2>&1
+    still=$(comm -12 <(echo "$passed") <(results "$work/second.txt" ' Passed '))
+fi
+filesOnly=$(comm -23 <(echo "$asked") <(echo "$ran") | comm -23 - <(echo "$skipped"))
+
+echo "$(echo "$ran" | grep -c .) tests ran a reference tool."
+[ -z "$filesOnly" ] || { echo "Read a reference's files only (not broken here):"; echo "$filesOnly" | sed 's/^/  /'; }
+bad=$( (echo "$still" | grep . | sed 's/$/: passed/'; echo "$skipped" | grep . | sed 's/$/: skipped/') | sort)
 if [ -n "$bad" ]; then
     echo "With their references broken, these did not fail:"
-    echo "$bad"
+    echo "$bad" | sed 's/^/  /'
     exit 1
 fi
 echo "Each of them failed with its reference broken."

@@ -246,7 +246,7 @@ TEST(EquationSolver, CancellingEquationsMatchMpmath)
         {1, 4e-5, 1e-10, -6e-15},  // 1E-5, -2E-5, -3E-5
         {3, -1e12, 5, 1e-3},
     };
-    EXPECT_GE(expectRootsAsMpmath(polys), 14);
+    EXPECT_EQ(expectRootsAsMpmath(polys), static_cast<int>(polys.size()));
 }
 
 // Real roots spread over twelve orders of magnitude, of either sign, three or one of them (then

@@ -9,7 +9,7 @@
 
 namespace outsidetool {
 
-inline constexpr const char* kDebianPython = reftool::kPython;
+inline const char* const kDebianPython = reftool::kPython;
 
 inline bool installed(const char* path) { return ::access(path, X_OK) == 0; }
 

@@ -7,7 +7,7 @@
 
 namespace mathtest {
 
-inline constexpr const char* kPython = reftool::kPython;
+inline const char* const kPython = reftool::kPython;
 
 inline std::optional<std::vector<std::string>> runPython(const std::string& script,
                                                          const std::vector<std::string>& input)

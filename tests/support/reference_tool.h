@@ -26,19 +26,23 @@ namespace reftool {
 
 // Starts the reason of every skip for want of a tool; ./test.sh looks for it.
 inline constexpr const char* kAbsentMarker = "reference tool absent:";
-// Debian's own python3 (the first python3 on PATH may lack Debian's modules).
-inline constexpr const char* kPython = "/usr/bin/python3";
+// Debian's own python3 (the first python3 on PATH may lack Debian's modules), or the one
+// TOOLBOX_PYTHON names (tools/break_references.sh gives a broken one there).
+inline const char* const kPython = [] {
+    const char* chosen = std::getenv("TOOLBOX_PYTHON");
+    return chosen && *chosen ? chosen : "/usr/bin/python3";
+}();
 
 using Absence = std::optional<std::string>;
 
-// With TOOLBOX_REFERENCE_LOG naming a file (tools/break_references.sh sets it), the name of the
-// running test is added to it each time the test asks for a reference tool or runs one.
-inline void noteUse()
+// With TOOLBOX_REFERENCE_LOG naming a file (tools/break_references.sh sets it), each time a
+// test asks for a reference tool or runs one, a line "asks|runs<TAB>test name" is added to it.
+inline void noteUse(const char* what = "asks")
 {
     const char* log = std::getenv("TOOLBOX_REFERENCE_LOG");
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     if (log && *log && test)
-        std::ofstream(log, std::ios::app) << test->test_suite_name() << '.' << test->name() << '\n';
+        std::ofstream(log, std::ios::app) << what << '\t' << test->test_suite_name() << '.' << test->name() << '\n';
 }
 
 inline std::string absentText(const std::string& tool, const std::string& installedBy)
@@ -172,7 +176,7 @@ inline std::string readAll(const std::filesystem::path& p)
 // output, and the result is empty: follow with ASSERT_TRUE(out).
 inline std::optional<std::string> run(const std::string& command, const std::string& input = {})
 {
-    noteUse();
+    noteUse("runs");
     detail::TempFile in(".in"), err(".err");
     std::ofstream(in.path, std::ios::binary) << input;
     const std::string full = "( " + command + "\n) < " + in.quoted() + " 2> " + err.quoted();
