@@ -17,10 +17,14 @@ The table holds each place as two whole degrees, c1 = 90 - latitude and c2 = 180
      country, or to --near LAT LON where the row means a place of its own (CEI: Moscow).
 
 tests/geography/countries_test.cpp checks every place against the same outlines (its table
-kRowOutlines gives the codes and boxes of the rows not named after one country). The rows
-placed this way, beyond those whose table place already lay in their country: Iles Kermadec,
-Tunisie, Iles Vierges GB, Niué, Tonga, Israël (31° N 35° E), Palestine (32° N 35° E), Vatican
-(42° N 12° E) and CEI (--near 55.75 37.62, Moscow: 56° N 38° E).
+kRowOutlines gives the codes and boxes of the rows not named after one country). The table's
+other places lie in their countries as first written; these rows have the places the rule
+gives them (Palestine once Israël has its own):
+
+    tools/make_country_point.py 114 VGB      (and 169 NIU, 232 TUN, 123 ISR, 177 PSE, 239 VAT)
+    tools/make_country_point.py --near -21.13 -175.2 230 TON                    (Nuku'alofa)
+    tools/make_country_point.py --box -32 -28 -180 -176 --near -29.27 -177.92 116 NZL  (Raoul)
+    tools/make_country_point.py --near 55.75 37.62 44 RUS BLR ARM AZE KAZ KGZ MDA TJK UZB
 
 Usage: tools/make_country_point.py [--npm DIR] [--box S N W E] [--near LAT LON] ROW CCA3 [CCA3...]
 Prints "c1, c2" for the row, then the latitude and longitude. DIR holds node_modules
