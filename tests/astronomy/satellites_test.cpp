@@ -164,11 +164,19 @@ TEST(SaturnMoons, FollowPyEphemFrom2000To2039)
             EXPECT_NEAR(moon.y, -ref[1], off + 0.1 * orbit) << i.text << " " << name;
         }
     }
-    // PyEphem on 2026-12-15 at 0 h: Enceladus right of Saturn, Dione and Titan far left.
-    const auto& worked = oracle->at("2026/12/15 00:00");
-    EXPECT_NEAR(worked.at("Enceladus")[0], 1.67, 0.01);
-    EXPECT_NEAR(worked.at("Dione")[0], -6.28, 0.01);
-    EXPECT_NEAR(worked.at("Titan")[0], -20.07, 0.01);
+}
+
+// PyEphem's x on 2026-12-15 at 0 h, in Saturn radii: Enceladus right of Saturn, Dione and Titan
+// far left.
+TEST(SaturnMoons, PlacesOfDecember2026)
+{
+    const auto sys = astronomy::satsat(astronomy::julian_day_sat(2026, 12, 15, 0, 0));
+    EXPECT_EQ(sys.moons[1].name, "Enceladus");
+    EXPECT_NEAR(sys.moons[1].x, 1.67, 0.1 * 238100 / 60330.0);
+    EXPECT_EQ(sys.moons[3].name, "Dione");
+    EXPECT_NEAR(sys.moons[3].x, -6.28, 0.1 * 377500 / 60330.0);
+    EXPECT_EQ(sys.moons[5].name, "Titan");
+    EXPECT_NEAR(sys.moons[5].x, -20.07, 0.15 * 1221600 / 60330.0);
 }
 
 // PyEphem has the Martian moons from 1999 on; x to the east, y to the south, z towards the
