@@ -10,7 +10,7 @@ namespace physics {
 
 namespace {
 
-// A statement that cannot complete: its box keeps its text.
+// A statement that cannot complete: its box is emptied.
 struct Failed {};
 
 // The statements of one run: reads inputs on each use, as the boxes hold them.
@@ -43,6 +43,7 @@ public:
         try {
             box(m_out, b) = statement();
         } catch (const Failed&) {
+            box(m_out, b).clear();
         }
     }
 
@@ -513,6 +514,17 @@ void couple(int k, Block& s, const BeamInputs& in)
 
 void solveBeam(int caseNo, const BeamInputs& in, BeamTexts& results, char decimalSep)
 {
+    // An input of the case that is not a number (or is empty) answers nothing.
+    if (caseNo >= 0 && caseNo < kBeamCaseCount) {
+        const BeamCaptions captions = beamCaptions(caseNo);
+        const std::string* const texts[] = {&in.l, &in.p, &in.a, &in.c, &in.e, &in.iz};
+        for (std::size_t k = 0; k < captions.inputs.size(); ++k)
+            if (!captions.inputs[k].text.empty() && !platform::readNumber(*texts[k])) {
+                for (std::string& r : results)
+                    r.clear();
+                return;
+            }
+    }
     Block s(in, results, decimalSep);
     if (caseNo >= 0 && caseNo <= 3)
         pointLoad(caseNo, s, in);

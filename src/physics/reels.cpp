@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/numtext.h"
+#include "physics/result_box.h"
 
 namespace physics {
 
@@ -14,7 +14,8 @@ constexpr double kPi = std::numbers::pi;
 // Above this many half turns the circles would be far below a pixel.
 constexpr double kMaxHalfTurns = 2e6;
 
-double lead(const std::string& text) { return platform::leadingNumber(text, true); }
+// An empty box counts as 0; a text that is not a number reads nothing.
+std::optional<double> figure(const std::string& text) { return readBox(text, 0.0); }
 
 // Integer part of a quotient; 0 when the division fails or does not fit.
 long wholeQuotient(double a, double b)
@@ -27,9 +28,12 @@ long wholeQuotient(double a, double b)
 
 }  // namespace
 
-ReelSize reelSize(const ReelInputs& in)
+std::optional<ReelSize> reelSize(const ReelInputs& in)
 {
-    return {lead(in.de) / 100, lead(in.di) / 100, lead(in.l) / 100, lead(in.dt) / 1000, lead(in.ls)};
+    const auto D = figure(in.de), d = figure(in.di), w = figure(in.l), t = figure(in.dt), L = figure(in.ls);
+    if (!D || !d || !w || !t || !L)
+        return std::nullopt;
+    return ReelSize{*D / 100, *d / 100, *w / 100, *t / 1000, *L};
 }
 
 ReelLayout reelLayout(double W, double H, double D, double w, double d)
@@ -55,9 +59,12 @@ ReelLayout reelLayout(double W, double H, double D, double w, double d)
     return r;
 }
 
-ReelResult windReel(const ReelInputs& in, const ReelLayout& lay)
+std::optional<ReelResult> windReel(const ReelInputs& in, const ReelLayout& lay)
 {
-    const ReelSize z = reelSize(in);
+    const auto size = reelSize(in);
+    if (!size)
+        return std::nullopt;
+    const ReelSize& z = *size;
     ReelResult r;
     r.turnsPerLayer = wholeQuotient(z.w, z.t);
     r.layers = wholeQuotient((z.D - z.d) / 2, z.t);

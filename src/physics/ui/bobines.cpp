@@ -124,9 +124,15 @@ void bobines::compute()
 {
     const ReelInputs in{de->text().toStdString(), di->text().toStdString(), l->text().toStdString(),
                         dt->text().toStdString(), ls->text().toStdString()};
-    const ReelSize z = reelSize(in);
-    const ReelLayout g = traceBobine(z.D, z.w, z.d);
-    const ReelResult r = windReel(in, g);
+    const auto z = reelSize(in);
+    if (!z) {
+        // A text that is not a number: no reel, no answer.
+        Picture1->cls();
+        platform::clearAnswers({nbsm, nbtm, lm, lc, nbt});
+        return;
+    }
+    const ReelLayout g = traceBobine(z->D, z->w, z->d);
+    const ReelResult r = *windReel(in, g);
     nbsm->setText(QString::number(r.turnsPerLayer));
     nbtm->setText(QString::number(r.layers));
     lm->setText(platform::fmt(r.maxLength, true));
