@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "physics/result_box.h"
 #include "platform/numtext.h"
 
 namespace physics {
@@ -514,12 +515,13 @@ void couple(int k, Block& s, const BeamInputs& in)
 
 void solveBeam(int caseNo, const BeamInputs& in, BeamTexts& results, char decimalSep)
 {
-    // An input of the case that is not a number (or is empty) answers nothing.
+    // An input of the case holding a text that is not a number answers nothing; an empty one
+    // fails the statements that read it.
     if (caseNo >= 0 && caseNo < kBeamCaseCount) {
         const BeamCaptions captions = beamCaptions(caseNo);
         const std::string* const texts[] = {&in.l, &in.p, &in.a, &in.c, &in.e, &in.iz};
         for (std::size_t k = 0; k < captions.inputs.size(); ++k)
-            if (!captions.inputs[k].text.empty() && !platform::readNumber(*texts[k])) {
+            if (!captions.inputs[k].text.empty() && !isBlank(*texts[k]) && !platform::readNumber(*texts[k])) {
                 for (std::string& r : results)
                     r.clear();
                 return;

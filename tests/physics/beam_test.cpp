@@ -130,15 +130,13 @@ TEST(BeamSolver, EachCaseWritesExactlyTheBoxesItsTabShows)
 
 TEST(BeamSolver, RefusedInputsAndFailingStatementsEmptyTheirBoxes)
 {
-    // An input of the case that is empty or not a number: no box keeps an earlier answer.
+    // An input of the case that is not a number: no box keeps an earlier answer.
     struct Refused {
         int caseNo;
         BeamInputs in;
     };
-    const Refused refused[] = {{0, {"", "", "", "", "", ""}},          {0, inputs("abc")},
-                               {0, inputs("7.0.0")},                   {16, inputs("", "300", "abc")},
-                               {3, {"1000", "", "300", "", "210000", "1000000"}},
-                               {19, {"1000", "", "300", "", "210000", "1000000"}}};
+    const Refused refused[] = {{0, inputs("abc")}, {0, inputs("7.0.0")}, {0, inputs("1 2")}, {16, inputs("", "300", "abc")},
+                               {5, {"1000", "7", "", "", "210000", "1E6 mm4"}}};
     for (const Refused& r : refused) {
         SCOPED_TRACE(r.caseNo);
         BeamTexts t = solve(r.caseNo, inputs("7", "300", "5"));
@@ -146,6 +144,19 @@ TEST(BeamSolver, RefusedInputsAndFailingStatementsEmptyTheirBoxes)
         for (int b = 0; b < physics::kBeamBoxCount; ++b)
             EXPECT_EQ(t[static_cast<std::size_t>(b)], "") << "box " << b;
     }
+
+    // Empty inputs: only what needs no number stays.
+    BeamTexts empty = solve(0, inputs("7"));
+    physics::solveBeam(0, {"", "", "", "", "", ""}, empty, ',');
+    EXPECT_EQ(box(empty, BeamBox::t2), "0");
+    EXPECT_EQ(box(empty, BeamBox::m2), "0");
+    for (BeamBox b : {BeamBox::ra, BeamBox::ma, BeamBox::f, BeamBox::f1, BeamBox::m1, BeamBox::t1, BeamBox::defo1})
+        EXPECT_EQ(box(empty, b), "");
+    // Results read from another box fail with it: case 3 without P.
+    empty = solve(3, inputs("7"));
+    physics::solveBeam(3, {"1000", "", "300", "", "210000", "1000000"}, empty, ',');
+    for (BeamBox b : {BeamBox::ra, BeamBox::t1, BeamBox::t2, BeamBox::m1})
+        EXPECT_EQ(box(empty, b), "");
 
     // E = 0 divides by zero: the deflections are emptied, the reactions and moments follow
     // the new load.

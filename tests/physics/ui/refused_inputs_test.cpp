@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -53,7 +54,7 @@ QString refusedShown(QWidget* a)
     return {};
 }
 
-void refusedClick(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+void refusedClick(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
 
 // A case whose input is a box of window W, typed with `bad`.
 template <class W, class Prepare, class In, class Press, class Out>
@@ -180,9 +181,20 @@ std::vector<RefusedCase> refusedCases()
                 shown << w->resultBox(static_cast<BeamBox>(k));
         return shown;
     };
-    for (const char* bad : {"abc", "7.0.0", ""})
+    for (const char* bad : {"abc", "7.0.0"})
         cases.push_back(typed<poutres>("beam, load", beam, [](poutres* w) { return w->inputBox(BeamInput::p); }, bad,
                                        [](poutres* w) { refusedClick(w->Command1); }, beamResults));
+    // An empty load: every result that reads it.
+    cases.push_back(typed<poutres>(
+        "beam, load", beam, [](poutres* w) { return w->inputBox(BeamInput::p); }, "",
+        [](poutres* w) { refusedClick(w->Command1); },
+        [](poutres* w) {
+            QList<QWidget*> fed;
+            for (BeamBox b : {BeamBox::ra, BeamBox::ma, BeamBox::f, BeamBox::f1, BeamBox::t1, BeamBox::m1, BeamBox::defo1,
+                              BeamBox::defo2})
+                fed << w->resultBox(b);
+            return fed;
+        }));
     cases.push_back(typed<poutres>(
         "beam, modulus 0", beam, [](poutres* w) { return w->inputBox(BeamInput::e); }, "0",
         [](poutres* w) { refusedClick(w->Command1); },
