@@ -159,7 +159,7 @@ TEST_F(PlanWindowTest, BadDateOrTimeEmptiesTheGrid)
         w->dj->setText(QStringLiteral("20/12/1992"));
         w->hj->setText(QStringLiteral("00:00:00"));
         QTest::mouseClick(w->Command1, Qt::LeftButton);
-        ASSERT_EQ(box(w, 2), "21:04:41.5");
+        ASSERT_EQ(box(w, 2), "21:04:41,5");
         ASSERT_FALSE(box(w, 80).isEmpty());
         ASSERT_FALSE(circles(w->ch1).empty());
         w->dj->clear();

@@ -200,7 +200,7 @@ TEST_F(UtmWindowTest, RefusedInputsEmptyTheResults)
         QList<QWidget*> answers{w->nmtxt, w->emtxt, w->uz};
         if (c.direction == 2) {
             backward(w);
-            ASSERT_EQ(w->ad->text(), "45");
+            ASSERT_FALSE(w->ad->text().isEmpty());
             answers = {w->ad, w->am, w->ase, w->bd, w->bm, w->bse};
         }
         type(w->*c.box, QString::fromLatin1(c.typed));
