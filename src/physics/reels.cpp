@@ -17,13 +17,15 @@ constexpr double kMaxHalfTurns = 2e6;
 // An empty box counts as 0; a text that is not a number reads nothing.
 std::optional<double> figure(const std::string& text) { return readBox(text, 0.0); }
 
-// Integer part of a quotient; 0 when the division fails or does not fit.
-long wholeQuotient(double a, double b)
+// Integer part of a quotient; empty when the division fails or does not fit.
+std::optional<long> wholeQuotient(double a, double b)
 {
     if (b == 0)
-        return 0;
+        return std::nullopt;
     const double q = std::floor(a / b);
-    return std::isfinite(q) && std::fabs(q) < 1e9 ? static_cast<long>(q) : 0;
+    if (!std::isfinite(q) || std::fabs(q) >= 1e9)
+        return std::nullopt;
+    return static_cast<long>(q);
 }
 
 }  // namespace
@@ -65,11 +67,17 @@ std::optional<ReelResult> windReel(const ReelInputs& in, const ReelLayout& lay)
     if (!size)
         return std::nullopt;
     const ReelSize& z = *size;
+    // A wire of no size, or counts beyond any reel, answer nothing.
+    const auto perLayer = wholeQuotient(z.w, z.t), layers = wholeQuotient((z.D - z.d) / 2, z.t);
+    if (!perLayer || !layers)
+        return std::nullopt;
     ReelResult r;
-    r.turnsPerLayer = wholeQuotient(z.w, z.t);
-    r.layers = wholeQuotient((z.D - z.d) / 2, z.t);
+    r.turnsPerLayer = *perLayer;
+    r.layers = *layers;
     const double lmax = static_cast<double>(r.turnsPerLayer) * static_cast<double>(r.layers) * 2 * kPi *
                         (z.D + z.d) / 4;
+    if (!std::isfinite(static_cast<float>(lmax)))
+        return std::nullopt;
     r.maxLength = static_cast<float>(lmax);
     r.circleDiameter = lay.scale * z.t;
 

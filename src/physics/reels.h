@@ -41,7 +41,8 @@ struct ReelResult {
 };
 
 // Winds the wanted length half turn by half turn onto the drum of `layout`; empty when a box
-// holds a text that is not a number (an empty box counts as 0).
+// holds a text that is not a number (an empty box counts as 0), for a wire of diameter 0 and
+// for counts or a length too large to hold.
 std::optional<ReelResult> windReel(const ReelInputs& in, const ReelLayout& layout);
 
 // Inputs in metres; empty as windReel.

@@ -132,7 +132,12 @@ void bobines::compute()
         return;
     }
     const ReelLayout g = traceBobine(z->D, z->w, z->d);
-    const ReelResult r = *windReel(in, g);
+    const auto wound = windReel(in, g);
+    if (!wound) {
+        platform::clearAnswers({nbsm, nbtm, lm, lc, nbt});
+        return;
+    }
+    const ReelResult& r = *wound;
     nbsm->setText(QString::number(r.turnsPerLayer));
     nbtm->setText(QString::number(r.layers));
     lm->setText(platform::fmt(r.maxLength, true));

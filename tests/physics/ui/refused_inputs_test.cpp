@@ -134,9 +134,10 @@ std::vector<RefusedCase> refusedCases()
         [](dyna* w) { return QList<QWidget*>{w->fa}; }));
 
     // Reel: an empty box counts as 0, a text that is not a number winds nothing.
-    cases.push_back(typed<bobines>("reel, wire", refusedNothing, [](bobines* w) { return w->dt; }, "abc",
-                                   [](bobines* w) { refusedClick(w->Command1); },
-                                   [](bobines* w) { return QList<QWidget*>{w->lm, w->nbsm, w->nbt, w->nbtm, w->lc}; }));
+    for (const char* bad : {"abc", "0", ""})
+        cases.push_back(typed<bobines>("reel, wire", refusedNothing, [](bobines* w) { return w->dt; }, bad,
+                                       [](bobines* w) { refusedClick(w->Command1); },
+                                       [](bobines* w) { return QList<QWidget*>{w->lm, w->nbsm, w->nbt, w->nbtm, w->lc}; }));
 
     // Electricity: formula 27 (R = 2, C = 3 gives 6 and 30) computes as it is typed.
     const auto formula27 = [](elec* w) {
