@@ -124,14 +124,11 @@ void bobines::compute()
 {
     const ReelInputs in{de->text().toStdString(), di->text().toStdString(), l->text().toStdString(),
                         dt->text().toStdString(), ls->text().toStdString()};
+    // A text that is not a number draws no reel; it and a wire of no size wind nothing.
     const auto z = reelSize(in);
-    if (!z) {
-        // A text that is not a number: no reel, no answer.
+    if (!z)
         Picture1->cls();
-        platform::clearAnswers({nbsm, nbtm, lm, lc, nbt});
-        return;
-    }
-    const ReelLayout g = traceBobine(z->D, z->w, z->d);
+    const ReelLayout g = z ? traceBobine(z->D, z->w, z->d) : ReelLayout{};
     const auto wound = windReel(in, g);
     if (!wound) {
         platform::clearAnswers({nbsm, nbtm, lm, lc, nbt});
