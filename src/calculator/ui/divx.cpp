@@ -86,13 +86,7 @@ void putNumber(QLineEdit* box, double x)
 // A list entry's leading number; an entry that does not start with a number is absent.
 std::optional<double> entryNumber(const QComboBox* c)
 {
-    QString t = c->currentText().trimmed();
-    if (t.startsWith('-') || t.startsWith('+'))
-        t = t.mid(1).trimmed();
-    const bool number = !t.isEmpty() && (t.at(0).isDigit() || ((t.at(0) == '.' || t.at(0) == ',') && t.size() > 1 && t.at(1).isDigit()));
-    if (!number)
-        return std::nullopt;
-    return platform::val(c->currentText(), true);
+    return platform::leadingNumberOf(c->currentText().toStdString(), true);
 }
 
 // Sets the flag for the scope of a write.
