@@ -514,23 +514,10 @@ void FunctionPages::circleKey(int which)
 
 // --- Combinatorics ------------------------------------------------------------------------
 
-namespace {
-
-// A count written into `result`, which is emptied when there is none.
-void showCount(QLineEdit* result, std::optional<double> v)
-{
-    if (v)
-        result->setText(platform::fmt(*v));
-    else
-        result->clear();
-}
-
-}  // namespace
-
 void FunctionPages::factorialKey()
 {
     const auto n = platform::readLocale(n1->text());
-    showCount(r1, n ? factorielle(*n) : std::nullopt);
+    showNumber(r1, n ? factorielle(*n) : std::nullopt);
 }
 
 namespace {
@@ -541,7 +528,7 @@ void countKey(const QLineEdit* n, const QLineEdit* m, QLineEdit* result,
 {
     const auto a = platform::readLocale(n->text());
     const auto b = platform::readLocale(m->text());
-    showCount(result, a && b ? f(*a, *b) : std::nullopt);
+    showNumber(result, a && b ? f(*a, *b) : std::nullopt);
 }
 
 }  // namespace
