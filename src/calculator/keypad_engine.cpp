@@ -249,21 +249,32 @@ char KeypadEngine::readoutCharTyped(char c)
 }
 
 // A text that already reads as a number stays as it is (1E+20, "8," in "Fixe", the π text);
-// an expression that fails keeps its text.
-void KeypadEngine::evaluateReadout()
+// an expression that fails keeps its text and ends the entry, so that no key takes it as an
+// operand and shows an earlier result in its place.
+bool KeypadEngine::evaluateReadout()
 {
     if (readoutValue())
-        return;
+        return true;
     const auto r = mathlib::evalue(readout, decimal_separator);
-    if (r.ok && std::isfinite(r.value))
+    if (r.ok && std::isfinite(r.value)) {
         readout = fmt(r.value);
+        return true;
+    }
+    endEntry();
+    return false;
+}
+
+void KeypadEngine::endEntry()
+{
+    if (last_input == LastInput::Nums)
+        last_input = LastInput::Ops;
 }
 
 void KeypadEngine::readoutEnter()
 {
     mem_op();
-    evaluateReadout();
-    operatorKey(kEqualsKey);
+    if (evaluateReadout())
+        operatorKey(kEqualsKey);
 }
 
 void KeypadEngine::readoutFocusLost()
@@ -366,8 +377,7 @@ void KeypadEngine::valid_entry()
     // No number (a key with no value emptied the readout, or a failed key left text that is
     // not one): nothing is completed and the readout keeps its text; the entry is over.
     if (!readoutValue()) {
-        if (last_input == LastInput::Nums)
-            last_input = LastInput::Ops;
+        endEntry();
         return;
     }
     last_input = LastInput::Nums;

@@ -245,13 +245,36 @@ TEST(KeypadEngine, AnExpressionThatFailsShowsNoMadeUpNumber)
     word.press("type:abc enter");
     EXPECT_EQ(word.engine.readout, "abc");
 
-    // The unreadable entry must not be replaced by the last second operand (2 x 2).
+    // The unreadable entry is neither replaced by the running result nor taken as an operand:
+    // the multiplication waits for the next number.
     Driver stale;
     stale.press("5 + 3 = 2 x type:3a enter");
-    EXPECT_EQ(stale.engine.readout, "2");
+    EXPECT_EQ(stale.engine.readout, "3a");
     EXPECT_EQ(stale.engine.operand1, 2.0);
     stale.press("4 =");
-    EXPECT_EQ(stale.engine.readout, "4");  // the pending "=" takes the new entry
+    EXPECT_EQ(stale.engine.readout, "8");
+}
+
+// After a result, an expression that fails keeps its text on Enter and on focus loss, also when
+// "=" follows: never the result before it.
+TEST(KeypadEngine, AFailingExpressionNeverShowsTheEarlierResult)
+{
+    for (const char* typed : {"5/0", "log(0)+1", "2(3)", "(-2)^0,5", "2 3", "-8^(1/3)"}) {
+        for (const char* leave : {"enter", "blur =", "enter ="}) {
+            SCOPED_TRACE(std::string(typed) + " " + leave);
+            Driver d;
+            d.press("type:3*7 enter");
+            ASSERT_EQ(d.engine.readout, "21");
+            d.engine.readout.clear();
+            for (char c : std::string(typed))
+                d.engine.readout += d.engine.readoutCharTyped(c);
+            d.press(leave);
+            EXPECT_EQ(d.engine.readout, typed);
+            EXPECT_EQ(d.engine.operand1, 21.0);
+            d.press("2 + 1 =");  // the next number starts afresh
+            EXPECT_EQ(d.engine.readout, "3");
+        }
+    }
 }
 
 TEST(KeypadEngine, TheSeparatorTypedIntoTheReadoutFollowsTheLocale)

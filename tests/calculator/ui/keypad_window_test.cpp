@@ -129,6 +129,33 @@ TEST_F(KeypadWindow, TypedPowersBindBeforeProducts)
     }
 }
 
+// After a result, an expression that fails keeps what was typed, on Return as on a click on "=".
+TEST_F(KeypadWindow, AFailingExpressionKeepsItsTextNeverTheEarlierResult)
+{
+    const struct {
+        const char* typed;
+        const char* shown;
+    } cases[] = {{"5/0", "5/0"}, {"log(0)+1", "log(0)+1"}, {"2(3)", "2(3)"},
+                 {"(-2)^0,5", "(-2)^0.5"}, {"2 3", "2 3"}, {"-8^(1/3)", "-8^(1/3)"}};
+    for (const bool viaEquals : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.typed) + (viaEquals ? " =" : " Return"));
+            panel->readout->setFocus();
+            panel->readout->selectAll();
+            QTest::keyClicks(panel->readout, QStringLiteral("3*7"));
+            QTest::keyClick(panel->readout, Qt::Key_Return);
+            ASSERT_EQ(panel->readout->text(), QStringLiteral("21"));
+            panel->readout->selectAll();
+            QTest::keyClicks(panel->readout, QString::fromLatin1(c.typed));
+            if (viaEquals)
+                click("=");
+            else
+                QTest::keyClick(panel->readout, Qt::Key_Return);
+            EXPECT_EQ(panel->readout->text(), QString::fromLatin1(c.shown));
+        }
+    }
+}
+
 TEST_F(KeypadWindow, AClickOnAKeyEvaluatesTheReadoutFirst)
 {
     click("2 x");
