@@ -81,20 +81,29 @@ TEST(Circle, OneValueWithTheChordGivesTheRest)
     }
 }
 
-TEST(Circle, ImpossibleValuesLeaveTheirBoxes)
+TEST(Circle, ImpossibleValuesEmptyTheBoxesTheyFeed)
 {
-    // A sagitta of 0 leaves radius and circumference as they were.
+    // A sagitta of 0 leaves no radius nor circumference of an earlier sagitta.
     CircleBoxes out = circleAfterEdit(2, {8, 0, 7, 44});
-    EXPECT_EQ(out[2], 7);
-    EXPECT_EQ(out[3], 44);
-    // A chord longer than the diameter: the sagitta stays, the circumference follows the radius.
+    EXPECT_FALSE(out[2].has_value());
+    EXPECT_FALSE(out[3].has_value());
+    // A chord longer than the diameter: no sagitta, the circumference follows the radius.
     out = circleAfterEdit(3, {20, 1.5, 5, std::nullopt});
-    EXPECT_EQ(out[1], 1.5);
+    EXPECT_FALSE(out[1].has_value());
     ASSERT_TRUE(out[3].has_value());
     EXPECT_NEAR(*out[3], 31.41593, 1e-9);
     // Without a chord nothing is computed.
     out = circleAfterEdit(2, {std::nullopt, 2, 3, std::nullopt});
     EXPECT_EQ(out[2], 3);
+    EXPECT_FALSE(out[3].has_value());
+    // A box holding a text that is not a number (NaN) computes nothing from it.
+    const double junk = std::nan("");
+    out = circleAfterEdit(3, {8, 2, junk, 31});
+    EXPECT_FALSE(out[1].has_value());
+    EXPECT_FALSE(out[3].has_value());
+    out = circleAfterEdit(1, {junk, 2, 5, 31});
+    EXPECT_EQ(out[1], 2);
+    EXPECT_FALSE(out[2].has_value());
     EXPECT_FALSE(out[3].has_value());
 }
 

@@ -92,11 +92,17 @@ void fcomplex::fcpl_Click(int index)
         b2->setText(rbc->text());
         return;
     case kComplexSwap: {
-        const mathlib::complexe a = readComplex(a1, b1), b = readComplex(a2, b2);
-        a1->setText(platform::fmt(b.re));
-        b1->setText(platform::fmt(b.im));
-        a2->setText(platform::fmt(a.re));
-        b2->setText(platform::fmt(a.im));
+        QString ta[2] = {a1->text(), b1->text()}, tb[2] = {a2->text(), b2->text()};
+        // Numbers in the general format; a text that is not one changes place as typed.
+        const auto a = readComplex(a1, b1), b = readComplex(a2, b2);
+        if (a && b) {
+            ta[0] = platform::fmt(a->re), ta[1] = platform::fmt(a->im);
+            tb[0] = platform::fmt(b->re), tb[1] = platform::fmt(b->im);
+        }
+        a1->setText(tb[0]);
+        b1->setText(tb[1]);
+        a2->setText(ta[0]);
+        b2->setText(ta[1]);
         return;
     }
     case kComplexOff:
@@ -107,7 +113,8 @@ void fcomplex::fcpl_Click(int index)
     }
     // R is a leading number; a decimal comma is read as well.
     const double rv = platform::val(r->text(), true);
-    const auto c = complexWindowKey(index, readComplex(a1, b1), readComplex(a2, b2), rv);
+    const auto a = readComplex(a1, b1), b = readComplex(a2, b2);
+    const auto c = a && b ? complexWindowKey(index, *a, *b, rv) : std::nullopt;
     showComplex(c, rac, rbc, rap);
     if (!c) {
         for (QLineEdit* e : {rbpr, rbpd, rbpg})
