@@ -70,9 +70,13 @@ LineThrough lineThrough(double x1, double y1, double x2, double y2)
         line.b = y1;
         return line;
     }
+    const double a = round8((y2 - y1) / (x2 - x1));
+    const double b = round8(y1 - a * x1);
+    if (!std::isfinite(a) || !std::isfinite(b))
+        return line;  // overflows: no line to write
     line.kind = LineThrough::Kind::Sloped;
-    line.a = round8((y2 - y1) / (x2 - x1));
-    line.b = round8(y1 - line.a * x1);
+    line.a = a;
+    line.b = b;
     line.zero = round8(-line.b / line.a);
     line.angleRad = std::atan(line.a);
     line.angleWholeDeg = platform::roundHalfEven(line.angleRad * 180 / std::numbers::pi, 0);

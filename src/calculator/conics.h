@@ -18,6 +18,7 @@ struct LineThrough {
     double angleRad = 0;
     double angleWholeDeg = 0;  // the angle in degrees rounded to a whole number
 };
+// A slope or intercept that overflows gives no line, as x2 = x1 does (kind Vertical).
 LineThrough lineThrough(double x1, double y1, double x2, double y2);
 
 // y = a x² + b x + c through three points by Cramer's rule, each coefficient rounded to

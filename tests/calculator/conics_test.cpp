@@ -23,6 +23,8 @@ TEST(Lines, ThroughTwoPoints)
         {"slope rounded to 8 decimals", 0, 0, 3, 1, LineThrough::Kind::Sloped, 0.33333333, 0, 0, 18},
         {"horizontal", 1, 2, 4, 2, LineThrough::Kind::Horizontal, 0, 2, 0, 0},
         {"vertical", 2, 1, 2, 5, LineThrough::Kind::Vertical, 0, 0, 0, 0},
+        {"slope beyond the doubles: no line", 0, 0, 1e-300, 1e10, LineThrough::Kind::Vertical, 0, 0, 0, 0},
+        {"intercept beyond the doubles: no line", 1e306, 0, 1.5e306, 1e308, LineThrough::Kind::Vertical, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
