@@ -45,8 +45,6 @@ bool setIfChanged(QLineEdit* box, const QString& text)
     return true;
 }
 
-double readOr0(const QLineEdit* box) { return platform::readLocale(box->text()).value_or(0.0); }
-
 QString tr8(const char* french) { return shell::traduit(QString::fromUtf8(french)); }
 
 QString tr8(const QString& french) { return shell::traduit(french); }

@@ -43,9 +43,6 @@ QGridLayout* pageGrid(QWidget* page, int hMargin = 4, int vMargin = 2, int hSpac
 // Writes a box only when its text changes, so boxes that rewrite each other come to rest.
 bool setIfChanged(QLineEdit* box, const QString& text);
 
-// The box read as a number in the locale; 0 when it holds none.
-double readOr0(const QLineEdit* box);
-
 // A French text of the program in the user's language.
 QString tr8(const char* french);
 QString tr8(const QString& french);
