@@ -118,7 +118,8 @@ public:
 private:
     void snapshot(int count, LastInput input);
     void restore(const Snapshot& s);
-    void applyPending();
+    // False when the operation is impossible (division by zero, a non-finite result).
+    bool applyPending();
     // False when the readout neither is a number nor evaluates to one.
     bool evaluateReadout();
     // The entry being typed is over: the next digit starts a new number.

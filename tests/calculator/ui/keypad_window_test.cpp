@@ -93,7 +93,9 @@ TEST_F(KeypadWindow, ClickedKeysCompute)
     click("/ 0 =");
     ASSERT_EQ(testsupport::recorded().messages.size(), 1);
     EXPECT_EQ(testsupport::recorded().messages[0], QStringLiteral("Division par zéro"));
-    EXPECT_EQ(panel->readout->text(), QStringLiteral("12"));
+    EXPECT_EQ(panel->readout->text(), QString());  // no result, not the 12 before it
+    click("+ 1 =");
+    EXPECT_EQ(panel->readout->text(), QStringLiteral("13"));
 }
 
 TEST_F(KeypadWindow, AnExpressionTypedIntoTheReadoutIsEvaluatedOnEnter)
