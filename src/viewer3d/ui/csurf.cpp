@@ -102,12 +102,16 @@ GridRanges csurf::ranges()
     return {-r, r, -r, r};
 }
 
-// The boxes are read at every frame (locale); one that does not convert keeps its value.
+// The boxes are read at every frame (locale); while one does not convert no surface is drawn,
+// rather than the surface of its earlier value.
 GridEvaluator csurf::evaluator()
 {
-    for (std::size_t k = 0; k < 4; ++k)
-        if (const auto v = platform::readLocale(params[k]->text()))
-            m_params[k] = static_cast<float>(*v);
+    for (std::size_t k = 0; k < 4; ++k) {
+        const auto v = platform::readLocale(params[k]->text());
+        if (!v)
+            return {};
+        m_params[k] = static_cast<float>(*v);
+    }
     return ComplexSurfaceEvaluator(complex_surface_slot(nmc->currentText().toStdString()), m_params,
                                    {blend[0]->value(), blend[1]->value(), blend[2]->value()});
 }

@@ -389,6 +389,24 @@ TEST_F(CurveWindows, CsurfChoiceWritesTheDefaultsAndShowsItsBoxes)
     EXPECT_EQ(shell::get_param("csurf", "tx"), "1");
 }
 
+// A parameter that is not a number draws no surface, rather than the surface of its earlier
+// value; the box keeps what was typed.
+TEST_F(CurveWindows, CsurfParameterThatIsNotANumberDrawsNothing)
+{
+    testsupport::ScopedLocale french{QLocale(QLocale::French, QLocale::France)};
+    auto* w = open<csurf>();
+    choose(w->nmc, 22);  // "Surface de Scherk"
+    w->Command1_Click();
+    w->affiche();
+    ASSERT_GT(w->scene().vertexCount(), 0u);
+    w->params[0]->setFocus();
+    w->params[0]->selectAll();
+    QTest::keyClicks(w->params[0], "abc");
+    w->affiche();
+    EXPECT_EQ(w->scene().vertexCount(), 0u);
+    EXPECT_EQ(w->params[0]->text(), "abc");
+}
+
 TEST_F(CurveWindows, Csurf0FlagsActivationAndParametersReadByTheDraw)
 {
     shell::set_param("csurf0", "tc", "7");

@@ -235,11 +235,15 @@ TEST_F(SurfaceWindows, Csurf1ActivationWritesOneAndTypedNamesDrawAnyCase)
     EXPECT_FLOAT_EQ(w->scene().vertices()[1], static_cast<float>(-p.z));
     EXPECT_FLOAT_EQ(w->scene().vertices()[2], static_cast<float>(p.y));
 
-    // A range that is no number keeps the last frame's ranges.
+    // A range that is no number draws no surface, not the surface of the last frame's ranges.
     w->tx->setText("x");
     w->affiche();
+    EXPECT_EQ(w->scene().vertexCount(), 0u);
     EXPECT_EQ(w->grid().evaluations(), 2801);
-    EXPECT_FALSE(w->grid().stale());
+    EXPECT_EQ(w->tx->text(), "x");
+    w->tx->setText("0,5");
+    w->affiche();
+    ASSERT_FALSE(w->grid().stale());
     // The scale bar has no change event here.
     w->scl->setValue(800);
     EXPECT_FALSE(w->grid().stale());
