@@ -193,7 +193,7 @@ TEST_F(RefusedInputs, EveryAnswerOfARefusedInputIsEmptied)
         {"series: a term that fails everywhere", seriesOpen, [](QWidget* w) -> QWidget* { return as<fs>(w)->f1; },
          "1/n", "log(0)", seriesRun, [](QWidget* w) { return std::vector<QWidget*>{as<fs>(w)->s, as<fs>(w)->ss}; }},
         {"distributions: a sample size that is not a number", aleaOpen,
-         [](QWidget* w) -> QWidget* { return as<alea>(w)->nt; }, "10", "abc",
+         [](QWidget* w) -> QWidget* { return as<alea>(w)->nt; }, "10", "12abc",
          [](QWidget* w) { as<alea>(w)->Command2->click(); },
          [](QWidget* w) { return std::vector<QWidget*>{as<alea>(w)->r}; }},
         {"distributions: a sample size beyond 16 bits", aleaOpen,
