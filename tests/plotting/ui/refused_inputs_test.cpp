@@ -15,6 +15,7 @@
 #include "plotting/ui/alea.h"
 #include "plotting/ui/fs.h"
 #include "plotting/ui/fspi.h"
+#include "plotting/ui/histo.h"
 #include "plotting/ui/matrices.h"
 #include "plotting/ui/new_funct.h"
 #include "shell/ui/app_state.h"
@@ -192,6 +193,20 @@ TEST_F(RefusedInputs, EveryAnswerOfARefusedInputIsEmptied)
          [](QWidget* w) { return std::vector<QWidget*>{as<fs>(w)->ss}; }},
         {"series: a term that fails everywhere", seriesOpen, [](QWidget* w) -> QWidget* { return as<fs>(w)->f1; },
          "1/n", "log(0)", seriesRun, [](QWidget* w) { return std::vector<QWidget*>{as<fs>(w)->s, as<fs>(w)->ss}; }},
+        {"series analyser: a random count that is not a number",
+         [] {
+             auto* w = new histo();
+             w->show();
+             w->activateWindow();  // activation writes 100 in the count: done before typing
+             EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+             return static_cast<QWidget*>(w);
+         },
+         [](QWidget* w) -> QWidget* { return as<histo>(w)->nbi; }, "5", "12abc",
+         [](QWidget* w) { as<histo>(w)->Command1->click(); },
+         [](QWidget* w) {
+             auto* h = as<histo>(w);
+             return std::vector<QWidget*>{h->r, h->ma, h->m, h->e, h->t, h->ra, h->rb};
+         }},
         {"distributions: a sample size that is not a number", aleaOpen,
          [](QWidget* w) -> QWidget* { return as<alea>(w)->nt; }, "10", "12abc",
          [](QWidget* w) { as<alea>(w)->Command2->click(); },
