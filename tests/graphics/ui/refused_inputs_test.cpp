@@ -11,26 +11,11 @@
 
 #include "graphics/ui/dessins.h"
 #include "support/test_support.h"
+#include "support/typed_answers.h"
 
 namespace {
 
 using graphics::dessins;
-
-QString triangleText(const QWidget* w)
-{
-    if (const auto* e = qobject_cast<const QLineEdit*>(w))
-        return e->text();
-    return qobject_cast<const QPlainTextEdit*>(w)->toPlainText();
-}
-
-void triangleType(QLineEdit* box, const QString& text)
-{
-    box->setFocus();
-    QApplication::processEvents();
-    box->selectAll();
-    QTest::keyClick(box, Qt::Key_Delete);
-    QTest::keyClicks(box, text);
-}
 
 struct TriangleCase {
     const char* what;
@@ -50,8 +35,8 @@ TEST_F(TriangleRefusedInputs, EveryAnswerOfARefusedInputIsEmptied)
     const auto nothing = [](dessins*) {};
     const auto calc = [](dessins* w) { w->Command7->click(); };
     const auto sides34 = [](dessins* w) {
-        triangleType(w->ac, "4");
-        triangleType(w->bc, "3");
+        testsupport::typeOver(w->ac, "4");
+        testsupport::typeOver(w->bc, "3");
     };
     const auto angles = [](dessins* w) {
         return std::vector<QWidget*>{w->ar, w->br, w->cr, w->ad, w->bd, w->cd, w->adc, w->bdc, w->cdc};
@@ -63,14 +48,14 @@ TEST_F(TriangleRefusedInputs, EveryAnswerOfARefusedInputIsEmptied)
          [](dessins* w) { return std::vector<QWidget*>{w->bd, w->bm, w->bse, w->br}; }},
         {"radians that are not a number", &dessins::cr, "1", "1 2", nothing, nothing,
          [](dessins* w) { return std::vector<QWidget*>{w->cd, w->cm, w->cse, w->cdc}; }},
-        {"minutes that are not a number", &dessins::am, "15", "x", [](dessins* w) { triangleType(w->ad, "30"); },
+        {"minutes that are not a number", &dessins::am, "15", "x", [](dessins* w) { testsupport::typeOver(w->ad, "30"); },
          nothing, [](dessins* w) { return std::vector<QWidget*>{w->adc, w->ar}; }},
         {"a side that is not a number solves nothing", &dessins::ab, "5", "abc", sides34, calc, angles},
         {"sides that admit no triangle", &dessins::ab, "5", "10", sides34, calc, angles},
         {"two angles and a side, then angles adding up to more than pi", &dessins::br, "1", "2,5",
          [](dessins* w) {
-             triangleType(w->ar, "1");
-             triangleType(w->ab, "10");
+             testsupport::typeOver(w->ar, "1");
+             testsupport::typeOver(w->ab, "10");
          },
          calc, [](dessins* w) { return std::vector<QWidget*>{w->cr, w->cd, w->bc, w->ac}; }},
         {"digits of pi for a count that is not a number", &dessins::nd, "20", "abc", nothing,
@@ -86,14 +71,14 @@ TEST_F(TriangleRefusedInputs, EveryAnswerOfARefusedInputIsEmptied)
         w->Command6->click();  // "CLS": none of the boxes an earlier case left and stored
         k.setUp(w);
         QLineEdit* box = w->*k.input;
-        triangleType(box, k.good);
+        testsupport::typeOver(box, k.good);
         k.run(w);
         for (QWidget* a : k.answers(w))
-            ASSERT_FALSE(triangleText(a).isEmpty()) << a->objectName().toStdString() << " after " << k.good;
-        triangleType(box, k.bad);
+            ASSERT_FALSE(testsupport::shownText(a).isEmpty()) << a->objectName().toStdString() << " after " << k.good;
+        testsupport::typeOver(box, k.bad);
         k.run(w);
         for (QWidget* a : k.answers(w))
-            EXPECT_EQ(triangleText(a), "") << a->objectName().toStdString() << " after " << k.bad;
+            EXPECT_EQ(testsupport::shownText(a), "") << a->objectName().toStdString() << " after " << k.bad;
         EXPECT_EQ(box->text(), k.bad);
         w->close();
         delete w;

@@ -20,32 +20,11 @@
 #include "plotting/ui/new_funct.h"
 #include "shell/ui/app_state.h"
 #include "support/test_support.h"
+#include "support/typed_answers.h"
 
 namespace {
 
 using namespace plotting;
-
-QString refusedText(const QWidget* w)
-{
-    if (const auto* e = qobject_cast<const QLineEdit*>(w))
-        return e->text();
-    if (const auto* t = qobject_cast<const QPlainTextEdit*>(w))
-        return t->toPlainText();
-    if (const auto* l = qobject_cast<const QLabel*>(w))
-        return l->text();
-    ADD_FAILURE() << "no text in " << w->objectName().toStdString();
-    return {};
-}
-
-// As a user types: the box takes the focus, its whole text is selected and replaced.
-void refusedType(QWidget* box, const QString& text)
-{
-    box->setFocus();
-    QApplication::processEvents();
-    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(box, Qt::Key_Delete);
-    QTest::keyClicks(box, text);
-}
 
 // One window: how to open it, the box typed into, what runs the computation, the answers.
 struct RefusedCase {
@@ -226,15 +205,15 @@ TEST_F(RefusedInputs, EveryAnswerOfARefusedInputIsEmptied)
         SCOPED_TRACE(k.what);
         QWidget* w = k.open();
         QWidget* box = k.input(w);
-        refusedType(box, k.good);
+        testsupport::typeOver(box, k.good);
         k.run(w);
         for (QWidget* a : k.answers(w))
-            ASSERT_FALSE(refusedText(a).isEmpty()) << a->objectName().toStdString() << " after " << k.good;
-        refusedType(box, k.bad);
+            ASSERT_FALSE(testsupport::shownText(a).isEmpty()) << a->objectName().toStdString() << " after " << k.good;
+        testsupport::typeOver(box, k.bad);
         k.run(w);
         for (QWidget* a : k.answers(w))
-            EXPECT_EQ(refusedText(a), "") << a->objectName().toStdString() << " after " << k.bad;
-        EXPECT_EQ(refusedText(box), k.bad);
+            EXPECT_EQ(testsupport::shownText(a), "") << a->objectName().toStdString() << " after " << k.bad;
+        EXPECT_EQ(testsupport::shownText(box), k.bad);
         w->close();
         delete w;
     }
