@@ -404,8 +404,17 @@ TEST_F(MoneyPagesTest, PostcodePageSearchesByCodeOrTown)
 
     p.cp->setText(QStringLiteral("971"));
     QTest::mouseClick(p.Command64, Qt::LeftButton);
-    EXPECT_EQ(p.cpd->text(), "971 GUADELOUPE");
-    EXPECT_EQ(p.cpr->text(), "DEPARTEMENT OUTRE MER");
+    EXPECT_EQ(p.cpd->text(), "971 Guadeloupe");
+    EXPECT_EQ(p.cpr->text(), "Guadeloupe");
+    p.cp->setText(QStringLiteral("97400"));
+    QTest::mouseClick(p.Command64, Qt::LeftButton);
+    EXPECT_EQ(p.cpd->text(), "974 La Réunion");
+    EXPECT_EQ(p.cpr->text(), "La Réunion");
+    p.cp->setText(QStringLiteral("20000"));
+    QTest::mouseClick(p.Command64, Qt::LeftButton);
+    EXPECT_EQ(p.cpv[0]->item(0)->text(), "AJACCIO (20000)");
+    EXPECT_EQ(p.cpd->text(), "2A Corse-du-Sud");
+    EXPECT_EQ(p.cpr->text(), "Corse");
     p.cp->setText(QStringLiteral("98"));
     QTest::mouseClick(p.Command64, Qt::LeftButton);
     EXPECT_EQ(p.cpd->text(), "980 Monaco");
