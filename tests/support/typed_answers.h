@@ -1,6 +1,9 @@
 // Typing into a box as a user does, and the text an answer control shows.
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -32,6 +35,23 @@ inline QString shownText(const QWidget* w)
         return l->text();
     ADD_FAILURE() << "no text in " << w->objectName().toStdString();
     return {};
+}
+
+// A good input typed and run shows every answer; a refused one typed and run empties them all
+// and the box keeps the typing.
+inline void expectRefusedInputEmptiesAnswers(QWidget* box, const QString& good, const QString& bad,
+                                             const std::function<void()>& run,
+                                             const std::function<std::vector<QWidget*>()>& answers)
+{
+    typeOver(box, good);
+    run();
+    for (QWidget* a : answers())
+        ASSERT_FALSE(shownText(a).isEmpty()) << a->objectName().toStdString() << " after " << good.toStdString();
+    typeOver(box, bad);
+    run();
+    for (QWidget* a : answers())
+        EXPECT_EQ(shownText(a), "") << a->objectName().toStdString() << " after " << bad.toStdString();
+    EXPECT_EQ(shownText(box), bad);
 }
 
 }  // namespace testsupport

@@ -70,16 +70,8 @@ TEST_F(TriangleRefusedInputs, EveryAnswerOfARefusedInputIsEmptied)
         w->Command3->click();  // the solver panel
         w->Command6->click();  // "CLS": none of the boxes an earlier case left and stored
         k.setUp(w);
-        QLineEdit* box = w->*k.input;
-        testsupport::typeOver(box, k.good);
-        k.run(w);
-        for (QWidget* a : k.answers(w))
-            ASSERT_FALSE(testsupport::shownText(a).isEmpty()) << a->objectName().toStdString() << " after " << k.good;
-        testsupport::typeOver(box, k.bad);
-        k.run(w);
-        for (QWidget* a : k.answers(w))
-            EXPECT_EQ(testsupport::shownText(a), "") << a->objectName().toStdString() << " after " << k.bad;
-        EXPECT_EQ(box->text(), k.bad);
+        testsupport::expectRefusedInputEmptiesAnswers(
+            w->*k.input, k.good, k.bad, [&] { k.run(w); }, [&] { return k.answers(w); });
         w->close();
         delete w;
     }

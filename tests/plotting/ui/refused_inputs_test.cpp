@@ -204,16 +204,8 @@ TEST_F(RefusedInputs, EveryAnswerOfARefusedInputIsEmptied)
     for (const RefusedCase& k : cases) {
         SCOPED_TRACE(k.what);
         QWidget* w = k.open();
-        QWidget* box = k.input(w);
-        testsupport::typeOver(box, k.good);
-        k.run(w);
-        for (QWidget* a : k.answers(w))
-            ASSERT_FALSE(testsupport::shownText(a).isEmpty()) << a->objectName().toStdString() << " after " << k.good;
-        testsupport::typeOver(box, k.bad);
-        k.run(w);
-        for (QWidget* a : k.answers(w))
-            EXPECT_EQ(testsupport::shownText(a), "") << a->objectName().toStdString() << " after " << k.bad;
-        EXPECT_EQ(testsupport::shownText(box), k.bad);
+        testsupport::expectRefusedInputEmptiesAnswers(
+            k.input(w), k.good, k.bad, [&] { k.run(w); }, [&] { return k.answers(w); });
         w->close();
         delete w;
     }
