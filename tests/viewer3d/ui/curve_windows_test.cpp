@@ -389,8 +389,8 @@ TEST_F(CurveWindows, CsurfChoiceWritesTheDefaultsAndShowsItsBoxes)
     EXPECT_EQ(shell::get_param("csurf", "tx"), "1");
 }
 
-// A parameter that is not a number draws no surface, rather than the surface of its earlier
-// value; the box keeps what was typed.
+// A parameter or range that is not a number draws no surface, rather than the surface of its
+// earlier value; the box keeps what was typed.
 TEST_F(CurveWindows, CsurfParameterThatIsNotANumberDrawsNothing)
 {
     testsupport::ScopedLocale french{QLocale(QLocale::French, QLocale::France)};
@@ -405,6 +405,16 @@ TEST_F(CurveWindows, CsurfParameterThatIsNotANumberDrawsNothing)
     w->affiche();
     EXPECT_EQ(w->scene().vertexCount(), 0u);
     EXPECT_EQ(w->params[0]->text(), "abc");
+    // Nor a range that is not a number: no surface over 0..0.
+    w->params[0]->setText("0,5");
+    w->affiche();
+    ASSERT_GT(w->scene().vertexCount(), 0u);
+    w->tx->setFocus();
+    w->tx->selectAll();
+    QTest::keyClicks(w->tx, "x");
+    w->affiche();
+    EXPECT_EQ(w->scene().vertexCount(), 0u);
+    EXPECT_EQ(w->tx->text(), "x");
 }
 
 TEST_F(CurveWindows, Csurf0FlagsActivationAndParametersReadByTheDraw)

@@ -267,12 +267,11 @@ TEST_F(SurfaceWindows, Csurf4FindsItsFunctionsByPosition)
     w->ex[1]->setEditText("sinus");
     EXPECT_EQ(w->function_of(1), -1);
 
-    // A range that is no number: every point at u = v = 0, on the Z axis at 0.
+    // A range that is not a number draws no surface, not one over 0..0.
     w->tx->setText("abc");
     w->affiche();
-    EXPECT_EQ(w->grid().evaluations(), 2801);
-    for (float f : w->scene().vertices())
-        ASSERT_EQ(f, 0.0f);
+    EXPECT_EQ(w->scene().vertexCount(), 0u);
+    EXPECT_EQ(w->tx->text(), "abc");
 
 }
 
