@@ -4794,7 +4794,7 @@ constexpr std::string_view kCells[] = {
     "#L 6.A$.5A3.A6.3A$.AA.AA10.A.A$28.5A11$8.3A4.A14.A$7.A3.A..A.A$$22.A..A4.\r\n"
     "#L A..A$.A6.AA12.A..A$A.A4.4A19.A..A$8.AA$9.A..A5.A10.3A$3.A6.AA4.A.A.5A\r\n"
     "#L 3.5A18$3.A12.9A4.3A12$..3A17.AA7.AA.AA$31.A3.A$31.A.A.A\r\n",
-    // 389: R-pontomino.mcl
+    // 389: R-pentomino.mcl
     "#L .AA$AA$.A\r\n",
     // 390: rr01.mcl
     "#L 13.AA.6A3.AA22.A17.3A3.5A7.5A7.A.A8.A.A22.5A.A7.A3.A.A3.A.A..3A3.A..A\r\n"
@@ -11223,7 +11223,7 @@ const std::array<PatternFile, kPatternFileCount>& pattern_files()
          "#BOARD 400x300\r\n"
          "#WRAP 0\r\n",
          kCells[388]},
-        {"R-pontomino.mcl", 5, false,
+        {"R-pentomino.mcl", 5, false,
          "#MCell 2.0\r\n"
          "#GAME Life\r\n"
          "#RULE 23/3\r\n"
