@@ -8,8 +8,9 @@ town, each (code, town) pair once. It holds the metropolitan codes, the overseas
 
 A commune whose département is not the one its code's first digits name (ELOISE 01200 lies in
 Haute-Savoie) has its town padded to 45 characters and its département number after it
-("01200ELOISE" + blanks + "74"); a reader that takes the town as the 45 characters after the
-code reads these lines as the others.
+("01200ELOISE" + blanks + "74"); so has every Corsican commune, whose codes begin with 20, with
+its département 2A or 2B ("20000AJACCIO" + blanks + "2A"). A reader that takes the town as the
+45 characters after the code reads these lines as the others.
 
 The places are those of the npm package `codes-postaux` (built from the official geographic
 code of INSEE and the DGFiP FIMOCT file, see data/codes_postaux.dat.LICENSE). Each is checked
@@ -46,8 +47,8 @@ def code_departement(code):
     return code[:3] if code.startswith("97") else code[:2]
 
 
-def page_departement(departement):
-    """The département number the postcode page shows: Corsica's two are its row 20."""
+def code_area(departement):
+    """The first digits of the postcodes of a département: Corsica's two share 20."""
     return "20" if departement in ("2A", "2B") else departement
 
 
@@ -84,16 +85,16 @@ def main():
         else:
             departement, codes = code_departement(insee), set()
             unlisted.add(place)
-        departement = page_departement(departement)
         own = ""
         if departement != code_departement(code):
-            if code not in codes:
+            if code_area(departement) != code_departement(code) and code not in codes:
                 dropped.add(place)
                 continue
             if len(place[1]) > TOWN_WIDTH:
                 sys.exit(f"{place}: town longer than {TOWN_WIDTH} characters")
             own = departement
-            moved.add(place)
+            if code_area(departement) != code_departement(code):
+                moved.add(place)
         if places.setdefault(place, own) != own:
             sys.exit(f"{place}: in two départements")
     dropped -= places.keys()  # a homonym of the same code kept the place

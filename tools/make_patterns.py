@@ -317,16 +317,19 @@ CONTENT_GROUPS = [
     ["Worms.mcl", "Worms_C08.mcl", "Worms_C09.mcl", "Worms_C10.mcl", "Worms_C25.mcl"],
 ]
 
-# Rules that suit a name, taken while the rule's count lasts (first match wins).
+# Rules that suit a name, taken while the rule's count lasts (first match wins); a file written
+# alike under two names takes the rule that either name suits.
 RULE_HINTS = [
-    (r"^StarWars", "345/2/4"), (r"^Brain 6", "6/246/3"), (r"^TransersII", "0345/26/6"),
+    (r"^Banners\.", "2367/3457/5"), (r"^StarWars", "345/2/4"), (r"^Brain 6", "6/246/3"),
+    (r"^TransersII", "0345/26/6"),
     (r"^Transers|^TransS", "345/26/5"), (r"^Worms", "3467/25/6"), (r"Snake", "03467/25/6"),
     (r"^Frozen spirals", "356/23/6"), (r"[Ss]pirals?[ ._]|^Spirals", "2/234/5"),
     (r"^BurstII", "235678/3468/9"), (r"^Glisserati|^Kaleidoglide", "035678/245678/7"),
     (r"^Chenille", "05678/24567/6"), (r"^Circuit Genesis", "2345/1234/8"), (r"^Cooties", "23/2/8"),
     (r"^Faders", "2/2/25"), (r"^Fireworks", "2/13/21"), (r"^FlamingStarbows", "347/23/8"),
     (r"^Frogs", "12/34/3"), (r"^LivingOnTheEdge", "345/3/6"), (r"^Prairie on fire", "345/34/6"),
-    (r"^RainZha", "2/23/8"), (r"^BelZhab\.", "23/23/8"), (r"^Wanderers", "345/34678/5"),
+    (r"^RainZha", "2/23/8"), (r"^BelZhab\.", "23/23/8"), (r"^BelZhab Sediment", "145678/23/8"),
+    (r"^Wanderers", "345/34678/5"),
     (r"^Swirl", "23/34/8"), (r"^Ebb&FlowII", "012468/37/18"), (r"^Rake", "3467/2678/6"),
     (r"^Sticks|[Ss]tick", "3456/2/6"), (r"^Bomber", "345/24/25"),
 ]
@@ -379,7 +382,8 @@ def assign_headers(rnd):
             left[rows[n]["rule"]] -= len(members[n])
     for pattern, rule in RULE_HINTS:
         for n in leaders:
-            if "rule" not in rows[n] and re.search(pattern, n) and left[rule] >= len(members[n]):
+            if ("rule" not in rows[n] and any(re.search(pattern, m) for m in members[n])
+                    and left[rule] >= len(members[n])):
                 rows[n]["rule"] = rule
                 left[rule] -= len(members[n])
     draw("rule", RULES, leaders)

@@ -20,7 +20,7 @@ namespace astronomy {
 inline constexpr int kGridBoxes = 80;
 
 struct EphemerisGrid {
-    std::array<std::optional<std::string>, kGridBoxes> boxes;  // empty: left as it was
+    std::array<std::optional<std::string>, kGridBoxes> boxes;  // empty: the box is emptied
     // The first 36 characters of each body's ecliptic line (longitude and latitude fields),
     // empty when the body failed; the strip chart reads them.
     std::array<std::string, 8> eclipticHeads;

@@ -55,19 +55,21 @@ constexpr double kObliquityDeg = 23.43928;
 constexpr double kLightAuPerDay = 173.83;
 constexpr double kSaturnRadiusKm = 60330.0;
 
+// Periods synodic to Saturn's mean motion and longitudes at the epoch, fitted to the moons'
+// places over 2000-2039 by tools/fit_saturn_moons.py.
 struct SaturnMoonData {
     std::string_view name;
     double radiusKm, magnitude, period, epochLonDeg;
 };
 constexpr SaturnMoonData kSaturnMoons[] = {
-    {"Mimas", 185600, 13, 0.9425049, 18.2919},
-    {"Enceladus", 238100, 11.8, 1.3703731, 174.2135},
-    {"Tethys", 294700, 10.3, 1.8880926, 172.8546},
-    {"Dione", 377500, 10.2, 2.7375218, 76.8438},
-    {"Rhea", 527200, 9.8, 4.5191631, 37.2555},
-    {"Titan", 1221600, 8.4, 15.9669028, 57.7005},
-    {"Hyperion", 1483000, 14.3, 21.3174647, 266.6977},
-    {"Iapetus", 3560100, 11.2, 79.9208313, 197.7663},
+    {"Mimas", 185600, 13, 0.9425134, 13.0615},
+    {"Enceladus", 238100, 11.8, 1.3703931, 197.4814},
+    {"Tethys", 294700, 10.3, 1.8881329, 198.1356},
+    {"Dione", 377500, 10.2, 2.7376138, 102.5617},
+    {"Rhea", 527200, 9.8, 4.5194049, 62.3742},
+    {"Titan", 1221600, 8.4, 15.9691717, 74.4113},
+    {"Hyperion", 1483000, 14.3, 21.3189237, 288.9309},
+    {"Iapetus", 3560100, 11.2, 79.9210076, 197.2897},
 };
 
 struct OrbitPlace {

@@ -73,20 +73,24 @@ std::optional<double> loanRate(double capital, double n, double instalment)
     return finite(platform::roundHalfEven(t, 8));
 }
 
-double effectiveRate(double j, double p)
+std::optional<double> effectiveRate(double j, double p)
 {
     if (p == 0)
-        return 0;
+        return std::nullopt;
     const double e = std::pow(1 + j / p, p) - 1;
-    return std::isfinite(e) ? platform::roundHalfEven(e, 8) : 0;
+    if (!std::isfinite(e))
+        return std::nullopt;
+    return platform::roundHalfEven(e, 8);
 }
 
-double nominalRate(double e, double p)
+std::optional<double> nominalRate(double e, double p)
 {
     if (p == 0 || !(1 + e > 0))
-        return 0;
+        return std::nullopt;
     const double j = p * (std::exp(std::log(1 + e) / p) - 1);
-    return std::isfinite(j) ? platform::roundHalfEven(j, 8) : 0;
+    if (!std::isfinite(j))
+        return std::nullopt;
+    return platform::roundHalfEven(j, 8);
 }
 
 }  // namespace calculator

@@ -1,7 +1,7 @@
 // Constant-instalment loans (capital c, n instalments, rate t per instalment period as a
 // fraction, instalment m, with m = c t (1+t)^n / ((1+t)^n - 1)) and nominal / effective rates.
 // Each solver gives the value as the loan page shows it, or nothing when it cannot be
-// computed (then the page leaves the box as it was).
+// computed (then the page empties the box).
 #pragma once
 
 #include <optional>
@@ -23,9 +23,9 @@ std::optional<double> loanCount(double capital, double ratePerPeriod, double ins
 // the capital gives the negative rate that repays it, m n = c gives 0.
 std::optional<double> loanRate(double capital, double count, double instalment);
 
-// (1 + j/p)^p - 1 and p ((1+e)^(1/p) - 1), rounded to 8 decimals halves to even; 0 when the
-// formula cannot be evaluated (p = 0, e <= -1, a non-finite result).
-double effectiveRate(double nominal, double periods);
-double nominalRate(double effective, double periods);
+// (1 + j/p)^p - 1 and p ((1+e)^(1/p) - 1), rounded to 8 decimals halves to even; nothing
+// when the formula cannot be evaluated (p = 0, e <= -1, a non-finite result).
+std::optional<double> effectiveRate(double nominal, double periods);
+std::optional<double> nominalRate(double effective, double periods);
 
 }  // namespace calculator

@@ -20,11 +20,13 @@ int leadingDigits(std::string_view s)
     return v;
 }
 
-// The department number after the 45-character town: two or three digits, else none (the
-// rest of a longer town name).
+// The department number after the 45-character town: two or three digits, or Corsica's "2A"
+// and "2B"; else none (the rest of a longer town name).
 std::string_view ownDepartement(std::string_view afterTown)
 {
     const std::string_view d = trimmed(afterTown);
+    if (d == "2A" || d == "2B")
+        return d;
     if (d.size() < 2 || d.size() > 3)
         return {};
     for (char c : d)
@@ -95,6 +97,10 @@ std::string utf8Left(std::string_view text, int count)
 
 int departementRow(std::string_view code)
 {
+    if (code.starts_with("2A"))
+        return shell::kCorseDuSudRow;
+    if (code.starts_with("2B"))
+        return shell::kHauteCorseRow;
     const int d = leadingDigits(code.substr(0, 2));
     if (d == 98)
         return 102;
@@ -130,10 +136,10 @@ std::vector<PostcodeHit> searchPostcodes(const std::vector<std::string>& lines, 
         hit.town = std::string(trimmed(lineTown));
         const std::string_view own = ownDepartement(rest.substr(lineTown.size()));
         const std::string_view departement = own.empty() ? std::string_view(lineCode) : own;
-        // Only rows 1..102 hold departments; any other number reads nothing.
+        // Only rows 1..102 and Corsica's two hold departments; any other number reads nothing.
         const int row = departementRow(departement);
         std::string name;
-        if (row >= 1 && row <= 102 && row < static_cast<int>(departements.size())) {
+        if ((row >= 1 && row <= 102) || row == shell::kCorseDuSudRow || row == shell::kHauteCorseRow) {
             const shell::Departement& d = departements[static_cast<std::size_t>(row)];
             name = std::string(trimmed(utf8Left(d.name, kDepartementWidth)));
             hit.region = std::string(trimmed(utf8Left(d.region, kDepartementWidth)));

@@ -1,7 +1,8 @@
 // French postcode look-up over the lines of "codes_postaux.dat" (five-character code, then the
 // town name), with the department and region of each place. A place whose commune lies in
 // another department than its code's first digits say has its town padded to 45 characters
-// and that department's number after it ("01200ELOISE", blanks, "74").
+// and that department's number after it ("01200ELOISE", blanks, "74"); so has every Corsican
+// place, with "2A" or "2B".
 #pragma once
 
 #include <array>
@@ -21,13 +22,14 @@ using DepartementTable = std::array<shell::Departement, shell::kDepartementRows>
 struct PostcodeHit {
     std::string code;          // five characters
     std::string town;          // cut to 45 characters and trimmed
-    std::string departement;   // department text, " ", its name ("75 Paris", "971 GUADELOUPE")
+    std::string departement;   // department text, " ", its name ("75 Paris", "971 Guadeloupe")
     std::string region;
     std::string label() const { return town + " (" + code + ")"; }
 };
 
 // Row of the departments table for a postcode: its first two characters as a number, 98 gives
-// 102 (Monaco), 97 gives the first three characters minus 875 (971 is 96 ... 976 is 101).
+// 102 (Monaco), 97 gives the first three characters minus 875 (971 is 96 ... 976 is 101);
+// the department numbers "2A" and "2B" give their own rows.
 int departementRow(std::string_view code);
 
 // The department text of a postcode: two characters below 97, else three ("971", "980").

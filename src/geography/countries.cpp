@@ -53,7 +53,7 @@ constexpr std::array<Country, kCountryCount> kCountries{{
     {"canada.gif", "Canada", 40, 250},
     {"canaries.gif", "Afrique Nord Espagnole", 62, 195},
     {"cap_vert.gif", "Cap Vert", 75, 203},
-    {"cei_-_cis.gif", "CEI (Cte Etats Independants)", 36, 152},
+    {"cei_-_cis.gif", "CEI (Cte Etats Independants)", 34, 142},  // Moscow
     {"centrafrique.gif", "Centrafrique", 85, 161},
     {"chili.gif", "Chili", 117, 250},
     {"chine.gif", "Chine", 50, 64},
@@ -132,7 +132,7 @@ constexpr std::array<Country, kCountryCount> kCountries{{
     {"iran.gif", "Iran", 54, 128},  // 120
     {"irlande.gif", "Irlande", 37, 187},
     {"islande.gif", "Islande", 25, 201},
-    {"israel.gif", "Israël", 58, 145},
+    {"israel.gif", "Israël", 59, 145},
     {"italie.gif", "Italie", 48, 167},
     {"jamaique.gif", "Jamaïque", 72, 257},
     {"japon.gif", "Japon", 55, 45},
@@ -248,7 +248,7 @@ constexpr std::array<Country, kCountryCount> kCountries{{
     {"ukraine.gif", "Ukraine", 39, 149},
     {"uruguay.gif", "Uruguay", 124, 236},
     {"vanuatu.gif", "Vanuatu (Nles Hébrides)", 105, 13},
-    {"vatican.gif", "Vatican", 48, 167},
+    {"vatican.gif", "Vatican", 48, 168},
     {"venezuela.gif", "Vénézuela", 80, 247},  // 240
     {"viet_nam.gif", "Viet Nam", 79, 73},
     {"wallis_et_futuna.gif", "Wallis & Futuna", 103, 356},

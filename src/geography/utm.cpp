@@ -209,14 +209,19 @@ std::optional<GeoResult> utgp83(const Ellipsoid& ellipsoid, double northingM, do
     return GeoResult{todms(phi), south, todms(lambda), east};
 }
 
-double readFigure(std::string_view text)
+std::optional<double> readFigure(std::string_view text)
 {
-    return platform::leadingNumber(text, true);
+    if (text.find_first_not_of(" \t") == std::string_view::npos)
+        return 0.0;
+    return platform::readNumber(text);
 }
 
 std::optional<int> readWholeFigure(std::string_view text)
 {
-    const double v = std::nearbyint(readFigure(text));
+    const auto figure = readFigure(text);
+    if (!figure)
+        return std::nullopt;
+    const double v = std::nearbyint(*figure);
     if (!fits16(v))
         return std::nullopt;
     return static_cast<int>(v);

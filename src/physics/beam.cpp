@@ -4,13 +4,14 @@
 #include <cmath>
 #include <functional>
 
+#include "physics/result_box.h"
 #include "platform/numtext.h"
 
 namespace physics {
 
 namespace {
 
-// A statement that cannot complete: its box keeps its text.
+// A statement that cannot complete: its box is emptied.
 struct Failed {};
 
 // The statements of one run: reads inputs on each use, as the boxes hold them.
@@ -43,6 +44,7 @@ public:
         try {
             box(m_out, b) = statement();
         } catch (const Failed&) {
+            box(m_out, b).clear();
         }
     }
 
@@ -513,6 +515,18 @@ void couple(int k, Block& s, const BeamInputs& in)
 
 void solveBeam(int caseNo, const BeamInputs& in, BeamTexts& results, char decimalSep)
 {
+    // An input of the case holding a text that is not a number answers nothing; an empty one
+    // fails the statements that read it.
+    if (caseNo >= 0 && caseNo < kBeamCaseCount) {
+        const BeamCaptions captions = beamCaptions(caseNo);
+        const std::string* const texts[] = {&in.l, &in.p, &in.a, &in.c, &in.e, &in.iz};
+        for (std::size_t k = 0; k < captions.inputs.size(); ++k)
+            if (!captions.inputs[k].text.empty() && !isBlank(*texts[k]) && !platform::readNumber(*texts[k])) {
+                for (std::string& r : results)
+                    r.clear();
+                return;
+            }
+    }
     Block s(in, results, decimalSep);
     if (caseNo >= 0 && caseNo <= 3)
         pointLoad(caseNo, s, in);

@@ -17,26 +17,20 @@ constexpr double kPi = std::numbers::pi;
 void computeCylinder(CylinderBoxes& b, char sep)
 {
     const Opt D = readBox(b.D), d = readBox(b.d), l = readBox(b.l), ro = readBox(b.ro);
-    if (D && d && l && ro)
-        putSingle(b.m, kPi / 4 * *l * (*D * *D - *d * *d) * *ro / 1e9, sep);
+    putSingle(b.m, D && d && l && ro ? Opt(kPi / 4 * *l * (*D * *D - *d * *d) * *ro / 1e9) : std::nullopt, sep);
     const Opt m = readBox(b.m);
-    if (m && D && d)
-        putSingle(b.J, 0.125 * *m * (*D * *D + *d * *d) / 1000000, sep);
+    putSingle(b.J, m && D && d ? Opt(0.125 * *m * (*D * *D + *d * *d) / 1000000) : std::nullopt, sep);
 }
 
 void computeCentrifugal(CentrifugalBoxes& b, char sep)
 {
     const Opt m = readBox(b.m), r = readBox(b.r), n = readBox(b.n);
-    if (n)
-        putSingle(b.w, *n * kPi / 30, sep);
+    putSingle(b.w, n ? Opt(*n * kPi / 30) : std::nullopt, sep);
     const Opt w = readBox(b.w);
-    if (w && r)
-        putSingle(b.acc, *w * *w * *r, sep);
+    putSingle(b.acc, w && r ? Opt(*w * *w * *r) : std::nullopt, sep);
     const Opt acc = readBox(b.acc);
-    if (acc && m)
-        putSingle(b.force, *acc * *m, sep);
-    if (w && r)
-        putSingle(b.v, *w * *r, sep);
+    putSingle(b.force, acc && m ? Opt(*acc * *m) : std::nullopt, sep);
+    putSingle(b.v, w && r ? Opt(*w * *r) : std::nullopt, sep);
 }
 
 std::optional<std::array<double, 100>> stepResponse(double k, double m, double f, double zeta, double dtMs)

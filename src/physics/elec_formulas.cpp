@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "mathlib/trigo.h"
+#include "physics/result_box.h"
 #include "platform/numtext.h"
 
 namespace physics {
@@ -113,11 +114,11 @@ public:
     // Result row j as shown in its box.
     double shown(int j) const { return read(m_out[static_cast<std::size_t>(j)]); }
 
-    // One statement writing result j; a failure leaves the box.
+    // One statement writing result j; a failure empties the box.
     void set(int j, const std::function<double()>& f)
     {
-        if (const Opt v = step(f))
-            m_out[static_cast<std::size_t>(j)] = platform::formatNumber(*v, m_sep);
+        const Opt v = step(f);
+        m_out[static_cast<std::size_t>(j)] = v ? platform::formatNumber(*v, m_sep) : std::string();
     }
 
     // One statement computing an intermediate: empty when it fails.
@@ -363,6 +364,14 @@ void computeElec(int k, const ElecTexts& inputs, ElecTexts& results, char decima
 {
     if (k < 0 || k >= kElecFormulaCount)
         return;
+    // A text that is not a number computes nothing (an empty input is left to the formula).
+    const std::size_t shown = elecFormula(k).inputs.size();
+    for (std::size_t i = 0; i < shown && i < inputs.size(); ++i)
+        if (!isBlank(inputs[i]) && !platform::readNumber(inputs[i])) {
+            for (std::string& r : results)
+                r.clear();
+            return;
+        }
     Evaluation e(inputs, results, decimalSep);
     evaluate(k, e);
 }

@@ -20,7 +20,7 @@ void computeHeating(HeatingBoxes& b, char sep)
     const Opt cm = mul(c, m);
     putSingle(b.ct, cm, sep);
     putSingle(b.t, divide(mul(cm, dt), mul(pe, 60.0)), sep);
-    // A power of 0 leaves tau; the next two use the tau shown.
+    // A power of 0 empties tau, and the two results read from it.
     const Opt tau = readBox(b.t);
     putSingle(b.tt, mul(3.0, tau), sep);
     putSingle(b.kt, divide(cm, mul(mul(tau, a), 60.0)), sep);

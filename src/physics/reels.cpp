@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/numtext.h"
+#include "physics/result_box.h"
 
 namespace physics {
 
@@ -14,22 +14,28 @@ constexpr double kPi = std::numbers::pi;
 // Above this many half turns the circles would be far below a pixel.
 constexpr double kMaxHalfTurns = 2e6;
 
-double lead(const std::string& text) { return platform::leadingNumber(text, true); }
+// An empty box counts as 0; a text that is not a number reads nothing.
+std::optional<double> figure(const std::string& text) { return readBox(text, 0.0); }
 
-// Integer part of a quotient; 0 when the division fails or does not fit.
-long wholeQuotient(double a, double b)
+// Integer part of a quotient; empty when the division fails or does not fit.
+std::optional<long> wholeQuotient(double a, double b)
 {
     if (b == 0)
-        return 0;
+        return std::nullopt;
     const double q = std::floor(a / b);
-    return std::isfinite(q) && std::fabs(q) < 1e9 ? static_cast<long>(q) : 0;
+    if (!std::isfinite(q) || std::fabs(q) >= 1e9)
+        return std::nullopt;
+    return static_cast<long>(q);
 }
 
 }  // namespace
 
-ReelSize reelSize(const ReelInputs& in)
+std::optional<ReelSize> reelSize(const ReelInputs& in)
 {
-    return {lead(in.de) / 100, lead(in.di) / 100, lead(in.l) / 100, lead(in.dt) / 1000, lead(in.ls)};
+    const auto D = figure(in.de), d = figure(in.di), w = figure(in.l), t = figure(in.dt), L = figure(in.ls);
+    if (!D || !d || !w || !t || !L)
+        return std::nullopt;
+    return ReelSize{*D / 100, *d / 100, *w / 100, *t / 1000, *L};
 }
 
 ReelLayout reelLayout(double W, double H, double D, double w, double d)
@@ -55,14 +61,23 @@ ReelLayout reelLayout(double W, double H, double D, double w, double d)
     return r;
 }
 
-ReelResult windReel(const ReelInputs& in, const ReelLayout& lay)
+std::optional<ReelResult> windReel(const ReelInputs& in, const ReelLayout& lay)
 {
-    const ReelSize z = reelSize(in);
+    const auto size = reelSize(in);
+    if (!size)
+        return std::nullopt;
+    const ReelSize& z = *size;
+    // A wire of no size, or counts beyond any reel, answer nothing.
+    const auto perLayer = wholeQuotient(z.w, z.t), layers = wholeQuotient((z.D - z.d) / 2, z.t);
+    if (!perLayer || !layers)
+        return std::nullopt;
     ReelResult r;
-    r.turnsPerLayer = wholeQuotient(z.w, z.t);
-    r.layers = wholeQuotient((z.D - z.d) / 2, z.t);
+    r.turnsPerLayer = *perLayer;
+    r.layers = *layers;
     const double lmax = static_cast<double>(r.turnsPerLayer) * static_cast<double>(r.layers) * 2 * kPi *
                         (z.D + z.d) / 4;
+    if (!std::isfinite(static_cast<float>(lmax)))
+        return std::nullopt;
     r.maxLength = static_cast<float>(lmax);
     r.circleDiameter = lay.scale * z.t;
 

@@ -2,12 +2,13 @@
 // fills it, and the cross-section with every half turn of wire.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace physics {
 
-// Input texts read as leading numbers ("," or "." as decimal separator; junk reads 0):
+// Input texts read as numbers ("," or "." as decimal separator; an empty box counts as 0):
 // de, di, l in cm, dt (wire) in mm, ls (wanted length) in m.
 struct ReelInputs {
     std::string de, di, l, dt, ls;
@@ -39,13 +40,15 @@ struct ReelResult {
     std::vector<WireCircle> circles;  // one per half turn, above then below the drum
 };
 
-// Winds the wanted length half turn by half turn onto the drum of `layout`.
-ReelResult windReel(const ReelInputs& in, const ReelLayout& layout);
+// Winds the wanted length half turn by half turn onto the drum of `layout`; empty when a box
+// holds a text that is not a number (an empty box counts as 0), for a wire of diameter 0 and
+// for counts or a length too large to hold.
+std::optional<ReelResult> windReel(const ReelInputs& in, const ReelLayout& layout);
 
-// Inputs in metres.
+// Inputs in metres; empty as windReel.
 struct ReelSize {
     double D, d, w, t, L;
 };
-ReelSize reelSize(const ReelInputs& in);
+std::optional<ReelSize> reelSize(const ReelInputs& in);
 
 }  // namespace physics

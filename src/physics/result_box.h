@@ -1,6 +1,7 @@
 // Result boxes as text: calculators read their inputs and earlier results back from the texts
 // shown, and write each result in the general number format. A step that fails (junk input,
-// a division by zero, a non-finite value) leaves its box as it was.
+// a division by zero, a non-finite value) empties its box, so that the results read back from
+// it fail too: no earlier result stays beside the inputs that refused it.
 #pragma once
 
 #include <cmath>
@@ -14,9 +15,19 @@ namespace physics {
 // A box read with the locale: "," or "." as decimal separator; empty on junk.
 inline std::optional<double> readBox(const std::string& text) { return platform::readNumber(text); }
 
-// A value in single precision; false (box unchanged) when it is not finite as a float.
+// True for a box holding nothing but blanks.
+inline bool isBlank(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
+
+// A box whose window gives an empty box a value (`whenBlank`); empty on junk.
+inline std::optional<double> readBox(const std::string& text, double whenBlank)
+{
+    return isBlank(text) ? std::optional<double>(whenBlank) : platform::readNumber(text);
+}
+
+// A value in single precision; false (box emptied) when it is not finite as a float.
 inline bool putSingle(std::string& box, std::optional<double> value, char sep)
 {
+    box.clear();
     if (!value)
         return false;
     const float f = static_cast<float>(*value);
@@ -26,9 +37,10 @@ inline bool putSingle(std::string& box, std::optional<double> value, char sep)
     return true;
 }
 
-// A value in double precision; false (box unchanged) when it is not finite.
+// A value in double precision; false (box emptied) when it is not finite.
 inline bool putDouble(std::string& box, std::optional<double> value, char sep)
 {
+    box.clear();
     if (!value || !std::isfinite(*value))
         return false;
     box = platform::formatNumber(*value, sep);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "physics/result_box.h"
 #include "platform/numtext.h"
 
 namespace physics {
@@ -11,13 +12,14 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-double readBack(const std::string& text) { return platform::leadingNumber(text, true); }
+// A result read back; not a number (so that what is computed from it fails) when the box is
+// empty.
+double readBack(const std::string& text) { return platform::readNumber(text).value_or(std::nan("")); }
 
-// Writes one result; a non-finite value is a failed step and leaves the box.
+// Writes one result; a non-finite value is a failed step and empties the box.
 void put(SectionTexts& boxes, SectionBox box, double value, char sep)
 {
-    if (std::isfinite(value))
-        boxes[box] = platform::formatNumber(value, sep);
+    boxes[box] = std::isfinite(value) ? platform::formatNumber(value, sep) : std::string();
 }
 
 bool isOdd(double x) { return std::fmod(std::nearbyint(x), 2.0) != 0.0; }
@@ -53,9 +55,18 @@ void computeSection(int shape, const std::array<std::string, 4>& inputs, Section
 {
     if (shape < 0 || shape >= kSectionShapeCount)
         return;
+    // An empty input counts as 0; a text that is not a number computes nothing.
     std::array<double, 4> e{};
-    for (std::size_t k = 0; k < 4; ++k)
-        e[k] = platform::leadingNumber(inputs[k], true);
+    const auto used = sectionInputs(shape);
+    for (std::size_t k = 0; k < 4; ++k) {
+        const auto v = readBox(inputs[k], 0.0);
+        if (!v && *used[k].caption != '\0') {
+            for (std::string& box : boxes)
+                box.clear();
+            return;
+        }
+        e[k] = v.value_or(0);
+    }
     const double pi = kPi;
     const auto set = [&](SectionBox box, double value) { put(boxes, box, value, sep); };
     const auto shown = [&](SectionBox box) { return readBack(boxes[box]); };

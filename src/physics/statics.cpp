@@ -14,43 +14,41 @@ using Opt = std::optional<double>;
 constexpr double kPi = std::numbers::pi;
 constexpr double kDeg = kPi / 180;
 
-// An angle box read back as a leading number ("," or ".").
-double angleBack(const std::string& text) { return platform::leadingNumber(text, true); }
-
 }  // namespace
 
 void computeBolt(BoltBoxes& b, char sep)
 {
     const Opt pv = readBox(b.pv), dv = readBox(b.dv), mf = readBox(b.mf), da = readBox(b.da), ma = readBox(b.ma),
               mt = readBox(b.mt);
-    if (pv && dv && *dv != 0) {
-        const float angle = static_cast<float>(std::atan(*pv / (*dv * kPi)));
-        putDouble(b.af, static_cast<double>(angle) * 180 / kPi, sep);
-    }
-    if (mf)
-        putSingle(b.ro, std::atan(*mf) * 180 / kPi, sep);
+    Opt af;
+    if (pv && dv && *dv != 0)
+        af = static_cast<double>(static_cast<float>(std::atan(*pv / (*dv * kPi)))) * 180 / kPi;
+    putDouble(b.af, af, sep);
+    putSingle(b.ro, mf ? Opt(std::atan(*mf) * 180 / kPi) : std::nullopt, sep);
 
-    const double phi = (angleBack(b.af) + angleBack(b.ro)) * kDeg;
-    if (mt && da && ma && dv && *mt != 0) {
-        const double den = (0.5 / *mt) * (*da * *ma + *dv * std::tan(phi));
-        putSingle(b.fs, divide(1000.0, den), sep);
-    }
-    const Opt fs = readBox(b.fs);
-    if (fs && da && ma)
-        putSingle(b.mr, 0.5 * *fs * *da * *ma / 1000, sep);
-    if (fs && dv)
-        putSingle(b.ms, 0.5 * *fs * *dv * std::tan(phi) / 1000, sep);
+    // The angles as shown; an empty one fails every step that takes it.
+    const Opt afShown = readBox(b.af), roShown = readBox(b.ro);
+    const bool angles = afShown && roShown;
+    const double phi = angles ? (*afShown + *roShown) * kDeg : 0;
+    Opt fs;
+    if (angles && mt && da && ma && dv && *mt != 0)
+        fs = divide(1000.0, (0.5 / *mt) * (*da * *ma + *dv * std::tan(phi)));
+    putSingle(b.fs, fs, sep);
+    const Opt fsShown = readBox(b.fs);
+    putSingle(b.mr, fsShown && da && ma ? Opt(0.5 * *fsShown * *da * *ma / 1000) : std::nullopt, sep);
+    putSingle(b.ms, fsShown && dv && angles ? Opt(0.5 * *fsShown * *dv * std::tan(phi) / 1000) : std::nullopt, sep);
     // Loosening: both frictions resist, the lead helps (psi < 0 when the thread slips by itself).
-    // An unreadable or zero torque leaves it, as it leaves fs.
-    const double psi = (angleBack(b.ro) - angleBack(b.af)) * kDeg;
-    if (fs && mt && da && ma && dv && *mt != 0)
-        putSingle(b.md, *fs * (*da * *ma + *dv * std::tan(psi)) / 2000, sep);
+    const double psi = angles ? (*roShown - *afShown) * kDeg : 0;
+    putSingle(b.md, fsShown && angles && da && ma && dv ? Opt(*fsShown * (*da * *ma + *dv * std::tan(psi)) / 2000)
+                                                        : std::nullopt,
+              sep);
 }
 
 void computeCollet(ColletBoxes& c, bool pushed, char sep)
 {
     const Opt fa = readBox(c.fa), mp = readBox(c.mp), m1 = readBox(c.m1), a = readBox(c.a), b = readBox(c.b);
     constexpr double toRad = 2 * kPi / 360;
+    Opt fp;
     if (fa && mp && m1 && a) {
         const double A = *a * toRad;
         if (pushed && b) {
@@ -58,14 +56,15 @@ void computeCollet(ColletBoxes& c, bool pushed, char sep)
             const Opt front = divide(std::sin(B) - *m1 * std::cos(B), std::cos(B) + *m1 * std::sin(B));
             const Opt body = divide(std::cos(A) - *m1 * std::sin(A), std::sin(A) + *m1 * std::cos(A));
             if (front && body)
-                putSingle(c.fp, *fa * *mp * (*front + *body), sep);
+                fp = *fa * *mp * (*front + *body);
         } else if (!pushed) {
-            putSingle(c.fp, divide(*fa * *mp, std::tan(std::atan(*m1) + A)), sep);
+            fp = divide(*fa * *mp, std::tan(std::atan(*m1) + A));
         }
     }
-    const Opt fp = readBox(c.fp);
-    putSingle(c.r, divide(fa, fp), sep);
-    putDouble(c.fr, divide(fp, mp), sep);
+    putSingle(c.fp, fp, sep);
+    const Opt fpShown = readBox(c.fp);
+    putSingle(c.r, divide(fa, fpShown), sep);
+    putDouble(c.fr, divide(fpShown, mp), sep);
 }
 
 std::array<ClampPoint, 180> clampSweep(const ClampInputs& in)

@@ -267,7 +267,7 @@ std::optional<double> readNumber(std::string_view text)
     return v;
 }
 
-double leadingNumber(std::string_view text, bool commaToo)
+std::optional<double> leadingNumberOf(std::string_view text, bool commaToo)
 {
     std::string s;
     for (char c : text)
@@ -295,7 +295,7 @@ double leadingNumber(std::string_view text, bool commaToo)
         }
     }
     if (digits == 0)
-        return 0.0;
+        return std::nullopt;
     if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
         std::string ex = "e";
         std::size_t j = i + 1;
@@ -311,10 +311,14 @@ double leadingNumber(std::string_view text, bool commaToo)
         n.pop_back();
     double v = 0;
     auto res = std::from_chars(n.data(), n.data() + n.size(), v);
-    if (res.ec != std::errc() || !std::isfinite(v))
+    if (res.ec == std::errc::result_out_of_range && underflows(n))
         return 0.0;
+    if (res.ec != std::errc() || !std::isfinite(v))
+        return std::nullopt;
     return v;
 }
+
+double leadingNumber(std::string_view text, bool commaToo) { return leadingNumberOf(text, commaToo).value_or(0.0); }
 
 bool isPlainNumberText(std::string_view text, char decimalSep)
 {

@@ -41,6 +41,8 @@ std::optional<double> readNumber(std::string_view text);
 // only decimal point unless `commaToo` (then "," as well); what follows is ignored and a
 // text without a number gives 0. Never fails.
 double leadingNumber(std::string_view text, bool commaToo = false);
+// The same number, empty when the text does not start with one (or it overflows).
+std::optional<double> leadingNumberOf(std::string_view text, bool commaToo = false);
 
 // True when `text` equals the general-number-format text of the number it starts with
 // ("12", "-3", "0,5" with a comma separator), the test by which texts are left untranslated.

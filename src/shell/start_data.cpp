@@ -132,19 +132,20 @@ const std::array<Departement, kDepartementRows>& departementTable()
             "Haute-Savoie", "Paris", "Seine-Maritime", "Seine-et-Marne", "Yvelines", "Deux-Sèvres",
             "Somme", "Tarn", "Tarn-et-Garonne", "Var", "Vaucluse", "Vendée", "Vienne",
             "Haute-Vienne", "Vosges", "Yonne", "Territoire de Belfort", "Essonne", "Hauts-de-Seine",
-            "Seine-Saint-Denis", "Val-de-Marne", "Val-d'Oise", "GUADELOUPE", "MARTINIQUE", "GUYANE",
-            "REUNION", "ST PIERRE ET MIQUELON", "MAYOTTE", "Monaco"};
+            "Seine-Saint-Denis", "Val-de-Marne", "Val-d'Oise", "Guadeloupe", "Martinique", "Guyane",
+            "La Réunion", "Saint-Pierre-et-Miquelon", "Mayotte", "Monaco"};
         struct Region {
             const char* name;
             std::vector<int> departements;
         };
-        // The regions in force; Corsica's two departments share row 20.
+        // The regions in force; row 20 stands for Corsica in files that do not name its two
+        // departments, rows 111 and 112 are 2A and 2B.
         const Region kRegions[] = {
             {"Auvergne-Rhône-Alpes", {1, 3, 7, 15, 26, 38, 42, 43, 63, 69, 73, 74}},
             {"Bourgogne-Franche-Comté", {21, 25, 39, 58, 70, 71, 89, 90}},
             {"Bretagne", {22, 29, 35, 56}},
             {"Centre-Val de Loire", {18, 28, 36, 37, 41, 45}},
-            {"Corse", {20}},
+            {"Corse", {20, kCorseDuSudRow, kHauteCorseRow}},
             {"Grand Est", {8, 10, 51, 52, 54, 55, 57, 67, 68, 88}},
             {"Hauts-de-France", {2, 59, 60, 62, 80}},
             {"Île-de-France", {75, 77, 78, 91, 92, 93, 94, 95}},
@@ -153,13 +154,20 @@ const std::array<Departement, kDepartementRows>& departementTable()
             {"Occitanie", {9, 11, 12, 30, 31, 32, 34, 46, 48, 65, 66, 81, 82}},
             {"Pays de la Loire", {44, 49, 53, 72, 85}},
             {"Provence-Alpes-Côte d'Azur", {4, 5, 6, 13, 83, 84}},
-            {"DEPARTEMENT OUTRE MER", {96, 97, 98, 99, 101}},
-            {"COLLECTIVITE OUTRE MER", {100}},
+            // Each overseas department is a region of its own.
+            {"Guadeloupe", {96}},
+            {"Martinique", {97}},
+            {"Guyane", {98}},
+            {"La Réunion", {99}},
+            {"Mayotte", {101}},
+            {"Collectivité d'outre-mer", {100}},
             {"Monaco", {102}},
         };
         std::array<Departement, kDepartementRows> t;
         for (int d = 1; d <= 102; ++d)
             t[d].name = kNames[d - 1];
+        t[kCorseDuSudRow].name = "Corse-du-Sud";
+        t[kHauteCorseRow].name = "Haute-Corse";
         for (const Region& r : kRegions)
             for (int d : r.departements)
                 t[d].region = r.name;

@@ -32,9 +32,12 @@ struct Departement {
     std::string region;
 };
 
-inline constexpr int kDepartementRows = 111;  // rows 1..102 hold departments; 0, 103..110 stay empty
+inline constexpr int kDepartementRows = 113;  // rows 1..102, 111, 112 hold departments; 0, 103..110 stay empty
+inline constexpr int kCorseDuSudRow = 111;     // 2A
+inline constexpr int kHauteCorseRow = 112;     // 2B
 
-// Row = department number: 1..95 metropolitan, 96..101 overseas, 102 Monaco.
+// Row = department number: 1..95 metropolitan (20 Corsica as one), 96..101 overseas, 102 Monaco;
+// 111 and 112 Corsica's two departments.
 const std::array<Departement, kDepartementRows>& departementTable();
 
 struct UnicodeName {

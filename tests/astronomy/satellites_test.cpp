@@ -2,9 +2,11 @@
 // example, Saturn's and Mars's moons against PyEphem, the planet film's frames and the keys.
 #include "astronomy/satellites.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "astronomy/julian_day.h"
+#include "calculator/outside_tool.h"
 #include "platform/textfile.h"
 #include "shell/start_data.h"
 #include "astronomy/shipped_series.h"
@@ -70,37 +73,50 @@ TEST(JupiterMoons, FrontMoonsAreLargerAndCentred)
         }
 }
 
-// PyEphem's offsets (planet radii) of Phobos, Deimos and Saturn's moons, or empty when
-// Debian's python3-ephem is missing.
-std::map<std::string, std::map<std::string, std::array<double, 3>>> pyephemOffsets(const std::vector<std::string>& instants)
+// What tests/astronomy/moon_offsets.py prints for `instants`: nullopt when Debian's
+// python3-ephem is missing, empty when it is installed but the script failed.
+std::optional<std::string> runMoonOffsets(const std::vector<std::string>& instants)
 {
-    std::string python = "/usr/bin/python3";
-    if (std::system((python + " -c 'import ephem' 2>/dev/null").c_str()) != 0) {
-        python = "python3";
-        if (std::system((python + " -c 'import ephem' 2>/dev/null").c_str()) != 0)
-            return {};
-    }
+    const std::string python = outsidetool::kDebianPython;
+    if (!outsidetool::run(python + " -c 'import ephem' 2>/dev/null"))
+        return std::nullopt;
     std::string command = python + " " TOOLBOX_SOURCE_DIR "/tests/astronomy/moon_offsets.py";
     for (const auto& i : instants)
         command += " '" + i + "'";
-    std::map<std::string, std::map<std::string, std::array<double, 3>>> out;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return {};
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe)) {
-        std::istringstream line(buffer);
-        std::string instant, name, x, y, z;
-        std::getline(line, instant, '\t');
-        std::getline(line, name, '\t');
-        std::getline(line, x, '\t');
-        std::getline(line, y, '\t');
-        std::getline(line, z, '\t');
-        out[instant][name] = {std::stod(x), std::stod(y), std::stod(z)};
+    return outsidetool::run(command).value_or("");
+}
+
+// PyEphem's offsets (planet radii, x, y, z) by instant and moon name.
+using MoonOffsets = std::map<std::string, std::map<std::string, std::array<double, 3>>>;
+
+std::optional<MoonOffsets> pyephemOffsets(const std::vector<std::string>& instants)
+{
+    const auto text = runMoonOffsets(instants);
+    if (!text)
+        return std::nullopt;
+    MoonOffsets out;
+    std::istringstream lines(*text);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream fields(line);
+        std::string instant, name;
+        std::array<double, 3> xyz{};
+        if (std::getline(fields, instant, '\t') && std::getline(fields, name, '\t')
+            && fields >> xyz[0] >> xyz[1] >> xyz[2])
+            out[instant][name] = xyz;
     }
-    pclose(pipe);
     return out;
 }
+
+// The number of (instant, moon) offsets answered.
+std::size_t answered(const MoonOffsets& offsets)
+{
+    std::size_t n = 0;
+    for (const auto& [instant, moons] : offsets)
+        n += moons.size();
+    return n;
+}
+
+constexpr std::size_t kMoonsPerInstant = 10;  // Phobos, Deimos and Saturn's eight
 
 struct Instant {
     const char* text;
@@ -115,30 +131,52 @@ std::vector<std::string> textsOf(const std::vector<Instant>& instants)
     return v;
 }
 
-// PyEphem places Saturn's moons by this same elliptic model before 1999 and by a modern
-// theory from 1999 on; the circular orbits of the 1980 epoch drift away from the latter
-// (Mimas by a whole orbit radius by 2015), so the comparison takes the model's own years.
-// The window draws x to the right and y upwards; PyEphem counts y to the south.
-TEST(SaturnMoons, WithinFivePercentOfTheirOrbitOfPyEphem)
+// PyEphem's satellite theory covers 1999-2039. The sketch's circles stay within 0.1 orbit
+// radius of it in x, except Titan (its eccentricity), Mimas (its libration with Tethys) and
+// Hyperion (its eccentricity and libration with Titan). The sketch draws the rings level while
+// PyEphem's y runs north-south on the sky and the rings' pole leans up to 6 degrees from north,
+// so y gets 0.1 orbit radius more. PyEphem counts y to the south, the sketch upwards.
+TEST(SaturnMoons, FollowPyEphemFrom2000To2039)
 {
     const std::vector<Instant> instants = {
-        {"1980/01/01 00:00", 1980, 1, 1, 0, 0}, {"1983/05/17 06:00", 1983, 5, 17, 6, 0},
-        {"1987/11/02 21:15", 1987, 11, 2, 21, 15}, {"1991/03/30 12:00", 1991, 3, 30, 12, 0},
-        {"1995/08/10 03:45", 1995, 8, 10, 3, 45}, {"1998/12/24 18:00", 1998, 12, 24, 18, 0},
+        {"2001/03/09 06:00", 2001, 3, 9, 6, 0},     {"2005/07/21 18:30", 2005, 7, 21, 18, 30},
+        {"2009/09/04 00:00", 2009, 9, 4, 0, 0},     {"2013/11/30 12:00", 2013, 11, 30, 12, 0},
+        {"2019/02/14 03:45", 2019, 2, 14, 3, 45},   {"2026/12/15 00:00", 2026, 12, 15, 0, 0},
+        {"2032/05/02 21:15", 2032, 5, 2, 21, 15},   {"2038/10/27 09:00", 2038, 10, 27, 9, 0},
     };
     const auto oracle = pyephemOffsets(textsOf(instants));
-    if (oracle.empty())
+    if (!oracle)
         GTEST_SKIP() << "python3-ephem is not installed";
+    ASSERT_EQ(answered(*oracle), instants.size() * kMoonsPerInstant);
+    const std::map<std::string, double> tolerance = {
+        {"Mimas", 0.7}, {"Enceladus", 0.1}, {"Tethys", 0.1}, {"Dione", 0.1},
+        {"Rhea", 0.1},  {"Titan", 0.15},    {"Hyperion", 0.6}, {"Iapetus", 0.1},
+    };
     for (const Instant& i : instants) {
         const auto sys = astronomy::satsat(astronomy::julian_day_sat(i.y, i.m, i.d, i.h, i.min));
         for (const auto& moon : sys.moons) {
-            const auto& ref = oracle.at(i.text).at(std::string(moon.name));
+            const std::string name(moon.name);
+            const auto& ref = oracle->at(i.text).at(name);
             const double orbit = std::hypot(ref[0], ref[1], ref[2]);
-            ASSERT_GT(orbit, 1) << i.text << " " << moon.name;
-            EXPECT_NEAR(moon.x, ref[0], 0.05 * orbit) << i.text << " " << moon.name;
-            EXPECT_NEAR(moon.y, -ref[1], 0.05 * orbit) << i.text << " " << moon.name;
+            ASSERT_GT(orbit, 1) << i.text << " " << name;
+            const double off = tolerance.at(name) * orbit;
+            EXPECT_NEAR(moon.x, ref[0], off) << i.text << " " << name;
+            EXPECT_NEAR(moon.y, -ref[1], off + 0.1 * orbit) << i.text << " " << name;
         }
     }
+}
+
+// PyEphem's x on 2026-12-15 at 0 h, in Saturn radii: Enceladus right of Saturn, Dione and Titan
+// far left.
+TEST(SaturnMoons, PlacesOfDecember2026)
+{
+    const auto sys = astronomy::satsat(astronomy::julian_day_sat(2026, 12, 15, 0, 0));
+    EXPECT_EQ(sys.moons[1].name, "Enceladus");
+    EXPECT_NEAR(sys.moons[1].x, 1.67, 0.1 * 238100 / 60330.0);
+    EXPECT_EQ(sys.moons[3].name, "Dione");
+    EXPECT_NEAR(sys.moons[3].x, -6.28, 0.1 * 377500 / 60330.0);
+    EXPECT_EQ(sys.moons[5].name, "Titan");
+    EXPECT_NEAR(sys.moons[5].x, -20.07, 0.15 * 1221600 / 60330.0);
 }
 
 // PyEphem has the Martian moons from 1999 on; x to the east, y to the south, z towards the
@@ -153,14 +191,15 @@ TEST(MarsMoons, WithinFivePercentOfTheirOrbitOfPyEphem)
         {"2029/12/31 23:59", 2029, 12, 31, 23, 59},
     };
     const auto oracle = pyephemOffsets(textsOf(instants));
-    if (oracle.empty())
+    if (!oracle)
         GTEST_SKIP() << "python3-ephem is not installed";
+    ASSERT_EQ(answered(*oracle), instants.size() * kMoonsPerInstant);
     for (const Instant& i : instants) {
         const double jd = astronomy::julian_day_0h(i.y, i.m, i.d) + (i.h + i.min / 60.0) / 24;
         const auto sys = astronomy::satmar(shippedSeries(), jd);
         ASSERT_TRUE(sys);
         for (const auto& moon : sys->moons) {
-            const auto& ref = oracle.at(i.text).at(std::string(moon.name));
+            const auto& ref = oracle->at(i.text).at(std::string(moon.name));
             const double orbit = std::hypot(ref[0], ref[1], ref[2]);
             ASSERT_GT(orbit, 1) << i.text << " " << moon.name;
             const double tolerance = (moon.name == "Phobos" ? 0.05 : 0.07) * orbit;

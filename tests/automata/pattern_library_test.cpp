@@ -11,6 +11,7 @@
 #include <future>
 #include <map>
 #include <optional>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -714,6 +715,74 @@ TEST(PatternTable, GenerationsPatternsLiveOn100Generations)
 }
 
 // Debian's golly ships 13 of these files among its Generations patterns: the same headers.
+// Golly's named Generations rules (name -> rule) as its help page lists them; nullopt when
+// golly is not installed.
+std::optional<std::map<std::string, std::string>> gollyNamedRules()
+{
+    std::ifstream in("/usr/share/golly/Help/Algorithms/Generations.html");
+    if (!in)
+        return std::nullopt;
+    std::stringstream page;
+    page << in.rdbuf();
+    const std::string text = page.str();
+    static const std::regex row(R"re(href="rule:([0-9]*/[0-9]*/[0-9]+)"[^\[]*\[([^\]]+)\])re");
+    std::map<std::string, std::string> rules;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), row); it != std::sregex_iterator(); ++it)
+        rules[(*it)[2]] = (*it)[1];
+    return rules;
+}
+
+// A name reduced to its lower-case letters and digits, without ".mcl" and a trailing number
+// ("StarWars_01.mcl", "SticksS1.mcl" and "Star Wars" all give a rule's key).
+std::string ruleKeyOf(std::string name)
+{
+    if (name.size() > 4 && name.compare(name.size() - 4, 4, ".mcl") == 0)
+        name.resize(name.size() - 4);
+    static const std::regex numbered(R"re([ _]?S?[0-9]+$)re");
+    name = std::regex_replace(name, numbered, "");
+    std::string key;
+    for (const char c : name)
+        if (std::isalnum(static_cast<unsigned char>(c)))
+            key += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return key;
+}
+
+// A file named after one of golly's named Generations rules runs that rule.
+TEST(PatternTable, FilesNamedAfterARuleRunIt)
+{
+    const auto named = gollyNamedRules();
+    if (!named)
+        GTEST_SKIP() << "golly's help not installed (Debian package golly)";
+    ASSERT_GE(named->size(), 10u);
+    ASSERT_EQ(named->at("Banners"), "2367/3457/5");
+    std::map<std::string, std::string> ruleOfKey;
+    for (const auto& [name, rule] : *named)
+        ruleOfKey[ruleKeyOf(name)] = rule;
+    std::set<std::string> checked;
+    for (const auto& [name, p] : library()) {
+        const auto rule = ruleOfKey.find(ruleKeyOf(name));
+        if (rule == ruleOfKey.end())
+            continue;
+        checked.insert(name);
+        EXPECT_EQ(p.value.at("#RULE"), rule->second) << name;
+    }
+    for (const char* name : {"Banners.mcl", "Cooties.mcl", "Lines.mcl", "StarWars_02.mcl", "SticksS1.mcl", "Xtasy.mcl"})
+        EXPECT_TRUE(checked.count(name)) << name;
+}
+
+// Rules named after a pattern of their own, beyond golly's list.
+TEST(PatternTable, FilesOfOtherNamedRules)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"BelZhab Sediment.mcl", "145678/23/8"},
+        {"TransersII.mcl", "0345/26/6"},
+        {"Generator 4.mcl", "0345/26/6"},  // written alike with TransersII.mcl
+        {"BelZhab.mcl", "23/23/8"},
+    };
+    for (const auto& [name, rule] : cases)
+        EXPECT_EQ(library().at(name).value.at("#RULE"), rule) << name;
+}
+
 TEST(PatternTable, HeadersMatchGollysCopies)
 {
     const fs::path folder = "/usr/share/golly/Patterns/Generations";

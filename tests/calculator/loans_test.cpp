@@ -94,12 +94,13 @@ TEST(Rates, NominalAndEffective)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_DOUBLE_EQ(calculator::effectiveRate(c.nominal, c.periods), c.effective);
-        EXPECT_DOUBLE_EQ(calculator::nominalRate(c.effective, c.periods), c.nominal);
+        EXPECT_DOUBLE_EQ(calculator::effectiveRate(c.nominal, c.periods).value_or(-1), c.effective);
+        EXPECT_DOUBLE_EQ(calculator::nominalRate(c.effective, c.periods).value_or(-1), c.nominal);
     }
-    EXPECT_EQ(calculator::effectiveRate(0.12, 0), 0);  // no periods
-    EXPECT_EQ(calculator::nominalRate(0.12, 0), 0);
-    EXPECT_EQ(calculator::nominalRate(-1.5, 12), 0);   // below -100 %
+    EXPECT_FALSE(calculator::effectiveRate(0.12, 0));  // no periods
+    EXPECT_FALSE(calculator::nominalRate(0.12, 0));
+    EXPECT_FALSE(calculator::nominalRate(-1.5, 12));   // below -100 %
+    EXPECT_FALSE(calculator::effectiveRate(-3, 0.5));  // the root of a negative number
 }
 
 }  // namespace

@@ -23,6 +23,10 @@ const std::vector<std::string> kLines{
     "75002PARIS 2E ARRONDISSEMENT",
     "77000MELUN",
     "97110POINTE-A-PITRE",
+    "97200FORT-DE-FRANCE",
+    "97300CAYENNE",
+    "97400SAINT-DENIS",
+    "97500SAINT-PIERRE",
     "97600MAMOUDZOU",
     "97800SOMEWHERE",
     "98000MONACO",
@@ -40,6 +44,7 @@ TEST(Postcodes, DepartmentRowAndText)
     const Case cases[] = {
         {"01000", 1, "01"}, {"75001", 75, "75"}, {"20000", 20, "20"}, {"97110", 96, "971"},
         {"97600", 101, "976"}, {"98000", 102, "980"}, {"97800", 103, "978"},
+        {"2A", shell::kCorseDuSudRow, "2A"}, {"2B", shell::kHauteCorseRow, "2B"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
@@ -58,8 +63,9 @@ TEST(Postcodes, SearchByCodeListsTownsWithDepartmentAndRegion)
     EXPECT_EQ(hits[0].region, "Île-de-France");
 }
 
-// A commune in another department than its code's first digits say: its own department after
-// the town padded to 45 characters.
+// A commune in another department than its code's first digits say, or in Corsica: its own
+// department after the town padded to 45 characters. A line without one, as older files write
+// Corsica, reads its code's department.
 TEST(Postcodes, CommunesOwnDepartementAfterTheTown)
 {
     const std::vector<std::string> lines{
@@ -67,6 +73,9 @@ TEST(Postcodes, CommunesOwnDepartementAfterTheTown)
         "01200ELOISE" + std::string(45 - 6, ' ') + "74",
         "05110CLARET" + std::string(45 - 6, ' ') + "04",
         "51290SAINT-REMY-EN-BOUZEMONT-SAINT-GENEST-ET-ISSON-ET-PLUS-ENCORE",
+        "20000AJACCIO" + std::string(45 - 7, ' ') + "2A",
+        "20200BASTIA" + std::string(45 - 6, ' ') + "2B",
+        "20100SARTENE",
     };
     struct Case {
         const char* town;
@@ -80,6 +89,9 @@ TEST(Postcodes, CommunesOwnDepartementAfterTheTown)
         {"cla", "CLARET (05110)", "04 Alpes-de-Haute-Provence", "Provence-Alpes-Côte d'Azur"},
         // Past 45 characters, the rest of a long name is no department.
         {"saint-remy", "SAINT-REMY-EN-BOUZEMONT-SAINT-GENEST-ET-ISSON (51290)", "51 Marne", "Grand Est"},
+        {"ajac", "AJACCIO (20000)", "2A Corse-du-Sud", "Corse"},
+        {"bast", "BASTIA (20200)", "2B Haute-Corse", "Corse"},
+        {"sart", "SARTENE (20100)", "20 Corse", "Corse"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.town);
@@ -100,8 +112,13 @@ TEST(Postcodes, OverseasMonacoAndUnknownDepartments)
         const char* region;
     };
     const Case cases[] = {
-        {"971", "971 GUADELOUPE", "DEPARTEMENT OUTRE MER"},
-        {"976", "976 MAYOTTE", "DEPARTEMENT OUTRE MER"},
+        // Each overseas department a region of its own, Saint-Pierre-et-Miquelon a collectivity.
+        {"971", "971 Guadeloupe", "Guadeloupe"},
+        {"972", "972 Martinique", "Martinique"},
+        {"973", "973 Guyane", "Guyane"},
+        {"974", "974 La Réunion", "La Réunion"},
+        {"975", "975 Saint-Pierre-et-Miquelon", "Collectivité d'outre-mer"},
+        {"976", "976 Mayotte", "Mayotte"},
         {"98", "980 Monaco", "Monaco"},
         {"978", "978 ", ""},  // no row for this number: empty name and region
     };
@@ -181,7 +198,11 @@ TEST(PostcodeData, ShippedPlacesInTheirCommunesDepartement)
         {"ELBEUF", "76410 76500", "76 Seine-Maritime", "Normandie"},
         {"ISSY-LES-MOULINEAUX", "92130", "92 Hauts-de-Seine", "Île-de-France"},
         {"RENNES", "35000 35200 35700", "35 Ille-et-Vilaine", "Bretagne"},
-        {"MAMOUDZOU", "97600", "976 MAYOTTE", "DEPARTEMENT OUTRE MER"},
+        {"MAMOUDZOU", "97600", "976 Mayotte", "Mayotte"},
+        {"LE TAMPON", "97418 97430 97432", "974 La Réunion", "La Réunion"},
+        {"MIQUELON-LANGLADE", "97500", "975 Saint-Pierre-et-Miquelon", "Collectivité d'outre-mer"},
+        {"AJACCIO", "20000 20090 20129 20166 20167", "2A Corse-du-Sud", "Corse"},
+        {"BASTIA", "20200 20600", "2B Haute-Corse", "Corse"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.town);
@@ -202,8 +223,9 @@ TEST(PostcodeData, ShippedPlacesInTheirCommunesDepartement)
 }
 
 // The shipped file against the official commune list (npm @etalab/decoupage-administratif):
-// a place whose code the list gives to a commune of its name shows that commune's department,
-// and the region of that department.
+// a place whose code the list gives to a commune of its name shows that commune's department
+// (Corsica's 2A or 2B) with the list's name, and the region of that department: an overseas
+// department is its own region, the collectivities "Collectivité d'outre-mer".
 TEST(PostcodeData, ShippedFileAgainstTheOfficialCommuneList)
 {
     const auto etalab = testtools::npmPackage("@etalab/decoupage-administratif");
@@ -267,21 +289,15 @@ for c in json.load(open(data + 'communes.json')):
             continue;
         ++checked;
         const std::string shown = hit.departement.substr(0, hit.departement.find(' '));
-        std::string dep;
-        for (const std::string& d : official->second)
-            if (d == shown || ((d == "2A" || d == "2B") && shown == "20"))
-                dep = d;
-        if (dep.empty()) {
+        if (!official->second.count(shown)) {
             wrong.push_back(line + ": " + hit.departement);
             continue;
         }
-        const Dep& d = deps[dep];
-        const std::string region = d.zone == "metro" ? d.region
-                                   : d.zone == "drom" ? "DEPARTEMENT OUTRE MER"
-                                                      : "COLLECTIVITE OUTRE MER";
+        const Dep& d = deps[shown];
+        const std::string region = d.zone == "com" ? "Collectivité d'outre-mer" : d.region;
         if (hit.region != region)
             wrong.push_back(line + ": " + hit.region + ", not " + region);
-        else if (d.zone == "metro" && shown != "20" && hit.departement != shown + " " + d.name)
+        else if (hit.departement != shown + " " + d.name)
             wrong.push_back(line + ": " + hit.departement + ", not " + d.name);
     }
     EXPECT_GT(checked, 34000) << checked;

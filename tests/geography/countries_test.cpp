@@ -88,22 +88,18 @@ TEST(CountriesTable, MapPlacement)
     EXPECT_DOUBLE_EQ(greenland.y, 20);
 }
 
-// Every row is found at its own place, unless a lower row shares that place.
+// Every row has a place of its own (CEI, Palestine and Vatican too) and is found there.
 TEST(CountriesTable, NearestRowFromTheMap)
 {
-    std::map<std::pair<int, int>, int> firstAt;
-    for (int r = 1; r <= geography::kCountryCount; ++r)
-        firstAt.try_emplace({tab_pays(r).c1, tab_pays(r).c2}, r);
+    std::map<std::pair<int, int>, int> rowAt;
+    for (int r = 1; r <= geography::kCountryCount; ++r) {
+        const auto [it, fresh] = rowAt.try_emplace({tab_pays(r).c1, tab_pays(r).c2}, r);
+        EXPECT_TRUE(fresh) << tab_pays(r).name << " shares its place with " << tab_pays(it->second).name;
+    }
     for (int r = 1; r <= geography::kCountryCount; ++r) {
         SCOPED_TRACE(r);
         const auto p = geography::mapPosition(r, 750, 375);
-        EXPECT_EQ(geography::nearestCountry(p.x, p.y, 750, 375), (firstAt[{tab_pays(r).c1, tab_pays(r).c2}]));
-    }
-    const std::pair<int, int> kShared[] = {{29, 44}, {123, 177}, {124, 239}};
-    for (auto [low, high] : kShared) {
-        SCOPED_TRACE(high);
-        const auto p = geography::mapPosition(high, 750, 375);
-        EXPECT_EQ(geography::nearestCountry(p.x + 1, p.y - 1, 750, 375), low);
+        EXPECT_EQ(geography::nearestCountry(p.x, p.y, 750, 375), r);
     }
     // Near France but not on it: still France; the middle of the Pacific finds a Pacific row.
     const auto france = geography::mapPosition(73, 750, 375);

@@ -128,59 +128,56 @@ TEST(BeamSolver, EachCaseWritesExactlyTheBoxesItsTabShows)
     }
 }
 
-TEST(BeamSolver, FailingStatementsLeaveTheirBoxes)
+TEST(BeamSolver, RefusedInputsAndFailingStatementsEmptyTheirBoxes)
 {
-    // Empty inputs: only what needs no number appears (case 0's ra copies P's empty text).
-    BeamTexts t = solve(0, {"", "", "", "", "", ""});
-    EXPECT_EQ(box(t, BeamBox::t2), "0");
-    EXPECT_EQ(box(t, BeamBox::m2), "0");
-    for (BeamBox b : {BeamBox::ra, BeamBox::ma, BeamBox::f, BeamBox::m1, BeamBox::defo1})
-        EXPECT_EQ(box(t, b), "");
+    // An input of the case that is not a number: no box keeps an earlier answer.
+    struct Refused {
+        int caseNo;
+        BeamInputs in;
+    };
+    const Refused refused[] = {{0, inputs("abc")}, {0, inputs("7.0.0")}, {0, inputs("1 2")}, {16, inputs("", "300", "abc")},
+                               {5, {"1000", "7", "", "", "210000", "1E6 mm4"}}};
+    for (const Refused& r : refused) {
+        SCOPED_TRACE(r.caseNo);
+        BeamTexts t = solve(r.caseNo, inputs("7", "300", "5"));
+        physics::solveBeam(r.caseNo, r.in, t, ',');
+        for (int b = 0; b < physics::kBeamBoxCount; ++b)
+            EXPECT_EQ(t[static_cast<std::size_t>(b)], "") << "box " << b;
+    }
 
-    // E cleared: reactions and moments follow the new load, deflections stay as they were.
-    t = solve(0, inputs("7"));
+    // Empty inputs: only what needs no number stays.
+    BeamTexts empty = solve(0, inputs("7"));
+    physics::solveBeam(0, {"", "", "", "", "", ""}, empty, ',');
+    EXPECT_EQ(box(empty, BeamBox::t2), "0");
+    EXPECT_EQ(box(empty, BeamBox::m2), "0");
+    for (BeamBox b : {BeamBox::ra, BeamBox::ma, BeamBox::f, BeamBox::f1, BeamBox::m1, BeamBox::t1, BeamBox::defo1})
+        EXPECT_EQ(box(empty, b), "");
+    // Results read from another box fail with it: case 3 without P.
+    empty = solve(3, inputs("7"));
+    physics::solveBeam(3, {"1000", "", "300", "", "210000", "1000000"}, empty, ',');
+    for (BeamBox b : {BeamBox::ra, BeamBox::t1, BeamBox::t2, BeamBox::m1})
+        EXPECT_EQ(box(empty, b), "");
+
+    // E = 0 divides by zero: the deflections are emptied, the reactions and moments follow
+    // the new load.
+    BeamTexts t = solve(0, inputs("7"));
     BeamInputs noE = inputs("14");
-    noE.e = "";
+    noE.e = "0";
     physics::solveBeam(0, noE, t, ',');
     EXPECT_EQ(box(t, BeamBox::ma), "4200");
     EXPECT_EQ(box(t, BeamBox::m1), "14 x -4200");
-    EXPECT_EQ(box(t, BeamBox::f), "-0,00135");
-    EXPECT_EQ(box(t, BeamBox::defo2), box(solve(0, inputs("7")), BeamBox::defo2));
+    for (BeamBox b : {BeamBox::f, BeamBox::f1, BeamBox::defo1, BeamBox::defo2})
+        EXPECT_EQ(box(t, b), "");
 
-    // l = 0 divides by zero: those statements fail, the others run.
+    // l = 0 divides by zero: those statements are emptied, the others run.
+    t = solve(5, inputs("7"));
     t = solve(5, {"0", "7", "", "", "210000", "1000000"});
     EXPECT_EQ(box(t, BeamBox::ra), "0");
     EXPECT_EQ(box(t, BeamBox::t1), "-7 x  +0");
-    t = solve(1, {"0", "7", "300", "", "210000", "1000000"});
+    t = solve(1, inputs("7"));
+    physics::solveBeam(1, {"0", "7", "300", "", "210000", "1000000"}, t, ',');
     EXPECT_EQ(box(t, BeamBox::ra), "");
     EXPECT_EQ(box(t, BeamBox::m2), "");
-
-    // Copies of a couple's text are written, numeric or not.
-    t = solve(16, inputs("", "300", "abc"));
-    EXPECT_EQ(box(t, BeamBox::ma), "abc");
-    EXPECT_EQ(box(t, BeamBox::m1), "abc");
-    EXPECT_EQ(box(t, BeamBox::ra), "0");
-    EXPECT_EQ(box(t, BeamBox::f), "");
-}
-
-TEST(BeamSolver, ResultsTakenFromAnotherBoxFollowItsText)
-{
-    // When ra's own statement fails, case 3's t1, t2 and m1 and case 19's rb, t1, t2 use the
-    // boxes' previous texts.
-    BeamTexts t;
-    box(t, BeamBox::ra) = "5";
-    box(t, BeamBox::rb) = "2";
-    physics::solveBeam(3, {"1000", "", "300", "", "210000", "1000000"}, t, ',');
-    EXPECT_EQ(box(t, BeamBox::t1), "-5");
-    EXPECT_EQ(box(t, BeamBox::t2), "2");
-    EXPECT_EQ(box(t, BeamBox::m1), "");  // its number piece needs P
-
-    BeamTexts u;
-    box(u, BeamBox::ra) = "4,5";
-    physics::solveBeam(19, {"1000", "", "300", "", "210000", "1000000"}, u, ',');
-    EXPECT_EQ(box(u, BeamBox::rb), "-4,5");
-    EXPECT_EQ(box(u, BeamBox::t1), "4,5");
-    EXPECT_EQ(box(u, BeamBox::t2), "4,5");
 }
 
 // True when every "x" stands alone or with one power digit, followed by a blank, a sign or

@@ -26,12 +26,17 @@ TEST(Dynamics, CylinderAndCentrifugalExamples)
     EXPECT_EQ(f.force, "5,483118");
     EXPECT_EQ(f.v, "0,523599");
 
-    CentrifugalBoxes j{"1", "r", "100", "", "keep", "", "keep"};
+    // An unreadable radius empties what it feeds; the speed does not need it.
+    CentrifugalBoxes j{"1", "r", "100", "", "5", "5", "0.5"};
     computeCentrifugal(j, '.');
     EXPECT_EQ(j.w, "10.47198");
-    EXPECT_EQ(j.acc, "keep");
-    EXPECT_EQ(j.force, "");  // "keep" is no number
-    EXPECT_EQ(j.v, "keep");
+    EXPECT_EQ(j.acc, "");
+    EXPECT_EQ(j.force, "");
+    EXPECT_EQ(j.v, "");
+    CylinderBoxes bad{"10", "abc", "10", "7850", "0.002", "4E-08"};
+    computeCylinder(bad, '.');
+    EXPECT_EQ(bad.m, "");
+    EXPECT_EQ(bad.J, "");
 }
 
 TEST(Dynamics, SpringFrequenciesOfTheExample)

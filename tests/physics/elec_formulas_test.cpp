@@ -201,13 +201,19 @@ TEST(ElecFormulas, ResultsComputedFromInputsLeftEmpty)
     }
     EXPECT_EQ(compute(36, {"50", "0.66", "3", "14", "75", "-20", ""}), compute(36, {"50", "0.66", "3", "14", "75", "-20", "0"}));
 
-    // A partly filled panel leaves the other formulas' results as they were.
+    // A partly filled panel shows no earlier result.
     ElecTexts out = {"old", "", "", "", "", "", ""};
     physics::computeElec(0, {"12", ""}, out, '.');
-    EXPECT_EQ(out[0], "old");
+    EXPECT_EQ(out[0], "");
+    // A text that is not a number is not an empty input: even 18, 21 and 36 answer nothing.
+    for (int k : {18, 21, 36}) {
+        out = {"old", "old", "old", "old", "old", "old", "old"};
+        physics::computeElec(k, {"", "abc"}, out, '.');
+        EXPECT_EQ(out, ElecTexts{}) << k;
+    }
 }
 
-TEST(ElecFormulas, FailingStepsKeepTheirBoxes)
+TEST(ElecFormulas, FailingStepsEmptyTheirBoxes)
 {
     struct Case {
         const char* what;
@@ -220,12 +226,14 @@ TEST(ElecFormulas, FailingStepsKeepTheirBoxes)
         {"logarithm of a negative ratio", 8, {"-1", "2"}},
         {"square root of a negative", 2, {"-1", "2"}},
         {"junk input", 0, {"abc", "2"}},
+        {"two numbers", 0, {"1 2", "2"}},
+        {"overflow", 0, {"1E308", "10"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ElecTexts out = {"kept"};
+        ElecTexts out = {"earlier"};
         physics::computeElec(c.k, c.in, out, '.');
-        EXPECT_EQ(out[0], "kept");
+        EXPECT_EQ(out[0], "");
     }
     EXPECT_EQ(compute(30, {"2", "2", "1"})[0], "0");  // harccos(1)
     // Both separators are read.
@@ -242,11 +250,11 @@ TEST(ElecFormulas, ChainedResultsReadTheTextShown)
     out = compute(28, {"4", "1"}, ',');
     EXPECT_EQ(out[0], "0,00025");
     EXPECT_EQ(out[1], "0,00125");
-    // When the first result fails, the second works from the text left in the box.
-    out = {"4", "", "", "", "", "", ""};
+    // When the first result fails, the second has nothing to read.
+    out = {"4", "-3", "", "", "", "", ""};
     physics::computeElec(35, {"1", "2", "-2"}, out, '.');
-    EXPECT_EQ(out[0], "4");
-    EXPECT_EQ(out[1], "-3");
+    EXPECT_EQ(out[0], "");
+    EXPECT_EQ(out[1], "");
 }
 
 TEST(ElecFormulas, TwoWireLineFormulasAgreeForDistantWires)

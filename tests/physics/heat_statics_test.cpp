@@ -23,13 +23,13 @@ TEST(Heat, HeatingChainsThroughTheShownTau)
     EXPECT_EQ(b.tt, "902,7501");  // 3 x 300,9167, not 3 x tau
     EXPECT_EQ(b.kt, "33,33333");
 
-    // No power: tau stays, and the next two come from the tau shown.
-    HeatingBoxes z{"7,85", "460", "0,006", "0", "10", "", "100", "", ""};
+    // No power: tau is emptied, and so are the two read from it.
+    HeatingBoxes z{"7,85", "460", "0,006", "0", "10", "", "100", "300", "100,3056"};
     computeHeating(z, ',');
     EXPECT_EQ(z.ct, "3611");
-    EXPECT_EQ(z.t, "100");
-    EXPECT_EQ(z.tt, "300");
-    EXPECT_EQ(z.kt, "100,3056");  // 3611 / (100 x 0,006 x 60)
+    EXPECT_EQ(z.t, "");
+    EXPECT_EQ(z.tt, "");
+    EXPECT_EQ(z.kt, "");
 }
 
 TEST(Heat, ExpansionThrottleAndLeakExamples)
@@ -51,23 +51,30 @@ TEST(Heat, ExpansionThrottleAndLeakExamples)
     EXPECT_EQ(l.q, "3.96165");
 }
 
-TEST(Heat, JunkOrZeroLeavesTheBoxesThatDependOnIt)
+TEST(Heat, JunkOrZeroEmptiesTheBoxesThatDependOnIt)
 {
     ThrottleBoxes t{"10", "abc", "1700", "1", "460"};
     computeThrottle(t, '.');
-    EXPECT_EQ(t.ev, "1");   // unreadable density
-    EXPECT_EQ(t.di, "10");  // from the 1 still shown
+    EXPECT_EQ(t.ev, "");  // unreadable density
+    EXPECT_EQ(t.di, "");  // read from the emptied ev
 
     LeakBoxes l{"2.4", "3.5", "0.2", "0", "100", "7"};
     computeLeak(l, '.');
-    EXPECT_EQ(l.q, "7");
+    EXPECT_EQ(l.q, "");
 
     ExpansionBoxes e{"0.1", "", "10", "1", "460", "x", "y", "z", "w"};
     computeExpansion(e, '.');
-    EXPECT_EQ(e.dl, "y");
-    EXPECT_EQ(e.l2, "x");  // dl shown is no number
-    EXPECT_EQ(e.ctl, "460");
+    EXPECT_EQ(e.dl, "");
+    EXPECT_EQ(e.l2, "");
+    EXPECT_EQ(e.ctl, "460");  // not fed by alpha
     EXPECT_EQ(e.ci, "4600");
+
+    HeatingBoxes h{"7.85", "460", "0.006", "0", "10", "1", "2", "3", "4"};
+    computeHeating(h, '.');
+    EXPECT_EQ(h.ct, "3611");
+    EXPECT_EQ(h.t, "");  // no power: tau, and what is read from it
+    EXPECT_EQ(h.tt, "");
+    EXPECT_EQ(h.kt, "");
 }
 
 TEST(Statics, BoltExampleWithBothSeparators)
@@ -148,11 +155,19 @@ TEST(Statics, ColletPushedAndPulled)
     EXPECT_EQ(p.r, "3,340315");
     EXPECT_EQ(p.fr, "2494,775");
 
-    // A pushed collet with junk B keeps its holding force; the rest follows the shown one.
-    ColletBoxes j{"1000", "0.12", "0.12", "15", "?", "200", "", ""};
+    // A pushed collet with junk B has no holding force, nor what follows from it.
+    ColletBoxes j{"1000", "0.12", "0.12", "15", "?", "200", "5", "1666"};
     computeCollet(j, true, '.');
-    EXPECT_EQ(j.fp, "200");
-    EXPECT_EQ(j.r, "5");
+    EXPECT_EQ(j.fp, "");
+    EXPECT_EQ(j.r, "");
+    EXPECT_EQ(j.fr, "");
+
+    // A bolt with an unreadable pitch: no thread angle, so nothing computed from it.
+    BoltBoxes b{"abc", "6", "0.16", "8", "0.16", "11", "3", "9", "8562", "5", "5", "8"};
+    computeBolt(b, '.');
+    EXPECT_EQ(b.ro, "9.090277");
+    for (const std::string* box : {&b.af, &b.fs, &b.mr, &b.ms, &b.md})
+        EXPECT_EQ(*box, "");
 }
 
 TEST(Statics, ClampSweepExample)

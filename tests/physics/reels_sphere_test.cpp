@@ -31,19 +31,26 @@ TEST(Reels, CapacityAndWinding)
         {"100 m of 1 mm wire", {"8", "3", "5", "1", "100"}, 50, 25, 215.9845f, 14, false},
         {"nothing wanted", {"8", "3", "5", "1", "0"}, 50, 25, 215.9845f, 0, false},
         {"negative length", {"8", "3", "5", "1", "-5"}, 50, 25, 215.9845f, 0, false},
-        {"wire of 0", {"8", "3", "5", "0", "10"}, 0, 0, 0, 0, true},
-        {"junk wire", {"8", "3", "5", "abc", "10"}, 0, 0, 0, 0, true},
+        {"drum as large as the flanges", {"8", "8", "5", "1", "10"}, 50, 0, 0, 0, true},
+        {"empty wanted length counts as 0", {"8", "3", "5", "1", ""}, 50, 25, 215.9845f, 0, false},
     };
     const ReelLayout lay = reelLayout(4500, 4500, 0.08, 0.05, 0.03);
     for (const ReelCase& c : cases) {
         SCOPED_TRACE(c.what);
-        const ReelResult r = windReel(c.in, lay);
+        const auto wound = windReel(c.in, lay);
+        ASSERT_TRUE(wound);
+        const ReelResult& r = *wound;
         EXPECT_EQ(r.turnsPerLayer, c.perLayer);
         EXPECT_EQ(r.layers, c.layers);
         EXPECT_FLOAT_EQ(r.maxLength, c.maxLength);
         EXPECT_EQ(r.layerReached, c.reached);
         EXPECT_EQ(r.full, c.full);
     }
+    // A text that is not a number winds nothing (it is not 0); nor does a wire of no size
+    // (an empty box is one) or one whose counts no reel holds.
+    for (const char* wire : {"abc", "1 2", "0.4mm", "0", "", "1E-300"})
+        EXPECT_FALSE(windReel({"8", "3", "5", wire, "10"}, lay)) << wire;
+    EXPECT_FALSE(windReel({"8", "3", "5", "1", "x"}, lay));
 }
 
 TEST(Reels, HalfTurnsAlternateAboveAndBelowTheDrum)
@@ -55,7 +62,7 @@ TEST(Reels, HalfTurnsAlternateAboveAndBelowTheDrum)
     EXPECT_DOUBLE_EQ(lay.drumBottom - lay.drumTop, lay.scale * 0.03);
     EXPECT_DOUBLE_EQ((lay.drumTop + lay.drumBottom) / 2, (lay.y0 + lay.y1) / 2);
 
-    const ReelResult full = windReel({"8", "3", "5", "1", "1000"}, lay);
+    const ReelResult full = *windReel({"8", "3", "5", "1", "1000"}, lay);
     EXPECT_EQ(full.circles.size(), 2u * 50 * 25);  // every layer drawn
     const double st = lay.scale * 0.001;
     EXPECT_DOUBLE_EQ(full.circleDiameter, st);
@@ -72,9 +79,9 @@ TEST(Reels, HalfTurnsAlternateAboveAndBelowTheDrum)
         EXPECT_GE(c.y - st / 2, lay.y0 - 1e-6);
         EXPECT_LE(c.y + st / 2, lay.y1 + 1e-6);
     }
-    EXPECT_TRUE(windReel({"8", "3", "5", "1", "0"}, lay).circles.empty());
+    EXPECT_TRUE(windReel({"8", "3", "5", "1", "0"}, lay)->circles.empty());
     // A very fine wire is counted without drawing each half turn.
-    const ReelResult fine = windReel({"8", "3", "5", "0.001", "100000"}, lay);
+    const ReelResult fine = *windReel({"8", "3", "5", "0.001", "100000"}, lay);
     EXPECT_EQ(fine.turnsPerLayer, 50000);
     EXPECT_TRUE(fine.circles.empty());
     EXPECT_FALSE(fine.full);

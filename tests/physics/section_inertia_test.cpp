@@ -81,20 +81,30 @@ TEST(SectionInertia, PolygonCentroidIsHalfWidthAndInradius)
     EXPECT_NEAR(std::stod(compute(physics::kRegularPolygon, {"2", "3", "", ""})[physics::kXc]), 1, 1e-12);
 }
 
-TEST(SectionInertia, FailedStepsKeepTheirBoxes)
+TEST(SectionInertia, RefusedInputsAndFailedStepsEmptyTheirBoxes)
 {
-    // A polygon of 0 sides divides by zero everywhere; Iyy' copies the Ixx' shown and Izz'
-    // adds what is shown.
+    // A polygon of 0 sides divides by zero everywhere: no box keeps its earlier text.
     SectionTexts boxes = {"a", "b", "c", "7", "8", "z"};
     physics::computeSection(physics::kRegularPolygon, {"5", "0", "", ""}, boxes, '.');
-    EXPECT_EQ(boxes, (SectionTexts{"a", "b", "c", "7", "7", "14"}));
+    EXPECT_EQ(boxes, SectionTexts{});
 
-    // A T section of zero area: Yc fails, Ixx' reads the Yc still shown.
-    boxes = {"", "", "4", "", "", ""};
+    // A T section of zero area: Yc fails, and Ixx' that is read from it.
+    boxes = {"", "", "4", "", "9", ""};
     physics::computeSection(physics::kTSection, {"0", "10", "2", "0"}, boxes, '.');
     EXPECT_EQ(boxes[physics::kArea], "0");
-    EXPECT_EQ(boxes[physics::kYc], "4");
-    EXPECT_EQ(boxes[physics::kIxx], "0");
+    EXPECT_EQ(boxes[physics::kYc], "");
+    EXPECT_EQ(boxes[physics::kIxx], "");
+    EXPECT_EQ(boxes[physics::kIzz], "");
+
+    // An empty input counts as 0; a text that is not a number computes nothing.
+    EXPECT_EQ(compute(physics::kRectangle, {"", "10", "", ""})[physics::kArea], "0");
+    for (const char* junk : {"abc", "20mm", "1 2"}) {
+        boxes = {"1", "2", "3", "4", "5", "6"};
+        physics::computeSection(physics::kRectangle, {junk, "10", "", ""}, boxes, '.');
+        EXPECT_EQ(boxes, SectionTexts{}) << junk;
+    }
+    // An unused box may hold anything.
+    EXPECT_EQ(compute(physics::kRectangle, {"20", "10", "abc", ""})[physics::kArea], "200");
 
     // Outside the seven shapes nothing is written.
     boxes = {"1", "2", "3", "4", "5", "6"};

@@ -120,6 +120,12 @@ TEST(NumberText, LeadingNumberReadsWhatItCan)
     EXPECT_DOUBLE_EQ(platform::leadingNumber("-2E3x"), -2000.0);
     EXPECT_DOUBLE_EQ(platform::leadingNumber("abc"), 0.0);
     EXPECT_DOUBLE_EQ(platform::leadingNumber(""), 0.0);
+    // The same reading that tells a text without a number from a 0.
+    EXPECT_EQ(platform::leadingNumberOf("12,5 cm", true), 12.5);
+    EXPECT_EQ(platform::leadingNumberOf("0 Kbit/s"), 0.0);
+    EXPECT_EQ(platform::leadingNumberOf("1E-400"), 0.0);
+    for (const char* t : {"", "abc", "-", ".", "E5", "1E999"})
+        EXPECT_FALSE(platform::leadingNumberOf(t).has_value()) << t;
 }
 
 TEST(NumberText, PlainNumberTextsAreThoseTheFormatWrites)

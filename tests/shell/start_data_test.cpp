@@ -228,9 +228,10 @@ TEST(Departements, NamesAndRegionsByNumber)
     } cases[] = {
         {1, "Ain", "Auvergne-Rhône-Alpes"}, {4, "Alpes-de-Haute-Provence", "Provence-Alpes-Côte d'Azur"},
         {20, "Corse", "Corse"}, {35, "Ille-et-Vilaine", "Bretagne"}, {75, "Paris", "Île-de-France"},
-        {76, "Seine-Maritime", "Normandie"}, {96, "GUADELOUPE", "DEPARTEMENT OUTRE MER"},
-        {100, "ST PIERRE ET MIQUELON", "COLLECTIVITE OUTRE MER"}, {101, "MAYOTTE", "DEPARTEMENT OUTRE MER"},
-        {102, "Monaco", "Monaco"}, {0, "", ""}, {103, "", ""},
+        {76, "Seine-Maritime", "Normandie"}, {96, "Guadeloupe", "Guadeloupe"},
+        {99, "La Réunion", "La Réunion"}, {100, "Saint-Pierre-et-Miquelon", "Collectivité d'outre-mer"},
+        {101, "Mayotte", "Mayotte"}, {102, "Monaco", "Monaco"}, {0, "", ""}, {103, "", ""}, {110, "", ""},
+        {shell::kCorseDuSudRow, "Corse-du-Sud", "Corse"}, {shell::kHauteCorseRow, "Haute-Corse", "Corse"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.number);
@@ -242,8 +243,9 @@ TEST(Departements, NamesAndRegionsByNumber)
 }
 
 // Names and regions against the official list (npm @etalab/decoupage-administratif): rows 1 to
-// 95 spelt as the list spells them, in the regions in force; row 20 stands for Corsica's two;
-// the overseas rows in the status the list gives them.
+// 95, Corsica's two and the overseas rows spelt as the list spells them, in the regions in
+// force (row 20, Corsica in older files, in Corsica's); an overseas department is its own
+// region, a collectivity "Collectivité d'outre-mer".
 TEST(Departements, AgainstTheOfficialList)
 {
     const auto etalab = testtools::npmPackage("@etalab/decoupage-administratif");
@@ -285,12 +287,15 @@ for d in json.load(open(data + 'departements.json')):
         EXPECT_EQ(t[d].region, official[code].region);
     }
     EXPECT_EQ(official["2B"].region, t[20].region);
-    for (int d = 96; d <= 101; ++d) {
-        const std::string code = std::to_string(d + 875);  // 971 .. 976
+    const std::pair<int, std::string> kOthers[] = {
+        {shell::kCorseDuSudRow, "2A"}, {shell::kHauteCorseRow, "2B"}, {96, "971"}, {97, "972"},
+        {98, "973"}, {99, "974"}, {100, "975"}, {101, "976"},
+    };
+    for (const auto& [d, code] : kOthers) {
         SCOPED_TRACE(code);
         ASSERT_TRUE(official.count(code));
-        const std::string zone = official[code].zone;
-        EXPECT_EQ(t[d].region, zone == "drom" ? "DEPARTEMENT OUTRE MER" : zone == "com" ? "COLLECTIVITE OUTRE MER" : zone);
+        EXPECT_EQ(t[d].name, official[code].name);
+        EXPECT_EQ(t[d].region, official[code].zone == "com" ? "Collectivité d'outre-mer" : official[code].region);
     }
 }
 

@@ -130,9 +130,11 @@ void equat::redraw(int keyCode)
     const auto place = [&](std::size_t body, int raBox, int decBox) {
         const QString ra = source->cg[static_cast<std::size_t>(raBox)]->text();
         const QString dec = source->cg[static_cast<std::size_t>(decBox)]->text();
-        if (ra.trimmed().isEmpty() || dec.trimmed().isEmpty())
-            return;  // nothing to read: the body stays where it was
         QLabel* picture = p[body];
+        // Nothing to read (the ephemeris refused its date or time): the body is not shown.
+        picture->setVisible(!ra.trimmed().isEmpty() && !dec.trimmed().isEmpty());
+        if (picture->isHidden())
+            return;
         const MapCorner c = equat_place(source->h2dec(ra), source->d2dec(dec), mapW, mapH, twipsOf(picture->width()));
         picture->move(platform::twipsToPixels(c.left), platform::twipsToPixels(c.top));
         im->setCurrent(c.left, c.top - 240);

@@ -336,42 +336,43 @@ void plan::tick() { step(platform::val(inca->text(), true) / 24); }
 
 void plan::compute_ephemeris()
 {
-    // The date falls back on the last one that read; a time that does not read keeps the
-    // last instant.
-    if (const auto d = readDate(dj->text()))
-        ephemeris_date() = platform::CivilDate{d->year(), d->month(), d->day()};
+    // A date or a time that does not read answers nothing: the grid, the Moon, the strip and
+    // the sketch are emptied; the shared instant stays the last one computed.
+    const auto date = readDate(dj->text());
     const auto time = readTime(hj->text());
-    if (ephemeris_date() && time) {
-        const platform::CivilDate& d = *ephemeris_date();
-        current_jd() = julian_day_0h(d.year, d.month, d.day) + dayFraction(*time);
+    if (!date || !time) {
+        for (QLineEdit* box : cg)
+            box->clear();
+        ch1->cls();
+        ch2->cls();
+        return;
     }
+    ephemeris_date() = platform::CivilDate{date->year(), date->month(), date->day()};
+    current_jd() = julian_day_0h(date->year(), date->month(), date->day()) + dayFraction(*time);
 
     if (os[0]->isChecked())
         sat_jup();
     else
         sat_sat();
 
-    if (current_jd() != 0) {
-        coord_mode() = "EQ";
-        const EphemerisGrid grid = compute_grid(loaded_series(), current_jd(), platform::decimalSeparator());
-        for (int i = 0; i < kGridBoxes; ++i)
-            if (const auto& text = grid.boxes[static_cast<std::size_t>(i)])
-                cg[static_cast<std::size_t>(i)]->setText(QString::fromStdString(*text));
-        coord_mode() = "EC";
-        for (int k = 0; k < 8; ++k)
-            if (!grid.eclipticHeads[static_cast<std::size_t>(k)].empty())
-                plotStrip(k, grid.eclipticHeads[static_cast<std::size_t>(k)]);
+    // A value the series cannot give leaves its box empty.
+    coord_mode() = "EQ";
+    const EphemerisGrid grid = compute_grid(loaded_series(), current_jd(), platform::decimalSeparator());
+    for (int i = 0; i < kGridBoxes; ++i) {
+        const auto& text = grid.boxes[static_cast<std::size_t>(i)];
+        cg[static_cast<std::size_t>(i)]->setText(text ? QString::fromStdString(*text) : QString());
     }
+    coord_mode() = "EC";
+    for (int k = 0; k < 8; ++k)
+        if (!grid.eclipticHeads[static_cast<std::size_t>(k)].empty())
+            plotStrip(k, grid.eclipticHeads[static_cast<std::size_t>(k)]);
 
-    // The Moon takes the boxes' own date and time.
-    const auto date = readDate(dj->text());
-    if (date && time) {
-        const platform::DateTime when{{date->year(), date->month(), date->day()}, time->hour(), time->minute(), time->second()};
-        const char sep = platform::decimalSeparator();
-        const char* selectors[] = {"a", "d", "r", "k"};
-        for (int i = 0; i < 4; ++i)
-            if (const auto text = moon_position(when, selectors[i], sep))
-                cg[static_cast<std::size_t>(80 + i)]->setText(QString::fromStdString(*text));
+    const platform::DateTime when{{date->year(), date->month(), date->day()}, time->hour(), time->minute(), time->second()};
+    const char sep = platform::decimalSeparator();
+    const char* selectors[] = {"a", "d", "r", "k"};
+    for (int i = 0; i < 4; ++i) {
+        const auto text = moon_position(when, selectors[i], sep);
+        cg[static_cast<std::size_t>(80 + i)]->setText(text ? QString::fromStdString(*text) : QString());
     }
 }
 

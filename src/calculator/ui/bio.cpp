@@ -167,16 +167,28 @@ bool bio::savePersons() const
 void bio::draw()
 {
     shell::play_sound(QStringLiteral("BOING.WAV"));
-    // Without a centre date there is nothing to draw: the chart stays as it is.
+    // An empty birth date counts as day 0 and an empty time adds nothing; a date or time
+    // that does not read, or no centre date, draws nothing (no curves of an earlier person).
+    const auto orWhenEmpty = [](const QLineEdit* box, auto parse, double whenEmpty) {
+        const std::string text = box->text().trimmed().toStdString();
+        return text.empty() ? std::optional<double>(whenEmpty) : parse(text);
+    };
     const auto centre = parseDateSerial(va->text().toStdString());
-    if (!centre)
-        return;
-    const double birthDay = static_cast<double>(parseDateSerial(x2->text().toStdString()).value_or(0));
-    const double birthTime = roundedDayFraction(parseTime(x3->text().toStdString()).value_or(0));
-    const BioChart chart = biorhythmChart(birthDay + birthTime, static_cast<double>(*centre));
-
+    const auto birthDay = orWhenEmpty(x2, [](const std::string& t) -> std::optional<double> {
+        if (const auto d = parseDateSerial(t))
+            return static_cast<double>(*d);
+        return std::nullopt;
+    }, 0.0);
+    const auto birthTime = orWhenEmpty(x3, [](const std::string& t) { return parseTime(t); }, 0.0);
     ch1->setRepaint(false);
     ch1->setColumnCount(0);
+    if (!centre || !birthDay || !birthTime) {
+        ch1->setRepaint(true);
+        return;
+    }
+    const BioChart chart =
+        biorhythmChart(*birthDay + roundedDayFraction(*birthTime), static_cast<double>(*centre));
+
     ch1->setColumnCount(4);
     ch1->setShowLegend(true);
     ch1->setRowCount(kBioPoints);

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "calculator/bitrate.h"
+#include "platform/numtext.h"
 #include "platform/ui/qt_helpers.h"
 
 namespace calculator {
@@ -85,13 +86,7 @@ void putNumber(QLineEdit* box, double x)
 // A list entry's leading number; an entry that does not start with a number is absent.
 std::optional<double> entryNumber(const QComboBox* c)
 {
-    QString t = c->currentText().trimmed();
-    if (t.startsWith('-') || t.startsWith('+'))
-        t = t.mid(1).trimmed();
-    const bool number = !t.isEmpty() && (t.at(0).isDigit() || ((t.at(0) == '.' || t.at(0) == ',') && t.size() > 1 && t.at(1).isDigit()));
-    if (!number)
-        return std::nullopt;
-    return platform::val(c->currentText(), true);
+    return platform::leadingNumberOf(c->currentText().toStdString(), true);
 }
 
 // Sets the flag for the scope of a write.
@@ -260,7 +255,8 @@ divx::divx(QWidget* parent)
         connect(c, &QComboBox::currentTextChanged, this, guarded(&divx::compute));
     for (QComboBox* c : dvx_pa)
         connect(c, &QComboBox::currentTextChanged, this, guarded(&divx::compute));
-    connect(dvx_fps, &QComboBox::currentTextChanged, this, guarded(&divx::framesStep));
+    // The frame ranges count frames too: a new rate runs the whole computation.
+    connect(dvx_fps, &QComboBox::currentTextChanged, this, guarded(&divx::compute));
     connect(dvx_as, &QComboBox::currentTextChanged, this, guarded(&divx::heightStep));
     connect(dvx_w, &QComboBox::currentTextChanged, this, guarded(&divx::heightStep));
     connect(dvx_hs, &QScrollBar::valueChanged, this, guarded(&divx::scrollStep));
@@ -274,12 +270,22 @@ divx::divx(QWidget* parent)
 
 bool divx::divx45() const { return dvx[1]->isChecked(); }
 
+void divx::clearDurationAnswers()
+{
+    const Writing writing(m_writing);
+    platform::clearAnswers({dvx_r[0], dvx_r[1], dvx_r[2], dvx_r[3], dvx_r[4], dvx_sf, dvx_r[6]});
+}
+
 void divx::compute()
 {
-    const auto minutes = platform::readLocale(dvx_dt->text());
-    if (!minutes)
-        return;
     const Writing writing(m_writing);
+    // A duration that does not read, or below 0: no answer, and no hours, minutes, seconds.
+    const auto minutes = platform::readLocale(dvx_dt->text());
+    if (!minutes || !(*minutes >= 0)) {
+        platform::clearAnswers({dvx_dh, dvx_dm, dvx_ds});
+        clearDurationAnswers();
+        return;
+    }
     if (dvx_cd[0]->currentText().isEmpty())
         dvx_cd[0]->setEditText(QStringLiteral("1"));
     if (dvx_cd[1]->currentText().isEmpty())
@@ -289,9 +295,16 @@ void divx::compute()
 
     BitrateInput in;
     in.durationMin = *minutes;
-    in.fps = entryNumber(dvx_fps).value_or(0);
-    for (std::size_t k = 0; k < 3; ++k)
-        in.trackKbps[k] = entryNumber(dvx_pa[k]).value_or(0);
+    // A rate or a track that is not a number gives nothing of what it feeds; an empty track
+    // is absent.
+    const auto fps = entryNumber(dvx_fps);
+    in.fps = fps.value_or(0);
+    bool tracksRead = true;
+    for (std::size_t k = 0; k < 3; ++k) {
+        const auto kbps = dvx_pa[k]->currentText().trimmed().isEmpty() ? std::optional(0.0) : entryNumber(dvx_pa[k]);
+        tracksRead = tracksRead && kbps;
+        in.trackKbps[k] = kbps.value_or(0);
+    }
     in.divx45 = divx45();
     // A count that is not a whole number counts as unreadable.
     const auto count = platform::readLocale(dvx_cd[0]->currentText());
@@ -301,13 +314,22 @@ void divx::compute()
     in.mediaSizeMo = platform::readLocale(dvx_cd[1]->currentText()).value_or(0);
 
     const auto r = computeBitrate(in);
-    if (!r)
+    if (!r) {
+        platform::clearAnswers({dvx_dh, dvx_dm, dvx_ds});
+        clearDurationAnswers();
         return;
+    }
     put(dvx_dh, QString::number(r->parts.hours));
     put(dvx_dm, QString::number(r->parts.minutes));
     put(dvx_ds, QString::number(r->parts.seconds));
-    put(dvx_r[3], QString::number(r->frames));
+    scrollStep();
+    platform::clearAnswers({dvx_r[0], dvx_r[1], dvx_r[2], dvx_r[3], dvx_r[4], dvx_sf});
+    if (fps)
+        put(dvx_r[3], QString::number(r->frames));
+    if (!tracksRead)
+        return;
     putNumber(dvx_r[0], roundSize(r->audioMo));
+    // A zero duration, or media that do not read, give no bitrate and nothing that follows.
     if (!r->bitrateKbps || !r->videoMo)
         return;
     putNumber(dvx_r[1], roundSize(*r->videoMo));
@@ -315,40 +337,29 @@ void divx::compute()
     put(dvx_r[4], QString::number(*r->bitrateKbps));
     dvx_hs->setValue(*r->bitrateKbps);
     scrollStep();
-    if (r->ranges) {
-        dvx_sf->clear();
+    if (r->ranges && fps)
         for (const FrameRange& fr : *r->ranges)
             dvx_sf->addItem(QString::fromStdString(rangeText(fr)));
-    }
 }
 
 void divx::durationPartsChanged()
 {
     const auto hours = platform::readLocale(dvx_dh->text());
     const auto minutes = platform::readLocale(dvx_dm->text());
-    if (!hours || !minutes)
-        return;
-    const double seconds = platform::val(dvx_ds->text(), true);
-    const double total = durationFromParts(*hours, *minutes, seconds);
-    if (!std::isfinite(total))
-        return;
-    {
-        const Writing writing(m_writing);
-        put(dvx_dt, platform::fmt(total));
-    }
-    compute();
-}
-
-void divx::framesStep()
-{
-    const auto minutes = platform::readLocale(dvx_dt->text());
-    if (!minutes || *minutes < 0)
-        return;
+    // Seconds by their leading number; an empty box counts as 0.
+    const auto seconds = dvx_ds->text().trimmed().isEmpty()
+                             ? std::optional(0.0)
+                             : platform::leadingNumberOf(dvx_ds->text().toStdString(), true);
+    const double total = hours && minutes && seconds ? durationFromParts(*hours, *minutes, *seconds) : NAN;
     const Writing writing(m_writing);
-    const auto fps = entryNumber(dvx_fps);
-    if (!fps)
+    if (!std::isfinite(total)) {
+        // No duration: the parts stay as typed, and nothing they fed is left.
+        dvx_dt->clear();
+        clearDurationAnswers();
         return;
-    put(dvx_r[3], QString::number(frameCount(*fps, *minutes)));
+    }
+    put(dvx_dt, platform::fmt(total));
+    compute();
 }
 
 void divx::scrollStep()
@@ -359,35 +370,40 @@ void divx::scrollStep()
     const auto minutes = platform::readLocale(dvx_dt->text());
     if (minutes && *minutes >= 0)
         putNumber(dvx_r[6], roundSize(videoSizeMo(60.0 * *minutes, b, divx45())));
+    else
+        dvx_r[6]->clear();
 }
 
 void divx::heightStep()
 {
+    const Writing writing(m_writing);
     const auto width = entryNumber(dvx_w);
     const auto aspect = entryNumber(dvx_as);
-    if (!width || !aspect)
+    const auto h = width && aspect ? pictureHeight(*width, *aspect) : std::nullopt;
+    if (!h) {
+        platform::clearAnswers({dvx_h1, dvx_h2});
         return;
-    const auto h = pictureHeight(*width, *aspect);
-    if (!h)
-        return;
-    const Writing writing(m_writing);
+    }
     put(dvx_h1, QString::number(h->height));
     put(dvx_h2, QString::number(h->height16));
 }
 
 void divx::unitStep(int unit)
 {
+    const Writing writing(m_writing);
     const auto value = platform::readLocale(dvx_tc[static_cast<std::size_t>(unit)]->text());
-    if (!value)
-        return;
-    const auto sizes = sizeInUnits(unit, *value);
+    auto sizes = value ? sizeInUnits(unit, *value) : std::array<double, 4>{NAN, NAN, NAN, NAN};
     for (double v : sizes)
         if (!std::isfinite(v))
-            return;
-    const Writing writing(m_writing);
+            sizes.fill(NAN);  // no size in one unit: none in the others either
     for (int i = 0; i < 4; ++i)
-        if (i != unit)
-            put(dvx_tc[static_cast<std::size_t>(i)], platform::fmt(sizes[static_cast<std::size_t>(i)]));
+        if (i != unit) {
+            QLineEdit* box = dvx_tc[static_cast<std::size_t>(i)];
+            if (std::isfinite(sizes[static_cast<std::size_t>(i)]))
+                put(box, platform::fmt(sizes[static_cast<std::size_t>(i)]));
+            else
+                box->clear();
+        }
 }
 
 bool divx::eventFilter(QObject* watched, QEvent* event)

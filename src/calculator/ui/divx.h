@@ -47,8 +47,9 @@ protected:
 
 private:
     void compute();
+    // Empties what the duration feeds (not its own boxes).
+    void clearDurationAnswers();
     void durationPartsChanged();
-    void framesStep();
     void scrollStep();
     void heightStep();
     void unitStep(int unit);

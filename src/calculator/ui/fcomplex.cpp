@@ -8,6 +8,7 @@
 
 #include "calculator/complex_keys.h"
 #include "calculator/ui/complex_io.h"
+#include "platform/numtext.h"
 #include "calculator/ui/page_controls.h"
 #include "platform/ui/qt_helpers.h"
 
@@ -32,6 +33,28 @@ QLabel* label(QWidget* parent, const QString& text, int x, int y, int w)
 {
     return placedCaption(parent, text, x, y, w, 22);
 }
+
+// A and B: an empty part counts as 0, a part that is not a number gives no operand.
+std::optional<mathlib::complexe> operand(const QLineEdit* re, const QLineEdit* im)
+{
+    const auto x = platform::readBox(re, 0.0), y = platform::readBox(im, 0.0);
+    if (!x || !y)
+        return std::nullopt;
+    return mathlib::make_complexe(*x, *y);
+}
+
+// R by its leading number (either separator); an empty box counts as 0, a text that does not
+// start with a number gives nothing.
+std::optional<double> realOperand(const QLineEdit* r)
+{
+    if (r->text().trimmed().isEmpty())
+        return 0.0;
+    return platform::leadingNumberOf(r->text().toStdString(), true);
+}
+
+// The keys that take B, and those that take R.
+bool takesB(int index) { return index >= 0 && index <= 4; }
+bool takesR(int index) { return index >= 5 && index <= 9; }
 
 }  // namespace
 
@@ -92,11 +115,16 @@ void fcomplex::fcpl_Click(int index)
         b2->setText(rbc->text());
         return;
     case kComplexSwap: {
-        const mathlib::complexe a = readComplex(a1, b1), b = readComplex(a2, b2);
-        a1->setText(platform::fmt(b.re));
-        b1->setText(platform::fmt(b.im));
-        a2->setText(platform::fmt(a.re));
-        b2->setText(platform::fmt(a.im));
+        // A part that is not a number changes place as typed.
+        const auto swapped = [](const QLineEdit* from) {
+            const auto v = platform::readBox(from, 0.0);
+            return v ? platform::fmt(*v) : from->text();
+        };
+        const QString a[2] = {swapped(a1), swapped(b1)}, b[2] = {swapped(a2), swapped(b2)};
+        a1->setText(b[0]);
+        b1->setText(b[1]);
+        a2->setText(a[0]);
+        b2->setText(a[1]);
         return;
     }
     case kComplexOff:
@@ -105,9 +133,11 @@ void fcomplex::fcpl_Click(int index)
     default:
         break;
     }
-    // R is a leading number; a decimal comma is read as well.
-    const double rv = platform::val(r->text(), true);
-    const auto c = complexWindowKey(index, readComplex(a1, b1), readComplex(a2, b2), rv);
+    // An operand the key takes that does not read leaves no result.
+    const auto a = operand(a1, b1);
+    const auto b = takesB(index) ? operand(a2, b2) : std::optional(mathlib::make_complexe(0, 0));
+    const auto rv = takesR(index) ? realOperand(r) : std::optional(0.0);
+    const auto c = a && b && rv ? complexWindowKey(index, *a, *b, *rv) : std::nullopt;
     showComplex(c, rac, rbc, rap);
     if (!c) {
         for (QLineEdit* e : {rbpr, rbpd, rbpg})

@@ -49,11 +49,9 @@ bool refusal(KeyOutcome outcome)
     }
 }
 
-// The readout read as a number; a text that is not one counts as 0.
-double readoutValue(KeypadPanel& k)
-{
-    return platform::readNumber(k.readout->text().toStdString()).value_or(0.0);
-}
+// The readout read as a number: an empty readout counts as 0, a text that is not a number
+// gives nothing (the keys then leave it as typed).
+std::optional<double> readoutValue(KeypadPanel& k) { return platform::readBox(k.readout, 0.0); }
 
 QString keypadText(KeypadPanel& k, double v) { return QString::fromStdString(k.engine().fmt(v)); }
 
@@ -331,7 +329,8 @@ void FunctionPages::gammaKey()
     KeypadPanel* k = keypad_panel();
     if (!k)
         return;
-    const GammaResult g = gamma1(readoutValue(*k));
+    const auto x = readoutValue(*k);
+    const GammaResult g = x ? gamma1(*x) : GammaResult{GammaStatus::Failed, 0.0};
     if (g.status == GammaStatus::Value)
         k->readout->setText(keypadText(*k, g.value));
     else if (g.status == GammaStatus::NoValue)
@@ -344,42 +343,51 @@ void FunctionPages::bernoulliKey()
     KeypadPanel* k = keypad_panel();
     if (!k)
         return;
-    const double x = readoutValue(*k);
-    if (x != std::floor(x)) {
+    const auto x = readoutValue(*k);
+    if (x && *x != std::floor(*x)) {
         message(tr8("Nombres Entiers seulement !"));
         return;
     }
-    if (x > 40) {
+    if (x && *x > 40) {
         message(tr8("< = 40 !"));
         return;
     }
-    toReadout(*k, bernoulli(x));
+    toReadout(*k, x ? std::optional(bernoulli(*x)) : std::nullopt);
 }
 
 void FunctionPages::erfKey(bool complement)
 {
     if (KeypadPanel* k = keypad_panel()) {
-        const double x = readoutValue(*k);
-        toReadout(*k, complement ? erfcValue(x) : erfValue(x));
+        const auto x = readoutValue(*k);
+        toReadout(*k, x ? std::optional(complement ? erfcValue(*x) : erfValue(*x)) : std::nullopt);
     }
 }
 
 void FunctionPages::digammaKey()
 {
     if (KeypadPanel* k = keypad_panel())
-        toReadout(*k, digamma(readoutValue(*k)));
+        if (const auto x = readoutValue(*k))
+            toReadout(*k, digamma(*x));
+        else
+            toReadout(*k, std::nullopt);
 }
 
 void FunctionPages::fisherKey()
 {
     if (KeypadPanel* k = keypad_panel())
-        toReadout(*k, fisher(readoutValue(*k)));
+        if (const auto x = readoutValue(*k))
+            toReadout(*k, fisher(*x));
+        else
+            toReadout(*k, std::nullopt);
 }
 
 void FunctionPages::normSDistKey()
 {
     if (KeypadPanel* k = keypad_panel())
-        toReadout(*k, normSDist(readoutValue(*k)));
+        if (const auto x = readoutValue(*k))
+            toReadout(*k, normSDist(*x));
+        else
+            toReadout(*k, std::nullopt);
 }
 
 void FunctionPages::besselKey(int which)
@@ -387,11 +395,11 @@ void FunctionPages::besselKey(int which)
     KeypadPanel* k = keypad_panel();
     if (!k)
         return;
-    const double x = readoutValue(*k);
+    const auto x = readoutValue(*k);
     const std::optional<double> n = platform::readLocale(bn->text());
     std::optional<double> v;
-    if (n)
-        v = which == 0 ? besselj(x, *n) : bessely(x, *n);
+    if (x && n)
+        v = which == 0 ? besselj(*x, *n) : bessely(*x, *n);
     toReadout(*k, v);
 }
 
@@ -405,10 +413,13 @@ void primeKey(NumberAnswer (*search)(double))
     KeypadPanel* k = keypad_panel();
     if (!k)
         return;
+    const auto x = readoutValue(*k);
+    if (!x)
+        return;
     NumberAnswer a;
     {
         BusyPointer busy;
-        a = search(readoutValue(*k));
+        a = search(*x);
     }
     if (refusal(a.outcome) || a.outcome != KeyOutcome::Value)
         return;
@@ -429,7 +440,8 @@ void FunctionPages::factorisationKey()
     FactorLines f;
     {
         BusyPointer busy;
-        f = factorLines(readoutValue(*k), k->engine().decimal_separator);
+        // A text that is not a number is asked for a whole number other than 0, as 0 is.
+        f = factorLines(readoutValue(*k).value_or(0.0), k->engine().decimal_separator);
     }
     if (refusal(f.outcome) || f.outcome != KeyOutcome::Value)
         return;
@@ -444,10 +456,13 @@ void FunctionPages::fractionKey()
     KeypadPanel* k = keypad_panel();
     if (!k)
         return;
+    const auto x = readoutValue(*k);
+    if (!x)
+        return;
     std::optional<Fraction> f;
     {
         BusyPointer busy;
-        f = decimalToFraction(readoutValue(*k));
+        f = decimalToFraction(*x);
     }
     if (!f)
         return;
@@ -461,7 +476,10 @@ void FunctionPages::romanKey()
     KeypadPanel* k = keypad_panel();
     if (!k)
         return;
-    const double n = std::floor(std::fabs(readoutValue(*k)));
+    const auto x = readoutValue(*k);
+    if (!x)
+        return;
+    const double n = std::floor(std::fabs(*x));
     if (!(n < 4000)) {
         message(QStringLiteral("< 4000 !"));
         return;
@@ -474,7 +492,10 @@ void FunctionPages::binomialKey()
     KeypadPanel* k = keypad_panel();
     if (!k)
         return;
-    const double n = readoutValue(*k);
+    const auto x = readoutValue(*k);
+    if (!x)
+        return;
+    const double n = *x;
     const Expansion e = binomialExpansion(n, k->engine().decimal_separator);
     if (refusal(e.outcome) || e.outcome != KeyOutcome::Value)
         return;
@@ -485,7 +506,10 @@ void FunctionPages::binomialKey()
 void FunctionPages::circleKey(int which)
 {
     if (KeypadPanel* k = keypad_panel())
-        toReadout(*k, circleMeasure(which, readoutValue(*k)));
+        if (const auto r = readoutValue(*k))
+            toReadout(*k, circleMeasure(which, *r));
+        else
+            toReadout(*k, std::nullopt);
 }
 
 // --- Combinatorics ------------------------------------------------------------------------
@@ -493,22 +517,18 @@ void FunctionPages::circleKey(int which)
 void FunctionPages::factorialKey()
 {
     const auto n = platform::readLocale(n1->text());
-    const auto v = n ? factorielle(*n) : std::nullopt;
-    if (v)
-        r1->setText(platform::fmt(*v));
+    showNumber(r1, n ? factorielle(*n) : std::nullopt);
 }
 
 namespace {
 
-// f of the numbers in boxes n and m written into `result`; nothing changes without a value.
+// f of the numbers in boxes n and m written into `result`, emptied without a value.
 void countKey(const QLineEdit* n, const QLineEdit* m, QLineEdit* result,
               std::optional<double> (*f)(double, double))
 {
     const auto a = platform::readLocale(n->text());
     const auto b = platform::readLocale(m->text());
-    const auto v = a && b ? f(*a, *b) : std::nullopt;
-    if (v)
-        result->setText(platform::fmt(*v));
+    showNumber(result, a && b ? f(*a, *b) : std::nullopt);
 }
 
 }  // namespace
@@ -519,6 +539,9 @@ void FunctionPages::combinationsKey() { countKey(n1, m1, r1, &combinations); }
 
 void FunctionPages::numberFactsKey()
 {
+    // Every box answers N: those N gives no value for are emptied.
+    for (std::size_t i = 1; i < scc.size(); ++i)
+        scc[i]->clear();
     const auto n = platform::readLocale(scc[0]->text());
     if (!n)
         return;

@@ -170,8 +170,7 @@ void CurrencyPage::list_drop_down()
 
 void CurrencyPage::currency_chosen()
 {
-    if (const auto rate = currency_rates.rate(utf8(curr1->currentText().trimmed())))
-        curr2->setText(platform::fmt(*rate));
+    showNumber(curr2, currency_rates.rate(utf8(curr1->currentText().trimmed())));
 }
 
 void CurrencyPage::def_click()
@@ -179,9 +178,12 @@ void CurrencyPage::def_click()
     const QString code = curr1->currentText().trimmed();
     if (code.isEmpty())
         return;
+    // A code without a rate that reads would convert at the previous currency's rate.
+    const auto rate = platform::readLocale(curr2->text());
+    if (!rate || !(*rate > 0))
+        return;
     default_currency_code = code;
-    if (const auto rate = platform::readLocale(curr2->text()))
-        default_currency_rate = *rate;
+    default_currency_rate = *rate;
     shell::set_param(QStringLiteral("init"), QStringLiteral("txd_l"), default_currency_code);
     shell::set_param(QStringLiteral("init"), QStringLiteral("txd_t"), default_currency_rate);
     showDefaultCode();
@@ -190,15 +192,13 @@ void CurrencyPage::def_click()
 void CurrencyPage::from_euros()
 {
     const auto euros = platform::readLocale(curr5->text());
-    if (const auto v = euros ? fromEuros(*euros, default_currency_rate) : std::nullopt)
-        curr7->setText(platform::fmt(*v));
+    showNumber(curr7, euros ? fromEuros(*euros, default_currency_rate) : std::nullopt);
 }
 
 void CurrencyPage::to_euros()
 {
     const auto units = platform::readLocale(curr7->text());
-    if (const auto v = units ? toEuros(*units, default_currency_rate) : std::nullopt)
-        curr5->setText(platform::fmt(*v));
+    showNumber(curr5, units ? toEuros(*units, default_currency_rate) : std::nullopt);
 }
 
 void CurrencyPage::update_click()
@@ -330,13 +330,16 @@ void FinancePage::calc_loan(int k)
 {
     if (k < 0 || k > 3)
         return;
+    QLineEdit* answer = tfin[static_cast<std::size_t>(k)];
     std::array<std::optional<double>, 4> v;
     for (int i = 0; i < 4; ++i)
         if (i != k)
             v[static_cast<std::size_t>(i)] = platform::readLocale(tfin[static_cast<std::size_t>(i)]->text());
     for (int i = 0; i < 4; ++i)
-        if (i != k && !v[static_cast<std::size_t>(i)])
-            return;  // a box that does not read: nothing changes
+        if (i != k && !v[static_cast<std::size_t>(i)]) {
+            answer->clear();  // a box that does not read: no answer, the others as typed
+            return;
+        }
     auto& [n, ratePercent, m, c] = v;
     const double t = k == 1 ? 0 : *ratePercent / 100;
     switch (k) {
@@ -348,8 +351,10 @@ void FinancePage::calc_loan(int k)
     case 2: m = loanInstalment(*c, t, *n); break;
     case 3: c = loanCapital(*m, t, *n); break;
     }
-    if (!v[static_cast<std::size_t>(k)])
-        return;  // cannot be computed: the box keeps its text
+    if (!v[static_cast<std::size_t>(k)]) {
+        answer->clear();  // cannot be computed: no answer, the others as typed
+        return;
+    }
     for (int i = 0; i < 4; ++i)
         tfin[static_cast<std::size_t>(i)]->setText(platform::fmt(*v[static_cast<std::size_t>(i)]));
 }
@@ -358,16 +363,16 @@ void FinancePage::calc_effective()
 {
     const auto j = platform::readLocale(tfin[6]->text());
     const auto p = platform::readLocale(tfin[4]->text());
-    const double e = (j && p) ? effectiveRate(*j / 100, *p) : 0;
-    tfin[5]->setText(platform::fmt(100 * e));
+    const auto e = (j && p) ? effectiveRate(*j / 100, *p) : std::nullopt;
+    showNumber(tfin[5], e ? std::optional(100 * *e) : std::nullopt);
 }
 
 void FinancePage::calc_nominal()
 {
     const auto e = platform::readLocale(tfin[5]->text());
     const auto p = platform::readLocale(tfin[4]->text());
-    const double j = (e && p) ? nominalRate(*e / 100, *p) : 0;
-    tfin[6]->setText(platform::fmt(100 * j));
+    const auto j = (e && p) ? nominalRate(*e / 100, *p) : std::nullopt;
+    showNumber(tfin[6], j ? std::optional(100 * *j) : std::nullopt);
 }
 
 // --- Postcodes ----------------------------------------------------------------------------
@@ -450,9 +455,8 @@ void PostcodePage::search()
     cpv[3]->addItems(regions);
     for (QListWidget* l : cpv)
         l->blockSignals(false);
-    if (hits.empty())
-        cp->clear();
-    else
+    // Nothing found: the code stays as typed beside the empty lists.
+    if (!hits.empty())
         showRow(0);
 }
 

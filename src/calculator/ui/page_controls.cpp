@@ -47,6 +47,14 @@ bool setIfChanged(QLineEdit* box, const QString& text)
 
 double readOr0(const QLineEdit* box) { return platform::readLocale(box->text()).value_or(0.0); }
 
+void showNumber(QLineEdit* box, std::optional<double> value)
+{
+    if (value)
+        box->setText(platform::fmt(*value));
+    else
+        box->clear();
+}
+
 QString tr8(const char* french) { return shell::traduit(QString::fromUtf8(french)); }
 
 QString tr8(const QString& french) { return shell::traduit(french); }

@@ -1,6 +1,8 @@
 // Factories and small controls shared by the calculator's tool pages and windows.
 #pragma once
 
+#include <optional>
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QString>
@@ -45,6 +47,9 @@ bool setIfChanged(QLineEdit* box, const QString& text);
 
 // The box read as a number in the locale; 0 when it holds none.
 double readOr0(const QLineEdit* box);
+
+// An answer box: the value in the general number format, or emptied when there is none.
+void showNumber(QLineEdit* box, std::optional<double> value);
 
 // A French text of the program in the user's language.
 QString tr8(const char* french);

@@ -237,12 +237,14 @@ void ReferencePages::typeChosen(int position)
 
 void ReferencePages::convert()
 {
-    const double x = platform::readLocale(ouc->text()).value_or(0);
+    // An empty value box converts 0; a text that is not a number converts nothing.
+    const auto x = platform::readBox(ouc, 0.0);
     const int from = uc[1]->currentIndex();
     const int to = uc[2]->currentIndex();
     const QString f1 = from >= 0 ? uc[3]->itemText(from) : QString();
     const QString f2 = to >= 0 ? uc[4]->itemText(to) : QString();
-    const auto r = convert_units(uc[0]->currentIndex(), x, from, to, f1.toStdString(), f2.toStdString());
+    const auto r = x ? convert_units(uc[0]->currentIndex(), *x, from, to, f1.toStdString(), f2.toStdString())
+                     : std::nullopt;
     ruc->setText(r ? platform::fmt(*r, true) : QString());
 }
 

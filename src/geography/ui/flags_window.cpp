@@ -208,8 +208,8 @@ void flags::showFlag(int r)
 void flags::rech_pl(int r)
 {
     const MapPoint at = mapPosition(r, pl->width(), pl->height());
-    const double w = spl->width();
-    spl->move(qRound(pl->x() + at.x - w / 2), qRound(pl->y() + at.y - w / 2));
+    // The marker is wider than high: centred on the point along each axis.
+    spl->move(qRound(pl->x() + at.x - spl->width() / 2.0), qRound(pl->y() + at.y - spl->height() / 2.0));
     spl->show();
     spl->raise();
     if (!quizMode()) {
@@ -264,11 +264,13 @@ void flags::listChoice(int r)
     sc[2]->setText(QString::fromStdString(score.rate));
 }
 
-void flags::mapChoice(QPoint at)
+void flags::mapChoice(QPointF at)
 {
     if (quizMode())
         return;
-    const int found = nearestCountry(at.x(), at.y(), pl->width(), pl->height());
+    // The map point at the middle of the pixel pressed, as the marker's middle stands.
+    const double x = std::floor(at.x()) + 0.5, y = std::floor(at.y()) + 0.5;
+    const int found = nearestCountry(x, y, pl->width(), pl->height());
     if (found == 0)
         return;
     selectRow(found);
@@ -278,7 +280,7 @@ void flags::mapChoice(QPoint at)
 bool flags::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == pl && event->type() == QEvent::MouseButtonPress) {
-        mapChoice(static_cast<QMouseEvent*>(event)->position().toPoint());
+        mapChoice(static_cast<QMouseEvent*>(event)->position());
         return true;
     }
     if (watched == pays && event->type() == QEvent::KeyPress && quizMode()) {

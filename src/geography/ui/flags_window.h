@@ -5,6 +5,8 @@
 #include <array>
 #include <functional>
 
+#include <QPointF>
+
 #include "shell/ui/tool_window.h"
 
 class QLabel;
@@ -48,7 +50,7 @@ private:
     void showFlag(int r);
     void drawCountry();
     void listChoice(int r);
-    void mapChoice(QPoint at);
+    void mapChoice(QPointF at);
     void selectRow(int r);  // selects list position r - 1 and shows it as a list choice
 
     std::function<double()> m_random;

@@ -12,6 +12,7 @@
 
 #include "geography/utm.h"
 #include "platform/numtext.h"
+#include "platform/ui/qt_helpers.h"
 
 namespace geography {
 
@@ -217,25 +218,32 @@ void utm::utms(int direction)
 
 void utm::gput83()
 {
-    const Ellipsoid el{readFigure(text(ertxt)), readFigure(text(rftxt))};
+    // A figure that does not read, an unusable ellipsoid or a position out of range empties
+    // the grid boxes.
+    const auto radius = readFigure(text(ertxt)), flattening = readFigure(text(rftxt));
     const auto latDeg = readWholeFigure(text(ad));
     const auto latMin = readWholeFigure(text(am));
+    const auto latSec = readFigure(text(ase));
     const auto lonDeg = readWholeFigure(text(bd));
     const auto lonMin = readWholeFigure(text(bm));
-    if (!latDeg || !latMin || !lonDeg || !lonMin)
+    const auto lonSec = readFigure(text(bse));
+    std::optional<GridPosition> g;
+    if (radius && flattening && latDeg && latMin && latSec && lonDeg && lonMin && lonSec) {
+        GeoPosition p;
+        p.latDeg = *latDeg;
+        p.latMin = *latMin;
+        p.latSec = *latSec;
+        p.south = ns->currentText().startsWith(QLatin1Char('S'));
+        p.lonDeg = *lonDeg;
+        p.lonMin = *lonMin;
+        p.lonSec = *lonSec;
+        p.east = ew->currentText().startsWith(QLatin1Char('E'));
+        g = geography::gput83({*radius, *flattening}, p);
+    }
+    if (!g) {
+        platform::clearAnswers({nmtxt, emtxt, uz});
         return;
-    GeoPosition p;
-    p.latDeg = *latDeg;
-    p.latMin = *latMin;
-    p.latSec = readFigure(text(ase));
-    p.south = ns->currentText().startsWith(QLatin1Char('S'));
-    p.lonDeg = *lonDeg;
-    p.lonMin = *lonMin;
-    p.lonSec = readFigure(text(bse));
-    p.east = ew->currentText().startsWith(QLatin1Char('E'));
-    const auto g = geography::gput83(el, p);
-    if (!g)
-        return;
+    }
     nmtxt->setText(number(g->northingM));
     emtxt->setText(number(g->eastingM));
     uz->setText(QString::number(g->zone));
@@ -245,11 +253,15 @@ void utm::gput83()
 
 void utm::utgp83()
 {
-    const Ellipsoid el{readFigure(text(ertxt)), readFigure(text(rftxt))};
-    const auto r = geography::utgp83(el, readFigure(text(nmtxt)), readFigure(text(emtxt)), readFigure(text(uz)),
-                                     sh->isChecked());
-    if (!r)
+    const auto radius = readFigure(text(ertxt)), flattening = readFigure(text(rftxt));
+    const auto northing = readFigure(text(nmtxt)), easting = readFigure(text(emtxt)), zone = readFigure(text(uz));
+    std::optional<GeoResult> r;
+    if (radius && flattening && northing && easting && zone)
+        r = geography::utgp83({*radius, *flattening}, *northing, *easting, *zone, sh->isChecked());
+    if (!r) {
+        platform::clearAnswers({ad, am, ase, ns, bd, bm, bse, ew});
         return;
+    }
     ad->setText(number(r->lat.deg));
     am->setText(number(r->lat.min));
     ase->setText(number(r->lat.sec));

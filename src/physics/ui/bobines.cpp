@@ -124,9 +124,17 @@ void bobines::compute()
 {
     const ReelInputs in{de->text().toStdString(), di->text().toStdString(), l->text().toStdString(),
                         dt->text().toStdString(), ls->text().toStdString()};
-    const ReelSize z = reelSize(in);
-    const ReelLayout g = traceBobine(z.D, z.w, z.d);
-    const ReelResult r = windReel(in, g);
+    // A text that is not a number draws no reel; it and a wire of no size wind nothing.
+    const auto z = reelSize(in);
+    if (!z)
+        Picture1->cls();
+    const ReelLayout g = z ? traceBobine(z->D, z->w, z->d) : ReelLayout{};
+    const auto wound = windReel(in, g);
+    if (!wound) {
+        platform::clearAnswers({nbsm, nbtm, lm, lc, nbt});
+        return;
+    }
+    const ReelResult& r = *wound;
     nbsm->setText(QString::number(r.turnsPerLayer));
     nbtm->setText(QString::number(r.layers));
     lm->setText(platform::fmt(r.maxLength, true));

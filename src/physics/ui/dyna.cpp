@@ -137,18 +137,18 @@ void dyna::spring()
     }
     for (int i = 1; i <= 100; ++i)
         ch1->setRowLabel(i, QString());
-    if (K && M && F) {
-        const SpringFrequencies q = springFrequencies(*K, *M, *F, Z.value_or(0));
-        const char sep = platform::decimalSeparator();
-        std::string sfp = text(fp), sfa = text(fa), sds = text(ds);
-        putDouble(sfp, q.natural, sep);
-        if (Z)
-            putDouble(sfa, q.damped, sep);
-        putDouble(sds, q.staticUm, sep);
-        put(fp, sfp);
-        put(fa, sfa);
-        put(ds, sds);
-    }
+    // A frequency whose inputs do not read is emptied with them.
+    SpringFrequencies q;
+    if (K && M && F)
+        q = springFrequencies(*K, *M, *F, Z.value_or(0));
+    const char sep = platform::decimalSeparator();
+    std::string sfp, sfa, sds;
+    putDouble(sfp, q.natural, sep);
+    putDouble(sfa, Z ? q.damped : std::nullopt, sep);
+    putDouble(sds, q.staticUm, sep);
+    put(fp, sfp);
+    put(fa, sfa);
+    put(ds, sds);
     ch1->setShowLegend(true);
     ch1->setRepaint(true);
 }

@@ -255,11 +255,11 @@ void fmeta::draw()
 
 void fmeta::showResults(const SphereResults& res)
 {
+    // A term that cannot be computed is emptied; without a total nothing is relative to it.
     const auto put = [this](int i, const std::optional<double>& v) {
-        if (v)
-            r[static_cast<std::size_t>(i)]->setText(platform::fmt(*v));
+        r[static_cast<std::size_t>(i)]->setText(v ? platform::fmt(*v) : QString());
     };
-    r[5]->setText(QStringLiteral("-1"));
+    r[5]->setText(res.total ? QStringLiteral("-1") : QString());
     put(0, res.shell);
     put(1, res.core);
     put(2, res.rotation);

@@ -317,6 +317,7 @@ void ftpe::computeMass()
     if (const auto m = molarMass(formula)) {
         r->setPlainText(qs(molarMassText(*m, platform::decimalSeparator())).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     } else {
+        r->clear();
         platform::messageBox(this, shell::traduit(QStringLiteral("Erreur")));
     }
     if (m_history.add(formula))

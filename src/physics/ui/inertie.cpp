@@ -148,6 +148,8 @@ void inertie::selectShape(int k)
     if (k < 0 || k >= kSectionShapeCount)
         return;
     m_shape = k;
+    // The results of the shape before are no answer to this one.
+    platform::clearAnswers({s, xc, yc, ix, iy, iz});
     drawShape(isec[7], k, true);
     const auto inputs = sectionInputs(k);
     for (std::size_t i = 0; i < 4; ++i) {

@@ -1,5 +1,7 @@
 #include "physics/ui/statique.h"
 
+#include <array>
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -152,9 +154,19 @@ excentr::excentr(QWidget* parent)
 
 void excentr::sweep()
 {
-    const auto lead = [](const QLineEdit* e) { return platform::val(e->text(), true); };
-    const auto points = clampSweep({lead(r1), lead(r2), lead(re), lead(mu), lead(mu0), lead(ms)});
+    // An empty box counts as 0; a text that is not a number charts nothing.
+    std::array<double, 6> v{};
+    const QLineEdit* const boxes[] = {r1, r2, re, mu, mu0, ms};
+    bool read = true;
+    for (std::size_t k = 0; k < v.size(); ++k) {
+        const auto x = platform::readBox(boxes[k], 0.0);
+        read = read && x;
+        v[k] = x.value_or(0);
+    }
     ch1->setColumnCount(0);
+    if (!read)
+        return;
+    const auto points = clampSweep({v[0], v[1], v[2], v[3], v[4], v[5]});
     ch1->setRepaint(false);
     ch1->setColumnCount(3);
     ch1->setRowCount(180);

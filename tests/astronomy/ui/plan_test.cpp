@@ -108,10 +108,11 @@ TEST_F(PlanWindowTest, DateKeepsAFourDigitYear)
     QTest::mouseClick(w->Command4, Qt::LeftButton);
     EXPECT_EQ(w->dj->text(), "6/2/1950");
     EXPECT_DOUBLE_EQ(astronomy::current_jd(), 2433434.5 + 8.0 / 24);
-    // A two-digit year is not read (it could be 1950 or 2050): the previous date stays in use.
+    // A two-digit year is not read (it could be 1950 or 2050): no grid for it.
     w->dj->setText(QStringLiteral("6/3/50"));
     QTest::mouseClick(w->Command1, Qt::LeftButton);
     EXPECT_DOUBLE_EQ(astronomy::current_jd(), 2433434.5 + 8.0 / 24);
+    EXPECT_EQ(w->cg[2]->text(), "");
 }
 
 TEST_F(PlanWindowTest, AnimationStepReadsEitherSeparator)
@@ -138,27 +139,50 @@ TEST_F(PlanWindowTest, AnimationStepReadsEitherSeparator)
     }
 }
 
-TEST_F(PlanWindowTest, BadDateKeepsThePreviousDate)
+// A date or a time that does not read, typed after a good computation: the grid and the Moon
+// are emptied, the strip and the sketch cleared, and the boxes keep what was typed.
+TEST_F(PlanWindowTest, BadDateOrTimeEmptiesTheGrid)
 {
+    struct Case {
+        const char* date;
+        const char* time;
+    };
+    const Case cases[] = {{"31/02/abc", "12:00:00"}, {"abc", "00:00:00"}, {"", "00:00:00"},
+                          {"31/02/1992", "00:00:00"}, {"20/12/99999", "00:00:00"}, {"20/12/1992", "25:99"},
+                          {"20/12/1992", "abc"},      {"20/12/1992", ""}};
+    testsupport::ScopedLocale french{QLocale(QLocale::French, QLocale::France)};
     plan* w = open(QDateTime(QDate(1992, 12, 20), QTime(0, 0)));
-    const QString moonRa = box(w, 80);
-    w->dj->setText(QStringLiteral("31/02/abc"));
-    w->hj->setText(QStringLiteral("12:00:00"));
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
-    EXPECT_EQ(w->dj->text(), "31/02/abc");  // left as typed
-    // The grid is for the previous date at the new time; the Moon keeps its boxes.
-    EXPECT_DOUBLE_EQ(astronomy::current_jd(), 2448977.0);
-    EXPECT_EQ(box(w, 80), moonRa);
-    plan* noon = open(QDateTime(QDate(1992, 12, 20), QTime(12, 0)));
-    EXPECT_EQ(box(w, 2), box(noon, 2));
-    EXPECT_NE(box(w, 2), "21:04:41.5");
-    // A time that does not read keeps the instant.
-    w->hj->setText(QStringLiteral("25:99"));
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
-    EXPECT_DOUBLE_EQ(astronomy::current_jd(), 2448977.0);
+    w->ch1->startRecording();
+    w->ch2->startRecording();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.date) + " " + c.time);
+        w->dj->setText(QStringLiteral("20/12/1992"));
+        w->hj->setText(QStringLiteral("00:00:00"));
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        ASSERT_EQ(box(w, 2), "21:04:41,5");
+        ASSERT_FALSE(box(w, 80).isEmpty());
+        ASSERT_FALSE(circles(w->ch1).empty());
+        w->dj->clear();
+        QTest::keyClicks(w->dj, QString::fromUtf8(c.date));
+        w->hj->clear();
+        QTest::keyClicks(w->hj, QString::fromUtf8(c.time));
+        w->ch1->startRecording();
+        w->ch2->startRecording();
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        EXPECT_EQ(w->dj->text(), QString::fromUtf8(c.date));  // left as typed
+        EXPECT_EQ(w->hj->text(), QString::fromUtf8(c.time));
+        for (int i = 0; i < 84; ++i)
+            EXPECT_EQ(box(w, i), "") << "cg(" << i << ")";
+        EXPECT_TRUE(circles(w->ch1).empty());
+        EXPECT_TRUE(circles(w->ch2).empty());
+        // The shared instant stays the last one computed.
+        EXPECT_DOUBLE_EQ(astronomy::current_jd(), 2448976.5);
+    }
     // Steps leave unreadable boxes as they are.
+    w->hj->setText(QStringLiteral("25:99"));
     QTest::mouseClick(w->Command4, Qt::LeftButton);
     EXPECT_EQ(w->hj->text(), "25:99");
+    EXPECT_EQ(box(w, 2), "");
 }
 
 TEST_F(PlanWindowTest, GridTextsReadBack)

@@ -83,6 +83,17 @@ TEST_F(SkyWindowTest, EquatPlacesTheBodiesFromTheEphemerisGrid)
     EXPECT_EQ(texts[8].text, "Moon");
     EXPECT_EQ(texts[0].colour, 0x00FF00u);
     EXPECT_EQ(w->windowTitle(), source->dj->text() + " " + source->hj->text());
+
+    // A date the ephemeris refuses places no body where the last good one stood.
+    for (QLabel* p : w->p)
+        ASSERT_FALSE(p->isHidden());
+    source->dj->setText(QStringLiteral("abc"));
+    source->compute_ephemeris();
+    w->im->startRecording();
+    w->redraw(0);
+    for (QLabel* p : w->p)
+        EXPECT_TRUE(p->isHidden()) << p->property("index").toInt();
+    EXPECT_TRUE(ops(w->im, platform::DrawOp::Text).empty());
     w->close();
 }
 

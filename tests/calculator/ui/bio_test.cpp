@@ -160,18 +160,39 @@ TEST_F(BioWindowTest, ScrollBarMovesTheCentreFromToday)
     EXPECT_EQ(w->va->text(), "04/08/2024");
 }
 
-TEST_F(BioWindowTest, UnreadableCentreLeavesTheChart)
+// After a chart, a centre date, birth date or birth time that does not read draws nothing:
+// no curves of the earlier input stay, and the box keeps what was typed. An empty birth date
+// is day 0 and an empty time adds nothing, as before.
+TEST_F(BioWindowTest, UnreadableInputLeavesNoEarlierChart)
 {
     bio* w = open();
-    w->x2->setText("01/01/2000");
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
-    w->va->setText("not a date");
-    w->x2->setText("01/01/1990");
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
-    w->ch1->refresh();
-    EXPECT_EQ(w->ch1->rowLabel(150), "15/06");
-    // Born on 1 January 2000 at 00:00: 8932 days lived at the centre.
-    EXPECT_NEAR(*w->ch1->cell(150, 1), std::sin(2 * shell::pi * 8932 / 23), 1e-9);
+    struct Case {
+        QLineEdit* input;
+        const char* typed;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {w->va, "not a date", false}, {w->x2, "someday", false}, {w->x3, "abc", false},
+        {w->x3, "25:00", false},      {w->x2, "", true},         {w->x3, "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.input->objectName().toStdString()) + " " + c.typed);
+        for (auto [box, good] : {std::pair{w->va, "15/06/2024"}, {w->x2, "01/01/2000"}, {w->x3, "12:00"}}) {
+            box->clear();
+            QTest::keyClicks(box, QString::fromLatin1(good));
+        }
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        w->ch1->refresh();
+        ASSERT_EQ(w->ch1->columnCount(), 4);
+        c.input->clear();
+        QTest::keyClicks(c.input, QString::fromLatin1(c.typed));
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        w->ch1->refresh();
+        EXPECT_EQ(c.input->text(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(w->ch1->columnCount(), c.drawn ? 4 : 0);
+        if (c.drawn)
+            EXPECT_EQ(w->ch1->rowLabel(150), "15/06");
+    }
 }
 
 TEST_F(BioWindowTest, LeavingDateAndTimeTidiesThem)

@@ -111,26 +111,86 @@ TEST_F(DivxWindowTest, DurationBoxesComeToRest)
     // Each keystroke wrote the duration once at most: "7", then "7" again (the selected text
     // replaced), "75".
     EXPECT_LE(durationWrites.count(), 3);
-
-    // Unreadable hours change nothing.
-    retype(w->dvx_dh, "x");
-    EXPECT_EQ(w->dvx_dt->text(), "91.25");
 }
 
-TEST_F(DivxWindowTest, ZeroDurationKeepsTheDividedResults)
+// After the worked example, each input given a text that is not a number, or a value out of
+// its range, empties every answer it feeds (a zero duration divides nothing, so the bitrate,
+// the sizes and the frame ranges go, while frames and audio, 0, stay), and keeps what was typed.
+TEST_F(DivxWindowTest, RefusedInputsLeaveNoEarlierAnswer)
 {
+    enum Answer { Audio, Video, Total, Frames, Bitrate, Ranges, ScrollSize, Hours, Minutes, Seconds, Duration,
+                  Height, Height16, Go, Ko, Octets };
+    struct Case {
+        const char* what;
+        QWidget* (*input)(divx*);
+        const char* typed;
+        std::vector<Answer> emptied;
+    };
+    const auto duration = [](divx* w) -> QWidget* { return w->dvx_dt; };
+    const std::vector<Answer> all = {Audio, Video, Total, Frames, Bitrate, Ranges, ScrollSize, Hours, Minutes, Seconds};
+    const std::vector<Answer> fromParts = {Audio, Video, Total, Frames, Bitrate, Ranges, ScrollSize, Duration};
+    const std::vector<Answer> media = {Video, Total, Bitrate, Ranges};
+    const Case cases[] = {
+        {"duration junk", duration, "abc", all},
+        {"negative duration", duration, "-5", all},
+        {"zero duration", duration, "0", media},
+        {"hours junk", [](divx* w) -> QWidget* { return w->dvx_dh; }, "x", fromParts},
+        {"minutes empty", [](divx* w) -> QWidget* { return w->dvx_dm; }, "", fromParts},
+        {"seconds junk", [](divx* w) -> QWidget* { return w->dvx_ds; }, "abc", fromParts},
+        {"frame rate junk", [](divx* w) -> QWidget* { return w->dvx_fps; }, "abc", {Frames, Ranges}},
+        {"audio track junk", [](divx* w) -> QWidget* { return w->dvx_pa[0]; }, "abc", {Audio, Video, Total, Bitrate, Ranges}},
+        {"media count junk", [](divx* w) -> QWidget* { return w->dvx_cd[0]; }, "abc", media},
+        {"media count 0", [](divx* w) -> QWidget* { return w->dvx_cd[0]; }, "0", media},
+        {"media size junk", [](divx* w) -> QWidget* { return w->dvx_cd[1]; }, "abc", media},
+        {"width junk", [](divx* w) -> QWidget* { return w->dvx_w; }, "wide", {Height, Height16}},
+        {"aspect 0", [](divx* w) -> QWidget* { return w->dvx_as; }, "0", {Height, Height16}},
+        {"size junk", [](divx* w) -> QWidget* { return w->dvx_tc[1]; }, "junk", {Go, Ko, Octets}},
+        {"size beyond any double", [](divx* w) -> QWidget* { return w->dvx_tc[1]; }, "1E308", {Go, Ko, Octets}},
+    };
+    const auto text = [](divx* w, Answer a) {
+        switch (a) {
+        case Ranges: return w->dvx_sf->count() ? w->dvx_sf->item(0)->text() : QString();
+        case ScrollSize: return w->dvx_r[6]->text();
+        case Hours: return w->dvx_dh->text();
+        case Minutes: return w->dvx_dm->text();
+        case Seconds: return w->dvx_ds->text();
+        case Duration: return w->dvx_dt->text();
+        case Height: return w->dvx_h1->text();
+        case Height16: return w->dvx_h2->text();
+        case Go: return w->dvx_tc[0]->text();
+        case Ko: return w->dvx_tc[2]->text();
+        case Octets: return w->dvx_tc[3]->text();
+        default: return w->dvx_r[static_cast<std::size_t>(a)]->text();
+        }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        divx* w = openWithExample();
+        w->dvx_as->setCurrentIndex(w->dvx_as->findText("1.25"));
+        w->dvx_w->setCurrentIndex(w->dvx_w->findText("720"));
+        QTest::keyClicks(w->dvx_tc[1], "1");
+        for (Answer a : c.emptied)
+            ASSERT_FALSE(text(w, a).isEmpty()) << "no answer to the good input: " << a;
+        QWidget* input = c.input(w);
+        auto* box = qobject_cast<QLineEdit*>(input);
+        if (auto* list = qobject_cast<QComboBox*>(input))
+            box = list->lineEdit();
+        ASSERT_NE(box, nullptr);
+        box->setFocus();
+        retype(box, QString::fromLatin1(c.typed));
+        if (!*c.typed)
+            QTest::keyClick(box, Qt::Key_Backspace);
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.typed));
+        for (Answer a : c.emptied)
+            EXPECT_EQ(text(w, a), QString()) << a;
+        w->close();
+    }
+    // A zero duration still has its frames and audio, 0.
     divx* w = openWithExample();
     retype(w->dvx_dt, "0");
-    EXPECT_EQ(w->dvx_dh->text(), "0");
-    EXPECT_EQ(w->dvx_dm->text(), "0");
     EXPECT_EQ(w->dvx_r[3]->text(), "0");
     EXPECT_EQ(w->dvx_r[0]->text(), "0");
-    EXPECT_EQ(w->dvx_r[4]->text(), "933");
-    EXPECT_EQ(w->dvx_r[1]->text(), "615.01");
-    EXPECT_EQ(w->dvx_sf->count(), 1);
-    // Junk in the duration writes nothing at all.
-    retype(w->dvx_dt, "abc");
-    EXPECT_EQ(w->dvx_dh->text(), "0");
+    EXPECT_EQ(w->dvx_r[6]->text(), "0");
 }
 
 TEST_F(DivxWindowTest, UnitAndHeightBoxes)
@@ -145,8 +205,6 @@ TEST_F(DivxWindowTest, UnitAndHeightBoxes)
     EXPECT_EQ(w->dvx_tc[2]->text(), "1.5");
     EXPECT_EQ(w->dvx_tc[1]->text(), "0.00146484375");
     EXPECT_EQ(w->dvx_tc[0]->text(), "1.43051147460938E-06");
-    retype(w->dvx_tc[1], "junk");
-    EXPECT_EQ(w->dvx_tc[2]->text(), "1.5");
 
     w->dvx_as->setCurrentIndex(w->dvx_as->findText("1.78 (16/9)"));
     w->dvx_w->setCurrentIndex(w->dvx_w->findText("720"));
@@ -155,9 +213,6 @@ TEST_F(DivxWindowTest, UnitAndHeightBoxes)
     w->dvx_as->setEditText("1.25");
     EXPECT_EQ(w->dvx_h1->text(), "576");
     EXPECT_EQ(w->dvx_h2->text(), "576");
-    // An entry that is not a number leaves the heights.
-    w->dvx_w->setEditText("wide");
-    EXPECT_EQ(w->dvx_h1->text(), "576");
     w->dvx_w->setEditText("360,5");
     EXPECT_EQ(w->dvx_h1->text(), "288");
     EXPECT_EQ(w->dvx_w->count(), 44);

@@ -2,6 +2,7 @@
 // the combinatorics boxes, which the settings keep.
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include <QApplication>
 #include <QLineEdit>
@@ -288,15 +289,6 @@ TEST_F(FunctionPagesTest, CombinatoricsPage)
     pages->n1->setText(QStringLiteral("200"));
     click(pages->Command4);
     EXPECT_EQ(pages->r1->text(), QStringLiteral("19900"));
-    // Failures leave r1: 171!, m > n, unreadable n.
-    pages->n1->setText(QStringLiteral("171"));
-    click(pages->Command2);
-    pages->n1->setText(QStringLiteral("1"));
-    click(pages->Command3);
-    pages->n1->setText(QStringLiteral("abc"));
-    click(pages->Command4);
-    EXPECT_EQ(pages->r1->text(), QStringLiteral("19900"));
-
     QTest::mouseDClick(pages->r1, Qt::LeftButton);
     EXPECT_EQ(readout(), QStringLiteral("19900"));
     EXPECT_EQ(panel->engine().operand1, 19900.0);
@@ -306,11 +298,85 @@ TEST_F(FunctionPagesTest, CombinatoricsPage)
     const char* expected[10] = {"10", "9", "16", "8", "27", "55", "14", "30", "9", "36"};
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(pages->scc[static_cast<std::size_t>(i)]->text(), QString::fromLatin1(expected[i])) << i;
-    // N < 0 writes only the sum of the whole numbers.
+    // N < 0 has only the sum of the whole numbers.
     pages->scc[0]->setText(QStringLiteral("-4"));
     click(pages->Command63);
     EXPECT_EQ(pages->scc[5]->text(), QStringLiteral("6"));
-    EXPECT_EQ(pages->scc[1]->text(), QStringLiteral("9"));
+    EXPECT_EQ(pages->scc[1]->text(), QString());
+}
+
+// After a good answer, an input that is not a number, or one the key has no answer for, leaves
+// no earlier answer: the result boxes are emptied, and a key working on the readout leaves the
+// text typed (a text that is not a number is not 0) and writes nothing on the tape.
+TEST_F(FunctionPagesTest, RefusedInputsLeaveNoEarlierAnswer)
+{
+    struct Case {
+        const char* what;
+        QLineEdit* input;
+        QPushButton* key;
+        const char* good;
+        const char* bad;
+        std::vector<QLineEdit*> answers;  // none: the readout is the answer
+    };
+    pages->bn->setText(QStringLiteral("0"));
+    pages->m1->setText(QStringLiteral("2"));
+    QLineEdit* const facts[] = {pages->scc[1], pages->scc[2], pages->scc[3], pages->scc[4], pages->scc[6],
+                                pages->scc[7], pages->scc[8], pages->scc[9]};
+    std::vector<QLineEdit*> allFacts(std::begin(facts), std::end(facts));
+    allFacts.push_back(pages->scc[5]);
+    QLineEdit* const readoutBox = panel->readout;
+    const Case cases[] = {
+        {"Bernoulli", readoutBox, pages->Command48, "2", "abc", {}},
+        {"Erf", readoutBox, pages->Command49, "1", "abc", {}},
+        {"Erfc", readoutBox, pages->Command50, "1", "1 2", {}},
+        {"NormSDist", readoutBox, pages->Command35, "1", "abc", {}},
+        {"Besselj", readoutBox, pages->cbs[0], "1", "abc", {}},
+        {"circle area", readoutBox, pages->Command37, "2", "abc", {}},
+        {"Prem >", readoutBox, pages->Command42, "10", "abc", {}},
+        {"Romain", readoutBox, pages->Command45, "12", "abc", {}},
+        {"(x+y)^n", readoutBox, pages->Command51, "2", "abc", {}},
+        {"n! of junk", pages->n1, pages->Command2, "5", "abc", {pages->r1}},
+        {"n! above 170", pages->n1, pages->Command2, "5", "171", {pages->r1}},
+        {"Cnm of junk", pages->n1, pages->Command4, "5", "abc", {pages->r1}},
+        {"Anm with m > n", pages->n1, pages->Command3, "5", "1", {pages->r1}},
+        {"Cnm of an empty n", pages->n1, pages->Command4, "5", "", {pages->r1}},
+        {"number facts of junk", pages->scc[0], pages->Command63, "10", "abc", allFacts},
+        {"number facts of N < 0", pages->scc[0], pages->Command63, "10", "-4",
+         std::vector<QLineEdit*>(std::begin(facts), std::end(facts))},
+        {"number facts from 2^53", pages->scc[0], pages->Command63, "10", "1E16", allFacts},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Typed, then left (the readout records what it holds), then the key.
+        QString tape;
+        const auto typeInto = [&](const char* text) {
+            c.input->setFocus();
+            c.input->selectAll();
+            QTest::keyClick(c.input, Qt::Key_Backspace);
+            QTest::keyClicks(c.input, QString::fromLatin1(text));
+            c.key->setFocus();
+            QApplication::processEvents();
+            tape = panel->rd1->toPlainText();
+            click(c.key);
+        };
+        // Roman numerals and expansions answer on the tape, the other keys in the readout.
+        const bool onTape = c.key == pages->Command45 || c.key == pages->Command51;
+        click(panel->CancelEntry);
+        typeInto(c.good);
+        if (onTape)
+            ASSERT_NE(panel->rd1->toPlainText(), tape) << "no answer to the good input";
+        else if (c.answers.empty())
+            ASSERT_NE(readout(), QString::fromLatin1(c.good)) << "no answer to the good input";
+        for (QLineEdit* a : c.answers)
+            ASSERT_FALSE(a->text().isEmpty()) << "no answer to the good input";
+
+        typeInto(c.bad);
+        EXPECT_EQ(c.input->text(), QString::fromLatin1(c.bad));
+        for (QLineEdit* a : c.answers)
+            EXPECT_EQ(a->text(), QString()) << a->objectName().toStdString();
+        if (onTape)
+            EXPECT_EQ(panel->rd1->toPlainText(), tape);
+    }
 }
 
 TEST_F(FunctionPagesTest, PagesRememberTheirInputs)

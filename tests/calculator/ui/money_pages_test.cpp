@@ -1,5 +1,7 @@
 // The currency, check-digit, finance, postcode and name-day pages of the main window, and the
 // rate download against a local HTTP server.
+#include <vector>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -188,11 +190,6 @@ TEST_F(MoneyPagesTest, FreshInstallConvertsWithTheFranc)
     c.curr5->clear();
     QTest::mouseClick(c.curr9, Qt::LeftButton);
     EXPECT_EQ(c.curr5->text(), "100");
-
-    // An amount that does not read leaves the result as it was.
-    c.curr5->setText(QStringLiteral("cent"));
-    QTest::mouseClick(c.curr81, Qt::LeftButton);
-    EXPECT_EQ(c.curr7->text(), "655,96");
 }
 
 TEST_F(MoneyPagesTest, DefaultCurrencyIsStoredAndComesBack)
@@ -209,6 +206,14 @@ TEST_F(MoneyPagesTest, DefaultCurrencyIsStoredAndComesBack)
     c.curr5->setText(QStringLiteral("10"));
     QTest::mouseClick(c.curr81, Qt::LeftButton);
     EXPECT_EQ(c.curr7->text(), "19,56");
+
+    // A code whose rate does not read is not made the default: it would convert at the
+    // rate of the currency before it.
+    c.curr1->setEditText(QStringLiteral("USD"));
+    c.curr2->setText(QStringLiteral("abc"));
+    QTest::mouseClick(c.curr4, Qt::LeftButton);
+    EXPECT_EQ(c.curr81->text(), "DEM");
+    EXPECT_EQ(shell::get_param("init", "txd_l"), "DEM");
 
     // The next start reads it back; an empty stored code falls back to the franc.
     delete m_calc;
@@ -344,16 +349,6 @@ TEST_F(MoneyPagesTest, FinancePageSolvesEachBoxAndLeavesUnsolvableOnes)
     QTest::mouseClick(f.fin[1], Qt::LeftButton);
     EXPECT_EQ(f.tfin[1]->text(), "1,000006");
 
-    // A zero rate, or a box that does not read, leaves every box as it was.
-    f.tfin[1]->setText(QStringLiteral("0"));
-    f.tfin[2]->setText(QStringLiteral("5"));
-    QTest::mouseClick(f.fin[2], Qt::LeftButton);
-    EXPECT_EQ(f.tfin[2]->text(), "5");
-    f.tfin[1]->setText(QStringLiteral("abc"));
-    QTest::mouseClick(f.fin[3], Qt::LeftButton);
-    EXPECT_EQ(f.tfin[3]->text(), "10000,02");
-    EXPECT_EQ(f.tfin[1]->text(), "abc");
-
     f.tfin[6]->setText(QStringLiteral("12"));
     f.tfin[4]->setText(QStringLiteral("12"));
     QTest::mouseClick(f.Command31, Qt::LeftButton);
@@ -361,9 +356,77 @@ TEST_F(MoneyPagesTest, FinancePageSolvesEachBoxAndLeavesUnsolvableOnes)
     f.tfin[6]->clear();
     QTest::mouseClick(f.Command32, Qt::LeftButton);
     EXPECT_EQ(f.tfin[6]->text(), "12");
-    f.tfin[4]->setText(QStringLiteral("0"));
-    QTest::mouseClick(f.Command31, Qt::LeftButton);
-    EXPECT_EQ(f.tfin[5]->text(), "0");
+}
+
+// After a good answer, an input that does not read, is empty where the page has no default,
+// or that the formula cannot take, empties the answer it feeds and stays as typed; the other
+// inputs are not rewritten.
+TEST_F(MoneyPagesTest, RefusedInputsLeaveNoEarlierAnswer)
+{
+    testsupport::ScopedLocale fr{QLocale(QLocale::French, QLocale::France)};
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TOOLBOX_DATA_DIR "/codes_postaux.dat"), file("codes_postaux.dat")));
+    const calculator::MoneyPages p = open();
+    CurrencyPage& c = *p.currency;
+    calculator::FinancePage& f = *p.finance;
+    calculator::PostcodePage& post = *p.postcodes;
+    const auto loan = [&f] {
+        f.tfin[3]->setText(QStringLiteral("10000"));
+        f.tfin[1]->setText(QStringLiteral("1"));
+        f.tfin[0]->setText(QStringLiteral("12"));
+        f.tfin[2]->setText(QStringLiteral("888,49"));
+        f.tfin[4]->setText(QStringLiteral("12"));
+        f.tfin[5]->setText(QStringLiteral("12,682503"));
+        f.tfin[6]->setText(QStringLiteral("12"));
+    };
+    struct Case {
+        const char* what;
+        QLineEdit* input;
+        QPushButton* key;
+        const char* good;
+        const char* bad;
+        std::vector<QWidget*> answers;
+    };
+    const Case cases[] = {
+        {"euros to francs, junk", c.curr5, c.curr81, "100", "cent", {c.curr7}},
+        {"francs to euros, empty", c.curr7, c.curr9, "655,96", "", {c.curr5}},
+        {"capital, junk rate", f.tfin[1], f.fin[3], "1", "abc", {f.tfin[3]}},
+        {"instalment, zero rate", f.tfin[1], f.fin[2], "1", "0", {f.tfin[2]}},
+        {"count, empty capital", f.tfin[3], f.fin[0], "10000", "", {f.tfin[0]}},
+        {"count, instalment below the interest", f.tfin[2], f.fin[0], "888,49", "50", {f.tfin[0]}},
+        {"rate, junk count", f.tfin[0], f.fin[1], "12", "1 2", {f.tfin[1]}},
+        {"effective rate, no periods", f.tfin[4], f.Command31, "12", "0", {f.tfin[5]}},
+        {"effective rate, junk nominal", f.tfin[6], f.Command31, "12", "abc", {f.tfin[5]}},
+        {"nominal rate, junk periods", f.tfin[4], f.Command32, "12", "abc", {f.tfin[6]}},
+        {"postcode that no place has", post.cp, post.Command64, "75", "abc", {post.cpv[0], post.cpd, post.cpr}},
+    };
+    const auto empty = [](QWidget* w) {
+        if (auto* list = qobject_cast<QListWidget*>(w))
+            return list->count() == 0;
+        return qobject_cast<QLineEdit*>(w)->text().isEmpty();
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        loan();
+        const auto typeInto = [&k](const char* text) {
+            k.input->selectAll();
+            QTest::keyClick(k.input, Qt::Key_Backspace);
+            QTest::keyClicks(k.input, QString::fromLatin1(text));
+            QTest::mouseClick(k.key, Qt::LeftButton);
+        };
+        typeInto(k.good);
+        for (QWidget* a : k.answers)
+            ASSERT_FALSE(empty(a)) << "no answer to the good input";
+        QStringList others;
+        for (QLineEdit* box : f.tfin)
+            others << box->text();
+        typeInto(k.bad);
+        EXPECT_EQ(k.input->text(), QString::fromLatin1(k.bad));
+        for (QWidget* a : k.answers)
+            EXPECT_TRUE(empty(a)) << a->objectName().toStdString();
+        for (std::size_t i = 0; i < f.tfin.size(); ++i)
+            if (f.tfin[i] != k.answers.front() && f.tfin[i] != k.input)
+                EXPECT_EQ(f.tfin[i]->text(), others[static_cast<qsizetype>(i)]) << i;
+    }
 }
 
 TEST_F(MoneyPagesTest, PostcodePageSearchesByCodeOrTown)
@@ -404,8 +467,17 @@ TEST_F(MoneyPagesTest, PostcodePageSearchesByCodeOrTown)
 
     p.cp->setText(QStringLiteral("971"));
     QTest::mouseClick(p.Command64, Qt::LeftButton);
-    EXPECT_EQ(p.cpd->text(), "971 GUADELOUPE");
-    EXPECT_EQ(p.cpr->text(), "DEPARTEMENT OUTRE MER");
+    EXPECT_EQ(p.cpd->text(), "971 Guadeloupe");
+    EXPECT_EQ(p.cpr->text(), "Guadeloupe");
+    p.cp->setText(QStringLiteral("97400"));
+    QTest::mouseClick(p.Command64, Qt::LeftButton);
+    EXPECT_EQ(p.cpd->text(), "974 La Réunion");
+    EXPECT_EQ(p.cpr->text(), "La Réunion");
+    p.cp->setText(QStringLiteral("20000"));
+    QTest::mouseClick(p.Command64, Qt::LeftButton);
+    EXPECT_EQ(p.cpv[0]->item(0)->text(), "AJACCIO (20000)");
+    EXPECT_EQ(p.cpd->text(), "2A Corse-du-Sud");
+    EXPECT_EQ(p.cpr->text(), "Corse");
     p.cp->setText(QStringLiteral("98"));
     QTest::mouseClick(p.Command64, Qt::LeftButton);
     EXPECT_EQ(p.cpd->text(), "980 Monaco");
@@ -418,11 +490,11 @@ TEST_F(MoneyPagesTest, PostcodePageSearchesByCodeOrTown)
     EXPECT_TRUE(p.cpd->text().isEmpty());
     EXPECT_TRUE(p.cpr->text().isEmpty());
 
-    // Nothing found, or no data file: empty results.
+    // Nothing found, or no data file: empty results, the code as typed.
     p.cp->setText(QStringLiteral("00"));
     QTest::mouseClick(p.Command64, Qt::LeftButton);
     EXPECT_EQ(p.cpv[0]->count(), 0);
-    EXPECT_TRUE(p.cp->text().isEmpty());
+    EXPECT_EQ(p.cp->text(), "00");
     QFile::remove(file("codes_postaux.dat"));
     p.cp->setText(QStringLiteral("75"));
     QTest::mouseClick(p.Command64, Qt::LeftButton);

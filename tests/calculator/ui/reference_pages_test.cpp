@@ -96,7 +96,7 @@ TEST_F(ReferencePagesTest, ConvertsUnitsWithTheLocaleSeparator)
         {"Température", "Degré Kelvin", "Degré Celsius", "300", "26,85"},
         {"Température", "Degré Fahrenheit", "Degré Kelvin", "32", "273,15"},
         {"Température", "Degré Celsius", "Degré Celsius", "20", "20"},
-        {"Température", "Degré Celsius", "Degré Fahrenheit", "abc", "32"},
+        {"Température", "Degré Celsius", "Degré Fahrenheit", "", "32"},  // an empty box is 0
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.from) + " -> " + c.to + " of " + c.value);
@@ -130,26 +130,43 @@ TEST_F(ReferencePagesTest, UnitListsHoldTheChosenTypeOnly)
     EXPECT_FALSE(p.uc[4]->isVisible());
 }
 
+// After a good conversion, a value that is not a number, a type without units chosen, or a
+// result beyond single precision leaves the result empty; the value stays as typed.
 TEST_F(ReferencePagesTest, FailedConversionLeavesTheResultEmpty)
 {
     ReferencePages& p = open();
-    choose(p.uc[0], 1);
-    choose(p.uc[1], 4);
-    choose(p.uc[2], 3);
-    p.ouc->setText("1");
-    QTest::mouseClick(p.Command15, Qt::LeftButton);
-    ASSERT_EQ(p.ruc->text(), "1609.344");
-    // A new type: no unit chosen any more.
-    choose(p.uc[0], 7);
-    QTest::mouseClick(p.Command15, Qt::LeftButton);
-    EXPECT_EQ(p.ruc->text(), "");
-    // Out of single-precision range.
-    choose(p.uc[0], 1);
-    choose(p.uc[1], 3);
-    choose(p.uc[2], 0);
-    p.ouc->setText("1E+30");
-    QTest::mouseClick(p.Command15, Qt::LeftButton);
-    EXPECT_EQ(p.ruc->text(), "");
+    struct Case {
+        const char* what;
+        int type, from, to;  // -1: not chosen again
+        const char* value;
+    };
+    const Case cases[] = {
+        {"a text that is not a number", -1, -1, -1, "abc"},
+        {"two numbers", -1, -1, -1, "1 2"},
+        {"a new type: no unit chosen any more", 7, -1, -1, "1"},
+        {"out of single-precision range", 1, 3, 0, "1E+30"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        choose(p.uc[0], 1);
+        choose(p.uc[1], 4);
+        choose(p.uc[2], 3);
+        p.ouc->clear();
+        QTest::keyClicks(p.ouc, QStringLiteral("1"));
+        QTest::mouseClick(p.Command15, Qt::LeftButton);
+        ASSERT_EQ(p.ruc->text(), "1609.344");
+        if (c.type >= 0)
+            choose(p.uc[0], c.type);
+        if (c.from >= 0)
+            choose(p.uc[1], c.from);
+        if (c.to >= 0)
+            choose(p.uc[2], c.to);
+        p.ouc->clear();
+        QTest::keyClicks(p.ouc, QString::fromLatin1(c.value));
+        QTest::mouseClick(p.Command15, Qt::LeftButton);
+        EXPECT_EQ(p.ruc->text(), "");
+        EXPECT_EQ(p.ouc->text(), QString::fromLatin1(c.value));
+    }
 }
 
 TEST_F(ReferencePagesTest, ResultDoubleClickGoesToTheReadout)

@@ -4,6 +4,8 @@
 #include "geography/ui/flags_window.h"
 
 #include <deque>
+#include <string>
+#include <vector>
 
 #include <QDir>
 #include <QFile>
@@ -70,12 +72,11 @@ protected:
                                                                          geography::tab_pays(row).file.size())));
     }
 
-    // The marker's top-left for a row: the map point less half the marker's width on both axes.
+    // The marker's top-left for a row: the map point less half the marker's width and height.
     static QPoint markerAt(const flags* w, int row)
     {
         const auto p = geography::mapPosition(row, w->pl->width(), w->pl->height());
-        const double half = w->spl->width() / 2.0;
-        return {qRound(w->pl->x() + p.x - half), qRound(w->pl->y() + p.y - half)};
+        return {qRound(w->pl->x() + p.x - w->spl->width() / 2.0), qRound(w->pl->y() + p.y - w->spl->height() / 2.0)};
     }
 };
 
@@ -152,7 +153,7 @@ TEST_F(FlagsWindowTest, AMissingPictureIsToldAndShowsNoOtherFlag)
 TEST_F(FlagsWindowTest, MapPressFindsTheNearestRowInConsultModeOnly)
 {
     flags* w = open({120});
-    // Rows 29 and 44 share a place: the lower row wins.
+    // A press beside Biélorussie's point, on no country's own: the nearest row.
     const auto belarus = geography::mapPosition(29, w->pl->width(), w->pl->height());
     QTest::mousePress(w->pl, Qt::RightButton, {}, QPoint(qRound(belarus.x) + 2, qRound(belarus.y) - 1));
     EXPECT_EQ(w->num_pays, 29);
@@ -169,6 +170,27 @@ TEST_F(FlagsWindowTest, MapPressFindsTheNearestRowInConsultModeOnly)
     EXPECT_EQ(w->spl->pos(), marker);
     EXPECT_EQ(counters(w), (QStringList{"", "", ""}));
     EXPECT_EQ(shownFlag(w), flagFile(120));
+}
+
+// For every country, a click at the middle of the marker drawn for it chooses that country,
+// never a neighbour (Belgique beside Pays Bas, Burundi beside Rwanda, CEI beside Biélorussie).
+TEST_F(FlagsWindowTest, ClickOnEveryMarkerChoosesItsCountry)
+{
+    flags* w = open();
+    std::vector<std::string> wrong;
+    for (int row = 1; row <= geography::kCountryCount; ++row) {
+        clickRow(w, row);
+        ASSERT_TRUE(w->spl->isVisible());
+        const QPoint middle = w->spl->geometry().center() - w->pl->pos();
+        QTest::mouseClick(w->pl, Qt::LeftButton, {}, middle);
+        if (w->num_pays != row || w->pays->currentRow() != row - 1)
+            wrong.push_back(std::string(geography::tab_pays(row).name) + " chooses " +
+                            std::string(geography::tab_pays(w->num_pays).name));
+    }
+    std::string list;
+    for (const std::string& s : wrong)
+        list += "\n" + s;
+    EXPECT_TRUE(wrong.empty()) << wrong.size() << " markers:" << list;
 }
 
 TEST_F(FlagsWindowTest, QuizRightAndWrongAnswersUnderFrenchLocale)

@@ -172,43 +172,47 @@ TEST_F(UtmWindowTest, ReadingOfTheBoxes)
     EXPECT_EQ(northingOf({"-10", "0", "0"}, "N"), northingOf({"10", "0", "0"}, "S"));
 }
 
-TEST_F(UtmWindowTest, UnusableInputsLeaveTheResults)
+// After a good conversion, a box that does not read, an unusable ellipsoid or a figure out of
+// range empties what the button fills; the box keeps what was typed.
+TEST_F(UtmWindowTest, RefusedInputsEmptyTheResults)
 {
+    struct Case {
+        int direction;  // 1 ">>>", 2 "<<<"
+        QLineEdit* utm::*box;
+        const char* typed;
+    };
+    const Case cases[] = {
+        {1, &utm::rftxt, "1"},     {1, &utm::rftxt, "0,5"},  {1, &utm::rftxt, "abc"},  {1, &utm::rftxt, ""},
+        {1, &utm::ertxt, "abc"},   {1, &utm::ertxt, "-5"},   {1, &utm::ad, "abc"},     {1, &utm::ad, "1 2"},
+        {1, &utm::ad, "40000"},    {1, &utm::ad, "91"},      {1, &utm::am, "x"},       {1, &utm::ase, "1E46"},
+        {1, &utm::ase, "12abc"},   {1, &utm::bd, "6941"},    {1, &utm::bm, "abc"},     {1, &utm::bse, "1 2"},
+        {2, &utm::uz, "99999"},    {2, &utm::uz, "61"},      {2, &utm::uz, "abc"},     {2, &utm::nmtxt, "abc"},
+        {2, &utm::emtxt, "5 0"},   {2, &utm::ertxt, "abc"},  {2, &utm::rftxt, "1"},
+    };
     utm* w = open();
-    position(w, {"45", "0", "0"}, "N", {"3", "0", "0"}, "W");
-    forward(w);
-    const QString northing = w->nmtxt->text(), easting = w->emtxt->text();
-    ASSERT_EQ(easting, "500000");
-    const char* const badFlattening[] = {"1", "0,5", "", "abc"};
-    for (const char* f : badFlattening) {
-        SCOPED_TRACE(f);
-        type(w->rftxt, f);
-        position(w, {"10", "0", "0"}, "N", {"20", "0", "0"}, "E");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string((w->*c.box)->objectName().toStdString()) + " = " + c.typed);
+        type(w->ertxt, "6378137");
+        type(w->rftxt, "298.257222101");
+        position(w, {"45", "0", "0"}, "N", {"3", "0", "0"}, "W");
         forward(w);
-        EXPECT_EQ(w->nmtxt->text(), northing);
-        EXPECT_EQ(w->emtxt->text(), easting);
-        backward(w);
-        EXPECT_EQ(w->ad->text(), "10");
+        ASSERT_EQ(w->emtxt->text(), "500000");
+        QList<QWidget*> answers{w->nmtxt, w->emtxt, w->uz};
+        if (c.direction == 2) {
+            backward(w);
+            ASSERT_FALSE(w->ad->text().isEmpty());
+            answers = {w->ad, w->am, w->ase, w->bd, w->bm, w->bse};
+        }
+        type(w->*c.box, QString::fromLatin1(c.typed));
+        c.direction == 1 ? forward(w) : backward(w);
+        EXPECT_EQ((w->*c.box)->text(), QString::fromLatin1(c.typed));
+        for (QWidget* a : answers)
+            EXPECT_EQ(qobject_cast<QLineEdit*>(a)->text(), "") << a->objectName().toStdString();
+        if (c.direction == 2) {
+            EXPECT_EQ(w->ns->currentText(), "");
+            EXPECT_EQ(w->ew->currentText(), "");
+        }
     }
-    type(w->rftxt, "298.257222101");
-    type(w->ad, "40000");  // beyond 16 bits
-    forward(w);
-    EXPECT_EQ(w->nmtxt->text(), northing);
-    type(w->uz, "99999");
-    backward(w);
-    EXPECT_EQ(w->ad->text(), "40000");
-    // Angles and zones outside their ranges leave the outputs as they are.
-    const QString zone = w->uz->text();
-    position(w, {"45", "0", "0"}, "N", {"6941", "0", "0"}, "W");
-    forward(w);
-    EXPECT_EQ(w->nmtxt->text(), northing);
-    EXPECT_EQ(w->uz->text(), zone);
-    position(w, {"10", "0", "1E46"}, "N", {"3", "0", "0"}, "W");
-    forward(w);
-    EXPECT_EQ(w->nmtxt->text(), northing);
-    type(w->uz, "61");
-    backward(w);
-    EXPECT_EQ(w->ase->text(), "1E46");
 }
 
 TEST_F(UtmWindowTest, ElevenBoxesRemembered)

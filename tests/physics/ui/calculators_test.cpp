@@ -56,12 +56,13 @@ TEST_F(CalculatorWindowsTest, HeatWindowWithTheCommaLocale)
     EXPECT_EQ(w->t->text(), "300,9167");
     EXPECT_EQ(w->tt->text(), "902,7501");
     EXPECT_EQ(w->kt->text(), "33,33333");
-    // No power: tau stays, the others follow the tau shown.
+    // No power: no tau, nor what is read from it.
     type(w->pe, "0");
-    type(w->t, "100");
     click(w->Command2);
-    EXPECT_EQ(w->t->text(), "100");
-    EXPECT_EQ(w->tt->text(), "300");
+    EXPECT_EQ(w->ct->text(), "3611");
+    EXPECT_EQ(w->t->text(), "");
+    EXPECT_EQ(w->tt->text(), "");
+    type(w->pe, "2");
 
     click(w->Command1);
     EXPECT_EQ(w->dl->text(), "1,2E-05");
@@ -89,7 +90,7 @@ TEST_F(CalculatorWindowsTest, LeakFlow)
     EXPECT_EQ(w->q->text(), "3.96165");
     type(w->nu, "zero");
     click(w->Command2);
-    EXPECT_EQ(w->q->text(), "3.96165");  // junk leaves the result
+    EXPECT_EQ(w->q->text(), "");  // junk answers nothing
     w->close();
 }
 
@@ -241,13 +242,14 @@ TEST_F(CalculatorWindowsTest, DynamicsCalculatorsAndChart)
     for (int i = 2; i <= 100; ++i)
         EXPECT_GT(*w->ch1->cell(i, 1), *w->ch1->cell(i - 1, 1));
     EXPECT_EQ(w->fa->text(), "0");
-    // An unreadable ratio leaves its series empty and its frequency as it was.
+    // An unreadable ratio leaves its series and its damped frequency empty.
     type(w->d, "x");
     click(w->Command2);
     EXPECT_EQ(w->ch1->columnLabel(1), "d=x");
     EXPECT_FALSE(w->ch1->cell(50, 1).has_value());
     EXPECT_TRUE(w->ch1->cell(50, 2).has_value());
-    EXPECT_EQ(w->fa->text(), "0");
+    EXPECT_EQ(w->fa->text(), "");
+    EXPECT_FALSE(w->fp->text().isEmpty());
     w->close();
     EXPECT_EQ(shell::get_param("dyna", "e(3)"), "7850");
     EXPECT_EQ(shell::get_param("dyna", "d"), "x");

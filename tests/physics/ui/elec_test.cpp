@@ -67,7 +67,7 @@ TEST_F(ElecWindowTest, ListAndFirstPanel)
     type(w, 1, "3");
     EXPECT_EQ(w->elecr[0]->text(), "6");
     type(w, 1, "");
-    EXPECT_EQ(w->elecr[0]->text(), "6");  // an empty input leaves the result
+    EXPECT_EQ(w->elecr[0]->text(), "");  // an empty input answers nothing
     w->close();
 }
 

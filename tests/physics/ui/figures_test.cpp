@@ -164,10 +164,11 @@ TEST_F(FigureWindowsTest, SphereResultsByBothMethods)
     EXPECT_NEAR(w->r[3]->text().toDouble(),
                 w->r[0]->text().toDouble() + w->r[1]->text().toDouble() + w->r[2]->text().toDouble(), 1.5e-5);
 
-    // All the mass in the core: nothing can be formed and the boxes stay.
+    // All the mass in the core: nothing can be formed and no box keeps an earlier value.
     w->sl[0]->setValue(100);
     QTest::mouseClick(w->Command5, Qt::LeftButton);
-    EXPECT_EQ(w->r[1]->text(), "-0.3125");
+    for (std::size_t i : {0, 1, 2, 3, 5})
+        EXPECT_EQ(w->r[i]->text(), "") << i;
     w->close();
 }
 

@@ -113,10 +113,10 @@ TEST_F(FtpeWindowTest, MolarMassPanel)
     EXPECT_EQ(w->f->currentText(), "HO");
     compute(w, "  H2O ");
     EXPECT_EQ(w->r->toPlainText(), "H\t2\t11,2%\t2,01588\nO\t1\t88,8%\t15,9994\nTotal\t\t\t18,01528");
-    // A bad formula: the message, the result as it was; it still joins the history.
+    // A bad formula: the message and no earlier result; it still joins the history.
     compute(w, "h2o");
     EXPECT_EQ(testsupport::recorded().messages, QStringList{"Erreur"});
-    EXPECT_EQ(w->r->toPlainText().right(8), "18,01528");
+    EXPECT_EQ(w->r->toPlainText(), "");
     compute(w, "H2O");
     compute(w, "");
     ASSERT_EQ(w->f->count(), 2);

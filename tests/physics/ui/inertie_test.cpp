@@ -62,7 +62,7 @@ TEST_F(InertieWindowTest, ResultsWithTheCommaLocale)
     w->close();
 }
 
-TEST_F(InertieWindowTest, PicturesSelectShapesAndKeepOldResults)
+TEST_F(InertieWindowTest, PicturesSelectShapesAndEmptyTheResults)
 {
     inertie* w = open();
     QTest::mouseClick(w->isec[5], Qt::LeftButton, {}, QPoint(20, 20));
@@ -73,14 +73,15 @@ TEST_F(InertieWindowTest, PicturesSelectShapesAndKeepOldResults)
     enter(w, {"30", "12", "6"});
     EXPECT_EQ(results(w), (QStringList{"180", "18", "8", "1440", "7560", "9000"}));
 
-    // Another shape: its captions, and the triangle's results until "Ok".
+    // Another shape: its captions, and no result of the triangle beside them.
     QTest::mouseClick(w->isec[2], Qt::LeftButton, {}, QPoint(20, 20));
     EXPECT_EQ(w->l[0]->text(), QString::fromUtf8("Longueur d'un coté (b)"));
     EXPECT_EQ(w->l[1]->text(), QString::fromUtf8("Nombre de côtés (n)"));
     EXPECT_EQ(w->u[1]->text(), "");
     EXPECT_EQ(w->l[2]->text(), "");
     EXPECT_FALSE(w->e[2]->isVisible());
-    EXPECT_EQ(w->s->text(), "180");
+    for (const QString& r : results(w))
+        EXPECT_EQ(r, "");
     // The large picture does not select.
     QTest::mouseClick(w->isec[7], Qt::LeftButton, {}, QPoint(20, 20));
     EXPECT_EQ(w->shape(), physics::kRegularPolygon);

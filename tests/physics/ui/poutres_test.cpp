@@ -128,12 +128,12 @@ TEST_F(PoutresTest, OkComputesAndATabChangeClearsOnlyTheResults)
     EXPECT_EQ(w->f1->text(), "-0,0003");
     EXPECT_EQ(w->m1->text(), "7 x -2100");
 
-    // E cleared: the moments follow the new force, the deflections stay.
+    // E cleared: the moments follow the new force, no deflection is left beside it.
     w->e->clear();
     w->p->setText("14");
     QTest::mouseClick(w->Command1, Qt::LeftButton);
     EXPECT_EQ(w->ma->text(), "4200");
-    EXPECT_EQ(w->f->text(), "-0,00135");
+    EXPECT_EQ(w->f->text(), "");
 
     clickTab(w, 5);
     for (physics::BeamBox b : {physics::BeamBox::ra, physics::BeamBox::ma, physics::BeamBox::f, physics::BeamBox::m1,
