@@ -251,6 +251,9 @@ std::optional<CivilConversion> convertCivil(const ConverterEntry& entry)
     CivilConversion c;
     const long long julianJdn = jdnFromJulian(entry.year, month, day);
     const long long jdn = julianJdn <= kLastJulianJdn ? julianJdn : jdnFromGregorian(entry.year, month, day);
+    // 5 to 14 October 1582 were never a day of the calendar the page reads.
+    if (julianJdn > kLastJulianJdn && jdn <= kLastJulianJdn)
+        return std::nullopt;
     c.entered = julianJdn <= kLastJulianJdn ? Calendar::Julian : Calendar::Gregorian;
     const Ymd g = gregorianFromJdn(jdn);
     const Ymd j = julianFromJdn(jdn);
@@ -282,7 +285,9 @@ std::optional<ConverterEntry> stepEntry(std::string_view dateText, Calendar cale
     const Ymd moved = julian ? julianFromJdn(jdn) : gregorianFromJdn(jdn);
     if (!yearInRange(moved.year))
         return std::nullopt;
-    return entryFromYmd(moved);
+    // Written as the converter reads it back, so that a step crosses the reform to the next
+    // day (Julian 4 October 1582, then Gregorian 15 October).
+    return entryOfDay(jdn - kDayZeroJdn);
 }
 
 }  // namespace calculator

@@ -107,8 +107,9 @@ struct CivilConversion {
 };
 
 // A civil entry (month index below 12; -1 reads month 0, December of the year before): up to
-// Julian 4 October 1582 a Julian date, after it a Gregorian one; a day past the month's end
-// rolls over. Empty when the day falls outside the years 1 to 9999.
+// Julian 4 October 1582 a Julian date, from 15 October 1582 a Gregorian one; a day past the
+// month's end rolls over. Empty for 5 to 14 October 1582, which the reform left out, and when
+// the day falls outside the years 1 to 9999.
 std::optional<CivilConversion> convertCivil(const ConverterEntry& entry);
 
 // The entry of a day as the page's lists and year box show it, in the given calendar.
@@ -118,8 +119,9 @@ ConverterEntry entryFromYmd(const Ymd& date);
 // 4 October 1582, its Gregorian date after.
 ConverterEntry entryOfDay(long long serial);
 
-// The day steps: the date text of the marked box read in its calendar, moved by `days`, as a
-// new entry in that calendar. Empty when the text is not a date of that calendar.
+// The day steps: the date text of the marked box read in its calendar, moved by `days`, as the
+// entry the converter reads as that day (entryOfDay). Empty when the text is not a date of that
+// calendar.
 std::optional<ConverterEntry> stepEntry(std::string_view dateText, Calendar calendar, int days);
 
 }  // namespace calculator

@@ -35,11 +35,10 @@ std::optional<double> sagittaFromRadiusChord(double radius, double chord)
     return radius - std::sqrt(under);
 }
 
+// A value that cannot be computed empties its box.
 void set(CircleBoxes& boxes, int i, std::optional<double> value)
 {
-    if (value)
-        if (auto shown = asShown(*value))
-            boxes[i] = shown;
+    boxes[i] = value ? asShown(*value) : std::nullopt;
 }
 
 // Radius known: the sagitta and whichever of radius or circumference was not the source.
@@ -54,10 +53,9 @@ void fromRadius(CircleBoxes& boxes, double radius, bool writeRadius, bool writeC
 
 void fromChordSagitta(CircleBoxes& boxes)
 {
-    if (const auto r = radiusFromChordSagitta(*boxes[0], *boxes[1])) {
-        set(boxes, 2, *r);
-        set(boxes, 3, 2 * std::numbers::pi * *r);
-    }
+    const auto r = radiusFromChordSagitta(*boxes[0], *boxes[1]);
+    set(boxes, 2, r);
+    set(boxes, 3, r ? std::optional<double>(2 * std::numbers::pi * *r) : std::nullopt);
 }
 
 }  // namespace
@@ -72,9 +70,13 @@ LineThrough lineThrough(double x1, double y1, double x2, double y2)
         line.b = y1;
         return line;
     }
+    const double a = round8((y2 - y1) / (x2 - x1));
+    const double b = round8(y1 - a * x1);
+    if (!std::isfinite(a) || !std::isfinite(b))
+        return line;  // overflows: no line to write
     line.kind = LineThrough::Kind::Sloped;
-    line.a = round8((y2 - y1) / (x2 - x1));
-    line.b = round8(y1 - line.a * x1);
+    line.a = a;
+    line.b = b;
     line.zero = round8(-line.b / line.a);
     line.angleRad = std::atan(line.a);
     line.angleWholeDeg = platform::roundHalfEven(line.angleRad * 180 / std::numbers::pi, 0);

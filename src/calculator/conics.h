@@ -18,6 +18,7 @@ struct LineThrough {
     double angleRad = 0;
     double angleWholeDeg = 0;  // the angle in degrees rounded to a whole number
 };
+// A slope or intercept that overflows gives no line, as x2 = x1 does (kind Vertical).
 LineThrough lineThrough(double x1, double y1, double x2, double y2);
 
 // y = a x² + b x + c through three points by Cramer's rule, each coefficient rounded to
@@ -30,14 +31,14 @@ struct Parabola {
 std::optional<Parabola> parabolaThrough(double x1, double y1, double x2, double y2, double x3, double y3);
 
 // The four circle boxes: chord, sagitta, radius, circumference (indices 0..3). A value is empty
-// when its box is blank or does not read as a number. The boxes hold single-precision texts,
-// so every value written is rounded to 7 significant digits before a later step reads it.
+// when its box is blank, NaN when it holds a text that is not a number. The boxes hold
+// single-precision texts, so every value written is rounded to 7 significant digits before a
+// later step reads it.
 using CircleBoxes = std::array<std::optional<double>, 4>;
 
 // The circle tool after box `k` (1 chord, 2 sagitta, 3 radius, 4 circumference) lost the
-// focus: the boxes as they stand afterwards (a box that could not be computed keeps its value).
-// A sagitta of 0 leaves radius and circumference unchanged; a chord longer than the diameter
-// leaves the sagitta unchanged.
+// focus: the boxes as they stand afterwards. A value a step cannot compute (from a NaN box, a
+// sagitta of 0, a chord longer than the diameter) is emptied.
 CircleBoxes circleAfterEdit(int k, CircleBoxes boxes);
 
 }  // namespace calculator

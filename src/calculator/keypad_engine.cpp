@@ -113,7 +113,13 @@ void KeypadEngine::operatorKey(int index)
         snapshot(1, LastInput::Nums);
         if (const auto v = platform::readNumber(entry_text)) {
             operand2 = *v;
-            applyPending();
+            // An impossible operation keeps the running result but shows none: the earlier
+            // result is no answer to it.
+            if (!applyPending()) {
+                readout.clear();
+                operand_count = 1;
+                break;
+            }
         }
         // An unreadable second operand completes nothing: the running result shows again.
         readout = formatInMode(operand1, display_mode, decimal_separator);
@@ -129,7 +135,7 @@ void KeypadEngine::operatorKey(int index)
     mem_op();
 }
 
-void KeypadEngine::applyPending()
+bool KeypadEngine::applyPending()
 {
     const double a = operand1;
     const double b = operand2;
@@ -161,13 +167,14 @@ void KeypadEngine::applyPending()
         r = std::pow(a, b);
         break;
     default:
-        break;
+        return true;  // nothing pending
     }
     if (!r || !std::isfinite(*r))
-        return;  // impossible operation: the running result stays
+        return false;  // impossible operation: the running result stays
     if ((pending_op == '+' || pending_op == '-' || pending_op == 'x') && decimals < 15)
         r = platform::roundHalfAway(*r, decimals);
     operand1 = *r;
+    return true;
 }
 
 void KeypadEngine::cancelEntry(std::int64_t nowSecond)
@@ -249,21 +256,34 @@ char KeypadEngine::readoutCharTyped(char c)
 }
 
 // A text that already reads as a number stays as it is (1E+20, "8," in "Fixe", the π text);
-// an expression that fails keeps its text.
-void KeypadEngine::evaluateReadout()
+// an expression that fails keeps its text and ends the entry, so that no key takes it as an
+// operand and shows an earlier result in its place.
+bool KeypadEngine::evaluateReadout()
 {
     if (readoutValue())
-        return;
-    const auto r = mathlib::evalue(readout, decimal_separator);
-    if (r.ok && std::isfinite(r.value))
+        return true;
+    // An empty readout holds no expression: it stays empty rather than becoming 0.
+    const bool blank = readout.find_first_not_of(' ') == std::string::npos;
+    const auto r = blank ? mathlib::EvalResult{} : mathlib::evalue(readout, decimal_separator);
+    if (r.ok && std::isfinite(r.value)) {
         readout = fmt(r.value);
+        return true;
+    }
+    endEntry();
+    return false;
+}
+
+void KeypadEngine::endEntry()
+{
+    if (last_input == LastInput::Nums)
+        last_input = LastInput::Ops;
 }
 
 void KeypadEngine::readoutEnter()
 {
     mem_op();
-    evaluateReadout();
-    operatorKey(kEqualsKey);
+    if (evaluateReadout())
+        operatorKey(kEqualsKey);
 }
 
 void KeypadEngine::readoutFocusLost()
@@ -366,8 +386,7 @@ void KeypadEngine::valid_entry()
     // No number (a key with no value emptied the readout, or a failed key left text that is
     // not one): nothing is completed and the readout keeps its text; the entry is over.
     if (!readoutValue()) {
-        if (last_input == LastInput::Nums)
-            last_input = LastInput::Ops;
+        endEntry();
         return;
     }
     last_input = LastInput::Nums;
@@ -391,7 +410,7 @@ void KeypadEngine::mem_op()
 void KeypadEngine::snapshot(int count, LastInput input)
 {
     m_history.push({operand1, operand2, has_decimal, count, input, pending_op, readout});
-    const bool zero = readout == "0" || readout == "0." || readout == "0,";
+    const bool zero = readout.empty() || readout == "0" || readout == "0." || readout == "0,";
     if (!zero && readout != last_tape_text) {
         if (m_events.tapeLine)
             m_events.tapeLine(readout);

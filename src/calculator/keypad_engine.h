@@ -118,8 +118,12 @@ public:
 private:
     void snapshot(int count, LastInput input);
     void restore(const Snapshot& s);
-    void applyPending();
-    void evaluateReadout();
+    // False when the operation is impossible (division by zero, a non-finite result).
+    bool applyPending();
+    // False when the readout neither is a number nor evaluates to one.
+    bool evaluateReadout();
+    // The entry being typed is over: the next digit starts a new number.
+    void endEntry();
 
     History m_history;
     KeypadEvents m_events;

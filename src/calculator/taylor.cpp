@@ -66,6 +66,13 @@ double largestDifference(const Coefficients& a, const Coefficients& b)
     return std::isnan(d) ? HUGE_VAL : d;
 }
 
+// Two steps agree on a coefficient when they differ by less than half the last decimal shown,
+// or by less than 5E-4 of its magnitude when it is larger than 1.
+bool agreeOn(double a, double b)
+{
+    return std::fabs(a - b) <= 5e-4 * std::max(1.0, std::fabs(b));
+}
+
 }  // namespace
 
 double taylorTolerance(double precision)
@@ -74,8 +81,7 @@ double taylorTolerance(double precision)
     return 1e-4 / p;
 }
 
-std::optional<Coefficients> taylorCoefficients(std::string_view formula, double x0, double precision,
-                                               char decimalSep)
+TaylorCoefficients taylorCoefficients(std::string_view formula, double x0, double precision, char decimalSep)
 {
     const mathlib::FormulaFx f(formula, decimalSep);
     const double tolerance = taylorTolerance(precision);
@@ -84,6 +90,8 @@ std::optional<Coefficients> taylorCoefficients(std::string_view formula, double 
     // steps agree, or until their difference has grown far past the least seen.
     std::optional<Coefficients> previous, last, best;
     double bestDifference = HUGE_VAL;
+    // c_0 is f(x0) at every step.
+    std::array<bool, kTaylorDegree + 1> agreed{true};
     double h = kTaylorFirstStep;
     for (int i = 0; i < kTaylorSteps; ++i, h *= kTaylorShrink) {
         const auto c = expansionAt(f, x0, h);
@@ -93,6 +101,8 @@ std::optional<Coefficients> taylorCoefficients(std::string_view formula, double 
         }
         last = c;
         if (previous) {
+            for (std::size_t k = 1; k < agreed.size(); ++k)
+                agreed[k] = agreed[k] || agreeOn((*previous)[k], (*c)[k]);
             const double d = largestDifference(*previous, *c);
             if (d < bestDifference) {
                 bestDifference = d;
@@ -103,13 +113,25 @@ std::optional<Coefficients> taylorCoefficients(std::string_view formula, double 
         }
         previous = c;
     }
+    TaylorCoefficients shown;
     if (!last)
-        return std::nullopt;
-    Coefficients c = best ? *best : *last;
-    for (int k = 1; k <= kTaylorDegree; ++k)
-        if (std::fabs(c[static_cast<std::size_t>(k)]) < 0.0001)
-            c[static_cast<std::size_t>(k)] = 0.0;
-    return c;
+        return shown;
+    const Coefficients c = best ? *best : *last;
+    for (std::size_t k = 0; k < c.size(); ++k)
+        if (agreed[k])
+            shown[k] = k >= 1 && std::fabs(c[k]) < 0.0001 ? 0.0 : c[k];
+    return shown;
+}
+
+std::optional<std::array<double, kTaylorDegree + 1>> allCoefficients(const TaylorCoefficients& c)
+{
+    std::array<double, kTaylorDegree + 1> all{};
+    for (std::size_t k = 0; k < c.size(); ++k) {
+        if (!c[k])
+            return std::nullopt;
+        all[k] = *c[k];
+    }
+    return all;
 }
 
 std::string taylorPolynomial(const std::array<double, kTaylorDegree + 1>& c, double x0, char decimalSep)

@@ -69,10 +69,13 @@ std::optional<DateTimeEntry> readDateTimeEntry(std::string_view text)
     return e;
 }
 
-std::string dateTimeResult(std::string_view first, std::string_view second, bool plus, std::string_view dayUnit)
+std::optional<std::string> dateTimeResult(std::string_view first, std::string_view second, bool plus,
+                                          std::string_view dayUnit)
 {
-    const DateTimeEntry a = readDateTimeEntry(first).value_or(DateTimeEntry{});
-    const DateTimeEntry b = readDateTimeEntry(second).value_or(DateTimeEntry{});
+    const auto ea = readDateTimeEntry(first), eb = readDateTimeEntry(second);
+    if (!ea || !eb)
+        return std::nullopt;
+    const DateTimeEntry a = *ea, b = *eb;
     long long days = plus ? a.days + b.days : a.days - b.days;
     double t = plus ? a.dayFraction + b.dayFraction : a.dayFraction - b.dayFraction;
     t = std::round(t * 1e9) / 1e9;
@@ -95,15 +98,26 @@ std::string dateTimeResult(std::string_view first, std::string_view second, bool
     return buf;
 }
 
-double readDuration(std::string_view hours, std::string_view minutes, std::string_view seconds)
+std::optional<double> readDuration(std::string_view hours, std::string_view minutes, std::string_view seconds)
 {
-    const auto h = platform::readNumber(hours);
-    const auto m = platform::readNumber(minutes);
-    const auto s = platform::readNumber(seconds);
-    if (!h || !m || !s)
-        return 0;
-    const double v = *h + *m / 60 + *s / 3600;
-    return std::isfinite(v) ? v : 0;
+    const std::string_view boxes[3] = {hours, minutes, seconds};
+    double parts[3] = {0, 0, 0};
+    bool blank = false;
+    for (int i = 0; i < 3; ++i) {
+        if (trim(boxes[i]).empty()) {
+            blank = true;
+            continue;
+        }
+        const auto v = platform::readNumber(boxes[i]);
+        if (!v)
+            return std::nullopt;
+        parts[i] = *v;
+    }
+    // A blank box makes the whole duration 0.
+    if (blank)
+        return 0.0;
+    const double v = parts[0] + parts[1] / 60 + parts[2] / 3600;
+    return std::isfinite(v) ? std::optional<double>(v) : std::nullopt;
 }
 
 Hms durationHms(double hours)

@@ -17,13 +17,14 @@ struct DateTimeEntry {
 // Empty when the text is neither a date, a time nor both.
 std::optional<DateTimeEntry> readDateTimeEntry(std::string_view text);
 
-// The sum or difference of two entries as "<days><dayUnit> h:m:s" ("0j 21:30:0"); an
-// unreadable entry counts as day 0 at 0 h.
-std::string dateTimeResult(std::string_view first, std::string_view second, bool plus, std::string_view dayUnit);
+// The sum or difference of two entries as "<days><dayUnit> h:m:s" ("0j 21:30:0"); empty when
+// an entry is neither a date, a time nor both (an empty one included).
+std::optional<std::string> dateTimeResult(std::string_view first, std::string_view second, bool plus,
+                                          std::string_view dayUnit);
 
-// A duration in hours from its three boxes; 0 when any of them does not read as a number
-// (either decimal separator).
-double readDuration(std::string_view hours, std::string_view minutes, std::string_view seconds);
+// A duration in hours from its three boxes (either decimal separator): 0 when one of them is
+// blank; empty when one holds a text that is not a number or the duration is not finite.
+std::optional<double> readDuration(std::string_view hours, std::string_view minutes, std::string_view seconds);
 
 // A duration split into whole hours (floored, so negative results keep positive minutes and
 // seconds) and the minutes and seconds on two digits, after rounding to whole seconds.

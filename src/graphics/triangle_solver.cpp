@@ -222,6 +222,20 @@ MarkerCorners solvedTriangleMarkers(double angleA, double a, double b, double c)
     return m;
 }
 
+std::optional<double> minuteOrSecond(std::string_view text)
+{
+    std::size_t i = text.find_first_not_of(' ');
+    if (i == std::string_view::npos)
+        return 0.0;  // an empty box counts 0
+    if (text[i] == '+' || text[i] == '-')
+        i = text.find_first_not_of(' ', i + 1);
+    if (i != std::string_view::npos && (text[i] == '.' || text[i] == ','))
+        ++i;
+    if (i >= text.size() || text[i] < '0' || text[i] > '9')
+        return std::nullopt;  // no number to lead the text
+    return platform::leadingNumber(text, true);
+}
+
 double reduceAngle(double value, double full)
 {
     if (!(value > full))
@@ -235,6 +249,11 @@ void angleRowChanged(AngleRow& row, AngleField field, char sep)
     const auto text = [&](double x) { return platform::formatNumber(x, sep); };
     // A value that is not finite empties its box rather than leave an old, unrelated text.
     const auto write = [&](std::string& box, double x) { box = std::isfinite(x) ? text(x) : std::string(); };
+    // A box that cannot be read empties the boxes it feeds: none keeps an earlier angle.
+    const auto empty = [](std::initializer_list<std::string*> boxes) {
+        for (std::string* b : boxes)
+            b->clear();
+    };
     const auto dms = [&](double dec) {
         const double d = std::floor(dec);
         const double f = dec - d;
@@ -244,46 +263,50 @@ void angleRowChanged(AngleRow& row, AngleField field, char sep)
         write(row.min, m);
         write(row.sec, s);
     };
-    const auto toRadians = [&] {
-        if (const auto dec = platform::readNumber(row.dec))
-            write(row.rad, *dec * 2 * kPi / 360);
-    };
     switch (field) {
     case AngleField::Degrees:
         if (const auto d = platform::readNumber(row.deg); d && *d > 360)
             write(row.deg, reduceAngle(*d, 360));
         [[fallthrough]];
     case AngleField::Minutes:
-    case AngleField::Seconds:
-        if (const auto d = platform::readNumber(row.deg))
-            write(row.dec, *d + platform::leadingNumber(row.min, true) / 60 +
-                               platform::leadingNumber(row.sec, true) / 3600);
-        toRadians();
+    case AngleField::Seconds: {
+        const auto d = platform::readNumber(row.deg);
+        const auto m = minuteOrSecond(row.min), s = minuteOrSecond(row.sec);
+        if (!d || !m || !s) {
+            empty({&row.dec, &row.rad});
+            break;
+        }
+        write(row.dec, *d + *m / 60 + *s / 3600);
+        if (const auto dec = platform::readNumber(row.dec))
+            write(row.rad, *dec * 2 * kPi / 360);
+        else
+            row.rad.clear();
         break;
+    }
     case AngleField::Decimal: {
         auto dec = platform::readNumber(row.dec);
-        if (!dec)
-            return;
-        if (*dec > 360) {
+        if (dec && *dec > 360) {
             write(row.dec, reduceAngle(*dec, 360));
             dec = platform::readNumber(row.dec);
         }
-        if (!dec)
-            return;
+        if (!dec) {
+            empty({&row.deg, &row.min, &row.sec, &row.rad});
+            break;
+        }
         dms(*dec);
         write(row.rad, *dec * 2 * kPi / 360);
         break;
     }
     case AngleField::Radians: {
         auto rad = platform::readNumber(row.rad);
-        if (!rad)
-            return;
-        if (*rad > 2 * kPi) {
+        if (rad && *rad > 2 * kPi) {
             write(row.rad, reduceAngle(*rad, 2 * kPi));
             rad = platform::readNumber(row.rad);
         }
-        if (!rad)
-            return;
+        if (!rad) {
+            empty({&row.deg, &row.min, &row.sec, &row.dec});
+            break;
+        }
         const double dec = *rad * 180 / kPi;
         write(row.dec, dec);
         dms(dec);

@@ -12,7 +12,9 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace graphics {
@@ -48,8 +50,12 @@ struct AngleRow {
 // A value above `full` (360 or 2π) brought into (0, full]: the remainder, `full` when it is 0.
 double reduceAngle(double value, double full);
 
-// The row after the user changed `field`: each step stands alone, a box that is empty or not
-// a number leaves what depends on it unchanged; minutes and seconds read their leading number.
+// A minute or second box read by its leading number ("," or "."): 0 when empty, nothing
+// when the text does not start with a number ("abc", "'").
+std::optional<double> minuteOrSecond(std::string_view text);
+
+// The row after the user changed `field`: a degree, decimal or radian box that is empty or
+// not a number, or a minute or second box that is not a number, empties the boxes it feeds.
 void angleRowChanged(AngleRow& row, AngleField field, char decimalSep);
 
 }  // namespace graphics

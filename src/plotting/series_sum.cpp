@@ -60,7 +60,8 @@ SeriesSum::SeriesSum(std::string term, double firstIndex, double lastIndex, char
     : m_term(std::move(term)), m_i(firstIndex), m_last(lastIndex), m_sep(decimalSep)
 {
     const mathlib::EvalResult r = evaluaten(m_term, m_last, m_sep);
-    m_b = r.ok && std::isfinite(r.value) ? r.value : 0;
+    m_failed = !(r.ok && std::isfinite(r.value));
+    m_b = m_failed ? 0 : r.value;
     m_done = !(m_i <= m_last);
 }
 
@@ -70,15 +71,17 @@ bool SeriesSum::step()
         return false;
     const double prev = m_b;
     const mathlib::EvalResult r = evaluaten(m_term, m_i, m_sep);
-    m_b = r.ok && std::isfinite(r.value) ? r.value : 0;  // a failing term counts as 0
+    m_failed = !(r.ok && std::isfinite(r.value));
+    m_b = m_failed ? 0 : r.value;  // a failing term counts as 0
     if (m_i > 10 && std::fabs(m_b) > std::fabs(prev)) {
         m_b = 0;
+        m_failed = false;
         m_diverged = true;
         m_done = true;
         return false;
     }
     m_sum += m_b;
-    m_added = true;
+    m_added = m_added || !m_failed;
     m_i += 1;
     // An index too large to move on ends the sum too.
     if (!(m_i <= m_last) || m_i + 1 == m_i)

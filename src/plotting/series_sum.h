@@ -24,11 +24,13 @@ public:
     bool done() const { return m_done; }
 
     double sum() const { return m_sum; }
-    // True once a term has been added (the sum box is then written).
+    // True once a term that evaluated has been added (the sum box is then written).
     bool added() const { return m_added; }
     // The last term computed: the term at the last index, 0 after a divergence stop or when
     // it failed.
     double lastTerm() const { return m_b; }
+    // True when the last term computed failed to evaluate (it is then shown empty).
+    bool lastTermFailed() const { return m_failed; }
     bool diverged() const { return m_diverged; }
     double index() const { return m_i; }
 
@@ -41,6 +43,7 @@ private:
     double m_sum = 0;
     bool m_done = false;
     bool m_added = false;
+    bool m_failed = false;
     bool m_diverged = false;
 };
 

@@ -188,7 +188,7 @@ TEST(Calendars, ConvertsCivilEntriesBetweenJulianAndGregorian)
     EXPECT_FALSE(calculator::convertCivil({10000, 0, 0}).has_value());
 }
 
-TEST(Calendars, DayStepsStayInTheMarkedCalendar)
+TEST(Calendars, DayStepsMoveByWholeDaysAcrossTheReform)
 {
     struct Case {
         const char* what;
@@ -198,7 +198,8 @@ TEST(Calendars, DayStepsStayInTheMarkedCalendar)
         std::optional<calculator::ConverterEntry> entry;
     };
     const Case cases[] = {
-        {"Julian 4 October 1582 + 1", "04/10/1582", Calendar::Julian, 1, calculator::ConverterEntry{1582, 9, 4}},
+        {"Julian 4 October 1582 + 1", "04/10/1582", Calendar::Julian, 1, calculator::ConverterEntry{1582, 9, 14}},
+        {"Gregorian 15 October 1582 - 1", "15/10/1582", Calendar::Gregorian, -1, calculator::ConverterEntry{1582, 9, 3}},
         {"Julian 1 March 1500 - 1", "01/03/1500", Calendar::Julian, -1, calculator::ConverterEntry{1500, 1, 28}},
         {"Gregorian 1 March 2024 - 1", "01/03/2024", Calendar::Gregorian, -1, calculator::ConverterEntry{2024, 1, 28}},
         {"Gregorian 31 December 2024 + 1", "31/12/2024", Calendar::Gregorian, 1, calculator::ConverterEntry{2025, 0, 0}},
@@ -214,10 +215,15 @@ TEST(Calendars, DayStepsStayInTheMarkedCalendar)
             EXPECT_EQ(e->dayIndex, c.entry->dayIndex);
         }
     }
-    // The step from Julian 4 October 1582 is then read as Gregorian 5 October 1582.
-    const auto conv = calculator::convertCivil({1582, 9, 4});
-    EXPECT_EQ(conv->entered, Calendar::Gregorian);
-    EXPECT_EQ(conv->gregorian, "05/10/1582");
+    // 5 to 14 October 1582 never were a day of the mixed calendar: the converter refuses them,
+    // with the days around them still read.
+    for (int day = 5; day <= 14; ++day) {
+        SCOPED_TRACE(day);
+        EXPECT_FALSE(calculator::convertCivil({1582, 9, day - 1}));
+    }
+    EXPECT_FALSE(calculator::convertCivil({1582, 8, 34}));  // 35 September rolls into the gap
+    EXPECT_EQ(calculator::convertCivil({1582, 9, 3})->entered, Calendar::Julian);
+    EXPECT_EQ(calculator::convertCivil({1582, 9, 14})->entered, Calendar::Gregorian);
 }
 
 // Julian dates against python3-convertdate: 26 February to 2 March and 15 October of every

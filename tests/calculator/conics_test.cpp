@@ -23,6 +23,8 @@ TEST(Lines, ThroughTwoPoints)
         {"slope rounded to 8 decimals", 0, 0, 3, 1, LineThrough::Kind::Sloped, 0.33333333, 0, 0, 18},
         {"horizontal", 1, 2, 4, 2, LineThrough::Kind::Horizontal, 0, 2, 0, 0},
         {"vertical", 2, 1, 2, 5, LineThrough::Kind::Vertical, 0, 0, 0, 0},
+        {"slope beyond the doubles: no line", 0, 0, 1e-300, 1e10, LineThrough::Kind::Vertical, 0, 0, 0, 0},
+        {"intercept beyond the doubles: no line", 1e306, 0, 1.5e306, 1e308, LineThrough::Kind::Vertical, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -81,20 +83,29 @@ TEST(Circle, OneValueWithTheChordGivesTheRest)
     }
 }
 
-TEST(Circle, ImpossibleValuesLeaveTheirBoxes)
+TEST(Circle, ImpossibleValuesEmptyTheBoxesTheyFeed)
 {
-    // A sagitta of 0 leaves radius and circumference as they were.
+    // A sagitta of 0 leaves no radius nor circumference of an earlier sagitta.
     CircleBoxes out = circleAfterEdit(2, {8, 0, 7, 44});
-    EXPECT_EQ(out[2], 7);
-    EXPECT_EQ(out[3], 44);
-    // A chord longer than the diameter: the sagitta stays, the circumference follows the radius.
+    EXPECT_FALSE(out[2].has_value());
+    EXPECT_FALSE(out[3].has_value());
+    // A chord longer than the diameter: no sagitta, the circumference follows the radius.
     out = circleAfterEdit(3, {20, 1.5, 5, std::nullopt});
-    EXPECT_EQ(out[1], 1.5);
+    EXPECT_FALSE(out[1].has_value());
     ASSERT_TRUE(out[3].has_value());
     EXPECT_NEAR(*out[3], 31.41593, 1e-9);
     // Without a chord nothing is computed.
     out = circleAfterEdit(2, {std::nullopt, 2, 3, std::nullopt});
     EXPECT_EQ(out[2], 3);
+    EXPECT_FALSE(out[3].has_value());
+    // A box holding a text that is not a number (NaN) computes nothing from it.
+    const double junk = std::nan("");
+    out = circleAfterEdit(3, {8, 2, junk, 31});
+    EXPECT_FALSE(out[1].has_value());
+    EXPECT_FALSE(out[3].has_value());
+    out = circleAfterEdit(1, {junk, 2, 5, 31});
+    EXPECT_EQ(out[1], 2);
+    EXPECT_FALSE(out[2].has_value());
     EXPECT_FALSE(out[3].has_value());
 }
 

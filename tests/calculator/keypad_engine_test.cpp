@@ -1,4 +1,5 @@
 // Key sequences on the keypad engine, with a decimal comma.
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -118,7 +119,7 @@ TEST(KeypadEngine, WorkedKeySequencesShowTheExpectedReadout)
         {"0,1 + 0,2 =", "0,3"},
         {"1,1 x 1,1 =", "1,21"},
         {"0,3 - 0,1 =", "0,2"},
-        {"7 / 0 =", "7"},
+        {"7 / 0 =", ""},  // no result: never the first operand as if it were one
         {"1 / 4 =", "0,25"},
         {"2 ^ 10 =", "1024"},
         {"- 5", "-5,"},
@@ -141,7 +142,8 @@ TEST(KeypadEngine, WorkedKeySequencesShowTheExpectedReadout)
         {"2 + 3", "3,"},  // a new number starts after an operator
         {"12 set:12 3", "123,"},  // a digit always shows, also when the separator was dropped
         {"2 ^ 0,5 =", "1,4142135623731"},
-        {"- 2 ^ 0,5 =", "-2"},  // impossible power: the running result shows again
+        {"- 2 ^ 0,5 =", ""},  // impossible power: no result
+        {"type:1E300 x type:1E300 =", ""},  // overflow
     };
     for (const KeyCase& c : cases) {
         SCOPED_TRACE(c.keys);
@@ -157,7 +159,8 @@ TEST(KeypadEngine, DivisionByZeroShowsTheMessageAndKeepsTheOperand)
     d.press("7 / 0 =");
     EXPECT_EQ(d.messages, 1);
     EXPECT_EQ(d.engine.operand1, 7.0);
-    EXPECT_EQ(d.engine.readout, "7");
+    EXPECT_EQ(d.engine.readout, "");
+    EXPECT_EQ(std::count(d.tape.begin(), d.tape.end(), ""), 0);  // no empty tape line
     d.press("+ 1 =");
     EXPECT_EQ(d.engine.readout, "8");
 }
@@ -245,13 +248,44 @@ TEST(KeypadEngine, AnExpressionThatFailsShowsNoMadeUpNumber)
     word.press("type:abc enter");
     EXPECT_EQ(word.engine.readout, "abc");
 
-    // The unreadable entry must not be replaced by the last second operand (2 x 2).
+    // The unreadable entry is neither replaced by the running result nor taken as an operand:
+    // the multiplication waits for the next number.
     Driver stale;
     stale.press("5 + 3 = 2 x type:3a enter");
-    EXPECT_EQ(stale.engine.readout, "2");
+    EXPECT_EQ(stale.engine.readout, "3a");
     EXPECT_EQ(stale.engine.operand1, 2.0);
     stale.press("4 =");
-    EXPECT_EQ(stale.engine.readout, "4");  // the pending "=" takes the new entry
+    EXPECT_EQ(stale.engine.readout, "8");
+}
+
+// After a result, an expression that fails keeps its text on Enter and on focus loss, also when
+// "=" follows: never the result before it.
+TEST(KeypadEngine, AFailingExpressionNeverShowsTheEarlierResult)
+{
+    for (const char* typed : {"5/0", "log(0)+1", "2(3)", "(-2)^0,5", "2 3", "-8^(1/3)"}) {
+        for (const char* leave : {"enter", "blur =", "enter ="}) {
+            SCOPED_TRACE(std::string(typed) + " " + leave);
+            Driver d;
+            d.press("type:3*7 enter");
+            ASSERT_EQ(d.engine.readout, "21");
+            d.engine.readout.clear();
+            for (char c : std::string(typed))
+                d.engine.readout += d.engine.readoutCharTyped(c);
+            d.press(leave);
+            EXPECT_EQ(d.engine.readout, typed);
+            EXPECT_EQ(d.engine.operand1, 21.0);
+            d.press("2 + 1 =");  // the next number starts afresh
+            EXPECT_EQ(d.engine.readout, "3");
+        }
+    }
+    // An emptied readout is no expression: it stays empty, and the result before it waits.
+    for (const char* leave : {"enter", "blur"}) {
+        SCOPED_TRACE(leave);
+        Driver d;
+        d.press(std::string("5 + 3 = set: ") + leave);
+        EXPECT_EQ(d.engine.readout, "");
+        EXPECT_EQ(d.engine.operand1, 8.0);
+    }
 }
 
 TEST(KeypadEngine, TheSeparatorTypedIntoTheReadoutFollowsTheLocale)

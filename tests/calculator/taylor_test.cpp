@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <sstream>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,13 @@
 
 namespace {
 
-using calculator::taylorCoefficients;
 using calculator::taylorPolynomial;
+
+// All seven coefficients, or nothing when one is empty.
+std::optional<std::array<double, 7>> taylorAll(const char* formula, double x0, double precision)
+{
+    return calculator::allCoefficients(calculator::taylorCoefficients(formula, x0, precision));
+}
 
 double round3(double v) { return std::round(v * 1000) / 1000; }
 
@@ -35,7 +41,7 @@ TEST(Taylor, RuledExamplesAtEverySliderPosition)
     for (const Case& c : cases)
         for (int precision = 1; precision <= 100; ++precision) {
             SCOPED_TRACE(std::string(c.formula) + " at " + std::to_string(precision));
-            const auto ours = taylorCoefficients(c.formula, c.x0, precision);
+            const auto ours = taylorAll(c.formula, c.x0, precision);
             ASSERT_TRUE(ours);
             for (int k = 0; k <= 6; ++k) {
                 EXPECT_NEAR((*ours)[k], c.exact(k), 5e-4) << "c" << k;
@@ -44,7 +50,7 @@ TEST(Taylor, RuledExamplesAtEverySliderPosition)
         }
     for (int precision = 1; precision <= 100; ++precision) {
         SCOPED_TRACE(precision);
-        const auto c = taylorCoefficients("cos(x)", 0, precision);
+        const auto c = taylorAll("cos(x)", 0, precision);
         ASSERT_TRUE(c);
         EXPECT_EQ((*c)[1], 0.0);
         EXPECT_EQ((*c)[3], 0.0);
@@ -55,9 +61,38 @@ TEST(Taylor, RuledExamplesAtEverySliderPosition)
 
 TEST(Taylor, ValuesFailingAtEveryStepGiveNoCoefficients)
 {
-    EXPECT_FALSE(taylorCoefficients("log(x)", 0, 1));  // x0 - 5h < 0 whatever h
-    EXPECT_FALSE(taylorCoefficients("1/x", 0, 100));   // x0 itself
-    EXPECT_FALSE(taylorCoefficients("abc", 1, 1));
+    for (const auto& [formula, x0, precision] : {std::tuple{"log(x)", 0.0, 1.0},  // x0 - 5h < 0 whatever h
+                                                 std::tuple{"1/x", 0.0, 100.0},   // x0 itself
+                                                 std::tuple{"abc", 1.0, 1.0}}) {
+        SCOPED_TRACE(formula);
+        for (const auto& c : calculator::taylorCoefficients(formula, x0, precision))
+            EXPECT_FALSE(c.has_value());
+    }
+}
+
+// A coefficient on which no two steps agree has no value to show; those that agree keep theirs.
+TEST(Taylor, CoefficientsWhoseStepsNeverAgreeStayEmpty)
+{
+    const struct {
+        const char* formula;
+        double x0;
+        std::array<bool, 7> shown;
+    } cases[] = {
+        {"abs(x)", 0, {true, true, false, true, false, true, false}},  // no second derivative at 0
+        {"1E308*x", 1, {true, true, false, false, false, false, false}},  // rounding noise over h^k
+    };
+    for (const auto& c : cases)
+        for (const double precision : {1.0, 50.0, 100.0}) {
+            SCOPED_TRACE(std::string(c.formula) + " at " + std::to_string(precision));
+            const auto coefficients = calculator::taylorCoefficients(c.formula, c.x0, precision);
+            for (std::size_t k = 0; k < 7; ++k)
+                EXPECT_EQ(coefficients[k].has_value(), c.shown[k]) << "c" << k;
+            EXPECT_FALSE(calculator::allCoefficients(coefficients));
+        }
+    const auto line = calculator::taylorCoefficients("1E308*x", 1, 1);
+    ASSERT_TRUE(line[0] && line[1]);
+    EXPECT_DOUBLE_EQ(*line[0], 1e308);
+    EXPECT_NEAR(*line[1], 1e308, 1e304);
 }
 
 // mpmath.taylor(f, x0, 6): the exact derivatives over k!, compared to 3 decimals.
@@ -108,7 +143,7 @@ for line in sys.stdin:
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
         SCOPED_TRACE(std::string(c.ours) + " about " + std::to_string(c.x0) + " at " + std::to_string(c.precision));
-        const auto ours = taylorCoefficients(c.ours, c.x0, c.precision);
+        const auto ours = taylorAll(c.ours, c.x0, c.precision);
         ASSERT_TRUE(ours);
         std::istringstream theirs((*lines)[i]);
         for (int k = 0; k <= 6; ++k) {

@@ -1,9 +1,17 @@
 // Date-time sums and differences, durations and their normal form.
 #include "calculator/time_arith.h"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 namespace {
+
+// A duration that reads; NaN (failing every comparison) when it does not.
+double timeArithDuration(const char* h, const char* m, const char* s)
+{
+    return calculator::readDuration(h, m, s).value_or(std::nan(""));
+}
 
 TEST(TimeArith, AddsAndSubtractsDateTimeEntries)
 {
@@ -20,8 +28,6 @@ TEST(TimeArith, AddsAndSubtractsDateTimeEntries)
         {"earlier first date", "01/01/2024", "03/01/2024", false, "-2j 0:0:0"},
         {"seconds", "02/01/2024 00:00:01", "01/01/2024 23:59:59", false, "0j 0:0:2"},
         {"hours and minutes only", "10:30", "0:45", false, "0j 9:45:0"},
-        {"unreadable entry counts as 0", "abc", "10:00:00", false, "-1j 14:0:0"},
-        {"both empty", "", "", true, "0j 0:0:0"},
         {"two dates add their day numbers", "01/01/1900", "02/01/1900", true, "5j 0:0:0"},
         {"midnight to midnight", "00:00:00", "00:00:00", false, "0j 0:0:0"},
         {"times adding up to exactly 24 h stay 24", "12:00:00", "12:00:00", true, "0j 24:0:0"},
@@ -29,6 +35,12 @@ TEST(TimeArith, AddsAndSubtractsDateTimeEntries)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(calculator::dateTimeResult(c.first, c.second, c.plus, "j"), c.result);
+    }
+    // An entry that is neither a date nor a time, or an empty one, gives no result.
+    for (const char* bad : {"abc", "", "32/01/2024", "25:00"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(calculator::dateTimeResult(bad, "10:00:00", false, "j"));
+        EXPECT_FALSE(calculator::dateTimeResult("01/01/2024", bad, true, "j"));
     }
 }
 
@@ -70,15 +82,15 @@ TEST(TimeArith, DurationsSplitAfterRoundingToWholeSeconds)
         const char* s;
     };
     const Case cases[] = {
-        {"1:45:30 + 2:30:45", calculator::readDuration("1", "45", "30") + calculator::readDuration("2", "30", "45"),
+        {"1:45:30 + 2:30:45", timeArithDuration("1", "45", "30") + timeArithDuration("2", "30", "45"),
          "4", "16", "15"},
-        {"1:00:00 - 2:30:00 keeps minutes positive", calculator::readDuration("1", "0", "0") - calculator::readDuration("2", "30", "0"),
+        {"1:00:00 - 2:30:00 keeps minutes positive", timeArithDuration("1", "0", "0") - timeArithDuration("2", "30", "0"),
          "-2", "30", "00"},
-        {"0:90:00 in normal form", calculator::readDuration("0", "90", "0"), "1", "30", "00"},
-        {"59,6 s carries into the minutes", calculator::readDuration("0", "0", "59,6"), "0", "01", "00"},
-        {"59.4 s stays", calculator::readDuration("0", "0", "59.4"), "0", "00", "59"},
+        {"0:90:00 in normal form", timeArithDuration("0", "90", "0"), "1", "30", "00"},
+        {"59,6 s carries into the minutes", timeArithDuration("0", "0", "59,6"), "0", "01", "00"},
+        {"59.4 s stays", timeArithDuration("0", "0", "59.4"), "0", "00", "59"},
         {"-0:00:30", -30.0 / 3600, "-1", "59", "30"},
-        {"1:59:59.6 carries into the hours", calculator::readDuration("1", "59", "59.6"), "2", "00", "00"},
+        {"1:59:59.6 carries into the hours", timeArithDuration("1", "59", "59.6"), "2", "00", "00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -89,12 +101,16 @@ TEST(TimeArith, DurationsSplitAfterRoundingToWholeSeconds)
     }
 }
 
-TEST(TimeArith, AnUnreadableBoxMakesTheWholeDurationZero)
+// A blank box makes the whole duration 0; a text that is not a number makes none.
+TEST(TimeArith, ABlankBoxMakesTheWholeDurationZeroAndJunkNone)
 {
     EXPECT_EQ(calculator::readDuration("2", "", "10"), 0.0);
-    EXPECT_EQ(calculator::readDuration("2", "x", "10"), 0.0);
-    EXPECT_EQ(calculator::readDuration("1E400", "0", "0"), 0.0);
-    EXPECT_DOUBLE_EQ(calculator::readDuration("1,5", "30", "36"), 2.01);
+    EXPECT_EQ(calculator::readDuration("2", " ", "10"), 0.0);
+    EXPECT_FALSE(calculator::readDuration("2", "x", "10"));
+    EXPECT_FALSE(calculator::readDuration("abc", "", "10"));
+    EXPECT_FALSE(calculator::readDuration("1E400", "0", "0"));
+    EXPECT_FALSE(calculator::readDuration("1,79E308", "1E308", "0"));  // overflows
+    EXPECT_DOUBLE_EQ(timeArithDuration("1,5", "30", "36"), 2.01);
 }
 
 }  // namespace

@@ -179,9 +179,13 @@ frubi::frubi(QWidget* parent)
     paintBoard();
 }
 
-RubiRule frubi::rule() const
+std::optional<RubiRule> frubi::rule() const
 {
-    return {countOf(s1), countOf(s2), c1->isChecked(), c2->isChecked()};
+    // An empty count box counts as 0; one that is not a number gives no rule.
+    const auto births = platform::readBox(s1, 0.0), deaths = platform::readBox(s2, 0.0);
+    if (!births || !deaths)
+        return std::nullopt;
+    return RubiRule{*births, *deaths, c1->isChecked(), c2->isChecked()};
 }
 
 bool frubi::standard_rule() const
@@ -234,7 +238,10 @@ void frubi::click_cell(int k)
 
 void frubi::one_generation()
 {
-    const int count = m_puzzle.generation(rule());
+    const auto r = rule();
+    if (!r)
+        return;  // no generation under a rule that cannot be read
+    const int count = m_puzzle.generation(*r);
     paintBoard();
     if (count > countOf(t3))
         t3->setText(QString::number(count));

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <random>
 
 #include "automata/rubivel.h"
@@ -59,7 +60,7 @@ public:
     void one_generation();
     // The rule the controls say (a count that is not a number counts as 0), and whether they
     // say the standard rule.
-    RubiRule rule() const;
+    std::optional<RubiRule> rule() const;
     bool standard_rule() const;
 
 protected:

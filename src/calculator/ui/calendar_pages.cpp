@@ -219,7 +219,7 @@ void CalendarPages::Command1_Click()
 {
     const auto date = parseDate(utf8(d));
     if (!date) {
-        wn->clear();
+        clearDateAnalysis();
         return;
     }
     long long serial = serialFromGregorian(*date);
@@ -236,20 +236,25 @@ void CalendarPages::Command1_Click()
 
 void CalendarPages::Command46_Click()
 {
-    const auto semaine = platform::readLocale(text(wn));
-    const auto year = platform::readLocale(text(wa));
-    if (!semaine || *semaine != std::floor(*semaine) || std::abs(*semaine) > 1000)
+    // An empty year is 0, the current year. No such week or year: the boxes keep what was
+    // typed and no date of an earlier week stays beside them.
+    const auto semaine = platform::readBox(wn);
+    const auto year = platform::readBox(wa, 0.0);
+    const auto noWeek = [this] {
+        platform::clearAnswers({d});
+        clearDateAnalysis(false);
+    };
+    if (!semaine || *semaine != std::floor(*semaine) || std::abs(*semaine) > 1000 || !year
+        || *year != std::floor(*year) || std::abs(*year) > 1e6) {
+        noWeek();
         return;
-    int an = 0;
-    if (year) {
-        if (*year != std::floor(*year) || std::abs(*year) > 1e6)
-            return;
-        an = static_cast<int>(*year);
     }
-    // No such week: the boxes keep what was typed.
+    int an = static_cast<int>(*year);
     const auto first = lsaq(static_cast<int>(*semaine), an);
-    if (!first)
+    if (!first) {
+        noWeek();
         return;
+    }
     const Ymd date = gregorianFromSerial(*first);
     d->setText(fromUtf8(formatDate(date)));
     wa->setText(QString::number(date.year));
@@ -261,10 +266,26 @@ void CalendarPages::Image5_Click()
     if (text(d).trimmed().isEmpty())
         return;
     const auto date = parseDate(utf8(d));
-    if (!date)
+    const Ymd later = date ? gregorianFromSerial(serialFromGregorian(*date) + 267) : Ymd{};
+    // A text that is not a date, or a date whose 267th day is past the years the page takes,
+    // keeps its text and gets no analysis.
+    if (!date || later.year > 9999) {
+        clearDateAnalysis();
         return;
-    d->setText(fromUtf8(formatDate(gregorianFromSerial(serialFromGregorian(*date) + 267))));
+    }
+    d->setText(fromUtf8(formatDate(later)));
     Command1_Click();
+}
+
+// No weekday, Moon and (with `weekToo`) week and year of an earlier date; the date box keeps
+// its text.
+void CalendarPages::clearDateAnalysis(bool weekToo)
+{
+    platform::clearAnswers({jr});
+    if (weekToo)
+        platform::clearAnswers({wn, wa});
+    for (QLabel* moon : lu)
+        moon->hide();
 }
 
 void CalendarPages::d_DblClick()
@@ -297,9 +318,14 @@ void CalendarPages::ccok_Click() { convert(0); }
 void CalendarPages::convert(int depth)
 {
     paintMark(std::nullopt);
-    const auto yearValue = platform::readLocale(text(cca));
-    if (!yearValue || std::abs(*yearValue) > 1e6)
+    // A year that is not a number, or a day the converter cannot take, leaves no day of an
+    // earlier entry in the three calendars.
+    const auto refuse = [this] { platform::clearAnswers({ccdg, ccdj, ccdr}); };
+    const auto yearValue = platform::readBox(cca);
+    if (!yearValue || std::abs(*yearValue) > 1e6) {
+        refuse();
         return;
+    }
     const int year = static_cast<int>(platform::roundHalfEven(*yearValue, 0));
     const int monthIndex = ccm->currentIndex();
     const int dayIndex = ccj->currentIndex();
@@ -312,7 +338,7 @@ void CalendarPages::convert(int depth)
         paintMark(Calendar::Republican);
         const auto day = serialFromRepublican(year, monthIndex, dayIndex, longitude);
         if (!day || depth > 0) {
-            ccdr->clear();  // no series or no equinox: no made-up date
+            refuse();  // no series or no equinox: no made-up date
             return;
         }
         setEntry(entryOfDay(*day));
@@ -321,8 +347,10 @@ void CalendarPages::convert(int depth)
     }
 
     const auto civil = convertCivil({year, monthIndex, dayIndex});
-    if (!civil)
+    if (!civil) {
+        refuse();
         return;
+    }
     if (civil->entered == Calendar::Julian) {
         ccdj->setText(fromUtf8(civil->julian));
         paintMark(Calendar::Julian);
@@ -367,7 +395,8 @@ void CalendarPages::cdo_Click()
 void CalendarPages::dateTimeResult()
 {
     const std::string unit = shell::traduit(QStringLiteral("j")).toStdString();
-    cdr->setText(fromUtf8(calculator::dateTimeResult(utf8(cd1), utf8(cd2), cdo->text() == QLatin1String("+"), unit)));
+    const auto r = calculator::dateTimeResult(utf8(cd1), utf8(cd2), cdo->text() == QLatin1String("+"), unit);
+    cdr->setText(r ? fromUtf8(*r) : QString());
 }
 
 void CalendarPages::zchc_Click()
@@ -381,9 +410,11 @@ void CalendarPages::durationResult()
     if (m_writingDurations)
         return;
     m_writingDurations = true;
-    const double first = readDuration(utf8(zch[0]), utf8(zch[1]), utf8(zch[2]));
-    const double second = readDuration(utf8(zch[3]), utf8(zch[4]), utf8(zch[5]));
-    const Hms r = durationHms(zchc->text() == QLatin1String("+") ? first + second : first - second);
+    const auto first = readDuration(utf8(zch[0]), utf8(zch[1]), utf8(zch[2]));
+    const auto second = readDuration(utf8(zch[3]), utf8(zch[4]), utf8(zch[5]));
+    // A duration that cannot be read has no sum: empty strings.
+    const Hms r = first && second ? durationHms(zchc->text() == QLatin1String("+") ? *first + *second : *first - *second)
+                                  : Hms{};
     zch[6]->setText(fromUtf8(r.hours));
     zch[7]->setText(fromUtf8(r.minutes));
     zch[8]->setText(fromUtf8(r.seconds));
@@ -394,7 +425,11 @@ void CalendarPages::normalForm()
 {
     m_writingDurations = true;
     for (int first : {0, 3}) {
-        const Hms v = durationHms(readDuration(utf8(zch[first]), utf8(zch[first + 1]), utf8(zch[first + 2])));
+        // A text that is not a number stays as typed.
+        const auto duration = readDuration(utf8(zch[first]), utf8(zch[first + 1]), utf8(zch[first + 2]));
+        if (!duration)
+            continue;
+        const Hms v = durationHms(*duration);
         zch[first]->setText(fromUtf8(v.hours));
         zch[first + 1]->setText(fromUtf8(v.minutes));
         zch[first + 2]->setText(fromUtf8(v.seconds));

@@ -74,6 +74,7 @@ public:
     QPushButton* zchc = nullptr;
 
 private:
+    void clearDateAnalysis(bool weekToo = true);
     void buildDatesPage(QWidget* page);
     void buildTimePage(QWidget* page);
     // Paints the three result boxes neutral and marks the box of `mark`, if any.

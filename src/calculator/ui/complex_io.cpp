@@ -7,10 +7,12 @@
 
 namespace calculator {
 
-mathlib::complexe readComplex(const QLineEdit* re, const QLineEdit* im)
+std::optional<mathlib::complexe> readComplex(const QLineEdit* re, const QLineEdit* im)
 {
-    return mathlib::make_complexe(platform::readLocale(re->text()).value_or(0.0),
-                                  platform::readLocale(im->text()).value_or(0.0));
+    const auto r = platform::readBox(re, 0.0), i = platform::readBox(im, 0.0);
+    if (!r || !i)
+        return std::nullopt;
+    return mathlib::make_complexe(*r, *i);
 }
 
 void showComplex(const std::optional<mathlib::complexe>& c, QLineEdit* re, QLineEdit* im, QLineEdit* modulus)

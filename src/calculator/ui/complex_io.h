@@ -9,8 +9,8 @@ class QLineEdit;
 
 namespace calculator {
 
-// (re, im) from two locale boxes; a box that does not read as a number gives 0.
-mathlib::complexe readComplex(const QLineEdit* re, const QLineEdit* im);
+// (re, im) from two locale boxes; an empty box gives 0, a text that is not a number nothing.
+std::optional<mathlib::complexe> readComplex(const QLineEdit* re, const QLineEdit* im);
 
 // C's parts and modulus as single-precision texts; all three boxes emptied when there is
 // no result.

@@ -111,28 +111,41 @@ void CoordinatePages::ll_convert(int s0, int s1)
         setIfChanged(min[s0], platform::fmt(p.min));
         setIfChanged(sec[s0], platform::fmt(p.sec));
     };
+    // A value that is not a number (a text, an empty decimal or radians box, an overflow)
+    // empties the boxes it feeds; an empty degrees, minutes or seconds box counts as 0.
+    auto finite = [](std::optional<double> v) { return v && std::isfinite(*v) ? v : std::nullopt; };
     switch (s1) {
     case 0: {
-        const double v = dmsToDegrees(readOr0(deg[s0]), readOr0(min[s0]), readOr0(sec[s0]), minusTyped(deg[s0]));
-        setIfChanged(dec[s0], platform::fmt(v));
-        setIfChanged(rad[s0], platform::fmt(degreesToRadians(v)));
+        const auto d = platform::readBox(deg[s0], 0.0), m = platform::readBox(min[s0], 0.0);
+        const auto s = platform::readBox(sec[s0], 0.0);
+        const auto v = d && m && s ? finite(dmsToDegrees(*d, *m, *s, minusTyped(deg[s0]))) : std::nullopt;
+        if (!v) {
+            platform::clearAnswers({dec[s0], rad[s0]});
+            return;
+        }
+        setIfChanged(dec[s0], platform::fmt(*v));
+        setIfChanged(rad[s0], platform::fmt(degreesToRadians(*v)));
         break;
     }
     case 1: {
-        const auto x = platform::readLocale(dec[s0]->text());
-        if (!x)
+        const auto x = finite(platform::readBox(dec[s0]));
+        if (!x) {
+            platform::clearAnswers({deg[s0], min[s0], sec[s0], rad[s0]});
             return;
+        }
         fromDecimal(*x);
         setIfChanged(rad[s0], platform::fmt(degreesToRadians(*x)));
         break;
     }
     case 2: {
-        const auto r = platform::readLocale(rad[s0]->text());
-        if (!r)
+        const auto r = platform::readBox(rad[s0]);
+        const auto x = r ? finite(*r * 180 / std::numbers::pi) : std::nullopt;
+        if (!x) {
+            platform::clearAnswers({dec[s0], deg[s0], min[s0], sec[s0]});
             return;
-        const double x = *r * 180 / std::numbers::pi;
-        setIfChanged(dec[s0], platform::fmt(x));
-        fromDecimal(x);
+        }
+        setIfChanged(dec[s0], platform::fmt(*x));
+        fromDecimal(*x);
         break;
     }
     default:

@@ -34,15 +34,6 @@ QLabel* label(QWidget* parent, const QString& text, int x, int y, int w)
     return placedCaption(parent, text, x, y, w, 22);
 }
 
-// A and B: an empty part counts as 0, a part that is not a number gives no operand.
-std::optional<mathlib::complexe> operand(const QLineEdit* re, const QLineEdit* im)
-{
-    const auto x = platform::readBox(re, 0.0), y = platform::readBox(im, 0.0);
-    if (!x || !y)
-        return std::nullopt;
-    return mathlib::make_complexe(*x, *y);
-}
-
 // R by its leading number (either separator); an empty box counts as 0, a text that does not
 // start with a number gives nothing.
 std::optional<double> realOperand(const QLineEdit* r)
@@ -134,8 +125,9 @@ void fcomplex::fcpl_Click(int index)
         break;
     }
     // An operand the key takes that does not read leaves no result.
-    const auto a = operand(a1, b1);
-    const auto b = takesB(index) ? operand(a2, b2) : std::optional(mathlib::make_complexe(0, 0));
+    // A and B: an empty part counts as 0, a part that is not a number gives no operand.
+    const auto a = readComplex(a1, b1);
+    const auto b = takesB(index) ? readComplex(a2, b2) : std::optional(mathlib::make_complexe(0, 0));
     const auto rv = takesR(index) ? realOperand(r) : std::optional(0.0);
     const auto c = a && b && rv ? complexWindowKey(index, *a, *b, *rv) : std::nullopt;
     showComplex(c, rac, rbc, rap);

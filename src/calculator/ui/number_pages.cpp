@@ -101,41 +101,37 @@ void NumberPages::emptyBoxesBut(const QLineEdit* typed)
     if (cvd != typed)
         setIfChanged(cvd, QString());
     for (const auto& [box, base] : digitBoxes())
-        if (box != typed && base && mathlib::valid_base(*base))  // a box without a base stays
+        if (box != typed)
             setIfChanged(box, QString());
 }
 
+// A decimal box that holds no number (empty, junk) or one beyond the range leaves no digits of
+// an earlier number; a box whose base is not one shows none either.
 void NumberPages::fromDecimal()
 {
     const std::string text = cvd->text().toStdString();
     const char sep = platform::decimalSeparator();
     for (const auto& [box, base] : digitBoxes()) {
-        if (!base)
-            continue;
-        const mathlib::BaseDigits d = mathlib::decimal_text_in_base(text, *base, sep);
-        if (d.kind == mathlib::WholeNumber::Kind::NotANumber)
-            return;
-        if (d.kind == mathlib::WholeNumber::Kind::TooLarge) {
+        const mathlib::BaseDigits d = mathlib::decimal_text_in_base(text, base.value_or(0.0), sep);
+        if (d.kind == mathlib::WholeNumber::Kind::NotANumber || d.kind == mathlib::WholeNumber::Kind::TooLarge) {
             emptyBoxesBut(cvd);
             return;
         }
-        if (!d.digits.empty())
-            setIfChanged(box, fromView(d.digits));
+        setIfChanged(box, fromView(d.digits));
     }
 }
 
+// Digits that do not read in their base (none, junk, a fraction, no base) empty every other box.
 void NumberPages::fromDigits(QLineEdit* typed, const QString& digits, const QString& baseText)
 {
     const auto base = platform::readLocale(baseText);
-    if (!base)
-        return;
-    const mathlib::WholeNumber n = mathlib::base_vers_dec_exact(digits.toStdString(), *base);
-    if (n.kind == mathlib::WholeNumber::Kind::TooLarge) {
+    const mathlib::WholeNumber n = base && !digits.trimmed().isEmpty()
+        ? mathlib::base_vers_dec_exact(digits.toStdString(), *base)
+        : mathlib::WholeNumber{};
+    if (n.kind != mathlib::WholeNumber::Kind::Whole) {
         emptyBoxesBut(typed);
         return;
     }
-    if (n.kind != mathlib::WholeNumber::Kind::Whole)
-        return;
     // The decimal box is the hub: when its text changes, every digit box follows.
     if (setIfChanged(cvd, QString::number(n.value)))
         fromDecimal();
@@ -185,7 +181,8 @@ void NumberPages::fcpl_Click(int index)
 {
     if (index == kComplexPagePlus)
         shell::show_window(QStringLiteral("fcomplex"));
-    const auto c = complexPageKey(index, readComplex(a1, b1), readComplex(a2, b2));
+    const auto a = readComplex(a1, b1), b = readComplex(a2, b2);
+    const auto c = a && b ? complexPageKey(index, *a, *b) : std::nullopt;
     showComplex(c, rac, rbc, rap);
     if (!c) {
         rbp->clear();
@@ -222,8 +219,13 @@ void NumberPages::buildEquations(QWidget* page)
 void NumberPages::Command24_Click()
 {
     erl->clear();
+    // An empty box counts as 0; a text that is not a number solves nothing.
+    const auto a = platform::readBox(ea, 0.0), b = platform::readBox(eb, 0.0);
+    const auto c = platform::readBox(ec, 0.0), d = platform::readBox(ed, 0.0);
+    if (!a || !b || !c || !d)
+        return;
     const char sep = platform::decimalSeparator();
-    for (const EquationRoot& root : solveEquation(readOr0(ea), readOr0(eb), readOr0(ec), readOr0(ed)))
+    for (const EquationRoot& root : solveEquation(*a, *b, *c, *d))
         erl->addItem(fromView(rootText(root, sep)));
 }
 
@@ -294,10 +296,17 @@ void NumberPages::buildGeometry(QWidget* page)
 
 void NumberPages::Command33_Click()
 {
-    const double vx1 = readOr0(x1), vy1 = readOr0(y1), vx2 = readOr0(x2), vy2 = readOr0(y2);
-    const double vx3 = readOr0(x3), vy3 = readOr0(y3);
-    for (QLineEdit* e : {da, db, xx3, dt, dtd, da2, db2, dc2})
-        e->clear();
+    platform::clearAnswers({da, db, xx3, dt, dtd, da2, db2, dc2});
+    // An empty box counts as 0; a text that is not a number computes nothing.
+    double v[6];
+    QLineEdit* const points[6] = {x1, y1, x2, y2, x3, y3};
+    for (int i = 0; i < 6; ++i) {
+        const auto p = platform::readBox(points[i], 0.0);
+        if (!p)
+            return;
+        v[i] = *p;
+    }
+    const double vx1 = v[0], vy1 = v[1], vx2 = v[2], vy2 = v[3], vx3 = v[4], vy3 = v[5];
     const LineThrough line = lineThrough(vx1, vy1, vx2, vy2);
     if (line.kind == LineThrough::Kind::Vertical)
         return;
@@ -335,14 +344,21 @@ void NumberPages::Command40_Click()
 
 void NumberPages::calc_cercle(int k)
 {
+    // A text that is not a number is NaN: nothing computed from it shows.
     CircleBoxes boxes;
     for (int i = 0; i < 4; ++i)
         if (!fc[i]->text().trimmed().isEmpty())
-            boxes[i] = platform::readLocale(fc[i]->text());
+            boxes[i] = platform::readLocale(fc[i]->text()).value_or(std::nan(""));
     const CircleBoxes after = circleAfterEdit(k, boxes);
-    for (int i = 0; i < 4; ++i)
-        if (after[i] && after[i] != boxes[i])
+    for (int i = 0; i < 4; ++i) {
+        const bool junkKept = after[i] && boxes[i] && std::isnan(*after[i]) && std::isnan(*boxes[i]);
+        if (after[i] == boxes[i] || junkKept)
+            continue;
+        if (after[i])
             fc[i]->setText(platform::fmt(*after[i], true));
+        else
+            fc[i]->clear();
+    }
 }
 
 void NumberPages::Command58_Click()
@@ -409,6 +425,8 @@ void NumberPages::Command8_Click()
     for (const std::string& entry : keypad().memory_list)
         entries.push_back(platform::readLocale(fromView(entry)));
     const MemoryStats s = memoryStats(entries);
+    // Too few entries for a mean or a line leave none of an earlier list.
+    platform::clearAnswers({ma, ra, rb});
     mnb->setText(QString::number(s.count));
     if (s.mean)
         ma->setText(platform::fmt(*s.mean));

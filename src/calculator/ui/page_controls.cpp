@@ -45,8 +45,6 @@ bool setIfChanged(QLineEdit* box, const QString& text)
     return true;
 }
 
-double readOr0(const QLineEdit* box) { return platform::readLocale(box->text()).value_or(0.0); }
-
 void showNumber(QLineEdit* box, std::optional<double> value)
 {
     if (value)

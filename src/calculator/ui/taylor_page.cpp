@@ -58,28 +58,36 @@ void TaylorPage::Command55_Click()
     BusyPointer hourglass;
     for (QLineEdit* box : ct)
         box->clear();
+    rt->clear();
     const std::string formula = f1->text().toStdString();
-    const auto x0 = platform::readLocale(tx->text());
-    tx->setText(x0 ? platform::fmt(*x0) : QString());
+    // An empty centre is 0; a text that is not a number expands nothing.
+    const auto x0 = platform::readBox(tx, 0.0);
+    if (!x0)
+        return;
+    if (!tx->text().trimmed().isEmpty())
+        tx->setText(platform::fmt(*x0));
     const char sep = platform::decimalSeparator();
-    const auto c = taylorCoefficients(formula, x0.value_or(0), pta->value(), sep);
-    if (!c)
-        return;  // the values failed at every step: no coefficient, the polynomial stays
-    ct[0]->setText(platform::fmt((*c)[0]));
-    for (std::size_t k = 1; k < ct.size(); ++k)
-        ct[k]->setText(platform::fmt(platform::roundHalfEven((*c)[k], 3)));
-    rt->setText(QString::fromStdString(taylorPolynomial(*c, x0.value_or(0), sep)));
+    const TaylorCoefficients c = taylorCoefficients(formula, *x0, pta->value(), sep);
+    for (std::size_t k = 0; k < ct.size(); ++k)
+        if (c[k])
+            ct[k]->setText(platform::fmt(k == 0 ? *c[k] : platform::roundHalfEven(*c[k], 3)));
+    // The polynomial is written only from all its coefficients.
+    if (const auto all = allCoefficients(c))
+        rt->setText(QString::fromStdString(taylorPolynomial(*all, *x0, sep)));
 }
 
 void TaylorPage::Command54_Click()
 {
     const QString formula = f1->text();
+    // A centre that is not a number has no range to plot over.
+    const auto x0 = platform::readBox(tx, 0.0);
+    if (!x0)
+        return;
     auto* plotter = qobject_cast<plotting::fg*>(shell::show_window(QStringLiteral("fg")));
     if (!plotter)
         return;
-    const double x0 = platform::readLocale(tx->text()).value_or(0);
-    plotter->x1->setPlainText(platform::fmt(x0 - 1));
-    plotter->x2->setPlainText(platform::fmt(x0 + 1));
+    plotter->x1->setPlainText(platform::fmt(*x0 - 1));
+    plotter->x2->setPlainText(platform::fmt(*x0 + 1));
     plotter->f1->setPlainText(formula);
     plotter->trace_fonctions();
     plotter->f1->setPlainText(rt->text());

@@ -401,9 +401,12 @@ void jeux1::mark()
     }
     for (int i = 0; i < 4; ++i)
         setBoxColour(box(i), kBoxColour);
-    // A box that does not read as a number gets no mark and counts no try.
-    if (!readable || count == 0)
+    // A box that does not read as a number gets no mark (nor keeps the last one) and counts no
+    // try.
+    if (!readable || count == 0) {
+        res->clear();
         return;
+    }
     ++tries;
     ess->setText(QString::number(tries));
     res->setText(QStringLiteral("%1/20").arg(cubic_mark(sum / count)));

@@ -60,7 +60,8 @@ public:
 
     // The recompute of the whole figure from the four markers.
     void tract();
-    void resol_triangle();
+    // False when a box is not a number: nothing is solved.
+    bool resol_triangle();
     void dec_e(double n);
     void dec_pi(double n);
 
@@ -91,6 +92,8 @@ private:
     void paintFigure();
     void angleChanged(int row, AngleField field);
     void writeElement(TriangleElement e, double value);
+    void emptyElement(TriangleElement e);
+    void forgetAnswers();
     void calc();
     void clearBoxes();
     void digits(bool pi);
@@ -103,6 +106,9 @@ private:
     std::array<bool, kPoolCircles> m_circleShown{};
     bool m_pShown = false;
     std::array<std::array<QLineEdit*, 5>, 3> m_rows{};
+    // The elements the last solve found: answers to its input, not given to the next solve,
+    // until the user types into their boxes.
+    std::array<bool, 6> m_found{};
 };
 
 }  // namespace graphics

@@ -123,6 +123,7 @@ void dessins::buildPanel()
             m_rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = e;
             connect(e, &QLineEdit::textChanged, this,
                     [this, row, col] { angleChanged(row, static_cast<AngleField>(col + 1)); });
+            connect(e, &QLineEdit::textEdited, this, [this, row] { m_found[static_cast<std::size_t>(row)] = false; });
         }
     }
     ad = m_rows[0][0], am = m_rows[0][1], ase = m_rows[0][2], adc = m_rows[0][3], ar = m_rows[0][4];
@@ -132,6 +133,8 @@ void dessins::buildPanel()
     ab = box(pmore, "ab", 1140, 1980, 1095);
     ac = box(pmore, "ac", 3420, 1980, 1095);
     bc = box(pmore, "bc", 5460, 1980, 1095);
+    for (const auto& [side, element] : {std::pair{bc, kSideA}, {ac, kSideB}, {ab, kSideC}})
+        connect(side, &QLineEdit::textEdited, this, [this, element] { m_found[element] = false; });
     const char* sideCaptions[3] = {"AB", "AC", "BC"};
     const int sideLefts[3] = {180, 2460, 4860};
     for (int k = 0; k < 3; ++k) {
@@ -190,20 +193,60 @@ void dessins::writeElement(TriangleElement e, double value)
     target[e]->setCursorPosition(0);
 }
 
-void dessins::resol_triangle()
+void dessins::emptyElement(TriangleElement e)
 {
-    const auto read = [](QLineEdit* e) { return platform::readLocale(e->text()).value_or(0); };
-    angle_a = read(ar);
-    angle_b = read(br);
-    angle_c = read(cr);
-    const TriangleElements given{angle_a, angle_b, angle_c, read(bc), read(ac), read(ab)};
-    for (const SolverWrite& w : graphics::resol_triangle(given))
+    if (e <= kAngleC) {
+        for (QLineEdit* box : m_rows[static_cast<std::size_t>(e)])
+            box->clear();
+    } else {
+        QLineEdit* sides[3] = {bc, ac, ab};
+        sides[e - kSideA]->clear();
+    }
+}
+
+void dessins::forgetAnswers()
+{
+    for (int k = 0; k < 6; ++k)
+        if (m_found[static_cast<std::size_t>(k)])
+            emptyElement(static_cast<TriangleElement>(k));
+    m_found.fill(false);
+}
+
+bool dessins::resol_triangle()
+{
+    // An empty box counts 0 (not given); a text that is not a number solves nothing. What the
+    // last solve found belongs to its input: it is not given again, and emptied when this
+    // input does not find it.
+    QLineEdit* boxes[6] = {ar, br, cr, bc, ac, ab};
+    TriangleElements given{};
+    for (int k = 0; k < 6; ++k) {
+        const auto v = platform::readBox(boxes[k], 0.0);
+        if (!v) {
+            forgetAnswers();
+            return false;
+        }
+        given[static_cast<std::size_t>(k)] = m_found[static_cast<std::size_t>(k)] ? 0 : *v;
+    }
+    angle_a = given[kAngleA];
+    angle_b = given[kAngleB];
+    angle_c = given[kAngleC];
+    std::array<bool, 6> written{};
+    for (const SolverWrite& w : graphics::resol_triangle(given)) {
         writeElement(w.element, w.value);
+        written[w.element] = true;
+    }
+    for (std::size_t k = 0; k < 6; ++k) {
+        if (m_found[k] && !written[k])
+            emptyElement(static_cast<TriangleElement>(k));
+        m_found[k] = written[k] && given[k] == 0;
+    }
+    return true;
 }
 
 void dessins::calc()
 {
-    resol_triangle();
+    if (!resol_triangle())
+        return;
     angle_a = platform::readLocale(ar->text()).value_or(angle_a);
     angle_b = platform::readLocale(br->text()).value_or(angle_b);
     angle_c = platform::readLocale(cr->text()).value_or(angle_c);
@@ -216,6 +259,7 @@ void dessins::calc()
 
 void dessins::clearBoxes()
 {
+    m_found.fill(false);
     for (QLineEdit* e : {ad, bd, cd, am, bm, cm, ase, bse, cse, adc, bdc, cdc, ar, br, cr, ab, ac, bc})
         e->setText(QString());
 }
@@ -225,11 +269,14 @@ void dessins::digits(bool pi)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     npi->show();
     npi->raise();
-    const double n = platform::readLocale(nd->text()).value_or(0);
-    if (pi)
-        dec_pi(n);
-    else
-        dec_e(n);
+    // An empty box counts as 0; a text that is not a number prints nothing.
+    if (const auto n = platform::readBox(nd, 0.0)) {
+        if (pi)
+            dec_pi(*n);
+        else
+            dec_e(*n);
+    } else
+        npi->clear();
     QApplication::restoreOverrideCursor();
 }
 

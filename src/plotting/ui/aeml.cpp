@@ -206,8 +206,13 @@ void aeml::Command3_Click()
         return;
     refit();
     panel->seed();
+    const auto read = panel->parameters();
+    if (!read) {
+        p->cls();  // no picture of earlier ranges beside a range that is not a number
+        return;
+    }
+    const LyapunovPanel::Parameters params = *read;
     panel->setRunning(true);
-    const LyapunovPanel::Parameters params = panel->parameters();
     LyapunovSetup setup;
     setup.width = m_width;
     setup.height = m_height;
@@ -248,8 +253,12 @@ void aeml::Command6_Click()
     if (julia->isChecked()) {
         c = julia_aleatoire(panel->rng, m_height);
     } else {
-        c.re = platform::readLocale(txt[5]->text()).value_or(0);
-        c.im = platform::readLocale(txt[6]->text()).value_or(0);
+        // An empty part reads 0; a part that is not a number draws nothing and keeps its text.
+        const auto re = platform::readBox(txt[5], 0.0), im = platform::readBox(txt[6], 0.0);
+        if (!re || !im)
+            return;
+        c.re = *re;
+        c.im = *im;
     }
     txt[5]->setText(platform::fmt(c.re));
     txt[6]->setText(platform::fmt(c.im));

@@ -86,12 +86,19 @@ void aeml3d::Command3_Click()
 {
     if (m_job->busy())
         return;
-    view->setBusy(true);  // the timer draws nothing while the grid changes
     panel->seed();
+    const auto read = panel->parameters();
+    if (!read) {
+        // A range that is not a number: no field of earlier ranges stays drawn.
+        *m_field = LyapunovField{};
+        m_sceneStale = true;
+        return;
+    }
+    const LyapunovPanel::Parameters params = *read;
+    view->setBusy(true);  // the timer draws nothing while the grid changes
     panel->setRunning(true);
     m_size = dbpr->isChecked() ? 200 : 100;
     const Iterations it = panel->iterations();
-    const LyapunovPanel::Parameters params = panel->parameters();
     const int n = m_size;
     LyapunovField* field = m_field.get();
     m_job->start([field, n, params, it](const std::atomic<bool>& stop, std::atomic<int>& done) {

@@ -146,11 +146,17 @@ void alea::tract()
     Picture1->cls();
     Picture2->cls();
     r->setPlainText(QString());
-    if (const auto size = sampleSize(platform::val(nt->text(), true)))
-        m_size = *size;
+    // An empty box reads 0; a text that is not a number, a size beyond 16 bits or a Lambda of 0
+    // draws nothing.
     const Law law = static_cast<Law>(m_law);
-    const Sample s = drawSample(law, m_size, platform::val(a->text(), true), platform::val(b->text(), true),
-                                m_random->draw());
+    const auto count = platform::readBox(nt, 0.0);
+    const auto size = count ? sampleSize(*count) : std::nullopt;
+    const auto A = law == Law::Exponentielle ? std::optional(0.0) : platform::readBox(a, 0.0);
+    const auto B = platform::readBox(b, 0.0);
+    if (!size || !A || !B || (law == Law::Exponentielle && *B == 0))
+        return;
+    m_size = *size;
+    const Sample s = drawSample(law, m_size, *A, *B, m_random->draw());
     r->setPlainText(QString::fromStdString(sampleText(s.values, platform::decimalSeparator())));
 
     // Both pictures use the size of the first, in twips.

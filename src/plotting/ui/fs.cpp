@@ -132,6 +132,9 @@ void fs::calcule_serie()
 {
     if (runner->busy())
         return;  // one sum at a time
+    // The results belong to these indices: an index that is not a number sums nothing.
+    setBoxText(s, QString());
+    setBoxText(ss, QString());
     const auto first = platform::readLocale(n0->toPlainText());
     const auto last = platform::readLocale(n->toPlainText());
     if (!first || !last)
@@ -159,7 +162,7 @@ void fs::finish(bool completed)
     if (completed) {
         if (m_sum->added())
             setBoxText(ss, platform::fmt(m_sum->sum()));
-        setBoxText(s, platform::fmt(m_sum->lastTerm()));
+        setBoxText(s, m_sum->lastTermFailed() ? QString() : platform::fmt(m_sum->lastTerm()));
     }
     m_sum.reset();
 }
@@ -169,8 +172,10 @@ void fs::Command3_Click()
     if (runner->busy())
         return;
     const auto v = platform::readLocale(n->toPlainText());
-    if (!v)
+    if (!v) {
+        calcule_serie();  // empties the results of an index that is not a number
         return;
+    }
     n->setPlainText(platform::fmt(*v + 1));
     calcule_serie();
 }
@@ -180,8 +185,10 @@ void fs::Command4_Click()
     if (runner->busy())
         return;
     const auto v = platform::readLocale(n->toPlainText());
-    if (!v)
+    if (!v) {
+        calcule_serie();  // empties the results of an index that is not a number
         return;
+    }
     const auto first = platform::readLocale(n0->toPlainText());
     if (first && *v - 1 < *first)
         n->setPlainText(n0->toPlainText());

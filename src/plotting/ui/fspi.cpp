@@ -146,11 +146,20 @@ void fspi::showTotals()
     const double b = shell::get_param_num(kSection, QStringLiteral("nlc"), 0);
     nlt->setText(platform::fmt(a));
     nlc->setText(platform::fmt(b));
-    if (a != 0)
-        if (const auto p = piEstimate(a, b))
-            pia->setText(platform::fmt(*p));
-    if (const auto p = platform::readLocale(pia->text()))
-        erp->setText(platform::fmt(piErrorPercent(*p, false)));
+    showEstimate(a, b, false);
+}
+
+void fspi::showEstimate(double a, double b, bool signedError)
+{
+    // No crossing yet: no estimate, and none of earlier totals beside these.
+    const auto p = piEstimate(a, b);
+    if (!p) {
+        platform::clearAnswers({pia, erp});
+        return;
+    }
+    pia->setText(platform::fmt(*p));
+    if (const auto shown = platform::readLocale(pia->text()))
+        erp->setText(platform::fmt(piErrorPercent(*shown, signedError)));
 }
 
 void fspi::onActivated() { showTotals(); }
@@ -193,10 +202,7 @@ void fspi::throwOne()
         + (t.crossed ? 1 : 0);
     nlt->setText(platform::fmt(a));
     nlc->setText(platform::fmt(b));
-    if (const auto p = piEstimate(a, b))
-        pia->setText(platform::fmt(*p));
-    if (const auto p = platform::readLocale(pia->text()))
-        erp->setText(platform::fmt(piErrorPercent(*p, true)));
+    showEstimate(a, b, true);
     nbl->setText(platform::fmt(m_count - m_done));
     shell::set_param(kSection, QStringLiteral("nlt"), a);
     shell::set_param(kSection, QStringLiteral("nlc"), b);

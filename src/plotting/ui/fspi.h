@@ -51,6 +51,7 @@ private:
     void throwOne();
     void showNeedle();
     void showTotals();
+    void showEstimate(double a, double b, bool signedError);  // pia and erp from the totals
 
     std::unique_ptr<platform::UniformSource> m_random;
     Needle m_needle{6600, 6780, 7200, 6780};

@@ -167,11 +167,14 @@ void gr_fg::trace_compose()
 {
     if (runner->busy())
         return;  // one drawing at a time
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     p->cls();
-    m_trace = std::make_unique<ComposedTrace>(p->scaleWidth(), p->scaleHeight(), platform::val(x1->text(), true),
-                                              platform::val(x2->text(), true), platform::val(y1->text(), true),
-                                              platform::val(y2->text(), true));
+    // An empty interval box reads 0; one that is not a number draws nothing.
+    const auto from = platform::readBox(x1, 0.0), to = platform::readBox(x2, 0.0);
+    const auto below = platform::readBox(y1, 0.0), above = platform::readBox(y2, 0.0);
+    if (!from || !to || !below || !above)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_trace = std::make_unique<ComposedTrace>(p->scaleWidth(), p->scaleHeight(), *from, *to, *below, *above);
     runner->start([this] {
         // The lists and sliders are read again at every point.
         if (const auto s = m_trace->step(choice(0), choice(1)))

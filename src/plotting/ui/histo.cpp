@@ -184,9 +184,15 @@ histo* histo::analyse_list(const QString& list)
 void histo::Command1_Click()
 {
     r->setPlainText(QString());
-    const std::string list =
-        randomSeriesText(platform::val(nbi->text(), true), m_random->draw(), platform::decimalSeparator());
-    r->setPlainText(QString::fromStdString(list));
+    // An empty count draws no item; a count that is not a number analyses nothing, and the
+    // results and drawing of the earlier series go.
+    const auto count = platform::readBox(nbi, 0.0);
+    if (!count) {
+        platform::clearAnswers({m, e, t, ma, ra, rb});
+        Picture1->cls();
+        return;
+    }
+    r->setPlainText(QString::fromStdString(randomSeriesText(*count, m_random->draw(), platform::decimalSeparator())));
     analyse_historique();
 }
 

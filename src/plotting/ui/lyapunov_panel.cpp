@@ -106,18 +106,22 @@ void LyapunovPanel::emptyBoxes()
         e->clear();
 }
 
-LyapunovPanel::Parameters LyapunovPanel::parameters()
+std::optional<LyapunovPanel::Parameters> LyapunovPanel::parameters()
 {
     Parameters p;
     if (crgb->isChecked()) {
         p.word = random_word(rng, 20);
         p.ranges = random_ranges(rng);
     } else {
-        // An unreadable bound keeps 0, its value at the start of a computation.
+        // An empty bound keeps 0, its value at the start of a computation; a bound that is not
+        // a number computes nothing.
         float* const bounds[4] = {&p.ranges.a_min, &p.ranges.a_max, &p.ranges.b_min, &p.ranges.b_max};
-        for (int k = 0; k < 4; ++k)
-            if (const auto v = platform::readLocale(txt[static_cast<std::size_t>(k)]->text()))
-                *bounds[k] = static_cast<float>(*v);
+        for (int k = 0; k < 4; ++k) {
+            const auto v = platform::readBox(txt[static_cast<std::size_t>(k)], 0.0);
+            if (!v)
+                return std::nullopt;
+            *bounds[k] = static_cast<float>(*v);
+        }
         if (txt[4]->text().trimmed().isEmpty())
             sequence_aleatoire(4);
         p.word = txt[4]->text().toStdString();

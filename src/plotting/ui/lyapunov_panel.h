@@ -6,6 +6,7 @@
 
 #include <array>
 #include <random>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,13 +53,14 @@ public:
     void Command5_Click();
     void emptyBoxes();
 
-    // The parameters of a computation (random with "Alea"; else the boxes, an unreadable range
-    // keeping 0; a blank word drawn at random), written back into txt(0) .. txt(4).
+    // The parameters of a computation (random with "Alea"; else the boxes, an empty range
+    // keeping 0; a blank word drawn at random), written back into txt(0) .. txt(4); empty when
+    // a range box is not a number (the boxes then keep their texts).
     struct Parameters {
         LyapunovRanges ranges;
         std::string word;
     };
-    Parameters parameters();
+    std::optional<Parameters> parameters();
 
     // Command3 hidden and Stop shown while running; the reverse, Stop unticked, at the end.
     void setRunning(bool running);

@@ -61,8 +61,22 @@ int sizeOf(const QLineEdit* e)
     return static_cast<int>(std::floor(std::min(v, 1e6)));
 }
 
-// A cell in the locale; an unreadable one counts 0.
-double cellValue(const QLineEdit* e) { return platform::readLocale(e->text()).value_or(0); }
+// A cell in the locale; an empty one counts 0, a text that is not a number reads nothing.
+std::optional<double> cellValue(const QLineEdit* e) { return platform::readBox(e, 0.0); }
+
+// The n x n matrix of a grid's cells; empty when a cell is not a number.
+std::optional<plotting::SquareMatrix> squareOf(const matrices::Grid& g, int n)
+{
+    plotting::SquareMatrix m(n);
+    for (int r = 0; r < n; ++r)
+        for (int c = 0; c < n; ++c) {
+            const auto v = cellValue(g[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+            if (!v)
+                return std::nullopt;
+            m(r, c) = *v;
+        }
+    return m;
+}
 
 // Narrow boxes show the start of their text, as a number is read.
 void put(QLineEdit* e, const QString& text)
@@ -293,13 +307,12 @@ void matrices::endProgress() { pb->hide(); }
 void matrices::determinant(int index, std::function<void()> then)
 {
     const int n = sizeOf(rowsBox(index));
-    if (n != sizeOf(columnsBox(index)))
-        return;  // not square: the matrixBox keeps its text
-    SquareMatrix m(n);
-    Grid& g = grid(index);
-    for (int r = 0; r < n; ++r)
-        for (int c = 0; c < n; ++c)
-            m(r, c) = cellValue(g[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+    const auto read = n == sizeOf(columnsBox(index)) ? squareOf(grid(index), n) : std::nullopt;
+    if (!read) {
+        detBox(index)->clear();  // not square, or a cell that is not a number: no determinant
+        return;
+    }
+    const SquareMatrix m = *read;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     showProgress(fact1(n));
     m_then = std::move(then);
@@ -338,12 +351,10 @@ void matrices::inverseCells()
     if (!det || *det == 0)
         return;
     const int n = sizeOf(la);
-    if (n <= 0)
+    const auto read = n > 0 ? squareOf(a, n) : std::nullopt;
+    if (!read)
         return;
-    SquareMatrix m(n);
-    for (int r = 0; r < n; ++r)
-        for (int c = 0; c < n; ++c)
-            m(r, c) = cellValue(a[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+    const SquareMatrix m = *read;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     showProgress(fact1(n - 1) * n * n);
     m_then = [this] { determinant(1, {}); };
@@ -371,12 +382,21 @@ void matrices::Command2_Click()
     for (auto& row : p)
         for (QLineEdit* e : row)
             e->clear();
+    bool whole = true;
     for (int i = 0; i < std::min(rowsA, kCells); ++i)
         for (int j = 0; j < std::min(colsB, kCells); ++j) {
             std::vector<double> rowA, columnB;
             for (int k = 0; k < colsA; ++k) {
-                rowA.push_back(cellValue(a[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)]));
-                columnB.push_back(cellValue(b[static_cast<std::size_t>(k)][static_cast<std::size_t>(j)]));
+                const auto x = cellValue(a[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)]);
+                const auto y = cellValue(b[static_cast<std::size_t>(k)][static_cast<std::size_t>(j)]);
+                if (!x || !y)
+                    break;
+                rowA.push_back(*x);
+                columnB.push_back(*y);
+            }
+            if (static_cast<int>(rowA.size()) < colsA) {
+                whole = false;  // a cell that is not a number: this product cell stays empty
+                continue;
             }
             const double s = productCell(rowA, columnB);
             QLineEdit* target = p[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
@@ -385,7 +405,10 @@ void matrices::Command2_Click()
             else
                 putNumber(target, s);
         }
-    determinant(3, {});
+    if (whole)
+        determinant(3, {});
+    else
+        dp->clear();
 }
 
 void matrices::fillRandom(Grid& g, int rows, int columns)

@@ -208,15 +208,24 @@ std::optional<double> new_funct::frj(double x_, double y_, double z_, double p_)
 std::optional<double> new_funct::frd(double x_, double y_, double z_) const { return carlsonRD(x_, y_, z_, nb_iter); }
 std::optional<double> new_funct::frg(double x_, double y_, double z_) const { return carlsonRG(x_, y_, z_, nb_iter); }
 
-void new_funct::readSteps()
+bool new_funct::readSteps()
 {
-    nb_iter = readStepCount(platform::readLocale(n->text()), nb_iter);
+    // An empty box keeps the previous count; a text that is not a number, or a count beyond
+    // 16 bits, computes nothing and stays as typed.
+    const auto v = platform::readLocale(n->text());
+    if (!n->text().trimmed().isEmpty() && !(v && *v <= 32767.5))
+        return false;
+    nb_iter = readStepCount(v, nb_iter);
     n->setText(QString::number(nb_iter));
+    return true;
 }
 
 void new_funct::Command33_Click()
 {
-    readSteps();
+    if (!readSteps()) {
+        platform::clearAnswers({rf, rc, rj, rd, rg});
+        return;
+    }
     const auto X = platform::readLocale(x->text());
     const auto Y = platform::readLocale(y->text());
     const auto Z = platform::readLocale(z->text());
@@ -231,7 +240,10 @@ void new_funct::Command33_Click()
 
 void new_funct::Command1_Click()
 {
-    readSteps();
+    if (!readSteps()) {
+        platform::clearAnswers({k, e, fla, ea, ga, da});
+        return;
+    }
     const auto K = platform::readLocale(lk->text());
     const auto A = platform::readLocale(la->text());
     const auto N = platform::readLocale(ln->text());
@@ -253,7 +265,8 @@ void new_funct::Command3_Click()
     if (busy())
         return;
     gr->cls();
-    readSteps();
+    if (!readSteps())
+        return;
     int kind = 0;
     for (int i = 0; i < 4; ++i)
         if (og[static_cast<std::size_t>(i)]->isChecked())

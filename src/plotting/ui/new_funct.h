@@ -55,7 +55,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void readSteps();
+    bool readSteps();  // false when the count refuses the computation
 
     std::unique_ptr<EllipticSurface> m_surface;
     int m_row = 0;

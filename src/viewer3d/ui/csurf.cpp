@@ -95,19 +95,25 @@ void csurf::crv_init()
                 Label1[4 + k]->setText(fromView(s.captions[k]));
 }
 
-// -pi tx..pi tx; a range text that is no number gives 0..0.
+// -pi tx..pi tx (the evaluator draws nothing while tx is no number).
 GridRanges csurf::ranges()
 {
     const double r = mathlib::kPi * platform::readLocale(tx->text()).value_or(0);
     return {-r, r, -r, r};
 }
 
-// The boxes are read at every frame (locale); one that does not convert keeps its value.
+// The boxes are read at every frame (locale); while one does not convert no surface is drawn,
+// rather than the surface of its earlier value or of a range 0..0.
 GridEvaluator csurf::evaluator()
 {
-    for (std::size_t k = 0; k < 4; ++k)
-        if (const auto v = platform::readLocale(params[k]->text()))
-            m_params[k] = static_cast<float>(*v);
+    if (!platform::readLocale(tx->text()))
+        return {};
+    for (std::size_t k = 0; k < 4; ++k) {
+        const auto v = platform::readLocale(params[k]->text());
+        if (!v)
+            return {};
+        m_params[k] = static_cast<float>(*v);
+    }
     return ComplexSurfaceEvaluator(complex_surface_slot(nmc->currentText().toStdString()), m_params,
                                    {blend[0]->value(), blend[1]->value(), blend[2]->value()});
 }

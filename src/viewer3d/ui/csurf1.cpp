@@ -96,6 +96,9 @@ GridRanges csurf1::ranges()
 
 GridEvaluator csurf1::evaluator()
 {
+    // While the range is not a number no surface is drawn, rather than one over earlier ranges.
+    if (!platform::readLocale(tx->text()))
+        return {};
     std::array<float, 4> p{};
     for (std::size_t k = 0; k < 4; ++k)
         p[k] = static_cast<float>(platform::val(params[k]->text(), true));

@@ -57,7 +57,7 @@ int csurf4::function_of(int list) const
     return cb->findText(cb->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
 }
 
-// The range box in the locale; a text that is no number counts as 0 (both ranges 0 to 0).
+// The range box in the locale (the evaluator draws nothing while it is no number).
 double csurf4::rangeValue() const { return platform::readLocale(tx->text()).value_or(0.0); }
 
 GridRanges csurf4::ranges()
@@ -66,6 +66,12 @@ GridRanges csurf4::ranges()
     return {-t, t, -t, t};
 }
 
-GridEvaluator csurf4::evaluator() { return composed_surface(function_of(0), function_of(1), rangeValue()); }
+GridEvaluator csurf4::evaluator()
+{
+    // A range that is not a number draws no surface, rather than one over 0..0.
+    if (!platform::readLocale(tx->text()))
+        return {};
+    return composed_surface(function_of(0), function_of(1), rangeValue());
+}
 
 }  // namespace viewer3d

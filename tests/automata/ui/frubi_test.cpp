@@ -141,6 +141,27 @@ TEST_F(FrubiTest, RecordsOnlyUnderTheStandardRuleAndStrictlyHigher)
     EXPECT_TRUE(w->standard_rule());
 }
 
+// A count box that is not a number is no rule: a generation does nothing, rather than evolve
+// the board under a birth count of 0. An empty box still counts as 0.
+TEST_F(FrubiTest, ARuleThatIsNotANumberEvolvesNothing)
+{
+    frubi* w = open();
+    ASSERT_TRUE(w);
+    clickCell(w, 44);
+    clickCell(w, 45);
+    const automata::RubiBoard before = w->puzzle().board();
+    w->s1->setFocus();
+    w->s1->selectAll();
+    QTest::keyClicks(w->s1, "deux");
+    w->cj->click();
+    EXPECT_EQ(w->puzzle().board(), before);
+    EXPECT_EQ(w->t4->text(), "2");
+    EXPECT_EQ(w->s1->text(), "deux");
+    w->s1->clear();
+    w->cj->click();
+    EXPECT_NE(w->puzzle().board(), before);
+}
+
 // A read-only oth.dat keeps its start: the record is then not stored in the settings either,
 // so the two never disagree, and the failure is told once.
 TEST_F(FrubiTest, ARecordIsStoredOnlyWithItsStart)

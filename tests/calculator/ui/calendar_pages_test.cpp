@@ -2,7 +2,9 @@
 // time page (durations) of the main window.
 #include "calculator/ui/calendar_pages.h"
 
+#include <functional>
 #include <sstream>
+#include <vector>
 
 #include <QApplication>
 #include <QComboBox>
@@ -101,7 +103,7 @@ TEST_F(CalendarPagesTest, AnalysesADate)
     EXPECT_TRUE(p.ccdr->text().isEmpty());  // no series loaded: no Republican date
 }
 
-TEST_F(CalendarPagesTest, AnUnreadableDateOnlyEmptiesTheWeek)
+TEST_F(CalendarPagesTest, AnUnreadableDateEmptiesItsAnalysis)
 {
     CalendarPages& p = open();
     p.d->setText(QStringLiteral("13/03/1998"));
@@ -110,9 +112,11 @@ TEST_F(CalendarPagesTest, AnUnreadableDateOnlyEmptiesTheWeek)
     p.d->setText(QStringLiteral("31/02/1998"));
     QTest::mouseClick(p.Command1, Qt::LeftButton);
     EXPECT_EQ(p.d->text(), QStringLiteral("31/02/1998"));
-    EXPECT_TRUE(p.wn->text().isEmpty());
-    EXPECT_EQ(p.wa->text(), QStringLiteral("1998"));
-    EXPECT_EQ(p.cca->text(), QStringLiteral("1998"));
+    for (QLineEdit* e : {p.jr, p.wn, p.wa})
+        EXPECT_TRUE(e->text().isEmpty()) << e->objectName().toStdString();
+    for (QLabel* moon : p.lu)
+        EXPECT_FALSE(moon->isVisibleTo(m_calc->page(13)));
+    EXPECT_EQ(p.cca->text(), QStringLiteral("1998"));  // the converter keeps its own entry
 }
 
 TEST_F(CalendarPagesTest, FindsTheFirstDayOfAWeekAndAddsNineMonths)
@@ -125,10 +129,12 @@ TEST_F(CalendarPagesTest, FindsTheFirstDayOfAWeekAndAddsNineMonths)
     EXPECT_EQ(p.jr->text(), QStringLiteral("Lundi"));
     EXPECT_EQ(p.wn->text(), QStringLiteral("2"));
 
-    p.wn->setText(QStringLiteral("54"));  // refused: everything stays
+    p.wn->setText(QStringLiteral("54"));  // refused: the week stays, no date of week 2 beside it
     QTest::mouseClick(p.Command46, Qt::LeftButton);
-    EXPECT_EQ(p.d->text(), QStringLiteral("02/01/2012"));
+    EXPECT_EQ(p.d->text(), QString());
+    EXPECT_EQ(p.jr->text(), QString());
     EXPECT_EQ(p.wn->text(), QStringLiteral("54"));
+    EXPECT_EQ(p.wa->text(), QStringLiteral("2012"));
 
     p.d->setText(QStringLiteral("01/01/2024"));
     QTest::mouseClick(p.Image5, Qt::LeftButton);
@@ -146,12 +152,16 @@ TEST_F(CalendarPagesTest, ConvertsJulianEntriesAndStepsAcrossTheReform)
     EXPECT_TRUE(marked(p.ccdj));
     EXPECT_FALSE(marked(p.ccdg));
 
-    QTest::mouseClick(p.ccmoins, Qt::LeftButton);  // one day forward: Julian 5 October, read as Gregorian
+    QTest::mouseClick(p.ccmoins, Qt::LeftButton);  // one day forward: Gregorian 15 October
     EXPECT_EQ(p.cca->text(), QStringLiteral("1582"));
-    EXPECT_EQ(p.ccj->currentIndex(), 4);
-    EXPECT_EQ(p.ccdg->text(), QStringLiteral("05/10/1582"));
-    EXPECT_EQ(p.ccdj->text(), QStringLiteral("25/09/1582"));
+    EXPECT_EQ(p.ccj->currentIndex(), 14);
+    EXPECT_EQ(p.ccdg->text(), QStringLiteral("15/10/1582"));
+    EXPECT_EQ(p.ccdj->text(), QStringLiteral("05/10/1582"));
     EXPECT_TRUE(marked(p.ccdg));
+    QTest::mouseClick(p.ccplus, Qt::LeftButton);  // and back: Julian 4 October
+    EXPECT_EQ(p.ccj->currentIndex(), 3);
+    EXPECT_EQ(p.ccdj->text(), QStringLiteral("04/10/1582"));
+    EXPECT_TRUE(marked(p.ccdj));
 
     enter(p, QStringLiteral("1500"), 1, 28);  // Julian 29 February 1500
     QTest::mouseClick(p.ccok, Qt::LeftButton);
@@ -164,10 +174,77 @@ TEST_F(CalendarPagesTest, ConvertsJulianEntriesAndStepsAcrossTheReform)
     QTest::mouseClick(p.ccok, Qt::LeftButton);
     EXPECT_EQ(p.ccdj->text(), QStringLiteral("29/02/1700"));
 
-    p.cca->setText(QStringLiteral("abc"));  // unreadable year: the boxes keep their texts
-    QTest::mouseClick(p.ccok, Qt::LeftButton);
-    EXPECT_EQ(p.ccdj->text(), QStringLiteral("29/02/1700"));
-    EXPECT_EQ(p.ccdg->text(), QStringLiteral("11/03/1700"));
+}
+
+// After a good entry, an input that cannot be read or taken empties every answer it feeds and
+// keeps what was typed: the converter's year, 5 to 14 October 1582, the analysed date, the week
+// lookup, the date-time entries and the durations.
+TEST_F(CalendarPagesTest, ARefusedInputLeavesNoEarlierAnswer)
+{
+    CalendarPages& p = open();
+    const bool series = loadSeries();
+    struct Case {
+        const char* what;
+        std::function<void()> good, bad;
+        QLineEdit* input;
+        QString typed;
+        std::vector<QLineEdit*> answers;
+    };
+    const auto typeInto = [](QLineEdit* box, const QString& t) {
+        box->clear();
+        QTest::keyClicks(box, t);
+    };
+    std::vector<Case> cases;
+    for (const char* year : {"abc", "", "1E308", "0", "-1", "10000"})
+        cases.push_back({"converter year", [&] { p.d->setText("14/07/1789"); QTest::mouseClick(p.Command1, Qt::LeftButton); },
+                         [&, year] { typeInto(p.cca, year); QTest::mouseClick(p.ccok, Qt::LeftButton); }, p.cca,
+                         QString::fromLatin1(year), {p.ccdg, p.ccdj, p.ccdr}});
+    for (int day : {5, 10, 14})
+        cases.push_back({"reform gap", [&] { enter(p, "1582", 9, 3); QTest::mouseClick(p.ccok, Qt::LeftButton); },
+                         [&, day] { p.ccj->setCurrentIndex(day - 1); QTest::mouseClick(p.ccok, Qt::LeftButton); },
+                         p.cca, "1582", {p.ccdg, p.ccdj, p.ccdr}});
+    for (const char* date : {"abc", "", "31/02/2024", "1/1/10000"})
+        cases.push_back({"analysed date", [&] { p.d->setText("26/02/1998"); QTest::mouseClick(p.Command1, Qt::LeftButton); },
+                         [&, date] { typeInto(p.d, date); QTest::mouseClick(p.Command1, Qt::LeftButton); }, p.d,
+                         QString::fromLatin1(date), {p.jr, p.wn, p.wa}});
+    cases.push_back({"267 days past 9999", [&] { p.d->setText("26/02/1998"); QTest::mouseClick(p.Command1, Qt::LeftButton); },
+                     [&] { typeInto(p.d, "01/12/9999"); QTest::mouseClick(p.Image5, Qt::LeftButton); }, p.d,
+                     "01/12/9999", {p.jr, p.wn, p.wa}});
+    for (const char* year : {"abc", "1E308", "10000"})
+        cases.push_back({"week year", [&] { p.wn->setText("2"); p.wa->setText("2012"); QTest::mouseClick(p.Command46, Qt::LeftButton); },
+                         [&, year] { typeInto(p.wa, year); QTest::mouseClick(p.Command46, Qt::LeftButton); }, p.wa,
+                         QString::fromLatin1(year), {p.d, p.jr}});
+    for (const char* week : {"abc", "", "0", "54"})
+        cases.push_back({"week", [&] { p.wn->setText("2"); p.wa->setText("2012"); QTest::mouseClick(p.Command46, Qt::LeftButton); },
+                         [&, week] { typeInto(p.wn, week); QTest::mouseClick(p.Command46, Qt::LeftButton); }, p.wn,
+                         QString::fromLatin1(week), {p.d, p.jr}});
+    for (const char* entry : {"abc", "", "32/01/2024"})
+        cases.push_back({"date-time entry", [&] { p.cd1->setText("10:30:00"); p.cd2->setText("20:45:00"); },
+                         [&, entry] { typeInto(p.cd2, entry); }, p.cd2, QString::fromLatin1(entry), {p.cdr}});
+    for (const char* minutes : {"abc", "1E400"})
+        cases.push_back({"duration", [&] {
+                             for (int i = 0; i < 6; ++i)
+                                 p.zch[i]->setText(i % 3 ? "10" : "1");
+                         },
+                         [&, minutes] {
+                             typeInto(p.zch[1], minutes);
+                             QFocusEvent out(QEvent::FocusOut);
+                             QApplication::sendEvent(p.zch[1], &out);  // the normal form keeps the text
+                         },
+                         p.zch[1], QString::fromLatin1(minutes), {p.zch[6], p.zch[7], p.zch[8]}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + " " + c.typed.toStdString());
+        c.good();
+        for (QLineEdit* answer : c.answers)
+            if (answer != p.ccdr || series)
+                ASSERT_FALSE(answer->text().isEmpty()) << answer->objectName().toStdString();
+        c.bad();
+        EXPECT_EQ(c.input->text(), c.typed);
+        for (QLineEdit* answer : c.answers)
+            EXPECT_EQ(answer->text(), QString()) << answer->objectName().toStdString();
+    }
+    for (QLabel* moon : p.lu)
+        EXPECT_FALSE(moon->isVisibleTo(m_calc->page(13)));
 }
 
 TEST_F(CalendarPagesTest, RepublicanDatesBothWays)

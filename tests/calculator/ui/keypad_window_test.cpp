@@ -93,7 +93,9 @@ TEST_F(KeypadWindow, ClickedKeysCompute)
     click("/ 0 =");
     ASSERT_EQ(testsupport::recorded().messages.size(), 1);
     EXPECT_EQ(testsupport::recorded().messages[0], QStringLiteral("Division par zéro"));
-    EXPECT_EQ(panel->readout->text(), QStringLiteral("12"));
+    EXPECT_EQ(panel->readout->text(), QString());  // no result, not the 12 before it
+    click("+ 1 =");
+    EXPECT_EQ(panel->readout->text(), QStringLiteral("13"));
 }
 
 TEST_F(KeypadWindow, AnExpressionTypedIntoTheReadoutIsEvaluatedOnEnter)
@@ -126,6 +128,33 @@ TEST_F(KeypadWindow, TypedPowersBindBeforeProducts)
         QTest::keyClicks(panel->readout, QString::fromLatin1(c.typed));
         QTest::keyClick(panel->readout, Qt::Key_Return);
         EXPECT_EQ(panel->readout->text(), QString::number(c.value));
+    }
+}
+
+// After a result, an expression that fails keeps what was typed, on Return as on a click on "=".
+TEST_F(KeypadWindow, AFailingExpressionKeepsItsTextNeverTheEarlierResult)
+{
+    const struct {
+        const char* typed;
+        const char* shown;
+    } cases[] = {{"5/0", "5/0"}, {"log(0)+1", "log(0)+1"}, {"2(3)", "2(3)"},
+                 {"(-2)^0,5", "(-2)^0.5"}, {"2 3", "2 3"}, {"-8^(1/3)", "-8^(1/3)"}};
+    for (const bool viaEquals : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.typed) + (viaEquals ? " =" : " Return"));
+            panel->readout->setFocus();
+            panel->readout->selectAll();
+            QTest::keyClicks(panel->readout, QStringLiteral("3*7"));
+            QTest::keyClick(panel->readout, Qt::Key_Return);
+            ASSERT_EQ(panel->readout->text(), QStringLiteral("21"));
+            panel->readout->selectAll();
+            QTest::keyClicks(panel->readout, QString::fromLatin1(c.typed));
+            if (viaEquals)
+                click("=");
+            else
+                QTest::keyClick(panel->readout, Qt::Key_Return);
+            EXPECT_EQ(panel->readout->text(), QString::fromLatin1(c.shown));
+        }
     }
 }
 

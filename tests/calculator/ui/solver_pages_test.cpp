@@ -1,9 +1,11 @@
 // The number-base, complex, equation, geometry, statistics, coordinate and route pages of the
 // main window, and the complex calculator window.
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -121,28 +123,21 @@ TEST_F(SolverPages, BasesConvertFromWhicheverBoxIsTyped)
     EXPECT_EQ(pages->cvm2->text(), "FF");
 }
 
-TEST_F(SolverPages, BasesEditEndsAndJunkLeavesTheBoxes)
+TEST_F(SolverPages, BasesEditEnds)
 {
     pages->cvm1->setEditText("36");
-    pages->cvm3->setEditText("40");  // not a base: its digit box is left alone
-    pages->cvm4->setText("keep");
+    pages->cvm3->setEditText("40");  // not a base: its digit box shows nothing
+    pages->cvm4->setText("earlier");
     QSignalSpy decimalChanges(pages->cvd, &QLineEdit::textChanged);
     QSignalSpy hexChanges(pages->cvh, &QLineEdit::textChanged);
     type(pages->cvb, "1010");
     EXPECT_EQ(pages->cvd->text(), "10");
     EXPECT_EQ(pages->cvh->text(), "A");
-    EXPECT_EQ(pages->cvm4->text(), "keep");
+    EXPECT_EQ(pages->cvm4->text(), "");
     // One write per keystroke at most: the chain comes to rest.
     EXPECT_LE(decimalChanges.count(), 4);
     EXPECT_LE(hexChanges.count(), 4);
 
-    type(pages->cvd, "");  // an empty decimal box clears nothing
-    EXPECT_EQ(pages->cvh->text(), "A");
-    pages->cvh->end(false);
-    QTest::keyClicks(pages->cvh, "!");  // junk digits convert nothing
-    EXPECT_EQ(pages->cvh->text(), "A!");
-    EXPECT_EQ(pages->cvd->text(), "");
-    EXPECT_EQ(pages->cvb->text(), "1010");
 }
 
 // Whole numbers up to 2^63 - 1 typed in any box, as a user types them key by key: every box
@@ -313,7 +308,7 @@ TEST_F(SolverPages, EquationPageListsRootsAndSendsRealOnes)
         {"0", "0", "2", "-4", {"2"}},
         {"1", "0", "0", "-8", {"2"}},
         {"0", "0", "0", "3", {}},
-        {"abc", "1", "-2", "1", {"1", "1"}},  // an unreadable box counts as 0
+        {"", "1", "-2", "1", {"1", "1"}},  // an empty box counts as 0
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.roots.join(' ').toStdString());
@@ -436,11 +431,11 @@ TEST_F(SolverPages, CircleBoxesFollowTheOneLeft)
 
     // Leaving the sagitta box by the focus runs the same step.
     pages->fc[1]->setFocus();
-    pages->fc[1]->setText("0");  // a zero sagitta leaves radius and circumference
+    pages->fc[1]->setText("4");
     pages->fc[2]->setFocus();
     QCoreApplication::processEvents();
-    EXPECT_EQ(pages->fc[2]->text(), "5");
-    EXPECT_EQ(pages->fc[3]->text(), "31.41593");
+    EXPECT_EQ(pages->fc[2]->text(), "4");
+    EXPECT_EQ(pages->fc[3]->text(), "25.13274");
 
     pages->fc[2]->setText("10");
     pages->calc_cercle(3);
@@ -482,10 +477,11 @@ TEST_F(SolverPages, StatisticsOfTheMemoryList)
     EXPECT_EQ(pages->Combo1_7->count(), 0);
     EXPECT_TRUE(calculator::keypad().memory_list.empty());
     EXPECT_EQ(calculator::keypad().memory_register, 0);
-    // With no entries the results stay as they were.
+    // With no entries there is no mean nor line, and none of the list before.
     QTest::mouseClick(pages->Command8, Qt::LeftButton);
     EXPECT_EQ(pages->mnb->text(), "0");
-    EXPECT_EQ(pages->ma->text(), "5");
+    for (QLineEdit* e : {pages->ma, pages->ra, pages->rb})
+        EXPECT_EQ(e->text(), "") << e->objectName().toStdString();
 }
 
 TEST_F(SolverPages, CoordinatesConvertWhileTyping)
@@ -563,6 +559,131 @@ TEST_F(SolverPages, RoutesFromTheCopiedCoordinates)
     coords->rmin[1][0]->setText("x");  // unreadable: no made-up route
     EXPECT_EQ(coords->orth->count(), 0);
     EXPECT_EQ(coords->loxo->count(), 0);
+}
+
+// What an answer box of these pages shows: a box's text, a list's items.
+QString solverAnswer(const QWidget* w)
+{
+    if (const auto* box = qobject_cast<const QLineEdit*>(w))
+        return box->text();
+    QStringList items;
+    if (const auto* list = qobject_cast<const QListWidget*>(w))
+        for (int i = 0; i < list->count(); ++i)
+            items << list->item(i)->text();
+    if (const auto* combo = qobject_cast<const QComboBox*>(w))
+        for (int i = 0; i < combo->count(); ++i)
+            items << combo->itemText(i);
+    return items.join('|');
+}
+
+// After a good input, a text that is not a number, an empty box where the page has no default
+// for it, or a value the computation cannot take, typed as a user types it: every answer it
+// feeds is emptied and the input keeps what was typed.
+TEST_F(SolverPages, ARefusedInputLeavesNoEarlierAnswer)
+{
+    pages->cvm1->setEditText("36");
+    pages->cvm3->setEditText("3");
+    const auto click = [](QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); };
+    const auto leave = [](QLineEdit* box) {
+        QFocusEvent out(QEvent::FocusOut);
+        QApplication::sendEvent(box, &out);
+    };
+    const std::vector<QWidget*> bases = {pages->cvd, pages->cvh, pages->cvo, pages->cvb, pages->cvm2, pages->cvm4};
+    const auto basesBut = [&](QWidget* typed) {
+        std::vector<QWidget*> others;
+        for (QWidget* w : bases)
+            if (w != typed)
+                others.push_back(w);
+        return others;
+    };
+    const auto equation = [&](const char* a, const char* b, const char* c, const char* d) {
+        type(pages->ea, a);
+        type(pages->eb, b);
+        type(pages->ec, c);
+        type(pages->ed, d);
+        click(pages->Command24);
+    };
+    const auto points = [&](const std::vector<const char*>& v) {
+        QLineEdit* const boxes[6] = {pages->x1, pages->y1, pages->x2, pages->y2, pages->x3, pages->y3};
+        for (int i = 0; i < 6; ++i)
+            type(boxes[i], v[static_cast<std::size_t>(i)]);
+        click(pages->Command33);
+    };
+    const auto circle = [&](int k, const char* chord, const char* typed) {
+        type(pages->fc[0], chord);
+        type(pages->fc[k - 1], typed);
+        leave(pages->fc[k - 1]);
+    };
+    const auto complex = [&](const char* a, int key) {
+        type(pages->a1, a);
+        type(pages->b1, "1");
+        type(pages->a2, "2");
+        type(pages->b2, "0");
+        click(pages->fcpl[static_cast<std::size_t>(key)]);
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> good, bad;
+        QLineEdit* input;
+        QString typed;
+        std::vector<QWidget*> answers;
+    };
+    std::vector<Case> cases;
+    for (const char* dec : {"", "abc"})
+        cases.push_back({"bases: Dec", [&] { type(pages->cvd, "255"); }, [&, dec] { type(pages->cvd, dec); },
+                         pages->cvd, dec, basesBut(pages->cvd)});
+    for (const char* hex : {"F!", "F,8", ""})
+        cases.push_back({"bases: Hex", [&] { type(pages->cvd, "255"); }, [&, hex] { type(pages->cvh, hex); },
+                         pages->cvh, hex, basesBut(pages->cvh)});
+    cases.push_back({"bases: a base that is none", [&] { type(pages->cvd, "255"); },
+                     [&] {
+                         pages->cvm1->lineEdit()->selectAll();
+                         QTest::keyClicks(pages->cvm1->lineEdit(), "1");
+                     },
+                     pages->cvm2, "73", basesBut(pages->cvm2)});
+    for (const char* a : {"abc", "1 2"})
+        cases.push_back({"equations", [&] { equation("0", "1", "-3", "2"); }, [&, a] { equation(a, "1", "1", "1"); },
+                         pages->ea, a, {pages->erl}});
+    cases.push_back({"lines", [&] { points({"0", "2", "1", "0", "4", "6"}); },
+                     [&] { points({"0", "abc", "1", "0", "4", "6"}); }, pages->y1, "abc",
+                     {pages->da, pages->db, pages->xx3, pages->dt, pages->dtd, pages->da2, pages->db2, pages->dc2}});
+    cases.push_back({"lines: the third point", [&] { points({"0", "2", "1", "0", "4", "6"}); },
+                     [&] { points({"0", "2", "1", "0", "4", "x"}); }, pages->y3, "x",
+                     {pages->da, pages->db, pages->da2, pages->db2, pages->dc2}});
+    for (const char* sagitta : {"abc", "0"})
+        cases.push_back({"circle: sagitta", [&] { circle(2, "8", "2"); }, [&, sagitta] { circle(2, "8", sagitta); },
+                         pages->fc[1], sagitta, {pages->fc[2], pages->fc[3]}});
+    cases.push_back({"circle: radius", [&] { circle(3, "8", "5"); }, [&] { circle(3, "8", "r5"); }, pages->fc[2],
+                     "r5", {pages->fc[1], pages->fc[3]}});
+    cases.push_back({"circle: chord longer than the diameter", [&] { circle(3, "8", "5"); },
+                     [&] { circle(3, "20", "5"); }, pages->fc[0], "20", {pages->fc[1]}});
+    cases.push_back({"circle: chord", [&] { circle(2, "8", "2"); },
+                     [&] {
+                         type(pages->fc[0], "abc");
+                         leave(pages->fc[0]);
+                     },
+                     pages->fc[0], "abc", {pages->fc[2], pages->fc[3]}});
+    for (const char* a : {"abc", "1,2,3"})
+        cases.push_back({"complex page", [&] { complex("1", 0); }, [&, a] { complex(a, 0); }, pages->a1, a,
+                         {pages->rac, pages->rbc, pages->rap, pages->rbp}});
+    for (const char* dec : {"abc", "", "-"})
+        cases.push_back({"degrees: decimal", [&] { type(coords->dec[0], "2,3"); }, [&, dec] { type(coords->dec[0], dec); },
+                         coords->dec[0], dec, {coords->deg[0], coords->min[0], coords->sec[0], coords->rad[0]}});
+    for (const char* rad : {"abc", "", "1E308"})
+        cases.push_back({"degrees: radians", [&] { type(coords->rad[1], "1"); }, [&, rad] { type(coords->rad[1], rad); },
+                         coords->rad[1], rad, {coords->deg[1], coords->min[1], coords->sec[1], coords->dec[1]}});
+    cases.push_back({"degrees: minutes", [&] { type(coords->dec[0], "2,3"); }, [&] { type(coords->min[0], "1a"); },
+                     coords->min[0], "1a", {coords->dec[0], coords->rad[0]}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + " \"" + c.typed.toStdString() + "\"");
+        c.good();
+        for (const QWidget* answer : c.answers)
+            ASSERT_FALSE(solverAnswer(answer).isEmpty()) << answer->objectName().toStdString();
+        c.bad();
+        EXPECT_EQ(c.input->text(), c.typed);
+        for (const QWidget* answer : c.answers)
+            EXPECT_EQ(solverAnswer(answer), QString()) << answer->objectName().toStdString();
+    }
 }
 
 TEST_F(SolverPages, InputsSurviveARestart)

@@ -110,22 +110,43 @@ TEST_F(TaylorPageTest, NearASingularityAtEverySliderPosition)
     }
 }
 
-TEST_F(TaylorPageTest, FailingValueLeavesBoxesEmptyAndPolynomialUnchanged)
+// After sin(x) about 0, an expansion that cannot be made, typed as a user types it: the
+// coefficients without a value and the polynomial are emptied, the boxes keep what was typed.
+TEST_F(TaylorPageTest, AnExpansionThatFailsLeavesNoEarlierAnswer)
 {
-    page->f1->setText("exp(x)");
-    page->tx->setText("0");
-    page->Command55->click();
-    const QString before = page->rt->text();
-    page->f1->setText("log(x)");
-    page->Command55->click();
-    EXPECT_EQ(coefficients(), QStringList(7, QString()));
-    EXPECT_EQ(page->rt->text(), before);
-    // An unreadable centre counts as 0 and empties its box.
-    page->f1->setText("exp(x)");
-    page->tx->setText("abc");
-    page->Command55->click();
-    EXPECT_EQ(page->tx->text(), "");
-    EXPECT_EQ(page->ct[0]->text(), "1");
+    testsupport::ScopedLocale french(QLocale(QLocale::French, QLocale::France));
+    const struct {
+        const char* formula;
+        const char* x0;
+        const char* shown;  // per coefficient: 1 shown, 0 empty
+    } cases[] = {
+        {"sqr(x)", "0", "0000000"},     // values fail below 0 at every step
+        {"sqrt(x)", "0", "0000000"},
+        {"log(x)", "0", "0000000"},
+        {"abs(x)", "0", "1101010"},     // the even coefficients never agree
+        {"1E308*x", "1", "1100000"},    // rounding noise over h^k
+        {"exp(x)", "abc", "0000000"},   // a centre that is not a number
+        {"exp(x)", "1 2", "0000000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.formula) + " about " + c.x0);
+        for (QLineEdit* box : {static_cast<QLineEdit*>(page->f1), page->tx}) {
+            box->clear();
+            QTest::keyClicks(box, box == page->f1 ? "sin(x)" : "0");
+        }
+        page->Command55->click();
+        ASSERT_TRUE(page->rt->text().contains("0,167*(x^3)")) << page->rt->text().toStdString();
+        for (QLineEdit* box : {static_cast<QLineEdit*>(page->f1), page->tx}) {
+            box->clear();
+            QTest::keyClicks(box, box == page->f1 ? c.formula : c.x0);
+        }
+        page->Command55->click();
+        EXPECT_EQ(page->f1->text(), c.formula);
+        EXPECT_EQ(page->tx->text(), c.x0);
+        for (int k = 0; k <= 6; ++k)
+            EXPECT_EQ(page->ct[static_cast<std::size_t>(k)]->text().isEmpty(), c.shown[k] == '0') << "c" << k;
+        EXPECT_EQ(page->rt->text(), QString());
+    }
 }
 
 TEST_F(TaylorPageTest, GraphePlotsTheFormulaAndItsPolynomial)

@@ -192,11 +192,16 @@ TEST_F(Jeux1Test, CubicMarksAndReveal)
         EXPECT_EQ(boxColour(w->ea), QColor(128, 255, 128));
         EXPECT_EQ(boxColour(w->ed), QColor(0xFE, 0xFF, 0xE3));
     }
-    // A box that is not a number: no mark, no try.
+    // A box that is not a number: no mark (the last one is not left beside it), no try.
     const QString tries = w->ess->text();
-    w->ec->setText("abc");
+    ASSERT_FALSE(w->res->text().isEmpty());
+    w->ec->setFocus();
+    w->ec->selectAll();
+    QTest::keyClicks(w->ec, "abc");
     QTest::mouseClick(w->Command24, Qt::LeftButton);
     EXPECT_EQ(w->ess->text(), tries);
+    EXPECT_EQ(w->res->text(), "");
+    EXPECT_EQ(w->ec->text(), "abc");
 
     // A new cubic starts from 0 without marking the old one.
     w->choose(3);

@@ -303,7 +303,7 @@ TEST_F(DessinsWindowTest, DigitsOfEAndPiWithTheirCaps)
         {"301", &dessins::Command1, "2 , 71828182845904523536", 296, "Pas plus de 300 !", "300"},
         {"1000", &dessins::Command2, "3 , 14159265358979323846", 996, nullptr, "1000"},
         {"10001", &dessins::Command2, "3 , 14159265358979323846", 9996, "Pas plus de 10000 !", "10000"},
-        {"abc", &dessins::Command2, "3 , ", 0, nullptr, "abc"},
+        {"", &dessins::Command2, "3 , ", 0, nullptr, ""},
         {"-8", &dessins::Command1, "2 , ", 0, nullptr, "-8"},
     };
     for (const Case& k : cases) {

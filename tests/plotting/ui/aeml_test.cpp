@@ -116,19 +116,25 @@ TEST_F(FractalWindow, RandomLyapunovPictureFillsTheBoxesAndKeepsItsRanges)
     w->close();
 }
 
-TEST_F(FractalWindow, TypedParametersAndUnreadableBounds)
+TEST_F(FractalWindow, TypedParametersEmptyAndUnreadableBounds)
 {
     testsupport::ScopedLocale french{QLocale(QLocale::French, QLocale::France)};
     aeml* w = open();
-    typedParameters(w, "3,4", "zz", "3", "4", "");
+    typedParameters(w, "3,4", "", "3", "4", "");
     w->Command3_Click();
-    // The unreadable highest a keeps 0, a blank word is drawn at random.
+    // The empty highest a keeps 0, a blank word is drawn at random.
     EXPECT_EQ(w->txt[0]->text(), "3,4");
     EXPECT_EQ(w->txt[1]->text(), "0");
     EXPECT_GE(w->txt[4]->text().size(), 2);
     ASSERT_TRUE(waitIdle(w));
     EXPECT_FLOAT_EQ(w->imageRanges().a_min, 3.4f);
     EXPECT_FLOAT_EQ(w->imageRanges().a_max, 0.0f);
+    // A bound that is not a number computes nothing: the picture of the ranges before goes.
+    typedParameters(w, "2", "zz", "2", "3", "ab");
+    w->Command3_Click();
+    EXPECT_FALSE(w->busy());
+    EXPECT_EQ(colours(w->p->image()), 1);
+    EXPECT_EQ(w->txt[1]->text(), "zz");
     w->close();
 }
 
@@ -214,15 +220,21 @@ TEST_F(FractalWindow, JuliaParameterBoxes)
 {
     aeml* w = open();
     w->fmxi->setValue(5);
-    // Typed: text that is not a number is read as 0 and then shows "0".
+    // Typed: an empty part reads 0 and then shows "0".
     w->julia->setChecked(false);
-    w->txt[5]->setText("abc");
+    w->txt[5]->setText("");
     w->txt[6]->setText("0.5");
     w->Command6->click();
     EXPECT_EQ(w->txt[5]->text(), "0");
     EXPECT_EQ(w->txt[6]->text(), platform::fmt(0.5));
     ASSERT_TRUE(waitIdle(w));
     EXPECT_GT(colours(w->p->image()), 5);
+    // A part that is not a number draws nothing and keeps its text.
+    w->txt[5]->setText("abc");
+    w->Command6->click();
+    EXPECT_FALSE(w->busy());
+    EXPECT_EQ(colours(w->p->image()), 1);
+    EXPECT_EQ(w->txt[5]->text(), "abc");
     // Random: a parameter whose orbit from 0 stays bounded.
     w->julia->setChecked(true);
     w->Command6->click();

@@ -157,7 +157,7 @@ TEST_F(AleaWindow, NoItemsAndLambdaZero)
     w->loi_Click(4);
     EXPECT_EQ(w->la->text(), "");
     EXPECT_EQ(w->lb->text(), "Lambda");
-    EXPECT_EQ(w->r->toPlainText(), "0;0;0;0;0");
+    EXPECT_EQ(w->r->toPlainText(), "");  // x = z / 0 lists no made-up zeros
     w->close();
 }
 

@@ -66,6 +66,30 @@ TEST_F(GrFgWindow, NothingChosenDrawsOneDotAtTheCentre)
     w->close();
 }
 
+// An interval box that is not a number draws nothing: no curve of an earlier interval stays.
+TEST_F(GrFgWindow, IntervalThatIsNotANumberDrawsNothing)
+{
+    gr_fg* w = open();
+    w->ex[0]->setCurrentIndex(0);
+    w->ex[1]->setCurrentIndex(1);
+    w->Command1->click();
+    w->runner->runToEnd();
+    int count = 0;
+    drawnArea(w, &count);
+    ASSERT_GT(count, 200);
+    w->x1->setFocus();
+    w->x1->selectAll();
+    QTest::keyClicks(w->x1, "abc");
+    w->Command1->click();
+    EXPECT_FALSE(w->busy());
+    w->runner->runToEnd();
+    drawnArea(w, &count);
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(w->x1->text(), "abc");
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    w->close();
+}
+
 TEST_F(GrFgWindow, SineAndCosineStayInTheMiddleHalf)
 {
     gr_fg* w = open();

@@ -137,7 +137,7 @@ TEST_F(MatricesWindow, OneByOneSingularAndNonSquareInverses)
     EXPECT_EQ(w->da->text(), "1");
     w->Command5[0]->click();
     ASSERT_TRUE(waitIdle(w));
-    EXPECT_EQ(w->da->text(), "1");  // "D" of a non-square A leaves its box
+    EXPECT_EQ(w->da->text(), "");  // "D" of a non-square A: no determinant of the earlier A
     w->close();
 }
 

@@ -71,7 +71,7 @@ TEST_F(EllipticWindow, StepCountBox)
         const char* typed;
         const char* shown;
     };
-    const Case cases[] = {{"5", "5"}, {"0", "30"}, {"-4", "30"}, {"7.5", "8"}, {"x", "8"}, {"99999", "8"}};
+    const Case cases[] = {{"5", "5"}, {"0", "30"}, {"-4", "30"}, {"7.5", "8"}, {"x", "x"}, {"99999", "99999"}, {"", "8"}};
     for (const Case& c : cases) {
         w->n->setText(c.typed);
         w->Command1->click();

@@ -389,6 +389,34 @@ TEST_F(CurveWindows, CsurfChoiceWritesTheDefaultsAndShowsItsBoxes)
     EXPECT_EQ(shell::get_param("csurf", "tx"), "1");
 }
 
+// A parameter or range that is not a number draws no surface, rather than the surface of its
+// earlier value; the box keeps what was typed.
+TEST_F(CurveWindows, CsurfParameterThatIsNotANumberDrawsNothing)
+{
+    testsupport::ScopedLocale french{QLocale(QLocale::French, QLocale::France)};
+    auto* w = open<csurf>();
+    choose(w->nmc, 22);  // "Surface de Scherk"
+    w->Command1_Click();
+    w->affiche();
+    ASSERT_GT(w->scene().vertexCount(), 0u);
+    w->params[0]->setFocus();
+    w->params[0]->selectAll();
+    QTest::keyClicks(w->params[0], "abc");
+    w->affiche();
+    EXPECT_EQ(w->scene().vertexCount(), 0u);
+    EXPECT_EQ(w->params[0]->text(), "abc");
+    // Nor a range that is not a number: no surface over 0..0.
+    w->params[0]->setText("0,5");
+    w->affiche();
+    ASSERT_GT(w->scene().vertexCount(), 0u);
+    w->tx->setFocus();
+    w->tx->selectAll();
+    QTest::keyClicks(w->tx, "x");
+    w->affiche();
+    EXPECT_EQ(w->scene().vertexCount(), 0u);
+    EXPECT_EQ(w->tx->text(), "x");
+}
+
 TEST_F(CurveWindows, Csurf0FlagsActivationAndParametersReadByTheDraw)
 {
     shell::set_param("csurf0", "tc", "7");

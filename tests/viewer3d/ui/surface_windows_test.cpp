@@ -235,11 +235,15 @@ TEST_F(SurfaceWindows, Csurf1ActivationWritesOneAndTypedNamesDrawAnyCase)
     EXPECT_FLOAT_EQ(w->scene().vertices()[1], static_cast<float>(-p.z));
     EXPECT_FLOAT_EQ(w->scene().vertices()[2], static_cast<float>(p.y));
 
-    // A range that is no number keeps the last frame's ranges.
+    // A range that is no number draws no surface, not the surface of the last frame's ranges.
     w->tx->setText("x");
     w->affiche();
+    EXPECT_EQ(w->scene().vertexCount(), 0u);
     EXPECT_EQ(w->grid().evaluations(), 2801);
-    EXPECT_FALSE(w->grid().stale());
+    EXPECT_EQ(w->tx->text(), "x");
+    w->tx->setText("0,5");
+    w->affiche();
+    ASSERT_FALSE(w->grid().stale());
     // The scale bar has no change event here.
     w->scl->setValue(800);
     EXPECT_FALSE(w->grid().stale());
@@ -263,12 +267,11 @@ TEST_F(SurfaceWindows, Csurf4FindsItsFunctionsByPosition)
     w->ex[1]->setEditText("sinus");
     EXPECT_EQ(w->function_of(1), -1);
 
-    // A range that is no number: every point at u = v = 0, on the Z axis at 0.
+    // A range that is not a number draws no surface, not one over 0..0.
     w->tx->setText("abc");
     w->affiche();
-    EXPECT_EQ(w->grid().evaluations(), 2801);
-    for (float f : w->scene().vertices())
-        ASSERT_EQ(f, 0.0f);
+    EXPECT_EQ(w->scene().vertexCount(), 0u);
+    EXPECT_EQ(w->tx->text(), "abc");
 
 }
 
