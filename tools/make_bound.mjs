@@ -58,9 +58,12 @@ if (segments.length >= 6000) {
 }
 writeFileSync(join(dataDir, 'bound.dat'), segments.map((s) => s.map(fixed).join(' ')).join('\r\n') + '\r\n');
 
+// Names that d3-celestial writes otherwise than the IAU's list.
+const IAU_NAMES = { 'Corona Austrina': 'Corona Australis' };
 const labels = names.features.map((f) => {
     const [lon, lat] = f.geometry.coordinates;
-    return `${ra360(lon).toFixed(3)}\t${lat.toFixed(3)}\t${f.properties.name}`;
+    const name = IAU_NAMES[f.properties.name] ?? f.properties.name;
+    return `${ra360(lon).toFixed(3)}\t${lat.toFixed(3)}\t${name}`;
 });
 writeFileSync(join(dataDir, 'constellations.txt'), labels.join('\r\n') + '\r\n');
 console.log(`bound.dat: ${segments.length} segments; constellations.txt: ${labels.length} names`);

@@ -110,11 +110,11 @@ FIXED = {
     5: {"values": ["336.7", "200", "28", "", "711.2", "5.7", "3513", "2.55", "1086.46",
                    "2352.65", "4620.5", "105", "710.9", "solide", "14", "12.0107", "6", "-4",
                    "2", "4827", "3550", "77.2", "1375", "6470", "3.42"],
-        "remarks": ["(diamant, 293 K)", "6", "(diamant, 293 K)"]},
+        "remarks": ["(diamant, 293 K)", "4", "(diamant, 293 K)"]},
     42: {"values": ["-", "-", "-", "1937", "678", "50.6", "11500", "2.1", "702.42", "1472.38",
                     "2850.2", "23.81", "585.22", "solide", "7", "[98]", "43", "4", "5", "4265",
                     "2157", "135.2", "16.9", "11227", "8.52"],
-         "remarks": ["(est., 293 K)", "13", "(est., 293 K)"]},
+         "remarks": ["(est., 293 K)", "7", "(est., 293 K)"]},
     79: {"values": ["-", "0.08", "3E-5", "-1500", "64.463", "8.34", "13546", "1.9", "1007.07",
                     "1809.69", "3299.82", "2.331", "59.11", "liquide", "12", "200.59", "80", "1",
                     "6", "356.73", "-38.83", "150.3", "95.8", "1462", "14.81"],
@@ -165,7 +165,8 @@ ABUNDANCE = {
 
 # Common oxidation states by atomic number, from pymatgen's element table (see the top), with
 # NOBLE_AND_HEAVY for the elements it leaves without any. The oxidation number shown is the
-# lowest of them, the remark the highest; neon and argon, without any, show "-".
+# lowest of them, the remark the highest (the same number when there is one state); neon and
+# argon, without any, show "-".
 COMMON_OXIDATION_STATES = {
     1: (-1, 1), 3: (1,), 4: (2,), 5: (3,), 6: (-4, 4), 7: (-3, 3, 5), 8: (-2,), 9: (-1,), 11: (1,),
     12: (2,), 13: (3,), 14: (-4, 4), 15: (-3, 3, 5), 16: (-2, 2, 4, 6), 17: (-1, 1, 3, 5, 7),
@@ -187,9 +188,6 @@ COMMON_OXIDATION_STATES = {
 # XeF4, XeF6 and XeO3; RnF2; rutherfordium(IV) as the heavier homologue of hafnium).
 NOBLE_AND_HEAVY = {36: (2,), 54: (2, 4, 6), 86: (2,), 104: (4,)}
 COMMON_OXIDATION_STATES.update(NOBLE_AND_HEAVY)
-
-# Second numbers of the oxidation number that the program's reference data gives as they are.
-OXIDATION_REMARK = {17: "13", 92: "15"}
 
 # Density (g/cm3) of the liquid at the boiling point, the condition the source names.
 LIQUID_AT_BOILING_POINT = {36: 2.413, 54: 2.942}
@@ -242,8 +240,7 @@ def element_row(z, bodr):
     elif z in COMMON_OXIDATION_STATES:
         lo, hi = min(COMMON_OXIDATION_STATES[z]), max(COMMON_OXIDATION_STATES[z])
         v[18] = str(lo)
-        rem18 = str(hi) if hi != lo else ""
-    rem18 = OXIDATION_REMARK.get(z, rem18)
+        rem18 = str(hi)
     v[19] = str(period_of(z))
     # 20, 21: boiling and melting points, K -> degC
     for prop, key in ((20, "bo:boilingpoint"), (21, "bo:meltingpoint")):

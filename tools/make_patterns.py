@@ -139,7 +139,7 @@ GROUPS = [
         "Ripple generator.mcl", "Rose.mcl",
     ],
     [
-        "Rotator.mcl", "Rotators.mcl", "Rotor.mcl", "R-pontomino.mcl", "rr01.mcl", "rr01a.mcl",
+        "Rotator.mcl", "Rotators.mcl", "Rotor.mcl", "R-pentomino.mcl", "rr01.mcl", "rr01a.mcl",
         "rr02.mcl", "rr02a.mcl", "rr03.mcl", "rr04.mcl", "rr05.mcl", "rr06.mcl", "rr07.mcl",
         "rr08.mcl", "rr09.mcl", "rr10.mcl", "rr11.mcl", "rr12.mcl", "rr13.mcl", "rr14.mcl",
         "rr15.mcl", "rr16.mcl", "rr17.mcl", "rr18.mcl", "rr19.mcl", "rr20.mcl", "rr21.mcl",
@@ -233,7 +233,7 @@ FIXED = {
     "Glider.mcl": ("2.0", LIFE, "23/3", "600x600", "50", "0", "16", 1),
     "Gliders madness.mcl": ("2.0", LIFE, "23/3", "100x100", "0", "1", None, 2),
     "Pi.mcl": ("2.0", LIFE, "23/3", "600x600", "50", "0", "16", 1),
-    "R-pontomino.mcl": ("2.0", LIFE, "23/3", "620x740", "50", "0", "16", 1),
+    "R-pentomino.mcl": ("2.0", LIFE, "23/3", "620x740", "50", "0", "16", 1),
     "3x2.mcl": ("4.00", GEN, "345/26/5", "80x40", None, "1", None, 1),
     "3x5.mcl": ("2.0", GEN, "3456/2/6", "100x100", "10", "1", "6", 1),
     "and.mcl": ("2.0", GEN, "345/2/4", "100x100", "10", "0", "4", 2),
@@ -810,7 +810,7 @@ LIFE_CELLS = {
     "B-heptomino.mcl": ["A.AA", "AAA", ".A"],
     "Glider.mcl": [".A", "..A", "AAA"],
     "Pi.mcl": ["AAA", "A.A", "A.A"],
-    "R-pontomino.mcl": [".AA", "AA", ".A"],
+    "R-pentomino.mcl": [".AA", "AA", ".A"],
 }
 
 

@@ -39,7 +39,7 @@ NAMES = [
     "Guéret", "Guingamp", "Haguenau", "Issoire", "Issoudun", "Istres", "Jonzac", "La Châtre",
     "La Flèche", "La Rochelle", "La Roche-sur-Yon", "La Tour-du-Pin", "Langon", "Langres", "Lannion", "Laon",
     "Largentière", "Laval", "Le Blanc", "Le Havre", "Le Mans", "Le Puy-en-Velay", "Le Raincy", "Le Vigan",
-    "Lens", "Les Andelys", "Lesparre-Médoc", "L'Hay-les-Roses", "Libourne", "Lille", "Limoges", "Limoux",
+    "Lens", "Les Andelys", "Lesparre-Médoc", "L'Haÿ-les-Roses", "Libourne", "Lille", "Limoges", "Limoux",
     "Lisieux", "Loches", "Lodève", "Lons-le-Saunier", "Lorient", "Louhans", "Lunéville", "Lure",
     "Lyon", "Mâcon", "Mamers", "Mantes-la-Jolie", "Marmande", "Marseille", "Mauriac", "Mayenne",
     "Meaux", "Melun", "Mende", "Metz", "Millau", "Mirande", "Molsheim", "Montargis",

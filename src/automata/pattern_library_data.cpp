@@ -4960,7 +4960,7 @@ constexpr std::string_view kCells[] = {
     "#L 19.AA.AA.A$11.AC..BC10.BA..CCAABC8.3A8.CC.CB10.AA5.AC.CA8.A..C4.AABA\r\n"
     "#L 14.A3.B.BBCB$..B..A38.CAABA8.A.B11.BB19.AC5.BACA18.AC.AB.A$56.A3.C30.A\r\n"
     "#L BAB26.BBABC.B\r\n",
-    // 389: R-pontomino.mcl
+    // 389: R-pentomino.mcl
     "#L .AA$AA$.A\r\n",
     // 390: rr01.mcl
     "#L 7.3A28.AA4.AA14.3A52.AA.AA..A.A8.5A$A.A.A..A.A3.3A3.A5.A6.A.A..A..A3.\r\n"
@@ -11217,7 +11217,7 @@ const std::array<PatternFile, kPatternFileCount>& pattern_files()
          "#BOARD 400x300\r\n"
          "#WRAP 0\r\n",
          kCells[388]},
-        {"R-pontomino.mcl", 5, false,
+        {"R-pentomino.mcl", 5, false,
          "#MCell 2.0\r\n"
          "#GAME Life\r\n"
          "#RULE 23/3\r\n"

@@ -39,23 +39,23 @@ const Constant kConstants[kConstantCount] = {
     {"Constante molaire de Planck", 3.99031271289343E-10, "J\u00a0s\u00a0mol-1"},
     {"Constante molaire de Planck (fois c)", 0.119626565638697, "J\u00a0m\u00a0mol-1"},
     {"Constante molaire des gaz (Gaz parfaits)", 8.31446261815324, "J\u00a0mol-1\u00a0K-1"},
-    {"Constante newtonnienne de gravitation", 6.67430E-11, "m3\u00a0kg-1\u00a0s-2"},
+    {"Constante newtonienne de gravitation", 6.67430E-11, "m3\u00a0kg-1\u00a0s-2"},
     {"Loi de Wien sur le déplacement", 0.00289777195518517, "m\u00a0K"},
     {"Longueur de Planck", 1.616255E-35, "m"},
     {"Magnetic flux quantum", 2.06783384846193E-15, "Wb"},
-    {"Magneton de Bohr", 5.7883818060E-5, "eV\u00a0T-1"},
-    {"Magneton de Bohr", 1.39962449361E+10, "Hz\u00a0T-1"},
-    {"Magneton de Bohr", 9.2740100783E-24, "J\u00a0T-1"},
-    {"Magneton de Bohr", 0.67171381563, "K\u00a0T-1"},
-    {"Magneton de Bohr", 46.686447783, "m-1\u00a0T-1"},
-    {"Magneton nucléaire", 3.15245125844E-8, "eV\u00a0T-1"},
-    {"Magneton nucléaire", 5.0507837461E-27, "J\u00a0T-1"},
-    {"Magneton nucléaire", 3.6582677756E-4, "K\u00a0T-1"},
-    {"Magneton nucléaire", 0.0254262341353, "m-1\u00a0T-1"},
-    {"Magneton nucléaire", 7.6225932291, "MHz\u00a0T-1"},
+    {"Magnéton de Bohr", 5.7883818060E-5, "eV\u00a0T-1"},
+    {"Magnéton de Bohr", 1.39962449361E+10, "Hz\u00a0T-1"},
+    {"Magnéton de Bohr", 9.2740100783E-24, "J\u00a0T-1"},
+    {"Magnéton de Bohr", 0.67171381563, "K\u00a0T-1"},
+    {"Magnéton de Bohr", 46.686447783, "m-1\u00a0T-1"},
+    {"Magnéton nucléaire", 3.15245125844E-8, "eV\u00a0T-1"},
+    {"Magnéton nucléaire", 5.0507837461E-27, "J\u00a0T-1"},
+    {"Magnéton nucléaire", 3.6582677756E-4, "K\u00a0T-1"},
+    {"Magnéton nucléaire", 0.0254262341353, "m-1\u00a0T-1"},
+    {"Magnéton nucléaire", 7.6225932291, "MHz\u00a0T-1"},
     {"Masse de l'électron", 9.1093837015E-31, "kg"},
     {"Masse de Planck", 2.176434E-8, "kg"},
-    {"Masse du deutron", 3.3435837724E-27, "kg"},
+    {"Masse du deutéron", 3.3435837724E-27, "kg"},
     {"Masse du muon", 1.883531627E-28, "kg"},
     {"Masse du neutron", 1.67492749804E-27, "kg"},
     {"Masse du proton", 1.67262192369E-27, "kg"},
@@ -66,9 +66,9 @@ const Constant kConstants[kConstantCount] = {
     {"Quantized Hall conductance", 3.87404586493183E-5, "S"},  // e²/h
     {"Quantized Hall resistance", 25812.8074593045, "Ω"},     // h/e², ohm sign U+03A9
     {"Quotient fréquence/voltage de Josephson", 4.83597848416984E+14, "Hz\u00a0V-1"},
-    {"Ratio de masse deuteron-électron", 3670.48296788, ""},
-    {"Ratio de masse deuteron-proton", 1.99900750139, ""},
-    {"Ratio de masse électron-deuteron", 2.724437107462E-4, ""},
+    {"Ratio de masse deutéron-électron", 3670.48296788, ""},
+    {"Ratio de masse deutéron-proton", 1.99900750139, ""},
+    {"Ratio de masse électron-deutéron", 2.724437107462E-4, ""},
     {"Ratio de masse électron-muon", 4.83633169E-3, ""},
     {"Ratio de masse électron-proton", 5.44617021487E-4, ""},
     {"Ratio de masse muon-électron", 206.7682830, ""},
@@ -124,25 +124,25 @@ const Unit kUnits[kUnitCount] = {
     {5, "Erg", "e", 1E-7},
     {5, "Electronvolt", "eV", 1.602176634E-19},
     {5, "Livre pied", "flb", 1.3558179483314},     // ft × lbf
-    {5, "Cheval-heure", "HPh", 2684519.53769617},  // hp × 3600 s
+    {5, "Cheval-vapeur britannique-heure (hp h)", "HPh", 2684519.53769617},  // hp × 3600 s
     {5, "Joule", "J", 1},
     {5, "Watt-heure", "Wh", 3600},
-    {6, "Cheval", "HP", 745.69987158227},  // mechanical horsepower, 550 ft lbf/s
+    {6, "Cheval-vapeur britannique (hp)", "HP", 745.69987158227},  // mechanical horsepower, 550 ft lbf/s
     {6, "Watt", "W", 1},
     {7, "Gauss", "ga", 1E-4},
     {7, "Tesla", "T", 1},
     {8, "Degré Celsius", "C", 1},
     {8, "Degré Fahrenheit", "F", -17.2222222222222},
     {8, "Degré Kelvin", "K", -272.15},
-    {9, "Tasse", "cup", 0.2365882365},             // gal / 16
-    {9, "Gallon", "gal", 3.785411784},
+    {9, "Tasse U.S.A.", "cup", 0.2365882365},                // gal / 16
+    {9, "Gallon U.S.A.", "gal", 3.785411784},
     {9, "Litre", "l", 1},
-    {9, "Once fluide", "oz", 0.0295735295625},     // gal / 128
-    {9, "Pinte U.S.A.", "pt", 0.473176473},        // gal / 8
-    {9, "Quart", "qt", 0.946352946},               // gal / 4
-    {9, "Cuillère à soupe", "tbs", 0.01478676478125},  // gal / 256
-    {9, "Cuillère à thé", "tsp", 0.00492892159375},    // gal / 768
-    {9, "Pinte R.U.", "uk_pt", 0.56826125},        // imperial gallon / 8
+    {9, "Once fluide U.S.A.", "oz", 0.0295735295625},        // gal / 128
+    {9, "Pinte U.S.A.", "pt", 0.473176473},                  // gal / 8
+    {9, "Quart U.S.A.", "qt", 0.946352946},                  // gal / 4
+    {9, "Cuillère à soupe U.S.A.", "tbs", 0.01478676478125},  // gal / 256
+    {9, "Cuillère à thé U.S.A.", "tsp", 0.00492892159375},   // gal / 768
+    {9, "Pinte R.U.", "uk_pt", 0.56826125},                  // imperial gallon / 8
 };
 
 std::optional<float> toSingle(double r)

@@ -37,7 +37,7 @@ const NamedElement kNames[kElementCount] = {
     {"Thorium", kSolid}, {"Protactinium", kSolid}, {"Uranium", kSolid},
     {"Neptunium", kSynthetic}, {"Plutonium", kSynthetic}, {"Américium", kSynthetic},
     {"Curium", kSynthetic}, {"Berkélium", kSynthetic}, {"Californium", kSynthetic},
-    {"Einsteinium", kSynthetic}, {"Fermium", kSynthetic}, {"Mendelévium", kSynthetic},
+    {"Einsteinium", kSynthetic}, {"Fermium", kSynthetic}, {"Mendélévium", kSynthetic},
     {"Nobélium", kSynthetic}, {"Lawrencium", kSynthetic}, {"Rutherfordium", kSynthetic},
     {"Dubnium", kSynthetic}, {"Seaborgium", kSynthetic}, {"Bohrium", kSynthetic},
     {"Hassium", kSynthetic}, {"Meitnerium", kSynthetic}, {"Ununnilium", kSynthetic},

@@ -33,7 +33,7 @@ void bipyramideHexagonale(FormBuilder& b)
         b.f({14, next6(k) + 7, k + 7});
 }
 
-void bipyramideTetraedrique(FormBuilder& b)
+void bipyramideTetragonale(FormBuilder& b)
 {
     b.square(3, 2);
     b.v(0, 0, 5);
@@ -1215,7 +1215,7 @@ struct Form {
 
 const Form kForms[] = {
     {"Bipyramide Hexagonale", bipyramideHexagonale},
-    {"Bipyramide Tetraedrique", bipyramideTetraedrique},
+    {"Bipyramide Tétragonale", bipyramideTetragonale},
     {"Bipyramide Trigonale", bipyramideTrigonale},
     {"Blende", blende},
     {"Pet", pet},

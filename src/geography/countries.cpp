@@ -194,7 +194,7 @@ constexpr std::array<Country, kCountryCount> kCountries{{
     {"perou.gif", "Pérou", 102, 257},
     {"philippines.gif", "Philippines", 75, 59},
     {"pologne.gif", "Pologne", 37, 159},
-    {"polynesie_francaise.gif", "Polynésie Francaise", 113, 315},
+    {"polynesie_francaise.gif", "Polynésie Française", 113, 315},
     {"porto_rico.gif", "Porto Rico", 72, 246},
     {"portugal.gif", "Portugal", 51, 189},
     {"qatar.gif", "Qatar", 65, 129},

@@ -171,7 +171,7 @@ const std::array<Town, kTownCount>& townTable()
         {"Lens", 7.53, 58.62},
         {"Les Andelys", 21.03, 47.29},
         {"Lesparre-Médoc", 65.83, 28.51},
-        {"L'Hay-les-Roses", 26.34, 54.70},
+        {"L'Haÿ-les-Roses", 26.34, 54.70},
         {"Libourne", 70.30, 34.08},
         {"Lille", 5.30, 60.53},
         {"Limoges", 59.85, 45.99},

@@ -31,7 +31,7 @@ constexpr BeamCase kCases[kBeamCaseCount] = {
      true, true, true, true, true, kMaxima, false, nullptr, W::TwoSegments, M::Max, M::None},
     {"Calcul d'une poutre console chargée uniformément", S::Fixed, S::Free, L::Uniform, "p",
      true, false, true, false, false, kFreeEnd, false, nullptr, W::OneSegment, M::B, M::None},
-    {"Calcul d'une poutre en liasions pivot et ponctuelle chargée uniformément", S::Pin, S::Roller, L::Uniform, "p",
+    {"Calcul d'une poutre en liaisons pivot et ponctuelle chargée uniformément", S::Pin, S::Roller, L::Uniform, "p",
      true, true, false, false, false, kMid, false, nullptr, W::OneSegment, M::Mid, M::None},
     {"Calcul d'une poutre en liaisons encastrement et ponctuelle chargée uniformément", S::Pin, S::Fixed, L::Uniform,
      "p", true, true, false, true, true, kMaximum, true, nullptr, W::OneSegment, M::Max, M::None},

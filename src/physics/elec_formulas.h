@@ -18,7 +18,7 @@ struct ElecRow {
 };
 
 struct ElecFormula {
-    // List entry, byte for byte: the translation table is keyed by it (blanks and spelling kept).
+    // List entry, byte for byte: the translation table is keyed by it (blanks kept).
     const char* title;
     std::vector<ElecRow> inputs;
     std::vector<ElecRow> results;

@@ -79,7 +79,7 @@ constexpr LauncherButton kButtons[] = {
     {61, "Fourier", P::Professional, 1, 2, "fft", "Fourier Transform"},
     {59, "Matrices", P::Professional, 1, 3, "matrices", "Matrices"},
     {56, "Barycentres", P::Professional, 1, 4, "inter", "Courbes Barycentriques"},
-    {62, "Conv° Utm", P::Professional, 1, 5, "utm", "Convertisseur de Coordonnées Universal Transverse Meractor"},
+    {62, "Conv° Utm", P::Professional, 1, 5, "utm", "Convertisseur de Coordonnées Universal Transverse Mercator"},
     {52, "Bobines", P::Professional, 1, 6, "bobines", "Reels"},
     {71, "Tables", P::Professional, 1, 7, "", ""},
     {70, "Dessin Vect", P::Professional, 2, 0, "desvect", "Dessin Vectoriel"},

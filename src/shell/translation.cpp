@@ -1,6 +1,8 @@
 #include "shell/translation.h"
 
 #include <fstream>
+#include <string_view>
+#include <utility>
 
 #include "platform/numtext.h"
 #include "platform/text_util.h"
@@ -15,6 +17,67 @@ namespace {
 bool endsWith(const std::string& s, const std::string& tail)
 {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// French texts renamed when their spelling or their unit's name was mended: former text, current
+// text. A setting that still holds the former text finds the current row, and a translation
+// file written before the rename gives its former row to the current text.
+constexpr std::pair<std::string_view, std::string_view> kRenamedTexts[] = {
+    {"Cheval", "Cheval-vapeur britannique (hp)"},
+    {"Cheval-heure", "Cheval-vapeur britannique-heure (hp h)"},
+    {"Tasse", "Tasse U.S.A."},
+    {"Gallon", "Gallon U.S.A."},
+    {"Once fluide", "Once fluide U.S.A."},
+    {"Quart", "Quart U.S.A."},
+    {"Cuillère à soupe", "Cuillère à soupe U.S.A."},
+    {"Cuillère à thé", "Cuillère à thé U.S.A."},
+    {"Convertisseur de Coordonnées Universal Transverse Meractor",
+     "Convertisseur de Coordonnées Universal Transverse Mercator"},
+    {"Ocsillateur Cmos LC", "Oscillateur Cmos LC"},
+    {"Impédance d'un circuit L,r//C à nimporte quelle fréquence",
+     "Impédance d'un circuit L,r//C à n'importe quelle fréquence"},
+    {"Ce Statellite tourne autour du Soleil. Cliquez pour trouver la position du Soleil !",
+     "Ce Satellite tourne autour du Soleil. Cliquez pour trouver la position du Soleil !"},
+    {"Homotétie", "Homothétie"},
+    {"Cliquez pour trouver le Centre d'Homotétie !", "Cliquez pour trouver le Centre d'Homothétie !"},
+    {"Calcul d'une poutre en liasions pivot et ponctuelle chargée uniformément",
+     "Calcul d'une poutre en liaisons pivot et ponctuelle chargée uniformément"},
+    {"Coefficient de frottement (désserrage)", "Coefficient de frottement (desserrage)"},
+    {"CD = Couple de désserrage (N·m/kN)", "CD = Couple de desserrage (N·m/kN)"},
+    {"Majenta", "Magenta"},
+    {"Constante newtonnienne de gravitation", "Constante newtonienne de gravitation"},
+    {"Masse du deutron", "Masse du deutéron"},
+    {"Ellipsoide", "Ellipsoïde"},
+    {"Rayon Equatorial de l'ellipsoide", "Rayon Equatorial de l'ellipsoïde"},
+    {"Applatissement de l'ellipsoide", "Inverse de l'aplatissement"},
+    {"L'Hay-les-Roses", "L'Haÿ-les-Roses"},
+    {"Polynésie Francaise", "Polynésie Française"},
+    {"Mendelévium", "Mendélévium"},
+    {"Magneton de Bohr", "Magnéton de Bohr"},
+    {"Magneton de Bohr (Hz\u00a0T-1)", "Magnéton de Bohr (Hz\u00a0T-1)"},
+    {"Magneton de Bohr (J\u00a0T-1)", "Magnéton de Bohr (J\u00a0T-1)"},
+    {"Magneton de Bohr (K\u00a0T-1)", "Magnéton de Bohr (K\u00a0T-1)"},
+    {"Magneton de Bohr (m-1\u00a0T-1)", "Magnéton de Bohr (m-1\u00a0T-1)"},
+    {"Magneton nucléaire", "Magnéton nucléaire"},
+    {"Magneton nucléaire (J\u00a0T-1)", "Magnéton nucléaire (J\u00a0T-1)"},
+    {"Magneton nucléaire (K\u00a0T-1)", "Magnéton nucléaire (K\u00a0T-1)"},
+    {"Magneton nucléaire (MHz\u00a0T-1)", "Magnéton nucléaire (MHz\u00a0T-1)"},
+    {"Magneton nucléaire (m-1\u00a0T-1)", "Magnéton nucléaire (m-1\u00a0T-1)"},
+    {"Ratio de masse deuteron-proton", "Ratio de masse deutéron-proton"},
+    {"Ratio de masse deuteron-électron", "Ratio de masse deutéron-électron"},
+    {"Ratio de masse électron-deuteron", "Ratio de masse électron-deutéron"},
+};
+
+// The other name of a renamed text, empty for any other text.
+std::string_view otherName(std::string_view text)
+{
+    for (const auto& [former, current] : kRenamedTexts) {
+        if (text == former)
+            return current;
+        if (text == current)
+            return former;
+    }
+    return {};
 }
 
 }  // namespace
@@ -128,6 +191,8 @@ std::string Translator::traduit(const std::string& input, char decimalSep, const
         return out;
     const std::string arg = foldAccents(trimmed);
     if (search(arg, out))
+        return out;
+    if (const std::string_view other = otherName(trimmed); !other.empty() && search(std::string(other), out))
         return out;
     if (m_missListener)
         m_missListener(trimmed);

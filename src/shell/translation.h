@@ -36,7 +36,9 @@ public:
     // The text in the chosen language, or the text itself (language 0, empty text, a plain
     // number in the locale with `decimalSep`, or no translation known: such a text is
     // appended to the table with an empty translation). A text with two meanings names its
-    // `context`: the row "text [context]" is looked up first, then the text's own row.
+    // `context`: the row "text [context]" is looked up first, then the text's own row. A text
+    // renamed since (a mended spelling) without a row of its own takes the row of its other
+    // name, former or current.
     std::string traduit(const std::string& text, char decimalSep = ',', const std::string& context = {});
 
     // The key of a text's row in a context: "Mars [planète]".

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "mathlib/trigo.h"
 #include "viewer3d/caption_formula.h"
@@ -15,7 +16,7 @@ using mathlib::kPi;
 
 // Name, boxes shown, u range, v range, zoom, captions.
 constexpr RemarkableSurface kSurfaces[] = {
-    {"Ellipsoide", 3, -kPi/2, kPi/2, -kPi, kPi, 1, {"x = a * Cos(u) * Cos(v)", "y = b * Cos(u) * Sin(v)", "z = c * Sin(u)"}},
+    {"Ellipsoïde", 3, -kPi/2, kPi/2, -kPi, kPi, 1, {"x = a * Cos(u) * Cos(v)", "y = b * Cos(u) * Sin(v)", "z = c * Sin(u)"}},
     {"Alysséide", 1, 0, 3, -kPi, kPi, 1, {"x = a * u * Cos(v)", "y = a * u * Sin(v)", "z = a * HCos(u)"}},
     {"Surface de Möbius", 1, -kPi, kPi, -0.4, 0.4, 2, {"x = a * (Cos(u) + (v * Cos(u / 2) * Cos(u)))", "y = a * (Sin(u) + (v * Cos(u / 2) * Sin(u)))", "z = a * v * Sin(u / 2)"}},
     {"Astroidale", 1, -kPi, kPi, -kPi/2, kPi/2, 2, {"x = a * ((Cos(u) * Cos(v)) ^ 3)", "y = a * ((Sin(u) * Cos(v)) ^ 3)", "z = a * (Sin(v) ^ 3)"}},
@@ -28,17 +29,17 @@ constexpr RemarkableSurface kSurfaces[] = {
     {"Bouteille de Klein", 3, 0, 2 * kPi, 0, 2 * kPi, 1, {"x = (a * (1 + Sin(u)) + ((c * (1 - (Cos(u) / 2))) * Cos(v))) * Cos(u)", "y = (b + ((c * (1 - (Cos(u) / 2))) * Cos(v))) * Sin(u)", "z = (c * (1 - (Cos(u) / 2))) * Sin(v)"}},
     {"Surface de Boy", 2, -kPi/2, kPi/2, 0, kPi, 1, {"x = a * (Cos(u) / (1 - (Sqr(2) * Sin(u) * Cos(u) * Sin(3 * v)))) * (((Sqr(2) / 3) * Cos(u) * Cos(2 * v)) + ((2 / 3) * Sin(u) * Cos(v)))", "y = a * (Cos(u) / (1 - (Sqr(2) * Sin(u) * Cos(u) * Sin(3 * v)))) * (((Sqr(2) / 3) * Cos(u) * Sin(2 * v)) - ((2 / 3) * Sin(u) * Sin(v)))", "z = b + (a * (Cos(u) / (1 - (Sqr(2) * Sin(u) * Cos(u) * Sin(3 * v)))) * Cos(u))"}},
     {"Surface de Cassini", 1, -2, 2, -2, 2, 1, {"x = a * Sqr(Cos(2 * u) + Sqr((b ^ 4) - (Sin(2 * u) ^ 2))) * Cos(u) * Cos(v)", "y = a * Sqr(Cos(2 * u) + Sqr((b ^ 4) - (Sin(2 * u) ^ 2))) * Sin(u) * Cos(v)", "z = Sqr((x * x) + (y * y)) * Sin(v)"}},
-    {"Caténoide", 1, -kPi, kPi, -kPi, kPi, 1, {"x = a * HCos(u) * Cos(v)", "y = a * HCos(u) * Sin(v)", "z = a * u"}},
+    {"Caténoïde", 1, -kPi, kPi, -kPi, kPi, 1, {"x = a * HCos(u) * Cos(v)", "y = a * HCos(u) * Sin(v)", "z = a * u"}},
     {"Tore", 2, -kPi, kPi, -kPi, kPi, 1, {"x = (a + (b * Cos(u))) * Cos(v)", "y = (a + (b * Cos(u))) * Sin(v)", "z = b * Sin(u)"}},
     {"Coin Conique", 1, -kPi, kPi, -kPi, kPi, 1, {"x = u", "y = u * Sin(v)", "z = a * Cos(v)"}},
     {"Cône elliptique", 2, -kPi, kPi, -kPi, kPi, 1, {"x = a * u * Cos(v)", "y = b * u * Sin(v)", "z = u"}},
     {"Coquillage", 4, -kPi, kPi, -kPi, kPi, 3, {"x = a * (1 - v / (2 * pi)) * Cos(d * v) * (1 + Cos(u)) + c * Cos(d * v)", "y = a * (1 - v / (2 * pi)) * Sin(d * v) * (1 + Cos(u)) + c * Sin(d * v)", "z = b * v / (2 * pi) + a * (1 - v / (2 * pi)) * Sin(u)"}},
     {"Trompette de Gabriel", 2, -kPi, kPi, -kPi, kPi, 1, {"x = a * u * Cos(v)", "y = b * u * Sin(v)", "z = a / u"}},
     {"Surface de Guimard", 3, -kPi, kPi, -kPi, kPi, 1, {"x = (((1 - u) * a) + (u * b)) * Cos(v)", "y = b * u * Sin(v)", "z = c * u * Sin(v) * Sin(v)"}},
-    {"Hélicoide", 1, -kPi, kPi, -kPi, kPi, 1, {"x = u * Cos(v)", "y = u * Sin(v)", "z = a * v"}},
+    {"Hélicoïde", 1, -kPi, kPi, -kPi, kPi, 1, {"x = u * Cos(v)", "y = u * Sin(v)", "z = a * v"}},
     {"Surface de Lamé", 2, 0, 4 * kPi, 0, kPi/2, 1, {"x = a * ((Cos(u) * Cos(v)) ^ 1/b)", "y = a * ((Sin(u) * Cos(v)) ^ 1/b)", "z = a * (Sin(v) ^ 1/b)"}},
     {"Parapluie de Whitney", 1, -kPi, kPi, -kPi, kPi, 1, {"x = u", "y = a * u * v", "z = (a * v * v)"}},
-    {"Conoide de Plucker", 2, -kPi, kPi, -kPi, kPi, 1, {"x = u * Cos(v)", "y = u * Sin(v)", "z = a * Cos(b * v)"}},
+    {"Conoïde de Plücker", 2, -kPi, kPi, -kPi, kPi, 1, {"x = u * Cos(v)", "y = u * Sin(v)", "z = a * Cos(b * v)"}},
     {"Surface Romaine", 1, 0, kPi, 0, kPi, 1, {"x = a * Sin(2 * u) * Cos(v)", "y = a * Sin(2 * u) * Sin(v)", "z = a * Sin(u) * Sin(u) * Sin(2 * v)"}},
     {"Surface de Scherk", 1, -3, 3, -3, 3, 1, {"x = u", "y = v", "z = Log(Cos(a * x) / Cos(a * y)) / a"}},
     {"Selle de singe", 2, 0, 1, -kPi, kPi, 1, {"x = a * u * Cos(v)", "y = a * u * Sin(v)", "z = a * (u ^ b) * Cos(b * v)"}},
@@ -144,9 +145,16 @@ std::span<const RemarkableSurface> remarkable_surfaces() { return kSurfaces; }
 
 int remarkable_entry(std::string_view text)
 {
+    // Names as they were written before their tréma and umlaut were mended: a name typed or
+    // kept that way still finds its entry.
+    constexpr std::pair<std::string_view, int> kFormerNames[] = {
+        {"Ellipsoide", 1}, {"Caténoide", 14}, {"Hélicoide", 21}, {"Conoide de Plucker", 24}};
     for (std::size_t i = 0; i < std::size(kSurfaces); ++i)
         if (kSurfaces[i].name == text)
             return static_cast<int>(i) + 1;
+    for (const auto& [name, entry] : kFormerNames)
+        if (name == text)
+            return entry;
     return 0;
 }
 

@@ -23,7 +23,8 @@ struct RemarkableSurface {
 // Entries 1 to 36 in list order (index 0 is entry 1).
 std::span<const RemarkableSurface> remarkable_surfaces();
 
-// The 1-based entry whose name is exactly `text` (same letters, same case), or 0.
+// The 1-based entry whose name is exactly `text` (same letters, same case), or its former
+// spelling ("Ellipsoide" for "Ellipsoïde"), or 0.
 int remarkable_entry(std::string_view text);
 
 // The defaults a, b, c, d written at every choice of `entryIndex` (0: no entry).

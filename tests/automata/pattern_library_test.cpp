@@ -235,6 +235,27 @@ TEST(PatternWriter, LaterRunsWriteEveryMissingFileAndKeepThePresentOnes)
     EXPECT_EQ(readBytes(edited), "mine");
 }
 
+// A folder written before the R-pentomino's name was mended keeps the user's file under the old
+// name and gains the file under the new one.
+TEST(PatternWriter, FormerlyMisspeltFileStaysBesideTheNewName)
+{
+    TempFolder tmp;
+    const fs::path jdlv = tmp.path() / "jdlv";
+    automata::writePatternFiles(jdlv);
+    const fs::path former = jdlv / "R-pontomino.mcl", current = jdlv / "R-pentomino.mcl";
+    fs::rename(current, former);
+    std::ofstream(former, std::ios::app | std::ios::binary) << "#D mine\r\n";
+    const std::string formerText = readBytes(former);
+
+    const auto again = automata::writePatternFiles(jdlv);
+    EXPECT_EQ(again.written, 1u);
+    EXPECT_EQ(readBytes(former), formerText);
+    const auto f = std::find_if(pattern_files().begin(), pattern_files().end(),
+                                [](const PatternFile& pf) { return pf.name == "R-pentomino.mcl"; });
+    ASSERT_NE(f, pattern_files().end());
+    EXPECT_EQ(readBytes(current), automata::pattern_file_text(*f));
+}
+
 TEST(PatternWriter, AFolderNamedLikeAFileIsNoFile)
 {
     TempFolder tmp;
@@ -393,7 +414,7 @@ TEST(PatternTable, NotableFiles)
         {"Glider.mcl", "2.0", "Life", "23/3", "600x600", "50", "0", "16", 1},
         {"Gliders madness.mcl", "2.0", "Life", "23/3", "100x100", "0", "1", "", 2},
         {"Pi.mcl", "2.0", "Life", "23/3", "600x600", "50", "0", "16", 1},
-        {"R-pontomino.mcl", "2.0", "Life", "23/3", "620x740", "50", "0", "16", 1},
+        {"R-pentomino.mcl", "2.0", "Life", "23/3", "620x740", "50", "0", "16", 1},
         {"3x2.mcl", "4.00", "Generations", "345/26/5", "80x40", "", "1", "", 1},
         {"3x5.mcl", "2.0", "Generations", "3456/2/6", "100x100", "10", "1", "6", 1},
         {"and.mcl", "2.0", "Generations", "345/2/4", "100x100", "10", "0", "4", 2},
@@ -580,7 +601,7 @@ TEST(PatternTable, NamedPatterns)
     const LifeCase life[] = {{"1 cell.mcl", "A"},           {"2 horizontal cells.mcl", "AA"},
                              {"2 vertical cells.mcl", "A$A"}, {"Acorn.mcl", ".A$3.A$AA..3A"},
                              {"B-heptomino.mcl", "A.AA$3A$.A"}, {"Glider.mcl", ".A$..A$3A"},
-                             {"Pi.mcl", "3A$A.A$A.A"},      {"R-pontomino.mcl", ".AA$AA$.A"}};
+                             {"Pi.mcl", "3A$A.A$A.A"},      {"R-pentomino.mcl", ".AA$AA$.A"}};
     for (const LifeCase& c : life)
         EXPECT_EQ(library().at(c.name).cells, c.cells) << c.name;
     EXPECT_EQ(library().at("Spark.mcl").cells, "A");

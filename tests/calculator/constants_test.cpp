@@ -43,12 +43,12 @@ TEST(Constants, RowsAsStored)
         {17, "Constante molaire de Planck", "J\u00a0s\u00a0mol-1"},
         {18, "Constante molaire de Planck (fois c)", "J\u00a0m\u00a0mol-1"},
         {19, "Constante molaire des gaz (Gaz parfaits)", "J\u00a0mol-1\u00a0K-1"},
-        {20, "Constante newtonnienne de gravitation", "m3\u00a0kg-1\u00a0s-2"},
+        {20, "Constante newtonienne de gravitation", "m3\u00a0kg-1\u00a0s-2"},
         {21, "Loi de Wien sur le déplacement", "m\u00a0K"},
-        {28, "Magneton de Bohr", "m-1\u00a0T-1"},
+        {28, "Magnéton de Bohr", "m-1\u00a0T-1"},
         {41, "Perméabilité du vide", "N\u00a0A-2"},
         {45, "Quantized Hall resistance", "\u03a9"},
-        {47, "Ratio de masse deuteron-électron", ""},
+        {47, "Ratio de masse deutéron-électron", ""},
         {56, "Ratio de masse proton-muon", ""},
         {57, "Temps de Planck", "s"},
         {60, "Vitesse du son (0 \u00baC)", "m/s"},
@@ -73,8 +73,8 @@ TEST(Constants, ListEntries)
     EXPECT_EQ(entries[0], "Accélération gravitationnelle");
     EXPECT_EQ(entries[9], "Constante de Planck");
     EXPECT_EQ(entries[10], "Constante de Planck (J\u00a0s)");
-    EXPECT_EQ(entries[23], "Magneton de Bohr");
-    EXPECT_EQ(entries[24], "Magneton de Bohr (Hz\u00a0T-1)");
+    EXPECT_EQ(entries[23], "Magnéton de Bohr");
+    EXPECT_EQ(entries[24], "Magnéton de Bohr (Hz\u00a0T-1)");
     // Exactly rows 11, 13, 25..28 and 30..33 carry their unit; the others are the bare name.
     const std::vector<int> suffixed = {11, 13, 25, 26, 27, 28, 30, 31, 32, 33};
     for (int row = 1; row <= 60; ++row) {

@@ -2,11 +2,17 @@
 // checked against python3-periodictable.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <fstream>
 #include <map>
+#include <memory>
+#include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "calculator/elements.h"
 #include "platform/numtext.h"
@@ -75,8 +81,8 @@ TEST(Elements, ReferenceRowsAsStored)
         {kC, 7, "(diamant, 293 K)"},           {kC, 25, "(diamant, 293 K)"},
         {kTc, 7, "(est., 293 K)"},             {kTc, 25, "(est., 293 K)"},
         {kHg, 7, "(293 K)"},                   {kHg, 25, "(293 K)"},
-        {kC, 18, "6"},   {kTc, 18, "13"},   {kHg, 18, "2"},   {kHe, 18, ""},
-        {0, 18, "1"},    {25, 18, "3"},     {16, 18, "13"},   {91, 18, "15"},
+        {kC, 18, "4"},   {kTc, 18, "7"},    {kHg, 18, "2"},   {kHe, 18, ""},
+        {0, 18, "1"},    {25, 18, "3"},     {16, 18, "7"},    {91, 18, "6"},
         {87, 7, "r. (293 K)"}, {87, 25, "(est., 293 K)"},
         {kHg, 20, "°C"}, {kHe, 23, "µOhm cm"}, {kC, 6, "W m-1 K-1"}, {kTc, 1, "ppm"},
         {kHg, 16, ""},   {kHg, 8, ""},
@@ -147,6 +153,59 @@ TEST(Elements, UnnamedEntryAndLastElement)
         if (e != calculator::kUnnamedElement) {
             EXPECT_EQ(t.prop_valeurs[18][e], "") << e;
         }
+}
+
+// The common oxidation states of the generator's table (tools/make_elements.py), atomic number
+// -> states: its COMMON_OXIDATION_STATES block and the NOBLE_AND_HEAVY line that completes it.
+std::map<int, std::vector<int>> generatorOxidationStates()
+{
+    std::ifstream f(std::string(TOOLBOX_SOURCE_DIR) + "/tools/make_elements.py");
+    std::stringstream all;
+    all << f.rdbuf();
+    const std::string source = all.str();
+    std::map<int, std::vector<int>> states;
+    for (const char* name : {"\nCOMMON_OXIDATION_STATES = {", "\nNOBLE_AND_HEAVY = {"}) {
+        const auto from = source.find(name);
+        if (from == std::string::npos)
+            return {};
+        const auto to = source.find('}', from);
+        const std::string block = source.substr(from, to - from);
+        static const std::regex entry(R"((\d+): \(([-0-9, ]*)\))");
+        for (std::sregex_iterator it(block.begin(), block.end(), entry), end; it != end; ++it) {
+            std::vector<int>& list = states[std::stoi((*it)[1])];
+            std::istringstream numbers((*it)[2]);
+            for (std::string n; std::getline(numbers, n, ',');)
+                if (n.find_first_not_of(' ') != std::string::npos)
+                    list.push_back(std::stoi(n));
+        }
+    }
+    return states;
+}
+
+// The oxidation number is the lowest common state and its remark the highest, on every element
+// the table names (chlorine -1 and 7, uranium 6 and 6); an element without a number has no remark.
+TEST(Elements, OxidationRemarkIsTheHighestCommonState)
+{
+    const auto states = generatorOxidationStates();
+    ASSERT_GE(states.size(), 90u);
+    ASSERT_EQ(states.at(17), (std::vector<int>{-1, 1, 3, 5, 7}));
+    ASSERT_EQ(states.at(54), (std::vector<int>{2, 4, 6}));
+    const auto t = charged();
+    for (int e = 0; e < calculator::kElementCount; ++e) {
+        SCOPED_TRACE("element " + std::to_string(e));
+        const std::string& value = t.prop_valeurs[18][e];
+        const std::string& remark = t.prop_remarques[18][e];
+        const auto it = states.find(e + 1);
+        // Astatine, which the table names, shows no number (see UnnamedEntryAndLastElement).
+        if (it == states.end() || value.empty()) {
+            EXPECT_EQ(remark, "");
+            continue;
+        }
+        const auto [lo, hi] = std::minmax_element(it->second.begin(), it->second.end());
+        EXPECT_EQ(value, std::to_string(*lo));
+        EXPECT_EQ(remark, std::to_string(*hi));
+        EXPECT_GE(std::stoi(remark), std::stoi(value));
+    }
 }
 
 TEST(Elements, StatesAgreeWithPhysicalState)

@@ -86,7 +86,7 @@ struct FormRow {
 // Position, name and runs of every form, in the order the list receives the names.
 constexpr FormRow kForms[] = {
     {"Bipyramide Hexagonale", 1, 14, 1, 18},
-    {"Bipyramide Tetraedrique", 15, 24, 19, 30},
+    {"Bipyramide Tétragonale", 15, 24, 19, 30},
     {"Bipyramide Trigonale", 25, 29, 31, 36},
     {"Blende", 30, 45, 37, 46},
     {"Pet", 46, 66, 47, 59},

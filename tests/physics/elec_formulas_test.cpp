@@ -296,11 +296,11 @@ TEST(ElecFormulas, ListEntriesKeptByteForByte)
 {
     // Translation keys: blanks, leading blank and spelling as the list has them.
     EXPECT_STREQ(physics::elecFormula(2).title, "Formule de Thomson  F²=25330/(L*C)");
-    EXPECT_STREQ(physics::elecFormula(25).title, "Ocsillateur Cmos LC");
+    EXPECT_STREQ(physics::elecFormula(25).title, "Oscillateur Cmos LC");
     EXPECT_STREQ(physics::elecFormula(31).title, " Impédance Z0 d'un câble coaxial");
     EXPECT_STREQ(physics::elecFormula(39).title, "Grid-dip Calcul  de CX");
     EXPECT_STREQ(physics::elecFormula(40).title, "Grid-dip   CB et LX");
-    EXPECT_STREQ(physics::elecFormula(37).title, "Impédance d'un circuit L,r//C à nimporte quelle fréquence");
+    EXPECT_STREQ(physics::elecFormula(37).title, "Impédance d'un circuit L,r//C à n'importe quelle fréquence");
     EXPECT_EQ(physics::elecFormula(36).inputs.size(), 7u);
     EXPECT_EQ(physics::elecFormula(36).results.size(), 4u);
     EXPECT_EQ(physics::elecFormula(37).inputs.size(), 4u);

@@ -75,7 +75,7 @@ TEST(LauncherTable, ButtonsOpenTheirWindows)
         {28, "Etoiles !", "stars", "Carte du Ciel ", false},
         {26, "Retz", "billard1", "Billard \"Le Retz\"", false},
         {22, "Carrom", "billard2", "Billard indien \"Carrom\"", false},
-        {62, "Conv° Utm", "utm", "Convertisseur de Coordonnées Universal Transverse Meractor", false},
+        {62, "Conv° Utm", "utm", "Convertisseur de Coordonnées Universal Transverse Mercator", false},
         {0, "y=f(x)", "fg", "Tracé de Fonctions", false},
         {50, "Complexes", "fcomplex", "Complex", false},
         {71, "Tables", "", "", false},

@@ -61,6 +61,23 @@ TEST_F(TranslationFile, LookupsFollowTheTable)
     EXPECT_EQ(t.rows().size(), 4u);
 }
 
+// A renamed text finds its row under either name: a stored former text the current row, and the
+// current text the former row of a file written before the rename.
+TEST(TranslationRenamed, EitherNameFindsTheRow)
+{
+    shell::Translator t;
+    t.setLangue(1);
+    t.setRows({{"Oscillateur Cmos LC", "CMOS LC oscillator"}, {"Homotétie", "Homothety"}, {"Cheval", "Horsepower"}});
+    EXPECT_EQ(t.traduit("Ocsillateur Cmos LC"), "CMOS LC oscillator");
+    EXPECT_EQ(t.traduit("Homothétie"), "Homothety");
+    EXPECT_EQ(t.traduit("Cheval-vapeur britannique (hp)"), "Horsepower");
+    EXPECT_EQ(t.traduit("Cheval"), "Horsepower");  // its own row comes first
+    EXPECT_EQ(t.rows().size(), 3u);                // nothing appended
+    // Another text keeps the plain lookup.
+    EXPECT_EQ(t.traduit("Oscillateur Cmos RC"), "Oscillateur Cmos RC");
+    EXPECT_EQ(t.rows().size(), 4u);
+}
+
 TEST_F(TranslationFile, UnknownTextsAreAppendedFolded)
 {
     shell::Translator t;

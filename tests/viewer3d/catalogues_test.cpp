@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -117,8 +118,15 @@ TEST(RemarkableSurfaces, DefaultsFollowTheEntry)
         SCOPED_TRACE(c.entry);
         EXPECT_EQ(remarkable_defaults(c.entry), c.abcd);
     }
-    EXPECT_EQ(remarkable_entry("Ellipsoide"), 1);
-    EXPECT_EQ(remarkable_entry("ellipsoide"), 0);  // letter case counts
+    EXPECT_EQ(remarkable_entry("Ellipsoïde"), 1);
+    EXPECT_EQ(remarkable_entry("ellipsoïde"), 0);  // letter case counts
+    // The names mended with their tréma and umlaut, and their former spelling.
+    const std::pair<const char*, int> names[] = {{"Caténoïde", 14},   {"Hélicoïde", 21}, {"Conoïde de Plücker", 24},
+                                                 {"Ellipsoide", 1},   {"Caténoide", 14}, {"Hélicoide", 21},
+                                                 {"Conoide de Plucker", 24}};
+    for (const auto& [name, entry] : names)
+        EXPECT_EQ(remarkable_entry(name), entry) << name;
+    EXPECT_EQ(remarkable_entry("ellipsoide"), 0);
     EXPECT_EQ(remarkable_entry("Hyperboloïde à 2 nappes"), 36);
 }
 

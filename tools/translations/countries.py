@@ -131,7 +131,7 @@ ROWS = {
     "Pays Bas": ("Niederlande", "Países Bajos", "Paesi Bassi", "Países Baixos", "Nederland", "Holandia", "Nederländerna", "Holland", "Nederland"),
     "Pérou": ("Peru", "Perú", "Perù", "Peru", "Peru", "Peru", "Peru", "Peru", "Peru"),
     "Pologne": ("Polen", "Polonia", "Polonia", "Polónia", "Polen", "Polska", "Polen", "Polen", "Polen"),
-    "Polynésie Francaise": ("Französisch-Polynesien", "Polinesia Francesa", "Polinesia francese", "Polinésia Francesa", "Frans-Polynesië", "Polinezja Francuska", "Franska Polynesien", "Fransk Polynesien", "Fransk Polynesia"),
+    "Polynésie Française": ("Französisch-Polynesien", "Polinesia Francesa", "Polinesia francese", "Polinésia Francesa", "Frans-Polynesië", "Polinezja Francuska", "Franska Polynesien", "Fransk Polynesien", "Fransk Polynesia"),
     "Porto Rico": ("Puerto Rico", "Puerto Rico", "Porto Rico", "Porto Rico", "Puerto Rico", "Portoryko", "Puerto Rico", "Puerto Rico", "Puerto Rico"),
     "République Dominicaine": ("Dominikanische Republik", "República Dominicana", "Repubblica Dominicana", "República Dominicana", "Dominicaanse Republiek", "Dominikana", "Dominikanska republiken", "Den Dominikanske Republik", "Den dominikanske republikk"),
     "République tchèque": ("Tschechische Republik", "República Checa", "Repubblica Ceca", "República Checa", "Tsjechië", "Czechy", "Tjeckien", "Tjekkiet", "Tsjekkia"),

@@ -20,7 +20,7 @@ ROWS = {
     "Luminosité": ("Helligkeit", "Luminosidad", "Luminosità", "Luminosidade", "Helderheid", "Jasność", "Ljushet", "Lyshed", "Lyshet"),
     "Teinte": ("Farbton", "Tono", "Tinta", "Matiz", "Tint", "Odcień", "Nyans", "Nuance", "Fargetone"),
     "Valeur": ("Wert", "Valor", "Valore", "Valor", "Waarde", "Wartość", "Värde", "Værdi", "Verdi"),
-    "Majenta": ("Magenta", "Magenta", "Magenta", "Magenta", "Magenta", "Magenta", "Magenta", "Magenta", "Magenta"),
+    "Magenta": ("Magenta", "Magenta", "Magenta", "Magenta", "Magenta", "Magenta", "Magenta", "Magenta", "Magenta"),
     "Jaune": ("Gelb", "Amarillo", "Giallo", "Amarelo", "Geel", "Żółty", "Gul", "Gul", "Gul"),
     "Noir": ("Schwarz", "Negro", "Nero", "Preto", "Zwart", "Czarny", "Svart", "Sort", "Svart"),
     "Date": ("Datum", "Fecha", "Data", "Data", "Datum", "Data", "Datum", "Dato", "Dato"),

@@ -101,7 +101,7 @@ ROWS = {
     "Californium": ("Californium", "Californio", "Californio", "Califórnio", "Californium", "Kaliforn", "Californium", "Californium", "Californium"),
     "Einsteinium": ("Einsteinium", "Einstenio", "Einsteinio", "Einsténio", "Einsteinium", "Einstein", "Einsteinium", "Einsteinium", "Einsteinium"),
     "Fermium": ("Fermium", "Fermio", "Fermio", "Férmio", "Fermium", "Ferm", "Fermium", "Fermium", "Fermium"),
-    "Mendelévium": ("Mendelevium", "Mendelevio", "Mendelevio", "Mendelévio", "Mendelevium", "Mendelew", "Mendelevium", "Mendelevium", "Mendelevium"),
+    "Mendélévium": ("Mendelevium", "Mendelevio", "Mendelevio", "Mendelévio", "Mendelevium", "Mendelew", "Mendelevium", "Mendelevium", "Mendelevium"),
     "Nobélium": ("Nobelium", "Nobelio", "Nobelio", "Nobélio", "Nobelium", "Nobel", "Nobelium", "Nobelium", "Nobelium"),
     "Lawrencium": ("Lawrencium", "Lawrencio", "Laurenzio", "Laurêncio", "Lawrencium", "Lorens", "Lawrencium", "Lawrencium", "Lawrencium"),
     "Rutherfordium": ("Rutherfordium", "Rutherfordio", "Rutherfordio", "Rutherfórdio", "Rutherfordium", "Rutherford", "Rutherfordium", "Rutherfordium", "Rutherfordium"),

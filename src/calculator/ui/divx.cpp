@@ -123,7 +123,7 @@ divx::divx(QWidget* parent)
     }
     dvx[0]->setChecked(true);
     dvx_cd[0] = listBox("dvx_cd", {"1", "2", "3"}, 0);
-    dvx_cd[1] = listBox("dvx_cd", {"650", "700", "800", "900", "4700"}, 1);
+    dvx_cd[1] = listBox("dvx_cd", {"650", "700", "800", "900", "4482"}, 1);  // 4482: a 4.7 GB DVD
     for (int i = 0; i < 7; ++i) {
         dvx_r[static_cast<std::size_t>(i)] = textBox("dvx_r", i);
         dvx_r[static_cast<std::size_t>(i)]->setAlignment(Qt::AlignRight);

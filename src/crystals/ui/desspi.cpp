@@ -33,6 +33,17 @@ QPushButton* button(const QString& name, const QString& text, QWidget* parent)
     return b;
 }
 
+// The list's order: letters without their accents, letter case aside ("Tétragonale" before
+// "Trigonale").
+QString sortKey(const QString& name)
+{
+    QString key;
+    for (const QChar c : name.normalized(QString::NormalizationForm_D))
+        if (c.category() != QChar::Mark_NonSpacing)
+            key += c;
+    return key.toCaseFolded();
+}
+
 // Angles are whole numbers: no decimals, a minus sign before a negative value.
 QString angleText(float degrees) { return platform::fmt(degrees, true); }
 
@@ -95,8 +106,7 @@ desspi::desspi(std::shared_ptr<CrystalView> view, QWidget* parent)
     QStringList names;
     for (const std::string& n : m_table.names)
         names << QString::fromStdString(n);
-    std::sort(names.begin(), names.end(),
-              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) { return sortKey(a) < sortKey(b); });
     formes->addItems(names);
     formes->setCurrentIndex(-1);
     // Before the first show the window has no frame: its outer height is the client height.

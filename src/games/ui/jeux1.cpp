@@ -37,9 +37,9 @@ constexpr platform::VbColour kRightColour = 0x80FF80;
 constexpr double kSatWidth = 315, kSatHeight = 195;
 
 const char* const kSatelliteText =
-    "Ce Statellite tourne autour du Soleil. Cliquez pour trouver la position du Soleil !";
+    "Ce Satellite tourne autour du Soleil. Cliquez pour trouver la position du Soleil !";
 const char* const kBarycentreText = "Cliquez pour trouver le Centre de Gravité des points !";
-const char* const kHomothetyText = "Cliquez pour trouver le Centre d'Homotétie !";
+const char* const kHomothetyText = "Cliquez pour trouver le Centre d'Homothétie !";
 const char* const kCubicText = "Trouvez les coefficients de la courbe la plus approchante !";
 
 void setLightText(QWidget* w)
@@ -84,7 +84,7 @@ jeux1::jeux1(platform::UniformSource* source, QWidget* parent)
 {
     resize(platform::twipsToPixels(kJeux1WidthTwips), platform::twipsToPixels(kJeux1HeightTwips));
 
-    const char* captions[4] = {"Satellites", "Barycentre", "Homotétie", "Courbes"};
+    const char* captions[4] = {"Satellites", "Barycentre", "Homothétie", "Courbes"};
     for (int i = 0; i < 4; ++i) {
         auto* b = new QPushButton(QString::fromUtf8(captions[i]), this);
         b->setObjectName(QStringLiteral("cj"));

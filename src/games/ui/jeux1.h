@@ -29,7 +29,7 @@ public:
     // `source` is the random source (the program's when null).
     explicit jeux1(platform::UniformSource* source = nullptr, QWidget* parent = nullptr);
 
-    std::array<QPushButton*, 4> cj{};  // "Satellites", "Barycentre", "Homotétie", "Courbes"
+    std::array<QPushButton*, 4> cj{};  // "Satellites", "Barycentre", "Homothétie", "Courbes"
     QPushButton* Command4;             // "OFF"
     platform::Canvas* frame1;
     QLabel* Label1;

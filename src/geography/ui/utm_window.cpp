@@ -74,7 +74,7 @@ const Ellipsoid kEllipsoids[] = {kClarke1866, kGrs80, kInternational1910, kWgs72
 
 utm::utm(QWidget* parent)
     : shell::ToolWindow(QStringLiteral("utm"),
-                        QStringLiteral("Convertisseur de Coordonnées Universal Transverse Meractor"),
+                        QStringLiteral("Convertisseur de Coordonnées Universal Transverse Mercator"),
                         shell::FormFlag::None, parent)
 {
     const char* const names[] = {"Clarke 1866", "Grs80/Wgs84", "International 1910", "Wgs72", "Autre"};
@@ -122,12 +122,12 @@ utm::utm(QWidget* parent)
     p1->addWidget(titleStrip(QStringLiteral("Paramètres GPS"), 2));
     auto* g1 = new QGridLayout();
     g1->setContentsMargins(8, 2, 8, 0);
-    g1->addWidget(label(QStringLiteral("Ellipsoide"), "Label1", 0), 0, 0);
+    g1->addWidget(label(QStringLiteral("Ellipsoïde"), "Label1", 0), 0, 0);
     for (int i = 0; i < 5; ++i)
         g1->addWidget(opt[static_cast<std::size_t>(i)], i + 1, 0);
-    g1->addWidget(label(QStringLiteral("Rayon Equatorial de l'ellipsoide"), "Label1", 1), 1, 1);
+    g1->addWidget(label(QStringLiteral("Rayon Equatorial de l'ellipsoïde"), "Label1", 1), 1, 1);
     g1->addWidget(ertxt, 2, 1);
-    g1->addWidget(label(QStringLiteral("Applatissement de l'ellipsoide"), "Label1", 2), 3, 1);
+    g1->addWidget(label(QStringLiteral("Inverse de l'aplatissement"), "Label1", 2), 3, 1);
     g1->addWidget(rftxt, 4, 1);
     g1->setColumnStretch(1, 1);
     g1->setHorizontalSpacing(24);

@@ -1,4 +1,4 @@
-// "Convertisseur de Coordonnées Universal Transverse Meractor": latitude and longitude to UTM
+// "Convertisseur de Coordonnées Universal Transverse Mercator": latitude and longitude to UTM
 // grid coordinates and back, on five ellipsoid choices.
 #pragma once
 

@@ -29,7 +29,7 @@ constexpr FrameLayout kFrames[5] = {
 
 constexpr const char* kBarCaptions[kColourBars] = {
     "Rouge", "Vert", "Bleu", "Saturation", "Luminosité", "Teinte", "Teinte", "Saturation",
-    "Valeur", "Cyan", "Majenta", "Jaune", "Cyan", "Magenta", "Jaune", "Noir",
+    "Valeur", "Cyan", "Magenta", "Jaune", "Cyan", "Magenta", "Jaune", "Noir",
 };
 
 constexpr int kFrameWidth = 4320;

@@ -127,11 +127,11 @@ excentr::excentr(QWidget* parent)
     r2 = Picture2->addRow("r2", "Rayon 2 (r2)", "mm", "5");
     re = Picture2->addRow("re", "Excentration (re)", "mm", "7");
     mu = Picture2->addRow("mu", "Coefficient de frottement (serrage)", "", "0.12");
-    mu0 = Picture2->addRow("mu0", "Coefficient de frottement (désserrage)", "", "0.15");
+    mu0 = Picture2->addRow("mu0", "Coefficient de frottement (desserrage)", "", "0.15");
     ms = Picture2->addRow("ms", "Couple de serrage", "Nm", "10");
     Command2 = okButton("Command2");
     Picture2->layOut(nullptr, Command2);
-    for (const char* legend : {"FS = Force de serrage (kN)", "CD = Couple de désserrage (N·m/kN)", "IR = Irréversibilité"})
+    for (const char* legend : {"FS = Force de serrage (kN)", "CD = Couple de desserrage (N·m/kN)", "IR = Irréversibilité"})
         Picture2->column()->addWidget(new QLabel(QString::fromUtf8(legend)));
     Picture2->column()->addStretch();
 

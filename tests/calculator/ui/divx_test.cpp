@@ -2,6 +2,8 @@
 // and come to rest, the unit and height boxes, and the saving without restoring.
 #include "calculator/ui/divx.h"
 
+#include <cmath>
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -215,6 +217,25 @@ TEST_F(DivxWindowTest, UnitAndHeightBoxes)
     EXPECT_EQ(w->dvx_h1->text(), "288");
     EXPECT_EQ(w->dvx_w->count(), 44);
     EXPECT_EQ(w->dvx_w->itemText(43), "32");
+}
+
+// The DVD entry is what a 4.7 GB disc (10^9 bytes to the GB) holds in the window's Mo of
+// 1024 x 1024 bytes, as its own unit boxes count it; a film sized for it stays on the disc.
+TEST_F(DivxWindowTest, DvdEntryFitsOnTheDisc)
+{
+    divx* w = openWithExample();
+    QTest::keyClicks(w->dvx_tc[3], "4700000000");
+    const double discMo = w->dvx_tc[1]->text().toDouble();
+    ASSERT_GT(discMo, 4482);
+    ASSERT_LT(discMo, 4483);
+    QComboBox* size = w->dvx_cd[1];
+    const QString dvd = size->itemText(size->count() - 1);
+    EXPECT_EQ(dvd, QString::number(static_cast<int>(std::floor(discMo))));
+
+    size->setCurrentIndex(size->count() - 1);
+    retype(w->dvx_dt, "150");
+    ASSERT_FALSE(w->dvx_r[2]->text().isEmpty());
+    EXPECT_LE(w->dvx_r[2]->text().toDouble(), discMo);
 }
 
 TEST_F(DivxWindowTest, SavedOnCloseButNeverRestored)

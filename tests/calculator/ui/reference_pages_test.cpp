@@ -1,5 +1,7 @@
 // The reference pages of the main window: unit conversion, constants and elements sent to
 // the readout and the tape, character codes.
+#include <cmath>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -183,7 +185,7 @@ TEST_F(ReferencePagesTest, ConstantGoesToTapeAndReadout)
     ReferencePages& p = open();
     ASSERT_EQ(p.chl1->count(), 60);
     EXPECT_EQ(p.chl1->itemText(0), "Accélération gravitationnelle");
-    EXPECT_EQ(p.chl1->itemText(24), "Magneton de Bohr (Hz\u00a0T-1)");
+    EXPECT_EQ(p.chl1->itemText(24), "Magnéton de Bohr (Hz\u00a0T-1)");
 
     // The Planck constant is exact since 2019: 6.62607015E-34 J s. The tape's plain text gives
     // its no-break spaces as spaces; the tape itself keeps them, so a unit is never cut at the
@@ -199,7 +201,7 @@ TEST_F(ReferencePagesTest, ConstantGoesToTapeAndReadout)
     choose(p.chl1, 46);  // a mass ratio: no unit, the value and one space
     const QStringList lines = calculator::keypad_panel()->rd1->toPlainText().split(QLatin1Char('\n'));
     ASSERT_GE(lines.size(), 3);
-    EXPECT_EQ(lines[1], "Ratio de masse deuteron-électron");
+    EXPECT_EQ(lines[1], "Ratio de masse deutéron-électron");
     EXPECT_TRUE(lines[2].endsWith(QLatin1Char(' ')) && !lines[2].trimmed().contains(QLatin1Char(' ')))
         << lines[2].toStdString();
     EXPECT_EQ(readout(), lines[2].trimmed());
@@ -351,10 +353,11 @@ TEST_F(ReferencePagesTest, ConstantsPutTheirCodataValueAndUnitOnTheTape)
     }
 }
 
-// "Cheval" converts with the mechanical horsepower (745.7 W) and "Cheval-heure" with its hour:
-// each language names that unit by its symbol hp or its English name, not by the language's
-// own metric horsepower (PS, CV, pk, KM, hk: 735.5 W).
-TEST_F(ReferencePagesTest, HorsepowerIsTheMechanicalOneInEveryLanguage)
+// The horsepower rows convert with the mechanical horsepower (745.7 W) and its hour: each
+// language, French included, names that unit by its symbol hp or its English name, not by the
+// language's own metric horsepower (cheval, PS, CV, pk, KM, hk: 735.5 W). The volume units from
+// the US gallon say US as the US pint does in the language, and the imperial pint does not.
+TEST_F(ReferencePagesTest, UnitNamesStateTheirUnitInEveryLanguage)
 {
     ReferencePages& p = open();
     ASSERT_TRUE(QFile::copy(QStringLiteral(TOOLBOX_DATA_DIR "/translate.txt"), file(QStringLiteral("translate.txt"))));
@@ -366,7 +369,12 @@ TEST_F(ReferencePagesTest, HorsepowerIsTheMechanicalOneInEveryLanguage)
         double watts;  // the factor's size, checked to be the mechanical horsepower's
     };
     const Unit units[] = {{5, 0, 1.0}, {4, 6, 3600.0}};
-    for (int langue = 1; langue <= 10; ++langue) {
+    // How each language marks the US measures, French first.
+    const char* const us[] = {" U.S.A.", "US ", " (USA)", " (EE. UU.)", " (USA)", " (EUA)",
+                              " (VS)", " (USA)", " (USA)", " (USA)", " (USA)"};
+    constexpr int kVolumes = 8, kUsPint = 4, kImperialPint = 8;
+    const int usMeasures[] = {0, 1, 3, kUsPint, 5, 6, 7};  // cup, gallon, fl oz, pint, quart, spoons
+    for (int langue = 0; langue <= 10; ++langue) {
         shell::set_langue(langue);
         ASSERT_TRUE(shell::read_translations());
         calculator::charge_constantes();
@@ -377,6 +385,20 @@ TEST_F(ReferencePagesTest, HorsepowerIsTheMechanicalOneInEveryLanguage)
             EXPECT_TRUE(mechanical.match(name).hasMatch()) << name.toStdString();
             EXPECT_NEAR(platform::readLocale(p.uc[3]->itemText(u.position)).value_or(0) / u.watts, 745.7, 0.05);
         }
+        choose(p.uc[0], kVolumes);
+        SCOPED_TRACE("language " + std::to_string(langue) + ", volumes");
+        ASSERT_EQ(p.uc[1]->count(), 9);
+        const QString marker = QString::fromUtf8(us[langue]);
+        ASSERT_TRUE(p.uc[1]->itemText(kUsPint).contains(marker)) << p.uc[1]->itemText(kUsPint).toStdString();
+        for (int position : usMeasures) {
+            const QString name = p.uc[1]->itemText(position);
+            EXPECT_TRUE(name.contains(marker)) << name.toStdString();
+            // A US gallon's fraction: 1/16, 1, 1/128, 1/8, 1/4, 1/256, 1/768 of 3.785411784 l.
+            const double litres = platform::readLocale(p.uc[3]->itemText(position)).value_or(0);
+            const double perGallon = 3.785411784 / litres;
+            EXPECT_NEAR(perGallon, std::round(perGallon), 1e-6) << name.toStdString();
+        }
+        EXPECT_FALSE(p.uc[1]->itemText(kImperialPint).contains(marker)) << p.uc[1]->itemText(kImperialPint).toStdString();
     }
 }
 

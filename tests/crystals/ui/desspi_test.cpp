@@ -77,7 +77,7 @@ TEST_F(DesspiWindowTest, LauncherOpensTheViewerWithItsSortedList)
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), "Cristaux");
     const QStringList sorted = {
-        "Bipyramide Hexagonale", "Bipyramide Tetraedrique", "Bipyramide Trigonale", "Blende", "Calcite",
+        "Bipyramide Hexagonale", "Bipyramide Tétragonale", "Bipyramide Trigonale", "Blende", "Calcite",
         "Cassiterite", "Chalcopyrite", "Cobaltite", "Cube", "Cube Octaedrique", "Cuivre 1", "Cuivre 2",
         "Didodecaedre", "Dodecaedre pentagonal", "Dodecaedre rhomboedrique", "Epsomite", "Galene", "Greenockite",
         "Gyroedre 1", "Gyroedre 2", "Hexaoctaedre", "Hexatetraedre", "Octaedre 1", "Octaedre 2", "Octaedre 3",

@@ -41,7 +41,7 @@ TEST_F(Jeux1Test, OrbitPuzzleDrawsAndFliesTheOrbitRoundTheHiddenSun)
     jeux1* w = open();
     EXPECT_EQ(w->windowTitle(), "Autres jeux sur la Gravitation et les Mathématiques...");
     EXPECT_EQ(w->Label1->text(),
-              "Ce Statellite tourne autour du Soleil. Cliquez pour trouver la position du Soleil !");
+              "Ce Satellite tourne autour du Soleil. Cliquez pour trouver la position du Soleil !");
     EXPECT_TRUE(w->tr_->isVisible());
     EXPECT_TRUE(w->sat1->isVisible());
     EXPECT_FALSE(w->pr->isVisible());
@@ -136,7 +136,7 @@ TEST_F(Jeux1Test, BarycentreAndHomothetyHideTheRightPoint)
     EXPECT_EQ(w->res->text(), "0 !!!!");
 
     w->choose(2);
-    EXPECT_EQ(w->Label1->text(), "Cliquez pour trouver le Centre d'Homotétie !");
+    EXPECT_EQ(w->Label1->text(), "Cliquez pour trouver le Centre d'Homothétie !");
     const auto& lines = w->frame1->lineElements();
     ASSERT_EQ(lines.size(), 10u);
     const games::Point2 o = w->answer;

@@ -55,7 +55,7 @@ protected:
 TEST_F(UtmWindowTest, FirstOpeningAndEllipsoidOptions)
 {
     utm* w = open();
-    EXPECT_EQ(w->windowTitle(), "Convertisseur de Coordonnées Universal Transverse Meractor");
+    EXPECT_EQ(w->windowTitle(), "Convertisseur de Coordonnées Universal Transverse Mercator");
     EXPECT_TRUE(w->opt[1]->isChecked());
     EXPECT_EQ(w->ertxt->text(), "6378137");
     EXPECT_EQ(w->rftxt->text(), "298.257222101");

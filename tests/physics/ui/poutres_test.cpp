@@ -95,7 +95,7 @@ TEST_F(PoutresTest, EachTabShowsTheBoxesOfItsCase)
         {2, w->umb, "Nmm"},
         {3, w->lf, "Flèche maximale, f"},
         {3, w->lxmax, "en x = "},
-        {5, w->titre[5], "Calcul d'une poutre en liasions pivot et ponctuelle chargée uniformément"},
+        {5, w->titre[5], "Calcul d'une poutre en liaisons pivot et ponctuelle chargée uniformément"},
         {9, w->lt2, "Effort tranchant (moitié droite "},
         {11, w->ldefo1, "Equation de la déformée pour 0 < x < L/2 "},
         {12, w->lp, "Force linéique pm"},
