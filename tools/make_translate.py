@@ -127,7 +127,7 @@ ENGLISH = [
     ("Cameroun", "Cameroon"),
     ("Afrique Nord Espagnole", "Spanish North Africa"),
     ("Cap Vert", "Cape Verde"),
-    ("CEI (Cte Etats Independants)", "CIS (C'wealth of Indep. States)"),
+    ("CEI (Cte Etats Indépendants)", "CIS (C'wealth of Indep. States)"),
     ("Centrafrique", "Central African Republic"),
     ("Chili", "Chile"),
     ("Chine", "China"),

@@ -53,7 +53,7 @@ constexpr std::array<Country, kCountryCount> kCountries{{
     {"canada.gif", "Canada", 40, 250},
     {"canaries.gif", "Afrique Nord Espagnole", 62, 195},
     {"cap_vert.gif", "Cap Vert", 75, 203},
-    {"cei_-_cis.gif", "CEI (Cte Etats Independants)", 34, 142},  // Moscow
+    {"cei_-_cis.gif", "CEI (Cte Etats Indépendants)", 34, 142},  // Moscow
     {"centrafrique.gif", "Centrafrique", 85, 161},
     {"chili.gif", "Chili", 117, 250},
     {"chine.gif", "Chine", 50, 64},

@@ -52,6 +52,7 @@ constexpr std::pair<std::string_view, std::string_view> kRenamedTexts[] = {
     {"Applatissement de l'ellipsoide", "Inverse de l'aplatissement"},
     {"L'Hay-les-Roses", "L'Haÿ-les-Roses"},
     {"Polynésie Francaise", "Polynésie Française"},
+    {"CEI (Cte Etats Independants)", "CEI (Cte Etats Indépendants)"},
     {"Mendelévium", "Mendélévium"},
     {"Magneton de Bohr", "Magnéton de Bohr"},
     {"Magneton de Bohr (Hz\u00a0T-1)", "Magnéton de Bohr (Hz\u00a0T-1)"},

@@ -35,7 +35,7 @@ std::set<std::string> mendedNamesFrenchRows()
 const char* const kFormerSpellings[] = {
     "Meractor", "Ocsillateur", "nimporte", "Statellite", "Homotétie", "liasions", "désserrage", "Majenta",
     "newtonnienne", "deutron", "deuteron", "Magneton", "Mendelévium", "Francaise", "Ellipsoide", "ellipsoide",
-    "Applatissement", "L'Hay-les-Roses", "Conoide", "Plucker", "Austrina", "pontomino", "Tetraedrique"};
+    "Applatissement", "Independants", "L'Hay-les-Roses", "Conoide", "Plucker", "Austrina", "pontomino", "Tetraedrique"};
 
 TEST(MendedNames, EachHasItsRow)
 {

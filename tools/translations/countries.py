@@ -31,7 +31,7 @@ ROWS = {
     "Cameroun": ("Kamerun", "Camerún", "Camerun", "Camarões", "Kameroen", "Kamerun", "Kamerun", "Cameroun", "Kamerun"),
     "Afrique Nord Espagnole": ("Spanisch-Nordafrika", "Norte de África español", "Nordafrica spagnola", "Norte de África espanhol", "Spaans Noord-Afrika", "Hiszpańska Afryka Północna", "Spanska Nordafrika", "Spansk Nordafrika", "Spansk Nord-Afrika"),
     "Cap Vert": ("Kap Verde", "Cabo Verde", "Capo Verde", "Cabo Verde", "Kaapverdië", "Republika Zielonego Przylądka", "Kap Verde", "Kap Verde", "Kapp Verde"),
-    "CEI (Cte Etats Independants)": ("GUS (Gem. Unabh. Staaten)", "CEI (Com. Estados Indep.)", "CSI (Com. Stati Indip.)", "CEI (Com. Estados Indep.)", "GOS (Gem. Onafh. Staten)", "WNP (Wspólnota Niep. Państw)", "OSS (Oberoende Staters Samv.)", "SNG (Uafh. Staters Fællessk.)", "SUS (Samv. av uavh. stater)"),
+    "CEI (Cte Etats Indépendants)": ("GUS (Gem. Unabh. Staaten)", "CEI (Com. Estados Indep.)", "CSI (Com. Stati Indip.)", "CEI (Com. Estados Indep.)", "GOS (Gem. Onafh. Staten)", "WNP (Wspólnota Niep. Państw)", "OSS (Oberoende Staters Samv.)", "SNG (Uafh. Staters Fællessk.)", "SUS (Samv. av uavh. stater)"),
     "Centrafrique": ("Zentralafrikanische Republik", "República Centroafricana", "Repubblica Centrafricana", "República Centro-Africana", "Centraal-Afrikaanse Republiek", "Republika Środkowoafrykańska", "Centralafrikanska republiken", "Den Centralafrikanske Republik", "Den sentralafrikanske republikk"),
     "Chili": ("Chile", "Chile", "Cile", "Chile", "Chili", "Chile", "Chile", "Chile", "Chile"),
     "Chine": ("China", "China", "Cina", "China", "China", "Chiny", "Kina", "Kina", "Kina"),
