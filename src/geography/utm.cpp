@@ -209,12 +209,7 @@ std::optional<GeoResult> utgp83(const Ellipsoid& ellipsoid, double northingM, do
     return GeoResult{todms(phi), south, todms(lambda), east};
 }
 
-std::optional<double> readFigure(std::string_view text)
-{
-    if (text.find_first_not_of(" \t") == std::string_view::npos)
-        return 0.0;
-    return platform::readNumber(text);
-}
+std::optional<double> readFigure(std::string_view text) { return platform::readNumberOr(text, 0.0); }
 
 std::optional<int> readWholeFigure(std::string_view text)
 {

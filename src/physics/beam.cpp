@@ -521,7 +521,7 @@ void solveBeam(int caseNo, const BeamInputs& in, BeamTexts& results, char decima
         const BeamCaptions captions = beamCaptions(caseNo);
         const std::string* const texts[] = {&in.l, &in.p, &in.a, &in.c, &in.e, &in.iz};
         for (std::size_t k = 0; k < captions.inputs.size(); ++k)
-            if (!captions.inputs[k].text.empty() && !isBlank(*texts[k]) && !platform::readNumber(*texts[k])) {
+            if (!captions.inputs[k].text.empty() && !platform::isBlankText(*texts[k]) && !platform::readNumber(*texts[k])) {
                 for (std::string& r : results)
                     r.clear();
                 return;

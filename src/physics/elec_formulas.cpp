@@ -367,7 +367,7 @@ void computeElec(int k, const ElecTexts& inputs, ElecTexts& results, char decima
     // A text that is not a number computes nothing (an empty input is left to the formula).
     const std::size_t shown = elecFormula(k).inputs.size();
     for (std::size_t i = 0; i < shown && i < inputs.size(); ++i)
-        if (!isBlank(inputs[i]) && !platform::readNumber(inputs[i])) {
+        if (!platform::isBlankText(inputs[i]) && !platform::readNumber(inputs[i])) {
             for (std::string& r : results)
                 r.clear();
             return;

@@ -15,7 +15,7 @@ constexpr double kPi = std::numbers::pi;
 constexpr double kMaxHalfTurns = 2e6;
 
 // An empty box counts as 0; a text that is not a number reads nothing.
-std::optional<double> figure(const std::string& text) { return readBox(text, 0.0); }
+std::optional<double> figure(const std::string& text) { return platform::readNumberOr(text, 0.0); }
 
 // Integer part of a quotient; empty when the division fails or does not fit.
 std::optional<long> wholeQuotient(double a, double b)

@@ -15,15 +15,6 @@ namespace physics {
 // A box read with the locale: "," or "." as decimal separator; empty on junk.
 inline std::optional<double> readBox(const std::string& text) { return platform::readNumber(text); }
 
-// True for a box holding nothing but blanks.
-inline bool isBlank(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
-
-// A box whose window gives an empty box a value (`whenBlank`); empty on junk.
-inline std::optional<double> readBox(const std::string& text, double whenBlank)
-{
-    return isBlank(text) ? std::optional<double>(whenBlank) : platform::readNumber(text);
-}
-
 // A value in single precision; false (box emptied) when it is not finite as a float.
 inline bool putSingle(std::string& box, std::optional<double> value, char sep)
 {

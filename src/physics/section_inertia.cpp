@@ -59,7 +59,7 @@ void computeSection(int shape, const std::array<std::string, 4>& inputs, Section
     std::array<double, 4> e{};
     const auto used = sectionInputs(shape);
     for (std::size_t k = 0; k < 4; ++k) {
-        const auto v = readBox(inputs[k], 0.0);
+        const auto v = platform::readNumberOr(inputs[k], 0.0);
         if (!v && *used[k].caption != '\0') {
             for (std::string& box : boxes)
                 box.clear();

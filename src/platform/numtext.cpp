@@ -1,4 +1,5 @@
 #include "platform/numtext.h"
+#include "platform/text_util.h"
 
 #include <algorithm>
 #include <charconv>
@@ -265,6 +266,13 @@ std::optional<double> readNumber(std::string_view text)
     if (res.ec != std::errc() || res.ptr != s.data() + s.size() || !std::isfinite(v))
         return std::nullopt;
     return v;
+}
+
+bool isBlankText(std::string_view text) { return trimmed(text).empty(); }
+
+std::optional<double> readNumberOr(std::string_view text, std::optional<double> whenBlank)
+{
+    return isBlankText(text) ? whenBlank : readNumber(text);
 }
 
 std::optional<double> leadingNumberOf(std::string_view text, bool commaToo)

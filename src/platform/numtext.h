@@ -37,6 +37,13 @@ std::optional<std::string> plainNumberText(std::string_view text);
 // Empty when the text is not a number (junk, empty, overflow to infinity).
 std::optional<double> readNumber(std::string_view text);
 
+// True for a text of nothing but blanks (spaces, tabs, line ends).
+bool isBlankText(std::string_view text);
+
+// readNumber for a box whose window gives an empty box a value: `whenBlank` for a blank text
+// (empty when there is no such value), empty for any other text that is not a number.
+std::optional<double> readNumberOr(std::string_view text, std::optional<double> whenBlank);
+
 // Leading-number reading: the number at the start of the text, blanks ignored, "." as the
 // only decimal point unless `commaToo` (then "," as well); what follows is ignored and a
 // text without a number gives 0. Never fails.

@@ -147,8 +147,9 @@ TEST(Sudoku, GenerationFollowedByHandWithZeroDraws)
 
     // Those givens stay, and the ones added make the solution unique.
     for (int k = 0; k < games::kSudokuCells; ++k) {
-        if (masked.given[k])
+        if (masked.given[k]) {
             EXPECT_TRUE(p.given[k]) << k;
+        }
     }
     EXPECT_GT(givenCount(p), 34);
     EXPECT_EQ(games::sudoku_solutions(givensOf(p)), 1);

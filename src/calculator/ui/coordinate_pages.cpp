@@ -116,9 +116,8 @@ void CoordinatePages::ll_convert(int s0, int s1)
     auto finite = [](std::optional<double> v) { return v && std::isfinite(*v) ? v : std::nullopt; };
     switch (s1) {
     case 0: {
-        const auto d = platform::readBox(deg[s0], 0.0), m = platform::readBox(min[s0], 0.0);
-        const auto s = platform::readBox(sec[s0], 0.0);
-        const auto v = d && m && s ? finite(dmsToDegrees(*d, *m, *s, minusTyped(deg[s0]))) : std::nullopt;
+        const auto dms = platform::readBoxes<3>({deg[s0], min[s0], sec[s0]}, 0.0);
+        const auto v = dms ? finite(dmsToDegrees((*dms)[0], (*dms)[1], (*dms)[2], minusTyped(deg[s0]))) : std::nullopt;
         if (!v) {
             platform::clearAnswers({dec[s0], rad[s0]});
             return;
@@ -128,7 +127,7 @@ void CoordinatePages::ll_convert(int s0, int s1)
         break;
     }
     case 1: {
-        const auto x = finite(platform::readBox(dec[s0]));
+        const auto x = platform::readBox(dec[s0]);
         if (!x) {
             platform::clearAnswers({deg[s0], min[s0], sec[s0], rad[s0]});
             return;

@@ -270,10 +270,12 @@ divx::divx(QWidget* parent)
 
 bool divx::divx45() const { return dvx[1]->isChecked(); }
 
-void divx::clearDurationAnswers()
+void divx::clearDurationAnswers(bool withParts)
 {
     const Writing writing(m_writing);
     platform::clearAnswers({dvx_r[0], dvx_r[1], dvx_r[2], dvx_r[3], dvx_r[4], dvx_sf, dvx_r[6]});
+    if (withParts)
+        platform::clearAnswers({dvx_dh, dvx_dm, dvx_ds});
 }
 
 void divx::compute()
@@ -282,8 +284,7 @@ void divx::compute()
     // A duration that does not read, or below 0: no answer, and no hours, minutes, seconds.
     const auto minutes = platform::readLocale(dvx_dt->text());
     if (!minutes || !(*minutes >= 0)) {
-        platform::clearAnswers({dvx_dh, dvx_dm, dvx_ds});
-        clearDurationAnswers();
+        clearDurationAnswers(true);
         return;
     }
     if (dvx_cd[0]->currentText().isEmpty())
@@ -315,8 +316,7 @@ void divx::compute()
 
     const auto r = computeBitrate(in);
     if (!r) {
-        platform::clearAnswers({dvx_dh, dvx_dm, dvx_ds});
-        clearDurationAnswers();
+        clearDurationAnswers(true);
         return;
     }
     put(dvx_dh, QString::number(r->parts.hours));

@@ -47,8 +47,8 @@ protected:
 
 private:
     void compute();
-    // Empties what the duration feeds (not its own boxes).
-    void clearDurationAnswers();
+    // Empties what the duration feeds, and its hours, minutes and seconds `withParts`.
+    void clearDurationAnswers(bool withParts = false);
     void durationPartsChanged();
     void scrollStep();
     void heightStep();

@@ -63,6 +63,16 @@ void toReadout(KeypadPanel& k, std::optional<double> v)
     k.valid_entry();
 }
 
+// A key that applies `f` to the readout: no result when the readout is not a number.
+template <class F>
+void readoutKey(KeypadPanel* k, F f)
+{
+    if (!k)
+        return;
+    const auto x = readoutValue(*k);
+    toReadout(*k, x ? std::optional<double>(f(*x)) : std::nullopt);
+}
+
 QFont smallFont(const QWidget* w)
 {
     QFont f = w->font();
@@ -357,38 +367,14 @@ void FunctionPages::bernoulliKey()
 
 void FunctionPages::erfKey(bool complement)
 {
-    if (KeypadPanel* k = keypad_panel()) {
-        const auto x = readoutValue(*k);
-        toReadout(*k, x ? std::optional(complement ? erfcValue(*x) : erfValue(*x)) : std::nullopt);
-    }
+    readoutKey(keypad_panel(), [complement](double x) { return complement ? erfcValue(x) : erfValue(x); });
 }
 
-void FunctionPages::digammaKey()
-{
-    if (KeypadPanel* k = keypad_panel())
-        if (const auto x = readoutValue(*k))
-            toReadout(*k, digamma(*x));
-        else
-            toReadout(*k, std::nullopt);
-}
+void FunctionPages::digammaKey() { readoutKey(keypad_panel(), [](double x) { return digamma(x); }); }
 
-void FunctionPages::fisherKey()
-{
-    if (KeypadPanel* k = keypad_panel())
-        if (const auto x = readoutValue(*k))
-            toReadout(*k, fisher(*x));
-        else
-            toReadout(*k, std::nullopt);
-}
+void FunctionPages::fisherKey() { readoutKey(keypad_panel(), [](double x) { return fisher(x); }); }
 
-void FunctionPages::normSDistKey()
-{
-    if (KeypadPanel* k = keypad_panel())
-        if (const auto x = readoutValue(*k))
-            toReadout(*k, normSDist(*x));
-        else
-            toReadout(*k, std::nullopt);
-}
+void FunctionPages::normSDistKey() { readoutKey(keypad_panel(), [](double x) { return normSDist(x); }); }
 
 void FunctionPages::besselKey(int which)
 {
@@ -505,11 +491,7 @@ void FunctionPages::binomialKey()
 
 void FunctionPages::circleKey(int which)
 {
-    if (KeypadPanel* k = keypad_panel())
-        if (const auto r = readoutValue(*k))
-            toReadout(*k, circleMeasure(which, *r));
-        else
-            toReadout(*k, std::nullopt);
+    readoutKey(keypad_panel(), [which](double r) { return circleMeasure(which, r); });
 }
 
 // --- Combinatorics ------------------------------------------------------------------------

@@ -220,12 +220,11 @@ void NumberPages::Command24_Click()
 {
     erl->clear();
     // An empty box counts as 0; a text that is not a number solves nothing.
-    const auto a = platform::readBox(ea, 0.0), b = platform::readBox(eb, 0.0);
-    const auto c = platform::readBox(ec, 0.0), d = platform::readBox(ed, 0.0);
-    if (!a || !b || !c || !d)
+    const auto k = platform::readBoxes<4>({ea, eb, ec, ed}, 0.0);
+    if (!k)
         return;
     const char sep = platform::decimalSeparator();
-    for (const EquationRoot& root : solveEquation(*a, *b, *c, *d))
+    for (const EquationRoot& root : solveEquation((*k)[0], (*k)[1], (*k)[2], (*k)[3]))
         erl->addItem(fromView(rootText(root, sep)));
 }
 
@@ -298,14 +297,10 @@ void NumberPages::Command33_Click()
 {
     platform::clearAnswers({da, db, xx3, dt, dtd, da2, db2, dc2});
     // An empty box counts as 0; a text that is not a number computes nothing.
-    double v[6];
-    QLineEdit* const points[6] = {x1, y1, x2, y2, x3, y3};
-    for (int i = 0; i < 6; ++i) {
-        const auto p = platform::readBox(points[i], 0.0);
-        if (!p)
-            return;
-        v[i] = *p;
-    }
+    const auto points = platform::readBoxes<6>({x1, y1, x2, y2, x3, y3}, 0.0);
+    if (!points)
+        return;
+    const std::array<double, 6>& v = *points;
     const double vx1 = v[0], vy1 = v[1], vx2 = v[2], vy2 = v[3], vx3 = v[4], vy3 = v[5];
     const LineThrough line = lineThrough(vx1, vy1, vx2, vy2);
     if (line.kind == LineThrough::Kind::Vertical)

@@ -217,16 +217,14 @@ bool dessins::resol_triangle()
     // An empty box counts 0 (not given); a text that is not a number solves nothing. What the
     // last solve found belongs to its input: it is not given again, and emptied when this
     // input does not find it.
-    QLineEdit* boxes[6] = {ar, br, cr, bc, ac, ab};
-    TriangleElements given{};
-    for (int k = 0; k < 6; ++k) {
-        const auto v = platform::readBox(boxes[k], 0.0);
-        if (!v) {
-            forgetAnswers();
-            return false;
-        }
-        given[static_cast<std::size_t>(k)] = m_found[static_cast<std::size_t>(k)] ? 0 : *v;
+    const auto read = platform::readBoxes<6>({ar, br, cr, bc, ac, ab}, 0.0);
+    if (!read) {
+        forgetAnswers();
+        return false;
     }
+    TriangleElements given{};
+    for (std::size_t k = 0; k < 6; ++k)
+        given[k] = m_found[k] ? 0 : (*read)[k];
     angle_a = given[kAngleA];
     angle_b = given[kAngleB];
     angle_c = given[kAngleC];

@@ -155,17 +155,11 @@ excentr::excentr(QWidget* parent)
 void excentr::sweep()
 {
     // An empty box counts as 0; a text that is not a number charts nothing.
-    std::array<double, 6> v{};
-    const QLineEdit* const boxes[] = {r1, r2, re, mu, mu0, ms};
-    bool read = true;
-    for (std::size_t k = 0; k < v.size(); ++k) {
-        const auto x = platform::readBox(boxes[k], 0.0);
-        read = read && x;
-        v[k] = x.value_or(0);
-    }
+    const auto read = platform::readBoxes<6>({r1, r2, re, mu, mu0, ms}, 0.0);
     ch1->setColumnCount(0);
     if (!read)
         return;
+    const std::array<double, 6>& v = *read;
     const auto points = clampSweep({v[0], v[1], v[2], v[3], v[4], v[5]});
     ch1->setRepaint(false);
     ch1->setColumnCount(3);

@@ -37,10 +37,7 @@ std::optional<double> readLocale(const QString& text) { return readNumber(text.t
 
 std::optional<double> readBox(const QLineEdit* box, std::optional<double> whenEmpty)
 {
-    const QString text = box->text();
-    if (text.trimmed().isEmpty())
-        return whenEmpty;
-    return readLocale(text);
+    return readNumberOr(box->text().toStdString(), whenEmpty);
 }
 
 void clearAnswers(std::initializer_list<QWidget*> answers)

@@ -1,6 +1,8 @@
 // Qt-side conversions: colours, locale numbers and twips for widgets.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <initializer_list>
 #include <optional>
 #include <string_view>
@@ -37,6 +39,21 @@ std::optional<double> readLocale(const QString& text);
 // default the window gives an empty box, empty when it has none), empty for any text that is
 // not a number ("abc" is never 0).
 std::optional<double> readBox(const QLineEdit* box, std::optional<double> whenEmpty = std::nullopt);
+
+// Boxes read together as readBox reads each: empty when any of them does not read.
+template <std::size_t N>
+std::optional<std::array<double, N>> readBoxes(const std::array<const QLineEdit*, N>& boxes,
+                                               std::optional<double> whenEmpty = std::nullopt)
+{
+    std::array<double, N> values{};
+    for (std::size_t k = 0; k < N; ++k) {
+        const auto v = readBox(boxes[k], whenEmpty);
+        if (!v)
+            return std::nullopt;
+        values[k] = *v;
+    }
+    return values;
+}
 
 // Empties the controls that show answers: the text of a box, label or multi-line box, the items
 // of a list, the current text of an editable combo box. A refused input or a failed computation

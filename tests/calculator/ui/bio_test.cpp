@@ -190,8 +190,9 @@ TEST_F(BioWindowTest, UnreadableInputLeavesNoEarlierChart)
         w->ch1->refresh();
         EXPECT_EQ(c.input->text(), QString::fromLatin1(c.typed));
         EXPECT_EQ(w->ch1->columnCount(), c.drawn ? 4 : 0);
-        if (c.drawn)
+        if (c.drawn) {
             EXPECT_EQ(w->ch1->rowLabel(150), "15/06");
+        }
     }
 }
 

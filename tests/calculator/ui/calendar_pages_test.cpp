@@ -235,9 +235,11 @@ TEST_F(CalendarPagesTest, ARefusedInputLeavesNoEarlierAnswer)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.what) + " " + c.typed.toStdString());
         c.good();
-        for (QLineEdit* answer : c.answers)
-            if (answer != p.ccdr || series)
+        for (QLineEdit* answer : c.answers) {
+            if (answer != p.ccdr || series) {
                 ASSERT_FALSE(answer->text().isEmpty()) << answer->objectName().toStdString();
+            }
+        }
         c.bad();
         EXPECT_EQ(c.input->text(), c.typed);
         for (QLineEdit* answer : c.answers)

@@ -363,10 +363,11 @@ TEST_F(FunctionPagesTest, RefusedInputsLeaveNoEarlierAnswer)
         const bool onTape = c.key == pages->Command45 || c.key == pages->Command51;
         click(panel->CancelEntry);
         typeInto(c.good);
-        if (onTape)
+        if (onTape) {
             ASSERT_NE(panel->rd1->toPlainText(), tape) << "no answer to the good input";
-        else if (c.answers.empty())
+        } else if (c.answers.empty()) {
             ASSERT_NE(readout(), QString::fromLatin1(c.good)) << "no answer to the good input";
+        }
         for (QLineEdit* a : c.answers)
             ASSERT_FALSE(a->text().isEmpty()) << "no answer to the good input";
 
@@ -374,8 +375,9 @@ TEST_F(FunctionPagesTest, RefusedInputsLeaveNoEarlierAnswer)
         EXPECT_EQ(c.input->text(), QString::fromLatin1(c.bad));
         for (QLineEdit* a : c.answers)
             EXPECT_EQ(a->text(), QString()) << a->objectName().toStdString();
-        if (onTape)
+        if (onTape) {
             EXPECT_EQ(panel->rd1->toPlainText(), tape);
+        }
     }
 }
 

@@ -423,9 +423,11 @@ TEST_F(MoneyPagesTest, RefusedInputsLeaveNoEarlierAnswer)
         EXPECT_EQ(k.input->text(), QString::fromLatin1(k.bad));
         for (QWidget* a : k.answers)
             EXPECT_TRUE(empty(a)) << a->objectName().toStdString();
-        for (std::size_t i = 0; i < f.tfin.size(); ++i)
-            if (f.tfin[i] != k.answers.front() && f.tfin[i] != k.input)
+        for (std::size_t i = 0; i < f.tfin.size(); ++i) {
+            if (f.tfin[i] != k.answers.front() && f.tfin[i] != k.input) {
                 EXPECT_EQ(f.tfin[i]->text(), others[static_cast<qsizetype>(i)]) << i;
+            }
+        }
     }
 }
 
