@@ -499,7 +499,7 @@ void FunctionPages::circleKey(int which)
 void FunctionPages::factorialKey()
 {
     const auto n = platform::readLocale(n1->text());
-    showNumber(r1, n ? factorielle(*n) : std::nullopt);
+    platform::showNumber(r1, n ? factorielle(*n) : std::nullopt);
 }
 
 namespace {
@@ -510,7 +510,7 @@ void countKey(const QLineEdit* n, const QLineEdit* m, QLineEdit* result,
 {
     const auto a = platform::readLocale(n->text());
     const auto b = platform::readLocale(m->text());
-    showNumber(result, a && b ? f(*a, *b) : std::nullopt);
+    platform::showNumber(result, a && b ? f(*a, *b) : std::nullopt);
 }
 
 }  // namespace

@@ -170,7 +170,7 @@ void CurrencyPage::list_drop_down()
 
 void CurrencyPage::currency_chosen()
 {
-    showNumber(curr2, currency_rates.rate(utf8(curr1->currentText().trimmed())));
+    platform::showNumber(curr2, currency_rates.rate(utf8(curr1->currentText().trimmed())));
 }
 
 void CurrencyPage::def_click()
@@ -192,13 +192,13 @@ void CurrencyPage::def_click()
 void CurrencyPage::from_euros()
 {
     const auto euros = platform::readLocale(curr5->text());
-    showNumber(curr7, euros ? fromEuros(*euros, default_currency_rate) : std::nullopt);
+    platform::showNumber(curr7, euros ? fromEuros(*euros, default_currency_rate) : std::nullopt);
 }
 
 void CurrencyPage::to_euros()
 {
     const auto units = platform::readLocale(curr7->text());
-    showNumber(curr5, units ? toEuros(*units, default_currency_rate) : std::nullopt);
+    platform::showNumber(curr5, units ? toEuros(*units, default_currency_rate) : std::nullopt);
 }
 
 void CurrencyPage::update_click()
@@ -364,7 +364,7 @@ void FinancePage::calc_effective()
     const auto j = platform::readLocale(tfin[6]->text());
     const auto p = platform::readLocale(tfin[4]->text());
     const auto e = (j && p) ? effectiveRate(*j / 100, *p) : std::nullopt;
-    showNumber(tfin[5], e ? std::optional(100 * *e) : std::nullopt);
+    platform::showNumber(tfin[5], e ? std::optional(100 * *e) : std::nullopt);
 }
 
 void FinancePage::calc_nominal()
@@ -372,7 +372,7 @@ void FinancePage::calc_nominal()
     const auto e = platform::readLocale(tfin[5]->text());
     const auto p = platform::readLocale(tfin[4]->text());
     const auto j = (e && p) ? nominalRate(*e / 100, *p) : std::nullopt;
-    showNumber(tfin[6], j ? std::optional(100 * *j) : std::nullopt);
+    platform::showNumber(tfin[6], j ? std::optional(100 * *j) : std::nullopt);
 }
 
 // --- Postcodes ----------------------------------------------------------------------------

@@ -45,14 +45,6 @@ bool setIfChanged(QLineEdit* box, const QString& text)
     return true;
 }
 
-void showNumber(QLineEdit* box, std::optional<double> value)
-{
-    if (value)
-        box->setText(platform::fmt(*value));
-    else
-        box->clear();
-}
-
 QString tr8(const char* french) { return shell::traduit(QString::fromUtf8(french)); }
 
 QString tr8(const QString& french) { return shell::traduit(french); }

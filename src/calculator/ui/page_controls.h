@@ -45,9 +45,6 @@ QGridLayout* pageGrid(QWidget* page, int hMargin = 4, int vMargin = 2, int hSpac
 // Writes a box only when its text changes, so boxes that rewrite each other come to rest.
 bool setIfChanged(QLineEdit* box, const QString& text);
 
-// An answer box: the value in the general number format, or emptied when there is none.
-void showNumber(QLineEdit* box, std::optional<double> value);
-
 // A French text of the program in the user's language.
 QString tr8(const char* french);
 QString tr8(const QString& french);

@@ -218,7 +218,7 @@ void lceb::recompute()
     for (int k = 0; k < kRows; ++k) {
         const auto v = numbers_row(s1[k]->text().toStdString(), l[k]->currentText().toStdString(),
                                    s2[k]->text().toStdString());
-        s3[k]->setText(v ? platform::fmt(*v) : QString());
+        platform::showNumber(s3[k], v);
     }
 }
 

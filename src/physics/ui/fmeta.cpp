@@ -257,7 +257,7 @@ void fmeta::showResults(const SphereResults& res)
 {
     // A term that cannot be computed is emptied; without a total nothing is relative to it.
     const auto put = [this](int i, const std::optional<double>& v) {
-        r[static_cast<std::size_t>(i)]->setText(v ? platform::fmt(*v) : QString());
+        platform::showNumber(r[static_cast<std::size_t>(i)], v);
     };
     r[5]->setText(res.total ? QStringLiteral("-1") : QString());
     put(0, res.shell);

@@ -1,6 +1,7 @@
 #include "platform/ui/qt_helpers.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QComboBox>
 #include <QFontMetrics>
@@ -38,6 +39,14 @@ std::optional<double> readLocale(const QString& text) { return readNumber(text.t
 std::optional<double> readBox(const QLineEdit* box, std::optional<double> whenEmpty)
 {
     return readNumberOr(box->text().toStdString(), whenEmpty);
+}
+
+void showNumber(QLineEdit* box, std::optional<double> value)
+{
+    if (value && std::isfinite(*value))
+        box->setText(fmt(*value));
+    else
+        box->clear();
 }
 
 void clearAnswers(std::initializer_list<QWidget*> answers)

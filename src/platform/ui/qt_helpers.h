@@ -55,6 +55,10 @@ std::optional<std::array<double, N>> readBoxes(const std::array<const QLineEdit*
     return values;
 }
 
+// An answer box: the value in the general number format, or emptied when there is none or it
+// is not finite.
+void showNumber(QLineEdit* box, std::optional<double> value);
+
 // Empties the controls that show answers: the text of a box, label or multi-line box, the items
 // of a list, the current text of an editable combo box. A refused input or a failed computation
 // leaves no earlier answer beside it.

@@ -37,7 +37,7 @@ using platform::namedBox;
 // earlier analysis's number. The text is shown from its start.
 void showValue(QLineEdit* b, std::optional<double> v)
 {
-    b->setText(v && std::isfinite(*v) ? platform::fmt(*v) : QString());
+    platform::showNumber(b, v);
     b->setCursorPosition(0);
 }
 
