@@ -48,7 +48,7 @@ void CalcPanel::layOut(QWidget* picture, QPushButton* ok)
     m_column->addStretch();
 }
 
-QLineEdit* CalcPanel::addRow(const char* name, const char* caption, const char* unit, const char* value, int index)
+QLineEdit* CalcPanel::newRow(const char* name, const char* caption, const char* unit, const char* value, int index)
 {
     const int row = m_rows->rowCount();
     auto* c = new QLabel(QString::fromUtf8(caption));
@@ -62,6 +62,21 @@ QLineEdit* CalcPanel::addRow(const char* name, const char* caption, const char* 
     m_rows->addWidget(c, row, 0);
     m_rows->addWidget(b, row, 1);
     m_rows->addWidget(u, row, 2);
+    return b;
+}
+
+QLineEdit* CalcPanel::addRow(const char* name, const char* caption, const char* unit, const char* value, int index)
+{
+    QLineEdit* b = newRow(name, caption, unit, value, index);
+    platform::declareAnswerBoxes({b});
+    return b;
+}
+
+QLineEdit* CalcPanel::addInput(const char* name, const char* caption, const char* unit, const char* value,
+                               const platform::InputSpec& spec, int index)
+{
+    QLineEdit* b = newRow(name, caption, unit, value, index);
+    platform::declareInput(b, spec);
     return b;
 }
 

@@ -2,12 +2,17 @@
 // caption, text box and unit, and a widget that paints one of the panel pictures.
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 
 #include <QFrame>
 #include <QString>
 
 #include "physics/sketches.h"
+#include "platform/inputs.h"
+#include "platform/numtext.h"
+#include "platform/ui/declared_inputs.h"
 
 class QGridLayout;
 class QLabel;
@@ -30,21 +35,47 @@ public:
     void layOut(QWidget* picture, QPushButton* ok);
     QLabel* heading() const { return m_heading; }
 
-    // Appends a row; the box gets `name` (and `index` when not negative) and `value`.
+    // Appends a row of results; the box gets `name` (and `index` when not negative) and `value`.
     QLineEdit* addRow(const char* name, const char* caption, const char* unit, const char* value = "",
                       int index = -1);
+    // Appends a row whose box is an input read under `spec`.
+    QLineEdit* addInput(const char* name, const char* caption, const char* unit, const char* value,
+                        const platform::InputSpec& spec, int index = -1);
     // The caption label of the row of `box`.
     QLabel* captionOf(const QLineEdit* box) const;
     QLabel* unitOf(const QLineEdit* box) const;
 
 private:
+    QLineEdit* newRow(const char* name, const char* caption, const char* unit, const char* value, int index);
+
     QVBoxLayout* m_column;
     QGridLayout* m_rows;
     QLabel* m_heading;
 };
 
+// What the calculators' inputs take: a quantity that is more than nothing (a length, a mass, a
+// time, a viscosity), one that may be nothing (a friction, a damping), or any real (a difference
+// of temperature or pressure, a load with its direction).
+inline const platform::InputSpec kPositive = platform::InputSpec::real(platform::Domain::positive());
+inline const platform::InputSpec kNonNegative = platform::InputSpec::real(platform::Domain::nonNegative());
+inline const platform::InputSpec kSigned = platform::InputSpec::real();
+
 // A box's text as UTF-8, and back.
 std::string text(const QLineEdit* box);
+// The declared inputs read together, each as the plain text of its value for the engines
+// (grouped digits and either separator taken); empty when one of them is refused.
+template <std::size_t N>
+std::optional<std::array<std::string, N>> inputTexts(const std::array<const QLineEdit*, N>& boxes)
+{
+    std::array<std::string, N> out;
+    for (std::size_t k = 0; k < N; ++k) {
+        const auto v = platform::readInput(boxes[k]);
+        if (!v)
+            return std::nullopt;
+        out[k] = platform::formatNumber(*v, '.', 17);
+    }
+    return out;
+}
 void put(QLineEdit* box, const std::string& text);
 // An "Ok" button named `name`.
 QPushButton* okButton(const char* name);

@@ -16,11 +16,11 @@ thermo::thermo(QWidget* parent)
     : shell::ToolWindow(QStringLiteral("thermo"), QStringLiteral("Chaleur"), shell::FormFlag::None, parent)
 {
     Picture1 = new CalcPanel(QStringLiteral("Picture1"), QStringLiteral("Réponse indicielle au chauffage"));
-    m = Picture1->addRow("m", "Masse", "Kg", "7.85");
-    c = Picture1->addRow("c", "Capacité thermique massique", "J/Kg°K", "460");
-    a = Picture1->addRow("a", "Surface d'échange", "m2", "0.006");
-    pe = Picture1->addRow("pe", "Puissance introduite", "W", "2");
-    dt = Picture1->addRow("dt", "Diff. de température relevée dT", "°K", "10");
+    m = Picture1->addInput("m", "Masse", "Kg", "7.85", kPositive);
+    c = Picture1->addInput("c", "Capacité thermique massique", "J/Kg°K", "460", kPositive);
+    a = Picture1->addInput("a", "Surface d'échange", "m2", "0.006", kPositive);
+    pe = Picture1->addInput("pe", "Puissance introduite", "W", "2", kPositive);
+    dt = Picture1->addInput("dt", "Diff. de température relevée dT", "°K", "10", kSigned);
     ct = Picture1->addRow("ct", "Capacité thermique", "J/°K");
     t = Picture1->addRow("t", "Constante de temps thermique Tau", "mn");
     tt = Picture1->addRow("tt", "Temps pour atteindre 95% de Tinfini", "mn");
@@ -29,11 +29,11 @@ thermo::thermo(QWidget* parent)
     Picture1->layOut(new SketchView(heatingSketch()), Command2);
 
     Picture2 = new CalcPanel(QStringLiteral("Picture2"), QStringLiteral("Dilatation linéaire"));
-    l1 = Picture2->addRow("l1", "Longueur l1", "m", "0.1");
-    alpha = Picture2->addRow("alpha", "Coefficient de dilatation", "/°K", "0.000012");
-    dtl = Picture2->addRow("dtl", "Différence de température", "°K", "10");
-    ml = Picture2->addRow("ml", "Masse", "Kg", "1");
-    ctm = Picture2->addRow("ctm", "Capacité thermique massique", "J/Kg°K", "460");
+    l1 = Picture2->addInput("l1", "Longueur l1", "m", "0.1", kPositive);
+    alpha = Picture2->addInput("alpha", "Coefficient de dilatation", "/°K", "0.000012", kSigned);
+    dtl = Picture2->addInput("dtl", "Différence de température", "°K", "10", kSigned);
+    ml = Picture2->addInput("ml", "Masse", "Kg", "1", kPositive);
+    ctm = Picture2->addInput("ctm", "Capacité thermique massique", "J/Kg°K", "460", kPositive);
     l2 = Picture2->addRow("l2", "Longueur  l2", "m");
     dl = Picture2->addRow("dl", "Allongement dL", "m");
     ctl = Picture2->addRow("ctl", "Capacité thermique", "J/°K");
@@ -42,9 +42,9 @@ thermo::thermo(QWidget* parent)
     Picture2->layOut(new SketchView(expansionSketch()), Command1);
 
     Picture3 = new CalcPanel(QStringLiteral("Picture3"), QStringLiteral("Delta T dans un étranglement hydraulique"));
-    dp = Picture3->addRow("dp", "Différence de pression", "bars", "10");
-    d = Picture3->addRow("d", "Densité", "kg/m3", "870");
-    cte = Picture3->addRow("cte", "Capacité thermique massique", "J/Kg°K", "1700");
+    dp = Picture3->addInput("dp", "Différence de pression", "bars", "10", kSigned);
+    d = Picture3->addInput("d", "Densité", "kg/m3", "870", kPositive);
+    cte = Picture3->addInput("cte", "Capacité thermique massique", "J/Kg°K", "1700", kPositive);
     ev = Picture3->addRow("ev", "Élévation  de température dans l'étranglement dT", "°K", "1");
     di = Picture3->addRow("di", "Différence de pression nécessaire pour un deltaT de 1°K ", "bars/°K", "460");
     Command3 = okButton("Command3");
@@ -55,6 +55,9 @@ thermo::thermo(QWidget* parent)
     grid->addWidget(Picture2, 0, 1);
     grid->addWidget(Picture3, 1, 0, 1, 2);
 
+    platform::computedBy(Command2, {m, c, a, pe, dt});
+    platform::computedBy(Command1, {l1, alpha, dtl, ml, ctm});
+    platform::computedBy(Command3, {dp, d, cte});
     connect(Command2, &QPushButton::clicked, this, &thermo::heating);
     connect(Command1, &QPushButton::clicked, this, &thermo::expansion);
     connect(Command3, &QPushButton::clicked, this, &thermo::throttle);
@@ -62,7 +65,12 @@ thermo::thermo(QWidget* parent)
 
 void thermo::heating()
 {
-    HeatingBoxes b{text(m), text(c), text(a), text(pe), text(dt), text(ct), text(t), text(tt), text(kt)};
+    const auto in = inputTexts<5>({m, c, a, pe, dt});
+    if (!in) {
+        platform::clearAnswers({ct, t, tt, kt});
+        return;
+    }
+    HeatingBoxes b{(*in)[0], (*in)[1], (*in)[2], (*in)[3], (*in)[4], text(ct), text(t), text(tt), text(kt)};
     computeHeating(b, platform::decimalSeparator());
     put(ct, b.ct);
     put(t, b.t);
@@ -72,7 +80,12 @@ void thermo::heating()
 
 void thermo::expansion()
 {
-    ExpansionBoxes b{text(l1), text(alpha), text(dtl), text(ml), text(ctm), text(l2), text(dl), text(ctl), text(ci)};
+    const auto in = inputTexts<5>({l1, alpha, dtl, ml, ctm});
+    if (!in) {
+        platform::clearAnswers({l2, dl, ctl, ci});
+        return;
+    }
+    ExpansionBoxes b{(*in)[0], (*in)[1], (*in)[2], (*in)[3], (*in)[4], text(l2), text(dl), text(ctl), text(ci)};
     computeExpansion(b, platform::decimalSeparator());
     put(l2, b.l2);
     put(dl, b.dl);
@@ -82,7 +95,12 @@ void thermo::expansion()
 
 void thermo::throttle()
 {
-    ThrottleBoxes b{text(dp), text(d), text(cte), text(ev), text(di)};
+    const auto in = inputTexts<3>({dp, d, cte});
+    if (!in) {
+        platform::clearAnswers({ev, di});
+        return;
+    }
+    ThrottleBoxes b{(*in)[0], (*in)[1], (*in)[2], text(ev), text(di)};
     computeThrottle(b, platform::decimalSeparator());
     put(ev, b.ev);
     put(di, b.di);
@@ -92,22 +110,28 @@ hydro::hydro(QWidget* parent)
     : shell::ToolWindow(QStringLiteral("hydro"), QStringLiteral("Hydraulique"), shell::FormFlag::None, parent)
 {
     Picture1 = new CalcPanel(QStringLiteral("Picture1"), QString());
-    d = Picture1->addRow("d", "Diamètre de distributeur D", "cm", "2.4");
-    s = Picture1->addRow("s", "Jeu dans le distributeur s", "µ", "3.5");
-    l = Picture1->addRow("l", "Longueur du distributeur l", "cm", "0.2");
-    nu = Picture1->addRow("nu", "Viscosité de l'huile", "cSt", "20");
-    dp = Picture1->addRow("dp", "Différence de pression P", "bars", "100");
+    d = Picture1->addInput("d", "Diamètre de distributeur D", "cm", "2.4", kPositive);
+    s = Picture1->addInput("s", "Jeu dans le distributeur s", "µ", "3.5", kPositive);
+    l = Picture1->addInput("l", "Longueur du distributeur l", "cm", "0.2", kPositive);
+    nu = Picture1->addInput("nu", "Viscosité de l'huile", "cSt", "20", kPositive);
+    dp = Picture1->addInput("dp", "Différence de pression P", "bars", "100", kSigned);
     q = Picture1->addRow("q", "Débit de fuite Q", "cm3/mn");
     Command2 = okButton("Command2");
     Picture1->layOut(new SketchView(spoolValveSketch()), Command2);
     auto* main = new QVBoxLayout(this);
     main->addWidget(Picture1);
+    platform::computedBy(Command2, {d, s, l, nu, dp});
     connect(Command2, &QPushButton::clicked, this, &hydro::leak);
 }
 
 void hydro::leak()
 {
-    LeakBoxes b{text(d), text(s), text(l), text(nu), text(dp), text(q)};
+    const auto in = inputTexts<5>({d, s, l, nu, dp});
+    if (!in) {
+        platform::clearAnswers({q});
+        return;
+    }
+    LeakBoxes b{(*in)[0], (*in)[1], (*in)[2], (*in)[3], (*in)[4], text(q)};
     computeLeak(b, platform::decimalSeparator());
     put(q, b.q);
 }

@@ -49,26 +49,6 @@ void showNumber(QLineEdit* box, std::optional<double> value)
         box->clear();
 }
 
-void clearAnswers(std::initializer_list<QWidget*> answers)
-{
-    for (QWidget* w : answers) {
-        if (auto* box = qobject_cast<QLineEdit*>(w))
-            box->clear();
-        else if (auto* label = qobject_cast<QLabel*>(w))
-            label->clear();
-        else if (auto* text = qobject_cast<QPlainTextEdit*>(w))
-            text->clear();
-        else if (auto* rich = qobject_cast<QTextEdit*>(w))
-            rich->clear();
-        else if (auto* list = qobject_cast<QListWidget*>(w))
-            list->clear();
-        else if (auto* combo = qobject_cast<QComboBox*>(w)) {
-            if (combo->isEditable())
-                combo->setEditText(QString());
-        }
-    }
-}
-
 double val(const QString& text, bool commaToo) { return leadingNumber(text.toStdString(), commaToo); }
 
 QPushButton* namedButton(const char* name, const QString& caption, QWidget* parent)

@@ -13,6 +13,7 @@
 class QFont;
 
 #include "platform/colours.h"
+#include "platform/ui/declared_inputs.h"
 
 class QLineEdit;
 class QPushButton;
@@ -58,11 +59,6 @@ std::optional<std::array<double, N>> readBoxes(const std::array<const QLineEdit*
 // An answer box: the value in the general number format, or emptied when there is none or it
 // is not finite.
 void showNumber(QLineEdit* box, std::optional<double> value);
-
-// Empties the controls that show answers: the text of a box, label or multi-line box, the items
-// of a list, the current text of an editable combo box. A refused input or a failed computation
-// leaves no earlier answer beside it.
-void clearAnswers(std::initializer_list<QWidget*> answers);
 
 // Leading-number reading ("." only unless commaToo); never fails.
 double val(const QString& text, bool commaToo = false);

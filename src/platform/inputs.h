@@ -1,0 +1,87 @@
+// Typed inputs: what a box holds, the values it takes, and what an empty box means. Every box a
+// computation reads is declared with one of these where its window builds it, and read only
+// through readInput, so that junk, a value out of its domain or an empty required box is
+// refused the same way everywhere.
+#pragma once
+
+#include <limits>
+#include <optional>
+#include <string_view>
+
+namespace platform {
+
+// An interval of the real line, each end closed, open or absent (infinite); `whole` asks for
+// whole numbers. Domains are physical: a length is > 0, a friction coefficient >= 0, a
+// temperature difference any real.
+struct Domain {
+    double lo = -std::numeric_limits<double>::infinity();
+    double hi = std::numeric_limits<double>::infinity();
+    bool loOpen = false;
+    bool hiOpen = false;
+    bool whole = false;
+
+    // True for a finite x inside the interval (and whole when asked).
+    bool contains(double x) const;
+
+    static Domain any() { return {}; }
+    static Domain positive() { return {0.0, std::numeric_limits<double>::infinity(), true, false, false}; }
+    static Domain nonNegative() { return {0.0, std::numeric_limits<double>::infinity(), false, false, false}; }
+    static Domain closed(double lo, double hi) { return {lo, hi, false, false, false}; }
+    static Domain atLeast(double lo) { return {lo, std::numeric_limits<double>::infinity(), false, false, false}; }
+    static Domain above(double lo) { return {lo, std::numeric_limits<double>::infinity(), true, false, false}; }
+    static Domain atMost(double hi) { return {-std::numeric_limits<double>::infinity(), hi, false, false, false}; }
+    static Domain below(double hi) { return {-std::numeric_limits<double>::infinity(), hi, false, true, false}; }
+    // Whole numbers from lo to hi, both included.
+    static Domain wholeRange(double lo, double hi) { return {lo, hi, false, false, true}; }
+    // Whole numbers from 1 up: how many of something.
+    static Domain count() { return wholeRange(1, 9007199254740992.0); }
+    // The same interval, whole numbers only.
+    Domain wholeOnly() const
+    {
+        Domain d = *this;
+        d.whole = true;
+        return d;
+    }
+};
+
+// What a box holds: a number of some kind, or a text the window reads itself (a formula, a
+// date, a name) through the check it declares.
+enum class InputKind { Real, Whole, Count, Angle, Formula, Date, Text };
+
+struct InputSpec {
+    InputKind kind = InputKind::Real;
+    Domain domain;
+    // The value of an empty box; none when the box is required.
+    std::optional<double> whenEmpty;
+
+    static InputSpec real(Domain d = Domain::any()) { return {InputKind::Real, d, std::nullopt}; }
+    static InputSpec angle(Domain d = Domain::any()) { return {InputKind::Angle, d, std::nullopt}; }
+    static InputSpec whole(Domain d) { return {InputKind::Whole, d.wholeOnly(), std::nullopt}; }
+    static InputSpec count(double most = 9007199254740992.0) { return {InputKind::Count, Domain::wholeRange(1, most), std::nullopt}; }
+    // A text read by a check of the window's own (formula, date, name).
+    static InputSpec text(InputKind kind = InputKind::Text) { return {kind, Domain::any(), std::nullopt}; }
+
+    // An empty box counts `v` (a value of the domain, such as an empty coefficient's 0).
+    InputSpec emptyMeans(double v) const
+    {
+        InputSpec s = *this;
+        s.whenEmpty = v;
+        return s;
+    }
+    bool numeric() const { return kind == InputKind::Real || kind == InputKind::Whole || kind == InputKind::Count || kind == InputKind::Angle; }
+};
+
+// A number as a user types it: readNumber's forms, and blanks (space, no-break space, narrow
+// no-break space) between groups of exactly three digits of the whole part ("5 411 900",
+// "1 234,5"); "2 3" and "12 34" are refused. Empty on junk or overflow.
+std::optional<double> readTypedNumber(std::string_view text);
+
+// A typed text read under `spec`: its value, or empty when the text is refused (junk, outside
+// the domain, or blank with no value for an empty box). Text kinds are not read here.
+std::optional<double> readInput(std::string_view text, const InputSpec& spec);
+
+// A result checked against the domain it must lie in: empty when it is missing, not finite or
+// outside (a negative length, an infinite integral).
+std::optional<double> within(std::optional<double> value, const Domain& domain);
+
+}  // namespace platform

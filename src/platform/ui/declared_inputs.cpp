@@ -1,0 +1,187 @@
+#include "platform/ui/declared_inputs.h"
+
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+#include "platform/ui/canvas.h"
+
+namespace platform {
+
+namespace {
+
+const char* const kDeclaration = "toolbox_input";
+const char* const kAnswerBox = "toolbox_answer_box";
+
+InputDeclaration* attach(QWidget* control, const InputSpec& spec, std::function<bool(const QString&)> accepts)
+{
+    Q_ASSERT_X(control && !declarationOf(control), "declareInput", "a control is declared once");
+    auto* d = new InputDeclaration(control, spec, std::move(accepts));
+    control->setProperty(kDeclaration, QVariant::fromValue(static_cast<QObject*>(d)));
+    return d;
+}
+
+std::function<bool(const QString&)> numberCheck(const InputSpec& spec)
+{
+    return [spec](const QString& text) { return readInput(text.toStdString(), spec).has_value(); };
+}
+
+const InputDeclaration* numberDeclaration(const QWidget* box)
+{
+    const InputDeclaration* d = declarationOf(box);
+    Q_ASSERT_X(d && d->spec().numeric(), "readInput", "the box is not declared as a number");
+    return d && d->spec().numeric() ? d : nullptr;
+}
+
+const InputDeclaration* textDeclaration(const QWidget* box)
+{
+    const InputDeclaration* d = declarationOf(box);
+    Q_ASSERT_X(d && !d->spec().numeric(), "readTextInput", "the box is not declared as a text");
+    return d && !d->spec().numeric() ? d : nullptr;
+}
+
+}  // namespace
+
+InputDeclaration::InputDeclaration(QWidget* control, const InputSpec& spec, std::function<bool(const QString&)> accepts)
+    : QObject(control), m_control(control), m_spec(spec), m_accepts(std::move(accepts))
+{
+    setObjectName(QStringLiteral("input_declaration"));
+}
+
+bool InputDeclaration::accepts(const QString& text) const { return m_accepts ? m_accepts(text) : true; }
+
+InputDeclaration* InputDeclaration::computedBy(QAbstractButton* button)
+{
+    m_trigger = button;
+    return this;
+}
+
+InputDeclaration* InputDeclaration::samples(const QString& first, const QString& second)
+{
+    m_samples = std::array<QString, 2>{first, second};
+    return this;
+}
+
+InputDeclaration* declareInput(QLineEdit* box, const InputSpec& spec) { return attach(box, spec, numberCheck(spec)); }
+
+InputDeclaration* declareInput(QComboBox* editable, const InputSpec& spec)
+{
+    Q_ASSERT_X(editable->isEditable(), "declareInput", "a combo box read as a number is editable");
+    return attach(editable, spec, numberCheck(spec));
+}
+
+InputDeclaration* declareInput(QAbstractSlider* slider, const InputSpec& spec) { return attach(slider, spec, numberCheck(spec)); }
+InputDeclaration* declareInput(QAbstractSpinBox* spin, const InputSpec& spec) { return attach(spin, spec, numberCheck(spec)); }
+
+InputDeclaration* declareText(QLineEdit* box, InputKind kind, std::function<bool(const QString&)> accepts)
+{
+    return attach(box, InputSpec::text(kind), std::move(accepts));
+}
+
+InputDeclaration* declareText(QComboBox* editable, InputKind kind, std::function<bool(const QString&)> accepts)
+{
+    return attach(editable, InputSpec::text(kind), std::move(accepts));
+}
+
+InputDeclaration* declareText(QPlainTextEdit* box, InputKind kind, std::function<bool(const QString&)> accepts)
+{
+    return attach(box, InputSpec::text(kind), std::move(accepts));
+}
+
+void declareAnswerBoxes(std::initializer_list<QWidget*> boxes)
+{
+    for (QWidget* b : boxes)
+        b->setProperty(kAnswerBox, true);
+}
+
+void computedBy(QAbstractButton* button, std::initializer_list<QWidget*> inputs)
+{
+    for (QWidget* w : inputs) {
+        InputDeclaration* d = declarationOf(w);
+        Q_ASSERT_X(d, "computedBy", "an input computed by a button is declared first");
+        if (d)
+            d->computedBy(button);
+    }
+}
+
+InputDeclaration* declarationOf(const QWidget* control)
+{
+    if (!control)
+        return nullptr;
+    return qobject_cast<InputDeclaration*>(control->property(kDeclaration).value<QObject*>());
+}
+
+bool isAnswerBox(const QWidget* box) { return box && box->property(kAnswerBox).toBool(); }
+
+QList<InputDeclaration*> declaredInputs(const QWidget* window)
+{
+    QList<InputDeclaration*> out;
+    for (InputDeclaration* d : window->findChildren<InputDeclaration*>())
+        out << d;
+    return out;
+}
+
+std::optional<double> readInput(const QLineEdit* box)
+{
+    const InputDeclaration* d = numberDeclaration(box);
+    return d ? readInput(box->text().toStdString(), d->spec()) : std::nullopt;
+}
+
+std::optional<double> readInput(const QComboBox* editable)
+{
+    const InputDeclaration* d = numberDeclaration(editable);
+    return d ? readInput(editable->currentText().toStdString(), d->spec()) : std::nullopt;
+}
+
+std::optional<QString> readTextInput(const QLineEdit* box)
+{
+    const InputDeclaration* d = textDeclaration(box);
+    if (!d || !d->accepts(box->text()))
+        return std::nullopt;
+    return box->text();
+}
+
+std::optional<QString> readTextInput(const QComboBox* editable)
+{
+    const InputDeclaration* d = textDeclaration(editable);
+    if (!d || !d->accepts(editable->currentText()))
+        return std::nullopt;
+    return editable->currentText();
+}
+
+std::optional<QString> readTextInput(const QPlainTextEdit* box)
+{
+    const InputDeclaration* d = textDeclaration(box);
+    if (!d || !d->accepts(box->toPlainText()))
+        return std::nullopt;
+    return box->toPlainText();
+}
+
+void clearAnswers(std::initializer_list<Answer> answers)
+{
+    for (const Answer& a : answers)
+        std::visit(
+            [](auto* w) {
+                if (!w)
+                    return;
+                using W = std::remove_pointer_t<decltype(w)>;
+                if constexpr (std::is_same_v<W, QComboBox>) {
+                    Q_ASSERT_X(w->isEditable(), "clearAnswers", "a combo box that is not editable is a choice");
+                    if (w->isEditable())
+                        w->setEditText(QString());
+                } else if constexpr (std::is_same_v<W, Canvas>) {
+                    w->cls();
+                } else {
+                    w->clear();
+                }
+            },
+            a);
+}
+
+}  // namespace platform

@@ -1,0 +1,129 @@
+// Inputs declared where their window builds them. A declaration rides on its control (a child
+// object), so the window reads the control through it and a test finds every input of a
+// window, with its domain, without a list of its own. Every editable box of a window is
+// declared: as an input, or as a box of answers the user may overwrite.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <variant>
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include "platform/inputs.h"
+
+class QAbstractButton;
+class QAbstractSlider;
+class QAbstractSpinBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QTextEdit;
+class QWidget;
+
+namespace platform {
+
+class Canvas;
+
+class InputDeclaration : public QObject {
+    Q_OBJECT
+public:
+    InputDeclaration(QWidget* control, const InputSpec& spec, std::function<bool(const QString&)> accepts);
+
+    QWidget* control() const { return m_control; }
+    const InputSpec& spec() const { return m_spec; }
+
+    // True when the text reads under the declaration: a number of the domain (or an empty box
+    // with a value), or a text the window's own check takes.
+    bool accepts(const QString& text) const;
+
+    // The button that computes from this input; none when the window computes as the box is
+    // typed in or on Return.
+    InputDeclaration* computedBy(QAbstractButton* button);
+    QAbstractButton* trigger() const { return m_trigger; }
+
+    // Two values of the domain that feed the answers differently, for tests; by default the
+    // box's opening text and a value derived from the domain.
+    InputDeclaration* samples(const QString& first, const QString& second);
+    std::optional<std::array<QString, 2>> givenSamples() const { return m_samples; }
+
+    // The box shows its own answer (the keypad's readout): it feeds no other control.
+    InputDeclaration* answersInItself()
+    {
+        m_inItself = true;
+        return this;
+    }
+    bool answeredInItself() const { return m_inItself; }
+
+private:
+    bool m_inItself = false;
+    QWidget* m_control;
+    InputSpec m_spec;
+    std::function<bool(const QString&)> m_accepts;
+    QAbstractButton* m_trigger = nullptr;
+    std::optional<std::array<QString, 2>> m_samples;
+};
+
+// Declares a number box (or an editable combo box, through its line) read under `spec`.
+InputDeclaration* declareInput(QLineEdit* box, const InputSpec& spec);
+InputDeclaration* declareInput(QComboBox* editable, const InputSpec& spec);
+// A slider or spin box holds its own range; it is declared so that tests find it.
+InputDeclaration* declareInput(QAbstractSlider* slider, const InputSpec& spec);
+InputDeclaration* declareInput(QAbstractSpinBox* spin, const InputSpec& spec);
+// A text box the window reads itself: `accepts` tells a text it can use (a formula that parses,
+// a date) from one it refuses; a blank box is refused unless `accepts` takes it.
+InputDeclaration* declareText(QLineEdit* box, InputKind kind, std::function<bool(const QString&)> accepts);
+InputDeclaration* declareText(QComboBox* editable, InputKind kind, std::function<bool(const QString&)> accepts);
+InputDeclaration* declareText(QPlainTextEdit* box, InputKind kind, std::function<bool(const QString&)> accepts);
+// Boxes the user may type into that hold answers: the program writes them and reads nothing
+// typed there (or reads them back as shown).
+void declareAnswerBoxes(std::initializer_list<QWidget*> boxes);
+
+// The declared inputs that `button` computes from.
+void computedBy(QAbstractButton* button, std::initializer_list<QWidget*> inputs);
+
+// The declaration riding on a control, or null.
+InputDeclaration* declarationOf(const QWidget* control);
+bool isAnswerBox(const QWidget* box);
+// Every declaration inside `window`, in creation order.
+QList<InputDeclaration*> declaredInputs(const QWidget* window);
+
+// The one reader of a declared number box: its value, or empty when its text is refused.
+// Reading a box that is not declared as a number is a programming error: it aborts in checked
+// builds and reads nothing otherwise.
+std::optional<double> readInput(const QLineEdit* box);
+std::optional<double> readInput(const QComboBox* editable);
+// Boxes read together: empty when any of them is refused.
+template <std::size_t N>
+std::optional<std::array<double, N>> readInputs(const std::array<const QLineEdit*, N>& boxes)
+{
+    std::array<double, N> values{};
+    for (std::size_t k = 0; k < N; ++k) {
+        const auto v = readInput(boxes[k]);
+        if (!v)
+            return std::nullopt;
+        values[k] = *v;
+    }
+    return values;
+}
+// A declared text box's text when its check takes it, else empty.
+std::optional<QString> readTextInput(const QLineEdit* box);
+std::optional<QString> readTextInput(const QComboBox* editable);
+std::optional<QString> readTextInput(const QPlainTextEdit* box);
+
+// A control that shows an answer, as clearAnswers takes it: only the kinds it can empty.
+using Answer = std::variant<QLineEdit*, QLabel*, QPlainTextEdit*, QTextEdit*, QListWidget*, QComboBox*, Canvas*>;
+
+// Empties the controls that show answers: the text of a box, label or multi-line box, the items
+// of a list, the current text of an editable combo box (a combo box that is not editable is a
+// choice, never an answer: asking to clear one aborts in checked builds), a picture.
+void clearAnswers(std::initializer_list<Answer> answers);
+
+}  // namespace platform

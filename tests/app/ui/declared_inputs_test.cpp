@@ -1,0 +1,59 @@
+// Bad input given to every declared input of every window the launcher opens and of every page
+// of the main window (see support/declared_inputs_check.h): a window or a box added later is
+// covered without a case of its own.
+#include <QPointer>
+
+#include "app/registration.h"
+#include "shell/ui/window_registry.h"
+#include "support/declared_inputs_check.h"
+#include "whole_program.h"
+
+namespace declared_inputs_test {
+
+using wholeprogram::WholeProgram;
+
+QStringList windowNames()
+{
+    app::register_everything();
+    return shell::registered_windows();
+}
+
+class EveryWindow : public WholeProgram, public ::testing::WithParamInterface<QString> {};
+
+TEST_P(EveryWindow, RefusesBadInputAndEmptiesWhatItFeeds)
+{
+    start();
+    const QString name = GetParam();
+    const wholeprogram::ModalCloser closer;
+    QPointer<shell::ToolWindow> w = shell::show_window(name);
+    ASSERT_FALSE(w.isNull());
+    QApplication::processEvents();
+    const QStringList faults = inputcheck::checkWindow(w);
+    EXPECT_TRUE(faults.isEmpty()) << name.toStdString() << ":\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
+    if (w)
+        w->close();
+    wholeprogram::closeToolWindows();
+}
+
+INSTANTIATE_TEST_SUITE_P(Registered, EveryWindow, ::testing::ValuesIn(windowNames()),
+                         [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
+
+using MainWindowPages = WholeProgram;
+
+TEST_F(MainWindowPages, RefuseBadInputAndEmptyWhatTheyFeed)
+{
+    shell::Calculator* main = start();
+    const wholeprogram::ModalCloser closer;
+    main->switch_size();
+    QStringList faults;
+    for (int top = 0; top < 4; ++top) {
+        main->show_top_page(top);
+        QApplication::processEvents();
+        for (const QString& f : inputcheck::checkWindow(main))
+            if (!faults.contains(f))
+                faults << QStringLiteral("page %1: ").arg(top + 1) + f;
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("\n")).toStdString();
+}
+
+}  // namespace declared_inputs_test

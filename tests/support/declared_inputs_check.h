@@ -1,0 +1,407 @@
+// Bad input given to every declared input of a window. For each typed input: two good values
+// are typed and computed, and the answers that change between them are the ones it feeds
+// (pictures included); then each bad text is typed and computed, and every fed answer must be
+// empty (or show a message of the window's own, without digits), no other input may change,
+// and the box must hold exactly what was typed. Every editable box must be declared, as an
+// input or as a box of answers, so a box added later is covered too.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <optional>
+
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QChartView>
+#include <QComboBox>
+#include <QHash>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QTest>
+#include <QTextEdit>
+
+#include "platform/numtext.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/declared_inputs.h"
+#include "platform/ui/gl_viewer.h"
+#include "platform/ui/qt_helpers.h"
+#include "platform/ui/step_runner.h"
+#include "platform/ui/tab_rows.h"
+#include "support/typed_answers.h"
+
+namespace inputcheck {
+
+// What the window shows: answers as texts and pictures, and the state of every input.
+struct Shown {
+    QHash<QWidget*, QString> texts;
+    QHash<QWidget*, QImage> pictures;
+    QHash<QWidget*, QString> inputs;
+};
+
+inline QString describe(const QWidget* w)
+{
+    QString name = w->objectName();
+    if (w->property("index").isValid())
+        name += QStringLiteral("(%1)").arg(w->property("index").toInt());
+    if (name.isEmpty())
+        name = QString::fromLatin1(w->metaObject()->className());
+    return name;
+}
+
+// The declaration that a control belongs to: its own, or its combo or spin box's.
+inline platform::InputDeclaration* owningDeclaration(const QWidget* w)
+{
+    for (const QWidget* c = w; c; c = c->parentWidget()) {
+        if (auto* d = platform::declarationOf(c))
+            return d;
+        if (!qobject_cast<const QComboBox*>(c->parentWidget()) && !qobject_cast<const QAbstractSpinBox*>(c->parentWidget()))
+            return nullptr;
+    }
+    return nullptr;
+}
+
+inline bool shownIn(const QWidget* w, const QWidget* window) { return w->window() == window && w->isVisibleTo(window); }
+
+// A widget that paints a picture of its own: a canvas, a chart, a GL view, or a leaf widget of
+// the program's own classes.
+inline bool isPicture(const QWidget* w)
+{
+    if (qobject_cast<const platform::Canvas*>(w) || qobject_cast<const QChartView*>(w) || qobject_cast<const platform::GlViewer*>(w))
+        return true;
+    const QString cls = QString::fromLatin1(w->metaObject()->className());
+    if (cls.startsWith(QLatin1Char('Q')) || w->parentWidget() == nullptr)
+        return false;
+    for (const QObject* c : w->children())
+        if (c->isWidgetType())
+            return false;
+    return true;
+}
+
+inline QImage pictureOf(QWidget* w)
+{
+    if (auto* c = qobject_cast<platform::Canvas*>(w))
+        return c->image();
+    if (auto* gl = qobject_cast<platform::GlViewer*>(w)) {
+        // The turning view is held still, so that two grabs of one scene are the same picture.
+        gl->timer()->stop();
+        return gl->grabFramebuffer();
+    }
+    return w->grab().toImage();
+}
+
+inline QString stateOf(QWidget* w)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        return e->text();
+    if (auto* t = qobject_cast<QPlainTextEdit*>(w))
+        return t->toPlainText();
+    if (auto* c = qobject_cast<QComboBox*>(w))
+        return QString::number(c->currentIndex()) + QLatin1Char('|') + c->currentText();
+    if (auto* s = qobject_cast<QAbstractSlider*>(w))
+        return QString::number(s->value());
+    if (auto* s = qobject_cast<QAbstractSpinBox*>(w))
+        return s->text();
+    if (auto* b = qobject_cast<QAbstractButton*>(w))
+        return b->isChecked() ? QStringLiteral("on") : QStringLiteral("off");
+    return {};
+}
+
+inline bool isInput(QWidget* w)
+{
+    if (owningDeclaration(w))
+        return true;
+    if (qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSlider*>(w) || qobject_cast<QAbstractSpinBox*>(w))
+        return true;
+    auto* b = qobject_cast<QAbstractButton*>(w);
+    return b && b->isCheckable();
+}
+
+inline Shown look(QWidget* window)
+{
+    Shown s;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->objectName().startsWith(QLatin1String("qt_")) || !shownIn(w, window))
+            continue;
+        const bool insideBox = qobject_cast<QComboBox*>(w->parentWidget()) || qobject_cast<QAbstractSpinBox*>(w->parentWidget());
+        if (isInput(w) && !insideBox)
+            s.inputs.insert(w, stateOf(w));
+        // A declared box may also show the answer of another input (a conversion both ways).
+        if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            if (!insideBox)
+                s.texts.insert(w, e->text());
+        } else if (auto* l = qobject_cast<QLabel*>(w)) {
+            s.texts.insert(w, l->text());
+        } else if (auto* t = qobject_cast<QPlainTextEdit*>(w)) {
+            s.texts.insert(w, t->toPlainText());
+        } else if (auto* r = qobject_cast<QTextEdit*>(w)) {
+            s.texts.insert(w, r->toPlainText());
+        } else if (auto* list = qobject_cast<QListWidget*>(w)) {
+            QStringList items;
+            for (int i = 0; i < list->count(); ++i)
+                items << list->item(i)->text();
+            s.texts.insert(w, items.join(QLatin1Char('\n')));
+        } else if (!isInput(w) && isPicture(w)) {
+            s.pictures.insert(w, pictureOf(w));
+        }
+    }
+    return s;
+}
+
+// Lets the window finish: events, then the long work of its step runners (animations, which
+// never end, excepted).
+inline void settle(QWidget* window)
+{
+    QApplication::processEvents();
+    const auto busy = [window] {
+        for (auto* r : window->findChildren<platform::StepRunner*>())
+            if (r->busy() && r->interval() == 0)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !busy(); }, 120000)) << "long work never ended in " << describe(window).toStdString();
+    QApplication::processEvents();
+}
+
+inline QWidget* typingTarget(QWidget* control)
+{
+    if (auto* c = qobject_cast<QComboBox*>(control))
+        return c->lineEdit();
+    return control;
+}
+
+inline QString textOf(QWidget* control)
+{
+    if (auto* c = qobject_cast<QComboBox*>(control))
+        return c->currentText();
+    return testsupport::shownText(control);
+}
+
+inline void compute(platform::InputDeclaration* d, QWidget* window)
+{
+    if (QAbstractButton* b = d->trigger())
+        b->click();
+    else if (auto* e = qobject_cast<QLineEdit*>(typingTarget(d->control())))
+        QTest::keyClick(e, Qt::Key_Return);
+    settle(window);
+}
+
+inline void typeAndCompute(platform::InputDeclaration* d, QWidget* window, const QString& text)
+{
+    testsupport::typeOver(typingTarget(d->control()), text);
+    compute(d, window);
+}
+
+// Good values to type into a number box: the opening text first, then values around it and
+// inside the domain.
+inline QStringList goodNumbers(const platform::InputDeclaration* d, const QString& opening)
+{
+    const platform::Domain dom = d->spec().domain;
+    QList<double> values;
+    if (const auto v = platform::readInput(opening.toStdString(), d->spec()); v && !platform::isBlankText(opening.toStdString()))
+        values << *v << *v * 2 << *v + 1 << *v / 2 << *v - 1 << *v * 1.5 << *v + 0.5;
+    if (std::isfinite(dom.lo))
+        values << dom.lo + 1 << dom.lo + 0.5 << dom.lo + 2;
+    if (std::isfinite(dom.hi))
+        values << dom.hi - 1 << dom.hi - 0.5;
+    if (std::isfinite(dom.lo) && std::isfinite(dom.hi))
+        values << (dom.lo + dom.hi) / 2 << dom.lo + (dom.hi - dom.lo) / 4;
+    values << 1 << 2 << 3 << 10 << 0.5 << 5 << 100 << -1 << 0;
+    QStringList out;
+    for (double v : values) {
+        const QString t = platform::fmt(v);
+        if (!t.isEmpty() && d->accepts(t) && !out.contains(t))
+            out << t;
+    }
+    if (d->accepts(opening) && !opening.trimmed().isEmpty() && !out.contains(opening))
+        out.prepend(opening);
+    return out;
+}
+
+// Texts just outside a number box's domain, on each side it has.
+inline QStringList justOutside(const platform::Domain& dom)
+{
+    QStringList out;
+    const auto step = [&dom](double at) { return dom.whole ? 1.0 : std::max(1e-3, std::abs(at) * 1e-3); };
+    if (std::isfinite(dom.lo))
+        out << platform::fmt(dom.loOpen ? dom.lo : dom.lo - step(dom.lo));
+    if (std::isfinite(dom.hi))
+        out << platform::fmt(dom.hiOpen ? dom.hi : dom.hi + step(dom.hi));
+    if (dom.whole) {
+        const double inside = std::isfinite(dom.lo) ? dom.lo : (std::isfinite(dom.hi) ? dom.hi - 1 : 0);
+        out << platform::fmt(inside + 0.5);
+    }
+    return out;
+}
+
+inline bool hasDigit(const QString& s)
+{
+    return std::any_of(s.begin(), s.end(), [](QChar c) { return c.isDigit(); });
+}
+
+inline bool showsNonFinite(const QString& s)
+{
+    static const QRegularExpression bad(QStringLiteral("(\\b(inf|nan)\\b|∞)"), QRegularExpression::CaseInsensitiveOption);
+    return s.contains(bad);
+}
+
+// The editable boxes of the window that are shown and not declared.
+inline QStringList undeclaredBoxes(QWidget* window)
+{
+    QStringList out;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!shownIn(w, window) || !w->isEnabled() || w->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        bool editable = false;
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            editable = !e->isReadOnly() && e->height() >= e->fontMetrics().height();
+        else if (auto* t = qobject_cast<QPlainTextEdit*>(w))
+            editable = !t->isReadOnly();
+        if (editable && !owningDeclaration(w) && !platform::isAnswerBox(w))
+            out << describe(w);
+    }
+    return out;
+}
+
+// Reveals `control`: shows the page of each tab control of the window in turn until it shows.
+inline bool reveal(QWidget* window, QWidget* control)
+{
+    if (shownIn(control, window))
+        return true;
+    for (auto* tabs : window->findChildren<platform::TabRows*>())
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            QApplication::processEvents();
+            if (shownIn(control, window))
+                return true;
+        }
+    for (auto* tabs : window->findChildren<QTabWidget*>())
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            QApplication::processEvents();
+            if (shownIn(control, window))
+                return true;
+        }
+    return false;
+}
+
+// One typed input given good and bad texts; every fault found is added to `faults`.
+inline void checkInput(QWidget* window, platform::InputDeclaration* d, QStringList& faults)
+{
+    QWidget* control = d->control();
+    const QString who = describe(control);
+    const auto fault = [&](const QString& what) { faults << who + QStringLiteral(": ") + what; };
+    const QString opening = textOf(control);
+
+    QStringList goods;
+    if (const auto given = d->givenSamples())
+        goods << (*given)[0] << (*given)[1];
+    else if (d->spec().numeric())
+        goods = goodNumbers(d, opening);
+    else if (d->accepts(opening))
+        goods << opening;
+    if (goods.size() < 2) {
+        fault(QStringLiteral("declare two good samples"));
+        return;
+    }
+
+    // The answers it feeds: what changes from one good value to another, and stays the same when
+    // the same value is computed again (a clock or an animation is not an answer of the input).
+    typeAndCompute(d, window, goods[0]);
+    const Shown first = look(window);
+    QString second;
+    QList<QWidget*> fedTexts, fedPictures;
+    Shown good;
+    for (int k = 1; k < goods.size() && k < 5 && fedTexts.isEmpty() && fedPictures.isEmpty(); ++k) {
+        second = goods[k];
+        typeAndCompute(d, window, second);
+        good = look(window);
+        typeAndCompute(d, window, second);
+        const Shown again = look(window);
+        for (auto it = good.texts.cbegin(); it != good.texts.cend(); ++it)
+            if (it.key() != control && first.texts.contains(it.key()) && first.texts[it.key()] != it.value() &&
+                again.texts.value(it.key()) == it.value())
+                fedTexts << it.key();
+        for (auto it = good.pictures.cbegin(); it != good.pictures.cend(); ++it)
+            if (first.pictures.contains(it.key()) && first.pictures[it.key()] != it.value() && again.pictures.value(it.key()) == it.value())
+                fedPictures << it.key();
+    }
+    if (fedTexts.isEmpty() && fedPictures.isEmpty() && !d->answeredInItself()) {
+        fault(QStringLiteral("no answer changes between the good values \"%1\" and \"%2\"").arg(goods[0], second));
+        typeAndCompute(d, window, opening);
+        return;
+    }
+
+    QStringList bad = {QStringLiteral("abc"), QStringLiteral("1e"), QStringLiteral("--2"), QStringLiteral("1,2,3"), QString()};
+    if (d->spec().numeric())
+        bad << justOutside(d->spec().domain) << QStringLiteral("1E308");
+    for (const QString& b : bad) {
+        typeAndCompute(d, window, second);
+        const Shown before = look(window);
+        typeAndCompute(d, window, b);
+        if (!control || !window->isVisible()) {
+            fault(QStringLiteral("\"%1\" closed the window").arg(b));
+            return;
+        }
+        const Shown after = look(window);
+        const QString typed = textOf(control);
+        if (typed != b && !d->accepts(b))
+            fault(QStringLiteral("typed \"%1\", the box holds \"%2\"").arg(b, typed));
+        for (auto it = before.inputs.cbegin(); it != before.inputs.cend(); ++it)
+            if (it.key() != control && !fedTexts.contains(it.key()) && after.inputs.contains(it.key()) &&
+                after.inputs[it.key()] != it.value())
+                fault(QStringLiteral("\"%1\" changed the input %2 from \"%3\" to \"%4\"")
+                          .arg(b, describe(it.key()), it.value(), after.inputs[it.key()]));
+        if (d->accepts(b)) {
+            // A value the box takes: no answer may show a number that is not finite.
+            for (QWidget* a : fedTexts)
+                if (showsNonFinite(after.texts.value(a)))
+                    fault(QStringLiteral("\"%1\" shows \"%2\" in %3").arg(b, after.texts.value(a), describe(a)));
+            continue;
+        }
+        QStringList stale;
+        for (QWidget* a : fedTexts) {
+            const QString t = after.texts.value(a);
+            if (!t.isEmpty() && (hasDigit(t) || t == good.texts.value(a)))
+                stale << QStringLiteral("%1 \"%2\"").arg(describe(a), t.left(40));
+        }
+        for (QWidget* p : fedPictures)
+            if (after.pictures.value(p) == before.pictures.value(p))
+                stale << QStringLiteral("the picture %1").arg(describe(p));
+        if (!stale.isEmpty())
+            fault(QStringLiteral("refused \"%1\", still shown: %2").arg(b, stale.join(QStringLiteral(", "))));
+    }
+    typeAndCompute(d, window, opening);
+}
+
+// Every declared typed input of the window, and the check that every editable box is declared.
+inline QStringList checkWindow(QWidget* window)
+{
+    QStringList faults;
+    for (const QString& b : undeclaredBoxes(window))
+        faults << b + QStringLiteral(": an editable box without a declaration");
+    const QList<platform::InputDeclaration*> declared = platform::declaredInputs(window);
+    for (const QPointer<platform::InputDeclaration> d : declared) {
+        if (!d || !window->isVisible())
+            break;
+        QWidget* control = d->control();
+        const bool typed = qobject_cast<QLineEdit*>(control) || qobject_cast<QPlainTextEdit*>(control) ||
+                           (qobject_cast<QComboBox*>(control) && qobject_cast<QComboBox*>(control)->isEditable());
+        if (!typed)
+            continue;
+        if (!reveal(window, control) || !control->isEnabled())
+            continue;
+        checkInput(window, d, faults);
+    }
+    return faults;
+}
+
+}  // namespace inputcheck
