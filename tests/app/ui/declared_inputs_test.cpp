@@ -12,18 +12,21 @@ namespace declared_inputs_test {
 
 using wholeprogram::WholeProgram;
 
-QStringList windowNames()
+std::vector<std::string> windowNames()
 {
-    app::register_everything();
-    return shell::registered_windows();
+    wholeprogram::registerEverythingOnce();
+    std::vector<std::string> names;
+    for (const QString& n : shell::registered_windows())
+        names.push_back(n.toStdString());
+    return names;
 }
 
-class EveryWindow : public WholeProgram, public ::testing::WithParamInterface<QString> {};
+class EveryWindow : public WholeProgram, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(EveryWindow, RefusesBadInputAndEmptiesWhatItFeeds)
 {
     start();
-    const QString name = GetParam();
+    const QString name = QString::fromStdString(GetParam());
     const wholeprogram::ModalCloser closer;
     QPointer<shell::ToolWindow> w = shell::show_window(name);
     ASSERT_FALSE(w.isNull());
@@ -36,7 +39,7 @@ TEST_P(EveryWindow, RefusesBadInputAndEmptiesWhatItFeeds)
 }
 
 INSTANTIATE_TEST_SUITE_P(Registered, EveryWindow, ::testing::ValuesIn(windowNames()),
-                         [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 using MainWindowPages = WholeProgram;
 

@@ -30,16 +30,23 @@
 
 namespace wholeprogram {
 
+// Every part and window registered, once in the process (a second registration would add the
+// main window's parts twice).
+inline void registerEverythingOnce()
+{
+    static const bool registered = [] {
+        app::register_everything();
+        return true;
+    }();
+    (void)registered;
+}
+
 class WholeProgram : public testsupport::ProgramFolderTest {
 protected:
     void SetUp() override
     {
         ProgramFolderTest::SetUp();
-        static const bool registered = [] {
-            app::register_everything();
-            return true;
-        }();
-        (void)registered;
+        registerEverythingOnce();
         QDirIterator it(QStringLiteral(TOOLBOX_DATA_DIR), QDir::Files, QDirIterator::Subdirectories);
         const QDir data(QStringLiteral(TOOLBOX_DATA_DIR));
         while (it.hasNext()) {
