@@ -346,25 +346,29 @@ inline void checkInput(QWidget* window, platform::InputDeclaration* d, QStringLi
     for (const QString& b : bad) {
         typeAndCompute(d, window, second);
         const Shown before = look(window);
-        typeAndCompute(d, window, b);
+        testsupport::typeOver(typingTarget(control), b);
+        // A box that takes only some keys (a game's cell) holds what it took; computing must not
+        // change that.
+        const QString entered = textOf(control);
+        compute(d, window);
         if (!control || !window->isVisible()) {
             fault(QStringLiteral("\"%1\" closed the window").arg(b));
             return;
         }
         const Shown after = look(window);
         const QString typed = textOf(control);
-        if (typed != b && !d->accepts(b))
+        if (typed != entered)
             fault(QStringLiteral("typed \"%1\", the box holds \"%2\"").arg(b, typed));
         for (auto it = before.inputs.cbegin(); it != before.inputs.cend(); ++it)
             if (it.key() != control && !fedTexts.contains(it.key()) && after.inputs.contains(it.key()) &&
                 after.inputs[it.key()] != it.value())
                 fault(QStringLiteral("\"%1\" changed the input %2 from \"%3\" to \"%4\"")
                           .arg(b, describe(it.key()), it.value(), after.inputs[it.key()]));
-        if (d->accepts(b)) {
+        if (d->accepts(entered)) {
             // A value the box takes: no answer may show a number that is not finite.
             for (QWidget* a : fedTexts)
                 if (showsNonFinite(after.texts.value(a)))
-                    fault(QStringLiteral("\"%1\" shows \"%2\" in %3").arg(b, after.texts.value(a), describe(a)));
+                    fault(QStringLiteral("\"%1\" shows \"%2\" in %3").arg(entered, after.texts.value(a), describe(a)));
             continue;
         }
         QStringList stale;
@@ -377,7 +381,7 @@ inline void checkInput(QWidget* window, platform::InputDeclaration* d, QStringLi
             if (after.pictures.value(p) == before.pictures.value(p))
                 stale << QStringLiteral("the picture %1").arg(describe(p));
         if (!stale.isEmpty())
-            fault(QStringLiteral("refused \"%1\", still shown: %2").arg(b, stale.join(QStringLiteral(", "))));
+            fault(QStringLiteral("refused \"%1\", still shown: %2").arg(entered, stale.join(QStringLiteral(", "))));
     }
     typeAndCompute(d, window, opening);
 }
