@@ -32,7 +32,7 @@ ElementTables charged()
     return t;
 }
 
-constexpr int kHe = 1, kC = 5, kTc = 42, kHg = 79, kUuq = 113;
+constexpr int kHe = 1, kC = 5, kTc = 42, kHg = 79, kFl = 113;
 
 TEST(Elements, ReferenceRowsAsStored)
 {
@@ -100,8 +100,8 @@ TEST(Elements, ArrayLayout)
 {
     const auto t = charged();
     EXPECT_EQ(t.elem_noms[0], "Hydrogène");
-    EXPECT_EQ(t.elem_noms[111], "Ununbium");
-    EXPECT_EQ(t.elem_noms[kUuq], "Ununquadium");
+    EXPECT_EQ(t.elem_noms[111], "Copernicium");
+    EXPECT_EQ(t.elem_noms[kFl], "Flérovium");
     EXPECT_EQ(t.elem_noms[calculator::kUnnamedElement], "");
     EXPECT_EQ(t.prop_noms[20], "Point d' ébullition");
     EXPECT_EQ(t.prop_noms[1], "Abondance de l'élément (air)");
@@ -145,7 +145,7 @@ TEST(Elements, UnnamedEntryAndLastElement)
     for (int p = 1; p <= 25; ++p) {
         SCOPED_TRACE("property " + std::to_string(p));
         const auto it = known.find(p);
-        EXPECT_EQ(t.prop_valeurs[p][kUuq], it == known.end() ? "-" : it->second);
+        EXPECT_EQ(t.prop_valeurs[p][kFl], it == known.end() ? "-" : it->second);
     }
     // No oxidation number for astatine and from index 104 on.
     EXPECT_EQ(t.prop_valeurs[18][84], "");
