@@ -399,12 +399,16 @@ inline void checkInput(QWidget* window, platform::InputDeclaration* d, QStringLi
         good = look(window);
         typeAndCompute(d, window, second);
         const Shown again = look(window);
+        // Back to the first value: an answer of the input shows its first state again.
+        typeAndCompute(d, window, goods[0]);
+        const Shown back = look(window);
         for (auto it = good.texts.cbegin(); it != good.texts.cend(); ++it)
             if (it.key() != control && first.texts.contains(it.key()) && first.texts[it.key()] != it.value() &&
-                again.texts.value(it.key()) == it.value())
+                again.texts.value(it.key()) == it.value() && back.texts.value(it.key()) == first.texts[it.key()])
                 fedTexts << it.key();
         for (auto it = good.pictures.cbegin(); it != good.pictures.cend(); ++it)
-            if (first.pictures.contains(it.key()) && first.pictures[it.key()] != it.value() && again.pictures.value(it.key()) == it.value())
+            if (first.pictures.contains(it.key()) && first.pictures[it.key()] != it.value() &&
+                again.pictures.value(it.key()) == it.value() && back.pictures.value(it.key()) == first.pictures[it.key()])
                 fedPictures << it.key();
     }
     if (fedTexts.isEmpty() && fedPictures.isEmpty() && !d->answeredInItself()) {
