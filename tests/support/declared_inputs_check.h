@@ -282,6 +282,12 @@ inline bool reveal(QWidget* window, QWidget* control)
 {
     if (shownIn(control, window))
         return true;
+    if (const auto* d = platform::declarationOf(control); d && d->opener()) {
+        d->opener()->click();
+        QApplication::processEvents();
+        if (shownIn(control, window))
+            return true;
+    }
     for (auto* tabs : window->findChildren<platform::TabRows*>())
         for (int i = 0; i < tabs->count(); ++i) {
             tabs->setCurrentIndex(i);
@@ -388,6 +394,7 @@ inline void checkInput(QWidget* window, platform::InputDeclaration* d, QStringLi
     }
     // The answers it feeds: what changes from one good value to another, and stays the same when
     // the same value is computed again (a clock or an animation is not an answer of the input).
+    const Shown pre = look(window);
     typeAndCompute(d, window, goods[0]);
     const Shown first = look(window);
     QString second;
@@ -402,14 +409,24 @@ inline void checkInput(QWidget* window, platform::InputDeclaration* d, QStringLi
         // Back to the first value: an answer of the input shows its first state again.
         typeAndCompute(d, window, goods[0]);
         const Shown back = look(window);
-        for (auto it = good.texts.cbegin(); it != good.texts.cend(); ++it)
-            if (it.key() != control && first.texts.contains(it.key()) && first.texts[it.key()] != it.value() &&
-                again.texts.value(it.key()) == it.value() && back.texts.value(it.key()) == first.texts[it.key()])
+        // Also what the first computation wrote and every later one kept (the third angle of
+        // triangles that all have it).
+        for (auto it = good.texts.cbegin(); it != good.texts.cend(); ++it) {
+            QWidget* w = it.key();
+            if (w == control || !first.texts.contains(w) || again.texts.value(w) != it.value() ||
+                back.texts.value(w) != first.texts[w])
+                continue;
+            if (first.texts[w] != it.value() || (pre.texts.contains(w) && pre.texts[w] != first.texts[w]))
                 fedTexts << it.key();
-        for (auto it = good.pictures.cbegin(); it != good.pictures.cend(); ++it)
-            if (first.pictures.contains(it.key()) && first.pictures[it.key()] != it.value() &&
-                again.pictures.value(it.key()) == it.value() && back.pictures.value(it.key()) == first.pictures[it.key()])
+        }
+        for (auto it = good.pictures.cbegin(); it != good.pictures.cend(); ++it) {
+            QWidget* w = it.key();
+            if (!first.pictures.contains(w) || again.pictures.value(w) != it.value() ||
+                back.pictures.value(w) != first.pictures[w])
+                continue;
+            if (first.pictures[w] != it.value() || (pre.pictures.contains(w) && pre.pictures[w] != first.pictures[w]))
                 fedPictures << it.key();
+        }
     }
     if (fedTexts.isEmpty() && fedPictures.isEmpty() && !d->answeredInItself()) {
         fault(QStringLiteral("no answer changes between the good values \"%1\" and \"%2\"").arg(goods[0], second));
@@ -431,7 +448,7 @@ inline void checkInput(QWidget* window, platform::InputDeclaration* d, QStringLi
         }
         const Shown after = look(window);
         const QString typed = textOf(control);
-        if (typed != entered)
+        if (typed != entered && !d->accepts(entered))
             fault(QStringLiteral("typed \"%1\", the box holds \"%2\"").arg(b, typed));
         for (auto it = before.inputs.cbegin(); it != before.inputs.cend(); ++it)
             if (it.key() != control && !fedTexts.contains(it.key()) && after.inputs.contains(it.key()) &&
@@ -468,15 +485,17 @@ inline QStringList checkWindow(QWidget* window)
         faults << b + QStringLiteral(": an editable box without a declaration");
     const QList<platform::InputDeclaration*> declared = platform::declaredInputs(window);
     // A blank box that must hold a number gets a good one, so that what the others feed shows.
-    for (platform::InputDeclaration* d : declared) {
-        QWidget* box = typingTarget(d->control());
-        if (d->spec().numeric() && qobject_cast<QLineEdit*>(box) && shownIn(box, window) && box->isEnabled() &&
-            textOf(d->control()).trimmed().isEmpty() && !d->accepts(QString())) {
-            const QStringList goods = goodNumbers(d, QString());
-            if (!goods.isEmpty())
-                testsupport::typeOver(box, goods.first());
+    const auto fillBlanks = [&] {
+        for (platform::InputDeclaration* d : declared) {
+            QWidget* box = typingTarget(d->control());
+            if (d->spec().numeric() && qobject_cast<QLineEdit*>(box) && shownIn(box, window) && box->isEnabled() &&
+                textOf(d->control()).trimmed().isEmpty() && !d->accepts(QString())) {
+                const QStringList goods = goodNumbers(d, QString());
+                if (!goods.isEmpty())
+                    testsupport::typeOver(box, goods.first());
+            }
         }
-    }
+    };
     for (const QPointer<platform::InputDeclaration> d : declared) {
         if (!d || !window->isVisible())
             break;
@@ -487,7 +506,12 @@ inline QStringList checkWindow(QWidget* window)
             continue;
         if (!reveal(window, control) || !control->isEnabled())
             continue;
+        fillBlanks();
+        for (const auto& [other, text] : d->others())
+            testsupport::typeOver(typingTarget(other), text);
         checkInput(window, d, faults);
+        for (const auto& other : d->others())
+            testsupport::typeOver(typingTarget(other.first), QString());
     }
     return faults;
 }
