@@ -36,7 +36,8 @@ long long number(const QLineEdit* box)
 
 }  // namespace
 
-yam::yam(QWidget* parent) : ToolWindow(QStringLiteral("yam"), QStringLiteral("Yam"), shell::FormFlag::NoRestore, parent)
+yam::yam(QWidget* parent)
+    : ToolWindow(QStringLiteral("yam"), QStringLiteral("Yam"), shell::FormFlag::NoRestore | shell::FormFlag::Game, parent)
 {
     setFixedSize(platform::twipsToPixels(8745), platform::twipsToPixels(7995));
     for (int i = 0; i < 5; ++i) {
