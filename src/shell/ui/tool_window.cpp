@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QPushButton>
+#include <QToolButton>
 #include <QVariant>
 
 #include "shell/ui/forms.h"
@@ -13,8 +15,8 @@ namespace shell {
 
 namespace {
 
-// On a game's buttons: the keys a button would take (Space presses it, arrows move along a
-// group) go to the window, where the game reads them.
+// On a game's push buttons: the keys a button would take (Space presses it) go to the window,
+// where the game reads them.
 class GameKeysToWindow : public QObject {
 public:
     using QObject::QObject;
@@ -28,8 +30,9 @@ public:
     }
 };
 
-// Every button of the game window takes no keyboard focus (neither by Tab nor by a click) and
-// passes on what keys reach it all the same.
+// Every push button of the game window takes no keyboard focus (neither by Tab nor by a click)
+// and passes on what keys reach it all the same. Check boxes and option buttons keep theirs:
+// Space sets them, as everywhere.
 void keepKeysForTheGame(QWidget* window)
 {
     auto* filter = window->property("toolbox_game_keys").value<QObject*>();
@@ -38,7 +41,7 @@ void keepKeysForTheGame(QWidget* window)
         window->setProperty("toolbox_game_keys", QVariant::fromValue(filter));
     }
     for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
-        if (b->window() != window)
+        if (b->window() != window || !(qobject_cast<QPushButton*>(b) || qobject_cast<QToolButton*>(b)))
             continue;
         b->setFocusPolicy(Qt::NoFocus);
         b->removeEventFilter(filter);

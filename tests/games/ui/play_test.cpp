@@ -195,15 +195,15 @@ TEST_F(Play, AliensStepDropBombsScoreAndComeInWaves)
     EXPECT_GT(steps * 20, bullets) << steps << " steps in " << bullets << " bullets ticks";
 }
 
-// Puts the focus on each button of game window `w` in turn (a click no longer gives it, a
+// Puts the focus on each push button of game window `w` in turn (a click no longer gives it, a
 // program still may) and presses `key` through the window system, as the keyboard does; `took`
 // is asked before the key for a check, after it, that the game took it.
 void keyOnEachButton(QWidget* w, Qt::Key key, const std::function<std::function<bool()>()>& took)
 {
     const QPointer<QWidget> window(w);
-    const auto buttons = w->findChildren<QAbstractButton*>();
+    const auto buttons = w->findChildren<QPushButton*>();
     ASSERT_FALSE(buttons.isEmpty());
-    for (QAbstractButton* b : buttons) {
+    for (QPushButton* b : buttons) {
         if (!b->isVisible() || !b->isEnabled())
             continue;
         SCOPED_TRACE(b->objectName().toStdString());
