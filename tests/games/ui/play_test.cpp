@@ -238,10 +238,10 @@ TEST_F(Play, GameKeysReachTheGameWhateverButtonHasTheFocus)
         // A still picture: the rockets fired stay in the air.
         w->tmrMonster->setEnabled(false);
         w->tmrBulletsMove->setEnabled(false);
-        keyOnEachButton(w, Qt::Key_Space, [w] {
+        ASSERT_NO_FATAL_FAILURE(keyOnEachButton(w, Qt::Key_Space, [w] {
             const int before = flyingRockets(w->game());
             return [w, before] { return flyingRockets(w->game()) == before + 1; };
-        });
+        }));
         w->close();
     }
     {
@@ -254,9 +254,9 @@ TEST_F(Play, GameKeysReachTheGameWhateverButtonHasTheFocus)
         EXPECT_FALSE(qobject_cast<QAbstractButton*>(w->focusWidget()));
         QTest::keyClick(w->windowHandle(), Qt::Key_Space);
         EXPECT_TRUE(w->tmrFall->isEnabled()) << "Space pressed \"Pause\" after its click";
-        keyOnEachButton(w, Qt::Key_Space, [w] {
+        ASSERT_NO_FATAL_FAILURE(keyOnEachButton(w, Qt::Key_Space, [w] {
             return [w] { return w->tmrFall->isEnabled() && w->cmdPause->text() == QLatin1String("Pause"); };
-        });
+        }));
     }
 }
 
