@@ -79,7 +79,7 @@ QLabel* panelLabel(QWidget* parent, const QString& text, int left, int top, int 
 
 jeux1::jeux1(platform::UniformSource* source, QWidget* parent)
     : shell::ToolWindow(QStringLiteral("jeux1"), QStringLiteral("Autres jeux sur la Gravitation et les Mathématiques..."),
-                        shell::FormFlag::None, parent),
+                        shell::FormFlag::Game, parent),
       m_source(source ? source : &program_source())
 {
     resize(platform::twipsToPixels(kJeux1WidthTwips), platform::twipsToPixels(kJeux1HeightTwips));

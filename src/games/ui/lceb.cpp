@@ -79,7 +79,7 @@ void showText(QPlainTextEdit* r, const std::string& text)
 }  // namespace
 
 lceb::lceb(QWidget* parent)
-    : shell::ToolWindow(QStringLiteral("lceb"), QStringLiteral("Calcul !"), shell::FormFlag::None, parent)
+    : shell::ToolWindow(QStringLiteral("lceb"), QStringLiteral("Calcul !"), shell::FormFlag::Game, parent)
 {
     platform::setGeometryTwips(this, 0, 0, 10080, 8160);
     QFont big = font();

@@ -34,7 +34,8 @@ const platform::InputSpec kYamScore = platform::InputSpec::whole(platform::Domai
 
 }  // namespace
 
-yam::yam(QWidget* parent) : ToolWindow(QStringLiteral("yam"), QStringLiteral("Yam"), shell::FormFlag::NoRestore, parent)
+yam::yam(QWidget* parent)
+    : ToolWindow(QStringLiteral("yam"), QStringLiteral("Yam"), shell::FormFlag::NoRestore | shell::FormFlag::Game, parent)
 {
     setFixedSize(platform::twipsToPixels(8745), platform::twipsToPixels(7995));
     for (int i = 0; i < 5; ++i) {
