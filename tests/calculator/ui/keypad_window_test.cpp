@@ -161,7 +161,16 @@ TEST_F(KeypadAfterAFailure, UndoStepsBackThroughWhatWasShown)
     for (int i = 0; i < 6 && panel->readout->text() != QStringLiteral("8"); ++i)
         press("<");
     ASSERT_EQ(panel->readout->text(), QStringLiteral("8"));
-    // The result shown is a value again.
+    // Redo comes back to the failure, which holds no value again.
+    for (int i = 0; i < 6; ++i)
+        QTest::mouseClick(panel->Command18, Qt::LeftButton);
+    ASSERT_EQ(panel->readout->text(), QString());
+    press("+ 1 =");
+    EXPECT_EQ(panel->readout->text(), QStringLiteral("1"));
+    // Back to the result shown before: a value again.
+    for (int i = 0; i < 12 && panel->readout->text() != QStringLiteral("8"); ++i)
+        press("<");
+    ASSERT_EQ(panel->readout->text(), QStringLiteral("8"));
     press("+ 1 =");
     EXPECT_EQ(panel->readout->text(), QStringLiteral("9"));
 }
