@@ -35,7 +35,8 @@ std::set<std::string> mendedNamesFrenchRows()
 const char* const kFormerSpellings[] = {
     "Meractor", "Ocsillateur", "nimporte", "Statellite", "Homotétie", "liasions", "désserrage", "Majenta",
     "newtonnienne", "deutron", "deuteron", "Magneton", "Mendelévium", "Francaise", "Ellipsoide", "ellipsoide",
-    "Applatissement", "Independants", "L'Hay-les-Roses", "Conoide", "Plucker", "Austrina", "pontomino", "Tetraedrique"};
+    "Applatissement", "Independants", "L'Hay-les-Roses", "Conoide", "Plucker", "Austrina", "pontomino", "Tetraedrique",
+    "Unun"};
 
 TEST(MendedNames, EachHasItsRow)
 {
@@ -58,6 +59,10 @@ TEST(MendedNames, EachHasItsRow)
         "Magnéton de Bohr",
         "Magnéton nucléaire",
         "Mendélévium",
+        "Darmstadtium",
+        "Roentgenium",
+        "Copernicium",
+        "Flérovium",
         "Polynésie Française",
         "Ellipsoïde",
         "Rayon Equatorial de l'ellipsoïde",

@@ -67,15 +67,17 @@ TEST(TranslationRenamed, EitherNameFindsTheRow)
 {
     shell::Translator t;
     t.setLangue(1);
-    t.setRows({{"Oscillateur Cmos LC", "CMOS LC oscillator"}, {"Homotétie", "Homothety"}, {"Cheval", "Horsepower"}});
+    t.setRows({{"Oscillateur Cmos LC", "CMOS LC oscillator"}, {"Homotétie", "Homothety"}, {"Cheval", "Horsepower"},
+               {"Flérovium", "Flerovium"}});
     EXPECT_EQ(t.traduit("Ocsillateur Cmos LC"), "CMOS LC oscillator");
+    EXPECT_EQ(t.traduit("Ununquadium"), "Flerovium");  // an element's temporary name
     EXPECT_EQ(t.traduit("Homothétie"), "Homothety");
     EXPECT_EQ(t.traduit("Cheval-vapeur britannique (hp)"), "Horsepower");
     EXPECT_EQ(t.traduit("Cheval"), "Horsepower");  // its own row comes first
-    EXPECT_EQ(t.rows().size(), 3u);                // nothing appended
+    EXPECT_EQ(t.rows().size(), 4u);                // nothing appended
     // Another text keeps the plain lookup.
     EXPECT_EQ(t.traduit("Oscillateur Cmos RC"), "Oscillateur Cmos RC");
-    EXPECT_EQ(t.rows().size(), 4u);
+    EXPECT_EQ(t.rows().size(), 5u);
 }
 
 TEST_F(TranslationFile, UnknownTextsAreAppendedFolded)

@@ -129,7 +129,7 @@ inline bool isInput(QWidget* w)
     return b && b->isCheckable();
 }
 
-inline Shown look(QWidget* window)
+inline Shown look(QWidget* window, bool swatches = false)
 {
     Shown s;
     for (QWidget* w : window->findChildren<QWidget*>()) {
@@ -155,6 +155,12 @@ inline Shown look(QWidget* window)
             s.texts.insert(w, items.join(QLatin1Char('\n')));
         } else if (!isInput(w) && isPicture(w)) {
             s.pictures.insert(w, pictureOf(w));
+        }
+        // A box of answers may show its answer as a colour (a board of cells).
+        if (swatches && platform::isAnswerBox(w)) {
+            QImage swatch(1, 1, QImage::Format_RGB32);
+            swatch.fill(w->palette().color(QPalette::Base));
+            s.pictures.insert(w, swatch);
         }
     }
     return s;
@@ -297,15 +303,75 @@ inline bool reveal(QWidget* window, QWidget* control)
     return false;
 }
 
+inline QStringList badTexts(const platform::InputDeclaration* d)
+{
+    QStringList bad = {QStringLiteral("abc"), QStringLiteral("1e"), QStringLiteral("--2"), QStringLiteral("1,2,3"), QString()};
+    if (d->spec().numeric())
+        bad << justOutside(d->spec().domain) << QStringLiteral("1E308");
+    return bad;
+}
+
+// An input that changes what is shown in place (an automaton's generation, a drawing's size):
+// what a good value changes is what it feeds; a refused value changes none of that.
+inline void checkInPlace(QWidget* window, platform::InputDeclaration* d, const QStringList& goods, QStringList& faults)
+{
+    QWidget* control = d->control();
+    const QString who = describe(control);
+    const QString opening = textOf(control);
+    QList<QWidget*> moved;
+    for (int round = 0; round < 5 && moved.isEmpty(); ++round) {
+        const Shown before = look(window, true);
+        testsupport::typeOver(typingTarget(control), goods[round % goods.size()]);
+        compute(d, window);
+        const Shown after = look(window, true);
+        for (auto it = after.texts.cbegin(); it != after.texts.cend(); ++it)
+            if (it.key() != control && before.texts.value(it.key()) != it.value())
+                moved << it.key();
+        for (auto it = after.pictures.cbegin(); it != after.pictures.cend(); ++it)
+            if (before.pictures.value(it.key()) != it.value())
+                moved << it.key();
+    }
+    if (moved.isEmpty()) {
+        faults << who + QStringLiteral(": a good value changes nothing");
+        return;
+    }
+    for (const QString& b : badTexts(d)) {
+        // A box that changes the picture as it is typed in passes through the text's beginnings
+        // ("1" on the way to "1e"): what counts is what the last key changes.
+        testsupport::typeOver(typingTarget(control), b.chopped(b.isEmpty() ? 0 : 1));
+        settle(window);
+        const Shown before = look(window, true);
+        if (b.isEmpty())
+            testsupport::typeOver(typingTarget(control), b);
+        else
+            QTest::keyClicks(typingTarget(control), b.right(1));
+        const QString entered = textOf(control);
+        compute(d, window);
+        const Shown after = look(window, true);
+        if (textOf(control) != entered)
+            faults << who + QStringLiteral(": typed \"%1\", the box holds \"%2\"").arg(b, textOf(control));
+        if (d->accepts(entered))
+            continue;
+        QStringList stepped;
+        for (QWidget* w : moved)
+            if (before.texts.value(w) != after.texts.value(w) || before.pictures.value(w) != after.pictures.value(w))
+                stepped << describe(w);
+        if (!stepped.isEmpty())
+            faults << who + QStringLiteral(": refused \"%1\" changed %2").arg(entered, stepped.join(QStringLiteral(", ")));
+    }
+    testsupport::typeOver(typingTarget(control), opening);
+}
+
 inline bool isTyped(QWidget* control)
 {
     return qobject_cast<QLineEdit*>(control) || qobject_cast<QPlainTextEdit*>(control) ||
            (qobject_cast<QComboBox*>(control) && qobject_cast<QComboBox*>(control)->isEditable());
 }
 
-// An input that feeds its answers only beside others (a coefficient, a circle's chord): the
-// blank typed inputs shown beside it get good values of their own, each its own, so that there
-// is something to compute. Returns them with their texts before, to be typed back.
+// An input that feeds its answers only beside others that may stay blank (a coefficient
+// counting 0, a formula's centre): the blank typed inputs shown beside it get good values of
+// their own, each its own, so that there is something to compute. Returns them with their
+// texts before, to be typed back.
 inline QList<QPair<platform::InputDeclaration*, QString>> fillBlanksBeside(QWidget* window, const platform::InputDeclaration* d)
 {
     QList<QPair<platform::InputDeclaration*, QString>> filled;
@@ -339,6 +405,10 @@ inline void checkInput(QWidget* window, platform::InputDeclaration* d, QStringLi
     const QString who = describe(control);
     const auto fault = [&](const QString& what) { faults << who + QStringLiteral(": ") + what; };
     const QString opening = textOf(control);
+    // A free text (a name, a translation) refuses nothing: nothing to check.
+    const QStringList bads = badTexts(d);
+    if (std::all_of(bads.begin(), bads.end(), [d](const QString& b) { return d->accepts(b); }))
+        return;
 
     QStringList goods;
     if (const auto given = d->givenSamples())
@@ -352,6 +422,10 @@ inline void checkInput(QWidget* window, platform::InputDeclaration* d, QStringLi
         return;
     }
 
+    if (d->inPlace()) {
+        checkInPlace(window, d, goods, faults);
+        return;
+    }
     // The answers it feeds: what changes from one good value to another, and stays the same when
     // the same value is computed again (a clock or an animation is not an answer of the input).
     QString second;
@@ -366,12 +440,16 @@ inline void checkInput(QWidget* window, platform::InputDeclaration* d, QStringLi
             good = look(window);
             typeAndCompute(d, window, second);
             const Shown again = look(window);
+            // Back to the first value: an answer of the input shows its first state again.
+            typeAndCompute(d, window, goods[0]);
+            const Shown back = look(window);
             for (auto it = good.texts.cbegin(); it != good.texts.cend(); ++it)
                 if (it.key() != control && first.texts.contains(it.key()) && first.texts[it.key()] != it.value() &&
-                    again.texts.value(it.key()) == it.value())
+                    again.texts.value(it.key()) == it.value() && back.texts.value(it.key()) == first.texts[it.key()])
                     fedTexts << it.key();
             for (auto it = good.pictures.cbegin(); it != good.pictures.cend(); ++it)
-                if (first.pictures.contains(it.key()) && first.pictures[it.key()] != it.value() && again.pictures.value(it.key()) == it.value())
+                if (first.pictures.contains(it.key()) && first.pictures[it.key()] != it.value() &&
+                    again.pictures.value(it.key()) == it.value() && back.pictures.value(it.key()) == first.pictures[it.key()])
                     fedPictures << it.key();
         }
     };
@@ -393,10 +471,7 @@ inline void checkInput(QWidget* window, platform::InputDeclaration* d, QStringLi
         return;
     }
 
-    QStringList bad = {QStringLiteral("abc"), QStringLiteral("1e"), QStringLiteral("--2"), QStringLiteral("1,2,3"), QString()};
-    if (d->spec().numeric())
-        bad << justOutside(d->spec().domain) << QStringLiteral("1E308");
-    for (const QString& b : bad) {
+    for (const QString& b : badTexts(d)) {
         typeAndCompute(d, window, second);
         const Shown before = look(window);
         testsupport::typeOver(typingTarget(control), b);
@@ -447,6 +522,16 @@ inline QStringList checkWindow(QWidget* window)
     for (const QString& b : undeclaredBoxes(window))
         faults << b + QStringLiteral(": an editable box without a declaration");
     const QList<platform::InputDeclaration*> declared = platform::declaredInputs(window);
+    // A blank box that must hold a number gets a good one, so that what the others feed shows.
+    for (platform::InputDeclaration* d : declared) {
+        QWidget* box = typingTarget(d->control());
+        if (d->spec().numeric() && qobject_cast<QLineEdit*>(box) && shownIn(box, window) && box->isEnabled() &&
+            textOf(d->control()).trimmed().isEmpty() && !d->accepts(QString())) {
+            const QStringList goods = goodNumbers(d, QString());
+            if (!goods.isEmpty())
+                testsupport::typeOver(box, goods.first());
+        }
+    }
     for (const QPointer<platform::InputDeclaration> d : declared) {
         if (!d || !window->isVisible())
             break;

@@ -470,8 +470,10 @@ void plan::sat_sat()
         ch2->print(QString::fromLatin1(m.name.data(), static_cast<int>(m.name.size())));
     }
 
-    // Inset: the rings as seen, behind and in front of the planet.
-    const double sinTilt = std::sin(sys.ringTiltDeg * 3.14159265358979323846 / 180);
+    // Inset: the rings as seen, behind and in front of the planet; the half in front is the
+    // lower one when the north face is seen.
+    const double opening = sys.ringAxisRatio();
+    const double front = sys.northFaceSeen() ? 1 : -1;
     const platform::VbColour ringColour = platform::vbRgb(250, 220, 150);
     const platform::VbColour planetColour = platform::vbRgb(220, 140, 50);
     ch2->setCurrent(100, 2400);
@@ -480,16 +482,16 @@ void plan::sat_sat()
         for (int radius = 200; radius <= 300; radius += 20)
             for (int a = 0; a <= 180; ++a) {
                 const double t = a * 3.14159265358979323846 / 180;
-                ch2->point(300 + radius * std::cos(t), 2800 + side * radius * std::sin(t) * sinTilt, ringColour);
+                ch2->point(300 + radius * std::cos(t), 2800 + side * radius * std::sin(t) * opening, ringColour);
             }
     };
-    rings(1);
+    rings(-front);
     ch2->setFillStyle(platform::FillStyle::Solid);
     ch2->setFillColour(planetColour);
     ch2->circle(300, 2800, 150, planetColour);
     ch2->setFillColour(kWhite);
     ch2->setFillStyle(platform::FillStyle::Transparent);
-    rings(-1);
+    rings(front);
 }
 
 }  // namespace astronomy

@@ -13,6 +13,7 @@
 
 #include "graphics/digits.h"
 #include "graphics/ui/dessins.h"
+#include "platform/numtext.h"
 #include "platform/ui/qt_helpers.h"
 #include "platform/ui/services.h"
 #include "shell/ui/app_state.h"
@@ -74,10 +75,13 @@ void dessins::buildDigits()
     nd->setText(QStringLiteral("100"));
     nd->setToolTip(QStringLiteral("jusqu'à 10000 pour PI, 300 pour e"));
     nd->setFixedHeight(platform::twipsToPixels(255) + 2);
+    // How many decimals: up to 10000 for π (300 for e, told by a message); empty counts 0.
+    platform::declareInput(nd, platform::InputSpec::whole(platform::Domain::wholeRange(0, kMaxDecimalsPi)).emptyMeans(0));
     Command8 = button(this, "Command8", QStringLiteral("Stats"), 9780, 8100, 855, 300);
     Command9 = button(this, "Command9", QStringLiteral("π"), 10800, 8100, 555, 300);
 
     connect(Command1, &QPushButton::clicked, this, [this] { digits(false); });
+    platform::computedBy(Command2, {nd});
     connect(Command2, &QPushButton::clicked, this, [this] { digits(true); });
     connect(Command8, &QPushButton::clicked, this, [] { shell::show_window(QStringLiteral("fspi")); });
     connect(Command9, &QPushButton::clicked, this, [] { platform::shellOpen(shell::app_path() + "pi.txt"); });
@@ -267,35 +271,33 @@ void dessins::digits(bool pi)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     npi->show();
     npi->raise();
-    // An empty box counts as 0; a text that is not a number prints nothing.
-    if (const auto n = platform::readBox(nd, 0.0)) {
+    if (const auto n = platform::readInput(nd)) {
         if (pi)
             dec_pi(*n);
         else
             dec_e(*n);
-    } else
+    } else {
         npi->clear();
+        if (platform::readNumber(nd->text().toStdString()).value_or(0) > kMaxDecimalsPi)
+            platform::messageBox(this, shell::traduit(QStringLiteral("Pas plus de 10000 !")));
+    }
     QApplication::restoreOverrideCursor();
 }
 
 void dessins::dec_e(double n)
 {
+    // More decimals than e is written with: the message, and no digits of another count.
     if (n > kMaxDecimalsE) {
+        npi->clear();
         platform::messageBox(this, shell::traduit(QStringLiteral("Pas plus de 300 !")));
-        n = kMaxDecimalsE;
-        nd->setText(QStringLiteral("300"));
+        return;
     }
-    npi->setPlainText(QString::fromStdString(graphics::dec_e(static_cast<int>(std::max(0.0, std::floor(n))))));
+    npi->setPlainText(QString::fromStdString(graphics::dec_e(static_cast<int>(n))));
 }
 
 void dessins::dec_pi(double n)
 {
-    if (n > kMaxDecimalsPi) {
-        platform::messageBox(this, shell::traduit(QStringLiteral("Pas plus de 10000 !")));
-        n = kMaxDecimalsPi;
-        nd->setText(QStringLiteral("10000"));
-    }
-    npi->setPlainText(QString::fromStdString(graphics::dec_pi(static_cast<int>(std::max(0.0, std::floor(n))))));
+    npi->setPlainText(QString::fromStdString(graphics::dec_pi(static_cast<int>(n))));
 }
 
 }  // namespace graphics

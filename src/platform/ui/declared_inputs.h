@@ -62,8 +62,19 @@ public:
     }
     bool answeredInItself() const { return m_inItself; }
 
+    // A good value changes what is shown in place (an automaton's next generation, the size
+    // of a drawing being made): a refused one changes none of it, and nothing is emptied, so
+    // no work of the user's is lost.
+    InputDeclaration* changesInPlace()
+    {
+        m_inPlace = true;
+        return this;
+    }
+    bool inPlace() const { return m_inPlace; }
+
 private:
     bool m_inItself = false;
+    bool m_inPlace = false;
     QWidget* m_control;
     InputSpec m_spec;
     std::function<bool(const QString&)> m_accepts;

@@ -3,6 +3,9 @@
 // the settings it stores and its place in the launcher.
 #include "astronomy/ui/plan.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -269,6 +272,46 @@ TEST_F(PlanWindowTest, SaturnSketchDrawsTitanAsACircle)
         return op.x1 == 300 && op.y1 == 2800 && op.x2 == 150 && op.colour == platform::vbRgb(220, 140, 50);
     }));
     EXPECT_DOUBLE_EQ(astronomy::current_jd(), 2458042.5);
+}
+
+// The inset of the Saturn sketch opens the rings as PyEphem's earth_tilt (the Earth's latitude
+// above the rings, positive north; PyEphem 4.1) gives them: sin |tilt| as high as wide, and the
+// half drawn over the planet below its centre when the north face is seen.
+TEST_F(PlanWindowTest, SaturnInsetOpensTheRingsAsTheEarthSeesThem)
+{
+    struct Case {
+        QDate date;
+        double earthTiltDeg;
+    };
+    const Case cases[] = {{QDate(2005, 7, 1), -21.853}, {QDate(2017, 10, 16), 26.963},
+                          {QDate(2026, 12, 1), -6.098}, {QDate(2030, 6, 1), -24.417}};
+    const platform::VbColour ringColour = platform::vbRgb(250, 220, 150);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.date.toString(Qt::ISODate).toStdString());
+        plan* w = open(QDateTime(c.date, QTime(0, 0)));
+        w->ch2->startRecording();
+        QTest::mouseClick(w->os[1], Qt::LeftButton);
+        const auto& ops = w->ch2->recorded();
+        const auto planet = std::find_if(ops.begin(), ops.end(), [](const platform::DrawOp& op) {
+            return op.kind == platform::DrawOp::Circle && op.x1 == 300 && op.y1 == 2800 && op.x2 == 150;
+        });
+        ASSERT_NE(planet, ops.end());
+        // The rings' points drawn after the planet are the half in front of it.
+        double wide = 0, high = 0, below = 0, above = 0;
+        for (auto op = planet; op != ops.end(); ++op)
+            if (op->kind == platform::DrawOp::Point && op->colour == ringColour) {
+                const double dy = op->y1 - 2800;  // downwards
+                wide = std::max(wide, std::abs(op->x1 - 300));
+                high = std::max(high, std::abs(dy));
+                below = std::max(below, dy);
+                above = std::max(above, -dy);
+            }
+        ASSERT_GT(wide, 0);
+        EXPECT_NEAR(high / wide, std::abs(std::sin(c.earthTiltDeg * M_PI / 180)), 0.005);
+        EXPECT_EQ(below > 1, c.earthTiltDeg > 0);
+        EXPECT_EQ(above > 1, c.earthTiltDeg < 0);
+        w->close();
+    }
 }
 
 TEST_F(PlanWindowTest, ClosingStoresTheBoxes)
