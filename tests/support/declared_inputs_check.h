@@ -527,7 +527,8 @@ inline QStringList checkWindow(QWidget* window)
         QWidget* box = typingTarget(d->control());
         if (d->spec().numeric() && qobject_cast<QLineEdit*>(box) && shownIn(box, window) && box->isEnabled() &&
             textOf(d->control()).trimmed().isEmpty() && !d->accepts(QString())) {
-            const QStringList goods = goodNumbers(d, QString());
+            // Its own first sample when it declares some (a value that makes the others show).
+            const QStringList goods = d->givenSamples() ? QStringList{(*d->givenSamples())[0]} : goodNumbers(d, QString());
             if (!goods.isEmpty())
                 testsupport::typeOver(box, goods.first());
         }

@@ -93,7 +93,7 @@ void NumberPages::buildBases(QWidget* page)
         list->setCurrentIndex(-1);
     }
     // The decimal box is a number; each digit box holds digits that read in its base.
-    platform::declareInput(cvd, InputSpec::real());
+    platform::declareInput(cvd, InputSpec::real())->samples(QStringLiteral("255"), QStringLiteral("100"));
     const auto digitsIn = [this](QLineEdit* box, const QComboBox* baseList, double fixed) {
         platform::declareText(box, InputKind::Text, [this, baseList, fixed](const QString& t) {
             const auto base = baseList ? platform::readInput(baseList) : std::optional(fixed);
