@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QWidget>
 
+#include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
 
 namespace {
@@ -54,6 +55,32 @@ TEST(ClearAnswers, EmptiesEveryKindOfAnswer)
     EXPECT_TRUE(combo->currentText().isEmpty());
     EXPECT_EQ(combo->count(), 2);
     EXPECT_EQ(input->text(), "abc");
+}
+
+TEST(DeclaredInput, ARowReusedForAnotherQuantityReadsUnderItsNewDomain)
+{
+    QLineEdit box;
+    platform::InputDeclaration* d =
+        platform::declareInput(&box, platform::InputSpec::real(platform::Domain::positive()));
+    box.setText("3,5");
+    EXPECT_EQ(platform::readInput(&box), 3.5);
+    box.clear();
+    EXPECT_EQ(platform::readInput(&box), std::nullopt);
+
+    // The same row now counts sides (3 and up), and an empty box holds 0 for a signed offset.
+    d->respecify(platform::InputSpec::whole(platform::Domain::wholeRange(3, 1000)));
+    for (const char* refused : {"3,5", "2", "-4"}) {
+        box.setText(refused);
+        EXPECT_EQ(platform::readInput(&box), std::nullopt) << refused;
+        EXPECT_FALSE(d->accepts(QString::fromUtf8(refused))) << refused;
+    }
+    box.setText("6");
+    EXPECT_EQ(platform::readInput(&box), 6.0);
+    d->respecify(platform::InputSpec::real().emptyMeans(0));
+    box.clear();
+    EXPECT_EQ(platform::readInput(&box), 0.0);
+    EXPECT_TRUE(d->accepts(QString()));
+    EXPECT_EQ(platform::declarationOf(&box), d);
 }
 
 }  // namespace
