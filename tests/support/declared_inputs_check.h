@@ -1,9 +1,9 @@
-// Bad input given to every declared input of a window. For each typed input: two good values
-// are typed and computed, and the answers that change between them are the ones it feeds
-// (pictures included); then each bad text is typed and computed, and every fed answer must be
-// empty (or show a message of the window's own, without digits), no other input may change,
-// and the box must hold exactly what was typed. Every editable box must be declared, as an
-// input or as a box of answers, so a box added later is covered too.
+// Bad input given to every declared input of a window. For each typed input, the others holding
+// good values: two good values are typed and computed, and the answers that change between them
+// are the ones it feeds (pictures included); then each bad text is typed and computed, and every
+// fed answer must be empty (or show a message of the window's own, without digits), no other
+// input may change, and the box must hold exactly what was typed. Every editable box must be
+// declared, as an input or as a box of answers, so a box added later is covered too.
 #pragma once
 
 #include <algorithm>
@@ -293,6 +293,29 @@ inline bool reveal(QWidget* window, QWidget* control)
     return false;
 }
 
+inline bool isTyped(QWidget* control)
+{
+    auto* combo = qobject_cast<QComboBox*>(control);
+    return qobject_cast<QLineEdit*>(control) || qobject_cast<QPlainTextEdit*>(control) || (combo && combo->isEditable());
+}
+
+// The other typed number inputs shown that refuse what they hold (a required box the window
+// opens empty) get a good value, so that the input checked has answers to feed.
+inline void fillCompanions(QWidget* window, const platform::InputDeclaration* checked)
+{
+    for (platform::InputDeclaration* other : platform::declaredInputs(window)) {
+        QWidget* c = other->control();
+        if (other == checked || !other->spec().numeric() || !isTyped(c) || !shownIn(c, window) || !c->isEnabled())
+            continue;
+        const QString now = textOf(c);
+        if (other->accepts(now))
+            continue;
+        const QStringList goods = other->givenSamples() ? QStringList{(*other->givenSamples())[0]} : goodNumbers(other, now);
+        if (!goods.isEmpty())
+            testsupport::typeOver(typingTarget(c), goods[0]);
+    }
+}
+
 // One typed input given good and bad texts; every fault found is added to `faults`.
 inline void checkInput(QWidget* window, platform::InputDeclaration* d, QStringList& faults)
 {
@@ -300,6 +323,7 @@ inline void checkInput(QWidget* window, platform::InputDeclaration* d, QStringLi
     const QString who = describe(control);
     const auto fault = [&](const QString& what) { faults << who + QStringLiteral(": ") + what; };
     const QString opening = textOf(control);
+    fillCompanions(window, d);
 
     QStringList goods;
     if (const auto given = d->givenSamples())
@@ -397,9 +421,7 @@ inline QStringList checkWindow(QWidget* window)
         if (!d || !window->isVisible())
             break;
         QWidget* control = d->control();
-        const bool typed = qobject_cast<QLineEdit*>(control) || qobject_cast<QPlainTextEdit*>(control) ||
-                           (qobject_cast<QComboBox*>(control) && qobject_cast<QComboBox*>(control)->isEditable());
-        if (!typed)
+        if (!isTyped(control))
             continue;
         if (!reveal(window, control) || !control->isEnabled())
             continue;
