@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/inputs.h"
+
 namespace physics {
 
 inline constexpr int kElecFormulaCount = 44;
@@ -15,6 +17,7 @@ struct ElecRow {
     const char* name;
     const char* unit;
     const char* initial = "";  // text an input box gets when the formula is chosen
+    platform::InputSpec spec{};  // what an input row takes (unused for results)
 };
 
 struct ElecFormula {

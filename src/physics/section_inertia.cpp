@@ -28,24 +28,30 @@ bool isOdd(double x) { return std::fmod(std::nearbyint(x), 2.0) != 0.0; }
 
 std::array<SectionInput, 4> sectionInputs(int shape)
 {
-    const SectionInput none{"", ""};
-    const SectionInput width{"Largeur (b)", "mm"};
-    const SectionInput height{"Hauteur (d)", "mm"};
-    const SectionInput flange{"Epaisseur (e1)", "mm"};
-    const SectionInput web{"Epaisseur (e2)", "mm"};
+    using platform::Domain;
+    using platform::InputSpec;
+    // Dimensions are more than nothing; the polygon has 3 sides or more; the triangle's apex
+    // may stand on either side of the base's right end, or above it when its box is empty.
+    const InputSpec length = InputSpec::real(Domain::positive());
+    const SectionInput none{"", "", length};
+    const SectionInput width{"Largeur (b)", "mm", length};
+    const SectionInput height{"Hauteur (d)", "mm", length};
+    const SectionInput flange{"Epaisseur (e1)", "mm", length};
+    const SectionInput web{"Epaisseur (e2)", "mm", length};
     switch (shape) {
     case kCircle:
-        return {SectionInput{"Diamètre (d)", "mm"}, none, none, none};
+        return {SectionInput{"Diamètre (d)", "mm", length}, none, none, none};
     case kISection:
     case kTSection:
     case kUSection:
         return {width, height, flange, web};
     case kRegularPolygon:
-        return {SectionInput{"Longueur d'un coté (b)", "mm"}, SectionInput{"Nombre de côtés (n)", ""}, none, none};
+        return {SectionInput{"Longueur d'un coté (b)", "mm", length},
+                SectionInput{"Nombre de côtés (n)", "", InputSpec::whole(Domain::wholeRange(3, 9007199254740992.0))}, none, none};
     case kRectangle:
-        return {width, SectionInput{"Hauteur (h)", "mm"}, none, none};
+        return {width, SectionInput{"Hauteur (h)", "mm", length}, none, none};
     case kTriangle:
-        return {width, height, SectionInput{"Largeur (a)", "mm"}, none};
+        return {width, height, SectionInput{"Largeur (a)", "mm", InputSpec::real().emptyMeans(0)}, none};
     default:
         return {none, none, none, none};
     }

@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+#include "platform/inputs.h"
+
 namespace physics {
 
 enum SectionShape {
@@ -18,10 +20,11 @@ enum SectionShape {
 };
 inline constexpr int kSectionShapeCount = 7;
 
-// Caption and unit of an input box; an empty caption means the box is not used.
+// Caption, unit and domain of an input box; an empty caption means the box is not used.
 struct SectionInput {
     const char* caption;
     const char* unit;
+    platform::InputSpec spec;
 };
 // The four inputs e(0..3) of a shape (all empty outside 0..6).
 std::array<SectionInput, 4> sectionInputs(int shape);

@@ -40,11 +40,12 @@ bobines::bobines(QWidget* parent)
     : shell::ToolWindow(QStringLiteral("bobines"), QStringLiteral("Reels"), shell::FormFlag::None, parent)
 {
     Picture2 = new CalcPanel(QStringLiteral("Picture2"), QStringLiteral("Capacité de Bobine"));
-    de = Picture2->addRow("de", "D = Diamètre Extérieur", "cm", "8");
-    di = Picture2->addRow("di", "d = Diamètre intérieur", "cm", "3");
-    l = Picture2->addRow("l", "l = Largeur", "cm", "5");
-    dt = Picture2->addRow("dt", "Diamètre Fil", "mm", "0.4");
-    ls = Picture2->addRow("ls", "Longueur souhaitée", "m", "1000");
+    de = Picture2->addInput("de", "D = Diamètre Extérieur", "cm", "8", kPositive);
+    di = Picture2->addInput("di", "d = Diamètre intérieur", "cm", "3", kPositive);
+    l = Picture2->addInput("l", "l = Largeur", "cm", "5", kPositive);
+    dt = Picture2->addInput("dt", "Diamètre Fil", "mm", "0.4", kPositive);
+    // Nothing wanted winds nothing; an empty box wants nothing.
+    ls = Picture2->addInput("ls", "Longueur souhaitée", "m", "1000", kNonNegative.emptyMeans(0));
     lm = Picture2->addRow("lm", "Longueur maxi", "m");
     nbsm = Picture2->addRow("nbsm", "Nb Spires", "");
     nbt = Picture2->addRow("nbt", "Nb Tours", "");
@@ -53,6 +54,7 @@ bobines::bobines(QWidget* parent)
     Command1 = new QPushButton(QStringLiteral("Ok"));
     Command1->setObjectName(QStringLiteral("Command1"));
     Picture2->layOut(nullptr, Command1);
+    platform::computedBy(Command1, {de, di, l, dt, ls});
 
     Picture1 = new platform::Canvas();
     Picture1->setObjectName(QStringLiteral("Picture1"));

@@ -25,18 +25,29 @@ dyna::dyna(QWidget* parent)
     : shell::ToolWindow(QStringLiteral("dyna"), QStringLiteral("Dynamique"), shell::FormFlag::None, parent)
 {
     Picture1 = new CalcPanel(QStringLiteral("Picture1"), QStringLiteral("Inertie de masse"));
-    const char* const cylinderRows[][3] = {{"D", "mm", "10"}, {"d", "mm", "8"}, {"l", "mm", "10"}, {"ro", "kg/m3", "7850"}};
-    for (int i = 0; i < 4; ++i)
-        e[static_cast<std::size_t>(i)] = Picture1->addRow("e", cylinderRows[i][0], cylinderRows[i][1], cylinderRows[i][2], i);
+    struct Row {
+        const char *caption, *unit, *value;
+        const platform::InputSpec& spec;
+    };
+    // A solid cylinder has no bore (d = 0); the bore stays inside D (checked by the engine).
+    const Row cylinderRows[] = {{"D", "mm", "10", kPositive}, {"d", "mm", "8", kNonNegative}, {"l", "mm", "10", kPositive},
+                                {"ro", "kg/m3", "7850", kPositive}};
+    for (int i = 0; i < 4; ++i) {
+        const Row& w = cylinderRows[i];
+        e[static_cast<std::size_t>(i)] = Picture1->addInput("e", w.caption, w.unit, w.value, w.spec, i);
+    }
     r[0] = Picture1->addRow("r", "m", "kg", "", 0);
     r[1] = Picture1->addRow("r", "J", "kgm2", "", 1);
     Command1 = okButton("Command1");
     Picture1->layOut(new SketchView(cylinderSketch()), Command1);
 
     Picture3 = new CalcPanel(QStringLiteral("Picture3"), QStringLiteral("Force centrifuge"));
-    const char* const forceRows[][3] = {{"m", "Kg", "1"}, {"r", "m", "0.05"}, {"n", "/mn", "100"}};
-    for (int i = 0; i < 3; ++i)
-        e[static_cast<std::size_t>(i + 4)] = Picture3->addRow("e", forceRows[i][0], forceRows[i][1], forceRows[i][2], i + 4);
+    // A mass on the axis (r = 0) feels nothing; the speed keeps its direction of turning.
+    const Row forceRows[] = {{"m", "Kg", "1", kPositive}, {"r", "m", "0.05", kNonNegative}, {"n", "/mn", "100", kSigned}};
+    for (int i = 0; i < 3; ++i) {
+        const Row& w = forceRows[i];
+        e[static_cast<std::size_t>(i + 4)] = Picture3->addInput("e", w.caption, w.unit, w.value, w.spec, i + 4);
+    }
     r[2] = Picture3->addRow("r", "Vit. angulaire", "rd/s", "", 2);
     r[3] = Picture3->addRow("r", "Accél° Centrifuge", "m/s2", "", 3);
     r[4] = Picture3->addRow("r", "Force centrifuge", "N", "", 4);
@@ -45,11 +56,11 @@ dyna::dyna(QWidget* parent)
     Picture3->layOut(nullptr, Command3);
 
     Picture2 = new CalcPanel(QStringLiteral("Picture2"), QStringLiteral("Système masse-ressort amorti"));
-    k = Picture2->addRow("k", "Rigidité du ressort", "N/m", "100000000");
-    m = Picture2->addRow("m", "Masse", "Kg", "100");
-    f = Picture2->addRow("f", "Force perturbatrice", "N", "1000");
-    d = Picture2->addRow("d", "Degré d'amortissement", "", "0.7");
-    dt = Picture2->addRow("dt", "Durée de la perturbation", "ms", "10");
+    k = Picture2->addInput("k", "Rigidité du ressort", "N/m", "100000000", kPositive);
+    m = Picture2->addInput("m", "Masse", "Kg", "100", kPositive);
+    f = Picture2->addInput("f", "Force perturbatrice", "N", "1000", kSigned);
+    d = Picture2->addInput("d", "Degré d'amortissement", "", "0.7", kNonNegative);
+    dt = Picture2->addInput("dt", "Durée de la perturbation", "ms", "10", kPositive);
     fp = Picture2->addRow("fp", "Fréquence propre", "Hz.s-1");
     fa = Picture2->addRow("fa", "Fréquence propre amortie", "Hz.s-1");
     ds = Picture2->addRow("ds", "Déplacement statique final", "µ");
@@ -82,6 +93,9 @@ dyna::dyna(QWidget* parent)
     main->addWidget(strip);
     main->addLayout(panels, 1);
 
+    platform::computedBy(Command1, {e[0], e[1], e[2], e[3]});
+    platform::computedBy(Command3, {e[4], e[5], e[6]});
+    platform::computedBy(Command2, {k, m, f, d, dt});
     connect(Command1, &QPushButton::clicked, this, &dyna::cylinder);
     connect(Command3, &QPushButton::clicked, this, &dyna::centrifugal);
     connect(Command2, &QPushButton::clicked, this, &dyna::spring);

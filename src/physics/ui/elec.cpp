@@ -14,6 +14,7 @@
 #include "physics/elec_formulas.h"
 #include "physics/elec_schematic.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
 #include "shell/ui/app_state.h"
 
@@ -65,9 +66,11 @@ elec::elec(QWidget* parent)
         const auto k = static_cast<std::size_t>(i);
         eleclb[k] = rowLabel("eleclb", i);
         elece[k] = rowBox("elece", i);
+        platform::declareInput(elece[k], elecFormula(0).inputs[0].spec);
         elecun[k] = rowLabel("elecun", i);
         eleclbr[k] = rowLabel("eleclbr", i);
         elecr[k] = rowBox("elecr", i);
+        platform::declareAnswerBoxes({elecr[k]});
         elecunr[k] = rowLabel("elecunr", i);
         rows->addWidget(eleclb[k], i, 0);
         rows->addWidget(elece[k], i, 1);
@@ -151,6 +154,7 @@ void elec::select()
         }
         for (std::size_t i = 0; i < f.inputs.size(); ++i) {
             eleclb[i]->setText(QString::fromUtf8(f.inputs[i].name));
+            platform::declarationOf(elece[i])->respecify(f.inputs[i].spec);
             elece[i]->setText(QString::fromUtf8(f.inputs[i].initial));
             elecun[i]->setText(QString::fromUtf8(f.inputs[i].unit));
         }

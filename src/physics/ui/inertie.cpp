@@ -14,6 +14,7 @@
 #include "physics/section_figure.h"
 #include "physics/section_inertia.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
 #include "shell/ui/app_state.h"
 
@@ -83,6 +84,7 @@ inertie::inertie(QWidget* parent)
         const auto i = static_cast<std::size_t>(k);
         l[i] = label(QStringLiteral("l"), QString(), k);
         e[i] = box(QStringLiteral("e"), k);
+        platform::declareInput(e[i], sectionInputs(kCircle)[i].spec);
         u[i] = label(QStringLiteral("u"), QString(), k);
         inputs->addWidget(l[i], k + 1, 0);
         inputs->addWidget(e[i], k + 1, 1);
@@ -117,6 +119,8 @@ inertie::inertie(QWidget* parent)
 
     Command1 = new QPushButton(QStringLiteral("Ok"));
     Command1->setObjectName(QStringLiteral("Command1"));
+    platform::declareAnswerBoxes({s, xc, yc, ix, iy, iz});
+    platform::computedBy(Command1, {e[0], e[1], e[2], e[3]});
 
     auto* right = new QVBoxLayout();
     right->addWidget(separ);
@@ -157,6 +161,7 @@ void inertie::selectShape(int k)
         l[i]->setText(used ? translated(inputs[i].caption) : QString());
         u[i]->setText(used ? translated(inputs[i].unit) : QString());
         e[i]->setVisible(used);
+        platform::declarationOf(e[i])->respecify(inputs[i].spec);
     }
 }
 

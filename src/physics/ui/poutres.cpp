@@ -16,6 +16,7 @@
 #include "physics/beam_figure.h"
 #include "platform/numtext.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
 #include "platform/ui/tab_rows.h"
 #include "shell/ui/app_state.h"
@@ -149,6 +150,16 @@ poutres::poutres(QWidget* parent) : shell::ToolWindow(QStringLiteral("poutres"),
     Command1 = new QPushButton(QStringLiteral("Ok"), separ);
     Command1->setObjectName(QStringLiteral("Command1"));
     m_inputs = {l, p, a, c, e, iz};
+    // A length, a modulus and an inertia are more than nothing; a load and a couple keep their
+    // direction; the load's place runs from A (0) to B (l, checked by the solver).
+    const platform::InputSpec positive = platform::InputSpec::real(platform::Domain::positive());
+    platform::declareInput(l, positive);
+    platform::declareInput(p, platform::InputSpec::real());
+    platform::declareInput(a, platform::InputSpec::real(platform::Domain::nonNegative()));
+    platform::declareInput(c, platform::InputSpec::real());
+    platform::declareInput(e, positive);
+    platform::declareInput(iz, positive);
+    platform::computedBy(Command1, {l, p, a, c, e, iz});
     m_inputCaptions = {ll, lp, la, lc, le, liz};
     m_inputUnits = {ul, up, ua, uc, ue, uiz};
     auto* in = new QGridLayout(separ);
@@ -187,6 +198,7 @@ poutres::poutres(QWidget* parent) : shell::ToolWindow(QStringLiteral("poutres"),
     ut2 = label("ut2", Picture2), um1 = label("um1", Picture2), um2 = label("um2", Picture2);
     udefo1 = label("udefo1", Picture2), udefo2 = label("udefo2", Picture2);
     m_results = {ra, rb, ma, mb, mmax, xmax, f, xf, f1, t1, t2, m1, m2, defo1, defo2};
+    platform::declareAnswerBoxes({ra, rb, ma, mb, mmax, xmax, f, xf, f1, t1, t2, m1, m2, defo1, defo2});
     m_resultCaptions = {lra, lrb, lma, lmb, lmmax, lxmax, lf, lxf, lf1, lt1, lt2, lm1, lm2, ldefo1, ldefo2};
     m_resultUnits = {ura, urb, uma, umb, nullptr, uxmax, uf, uxf, uf1, ut1, ut2, um1, um2, udefo1, udefo2};
     auto* out = new QGridLayout(Picture2);
