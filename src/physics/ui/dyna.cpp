@@ -7,7 +7,6 @@
 #include <QVBoxLayout>
 
 #include "physics/dynamics.h"
-#include "physics/result_box.h"
 #include "physics/ui/calc_panel.h"
 #include "platform/ui/chart.h"
 #include "platform/ui/qt_helpers.h"
@@ -108,7 +107,12 @@ void dyna::onUnload() { Timer1.stop(); }
 
 void dyna::cylinder()
 {
-    CylinderBoxes b{text(e[0]), text(e[1]), text(e[2]), text(e[3]), text(r[0]), text(r[1])};
+    const auto in = inputTexts<4>({e[0], e[1], e[2], e[3]});
+    if (!in) {
+        platform::clearAnswers({r[0], r[1]});
+        return;
+    }
+    CylinderBoxes b{(*in)[0], (*in)[1], (*in)[2], (*in)[3], text(r[0]), text(r[1])};
     computeCylinder(b, platform::decimalSeparator());
     put(r[0], b.m);
     put(r[1], b.J);
@@ -116,7 +120,12 @@ void dyna::cylinder()
 
 void dyna::centrifugal()
 {
-    CentrifugalBoxes b{text(e[4]), text(e[5]), text(e[6]), text(r[2]), text(r[3]), text(r[4]), text(r[5])};
+    const auto in = inputTexts<3>({e[4], e[5], e[6]});
+    if (!in) {
+        platform::clearAnswers({r[2], r[3], r[4], r[5]});
+        return;
+    }
+    CentrifugalBoxes b{(*in)[0], (*in)[1], (*in)[2], text(r[2]), text(r[3]), text(r[4]), text(r[5])};
     computeCentrifugal(b, platform::decimalSeparator());
     put(r[2], b.w);
     put(r[3], b.acc);
@@ -126,45 +135,43 @@ void dyna::centrifugal()
 
 void dyna::spring()
 {
-    const auto K = readBox(text(k)), M = readBox(text(m)), F = readBox(text(f)), Z = readBox(text(d)),
-               T = readBox(text(dt));
+    // Each answer is emptied with a refused input it needs: every curve and frequency needs the
+    // stiffness, the mass (the static displacement apart), the force and the duration; the
+    // third curve and the damped frequency need the damping too.
+    const auto K = platform::readInput(k), M = platform::readInput(m), F = platform::readInput(f),
+               Z = platform::readInput(d), T = platform::readInput(dt);
     ch1->setColumnCount(0);
     ch1->setRepaint(false);
-    ch1->setColumnCount(3);
-    ch1->setRowCount(100);
-    struct Series {
-        int column;
-        std::optional<double> zeta;
-        QString label;
-    };
-    // "d=1" is drawn with 0,99.
-    const Series series[] = {{2, 0.0, QStringLiteral("d=0")},
-                             {3, 0.99, QStringLiteral("d=1")},
-                             {1, Z, QStringLiteral("d=") + d->text()}};
-    for (const Series& s : series) {
-        ch1->setColumnLabel(s.column, s.label);
-        if (!(K && M && F && T && s.zeta))
-            continue;
-        if (const auto x = stepResponse(*K, *M, *F, *s.zeta, *T))
-            for (int i = 1; i <= 100; ++i)
-                ch1->setCell(i, s.column, (*x)[static_cast<std::size_t>(i - 1)]);
+    if (K && M && F && T) {
+        ch1->setColumnCount(3);
+        ch1->setRowCount(100);
+        struct Series {
+            int column;
+            std::optional<double> zeta;
+            QString label;
+        };
+        // "d=1" is drawn with 0,99.
+        const Series series[] = {{2, 0.0, QStringLiteral("d=0")},
+                                 {3, 0.99, QStringLiteral("d=1")},
+                                 {1, Z, QStringLiteral("d=") + d->text()}};
+        for (const Series& s : series) {
+            ch1->setColumnLabel(s.column, s.label);
+            if (!s.zeta)
+                continue;
+            if (const auto x = stepResponse(*K, *M, *F, *s.zeta, *T))
+                for (int i = 1; i <= 100; ++i)
+                    ch1->setCell(i, s.column, (*x)[static_cast<std::size_t>(i - 1)]);
+        }
+        for (int i = 1; i <= 100; ++i)
+            ch1->setRowLabel(i, QString());
+        ch1->setShowLegend(true);
     }
-    for (int i = 1; i <= 100; ++i)
-        ch1->setRowLabel(i, QString());
-    // A frequency whose inputs do not read is emptied with them.
-    SpringFrequencies q;
-    if (K && M && F)
-        q = springFrequencies(*K, *M, *F, Z.value_or(0));
-    const char sep = platform::decimalSeparator();
-    std::string sfp, sfa, sds;
-    putDouble(sfp, q.natural, sep);
-    putDouble(sfa, Z ? q.damped : std::nullopt, sep);
-    putDouble(sds, q.staticUm, sep);
-    put(fp, sfp);
-    put(fa, sfa);
-    put(ds, sds);
-    ch1->setShowLegend(true);
     ch1->setRepaint(true);
+    // A mass of 0 gives no frequency, a damping of -1 no damped one.
+    const SpringFrequencies q = K ? springFrequencies(*K, M.value_or(0), F.value_or(0), Z.value_or(-1)) : SpringFrequencies{};
+    platform::showNumber(fp, q.natural);
+    platform::showNumber(fa, q.damped);
+    platform::showNumber(ds, F ? q.staticUm : std::nullopt);
 }
 
 void dyna::swing()

@@ -108,8 +108,13 @@ void statique::chooseCollet(int index)
 
 void statique::bolt()
 {
-    BoltBoxes x{text(pv), text(dv), text(mf), text(da), text(ma), text(mt),
-                text(af), text(ro), text(fs), text(mr), text(ms), text(md)};
+    const auto in = inputTexts<6>({pv, dv, mf, da, ma, mt});
+    if (!in) {
+        platform::clearAnswers({af, ro, fs, mr, ms, md});
+        return;
+    }
+    const auto& v = *in;
+    BoltBoxes x{v[0], v[1], v[2], v[3], v[4], v[5], text(af), text(ro), text(fs), text(mr), text(ms), text(md)};
     computeBolt(x, platform::decimalSeparator());
     put(af, x.af);
     put(ro, x.ro);
@@ -121,8 +126,17 @@ void statique::bolt()
 
 void statique::collet()
 {
-    ColletBoxes x{text(fa), text(mp), text(m1), text(a), text(b), text(fp), text(r), text(fr)};
-    computeCollet(x, gpo[0]->isChecked(), platform::decimalSeparator());
+    // The pulled collet has no front angle: what its hidden box holds is not read.
+    const bool pushed = gpo[0]->isChecked();
+    const auto in = inputTexts<4>({fa, mp, m1, a});
+    const auto front = pushed ? inputText(b) : std::optional<std::string>(std::string());
+    if (!in || !front) {
+        platform::clearAnswers({fp, r, fr});
+        return;
+    }
+    const auto& v = *in;
+    ColletBoxes x{v[0], v[1], v[2], v[3], *front, text(fp), text(r), text(fr)};
+    computeCollet(x, pushed, platform::decimalSeparator());
     put(fp, x.fp);
     put(r, x.r);
     put(fr, x.fr);
@@ -164,13 +178,16 @@ excentr::excentr(QWidget* parent)
 
 void excentr::sweep()
 {
-    // An empty box counts as 0; a text that is not a number charts nothing.
-    const auto read = platform::readBoxes<6>({r1, r2, re, mu, mu0, ms}, 0.0);
+    // A refused input charts nothing.
     ch1->setColumnCount(0);
+    const auto read = platform::readInputs<6>({r1, r2, re, mu, mu0, ms});
     if (!read)
         return;
     const std::array<double, 6>& v = *read;
-    const auto points = clampSweep({v[0], v[1], v[2], v[3], v[4], v[5]});
+    const auto sweep = clampSweep({v[0], v[1], v[2], v[3], v[4], v[5]});
+    if (!sweep)
+        return;
+    const auto& points = *sweep;
     ch1->setRepaint(false);
     ch1->setColumnCount(3);
     ch1->setRowCount(180);
