@@ -14,7 +14,7 @@ constexpr double kPi = std::numbers::pi;
 
 // A result read back; not a number (so that what is computed from it fails) when the box is
 // empty.
-double readBack(const std::string& text) { return platform::readNumber(text).value_or(std::nan("")); }
+double readBack(const std::string& text) { return readShown(text).value_or(std::nan("")); }
 
 // Writes one result; a non-finite value is a failed step and empties the box.
 void put(SectionTexts& boxes, SectionBox box, double value, char sep)
@@ -61,17 +61,26 @@ void computeSection(int shape, const std::array<std::string, 4>& inputs, Section
 {
     if (shape < 0 || shape >= kSectionShapeCount)
         return;
-    // An empty input counts as 0; a text that is not a number computes nothing.
+    // Every input the shape uses holds a value of its domain (or is empty where that counts a
+    // value); the web fits between the flanges' ends. Otherwise nothing is computed.
     std::array<double, 4> e{};
     const auto used = sectionInputs(shape);
+    bool valid = true;
     for (std::size_t k = 0; k < 4; ++k) {
-        const auto v = platform::readNumberOr(inputs[k], 0.0);
-        if (!v && *used[k].caption != '\0') {
-            for (std::string& box : boxes)
-                box.clear();
-            return;
-        }
+        if (*used[k].caption == '\0')
+            continue;
+        const auto v = platform::isBlankText(inputs[k]) ? used[k].spec.whenEmpty : readShown(inputs[k], used[k].spec.domain);
+        valid = valid && v.has_value();
         e[k] = v.value_or(0);
+    }
+    if ((shape == kISection || shape == kTSection) && e[3] > e[0])
+        valid = false;
+    if (shape == kUSection && 2 * e[3] > e[0])
+        valid = false;
+    if (!valid) {
+        for (std::string& box : boxes)
+            box.clear();
+        return;
     }
     const double pi = kPi;
     const auto set = [&](SectionBox box, double value) { put(boxes, box, value, sep); };

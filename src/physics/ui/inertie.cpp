@@ -13,6 +13,7 @@
 
 #include "physics/section_figure.h"
 #include "physics/section_inertia.h"
+#include "physics/ui/calc_panel.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
@@ -167,9 +168,19 @@ void inertie::selectShape(int k)
 
 void inertie::compute()
 {
+    // The rows the shape uses, read under their declarations: one refused answers nothing.
     std::array<std::string, 4> in;
-    for (std::size_t i = 0; i < 4; ++i)
-        in[i] = e[i]->text().toStdString();
+    const auto used = sectionInputs(m_shape);
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (*used[i].caption == '\0')
+            continue;
+        const auto value = inputText(e[i]);
+        if (!value) {
+            platform::clearAnswers({s, xc, yc, ix, iy, iz});
+            return;
+        }
+        in[i] = *value;
+    }
     QLineEdit* const boxes[] = {s, xc, yc, ix, iy, iz};
     SectionTexts texts;
     for (std::size_t i = 0; i < texts.size(); ++i)
