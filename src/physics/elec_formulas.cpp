@@ -123,6 +123,14 @@ double log10Of(double x)
     return std::log(x) / std::log(10.0);
 }
 
+// A value that must be more than nothing (a capacitance, an inductance).
+double more(double x)
+{
+    if (!(x > 0))
+        throw StepFailed{};
+    return x;
+}
+
 double finite(double x)
 {
     if (!std::isfinite(x))
@@ -137,10 +145,16 @@ double z(const Opt& v) { return v.value_or(0.0); }
 
 class Evaluation {
 public:
-    Evaluation(const ElecTexts& in, ElecTexts& out, char sep) : m_in(in), m_out(out), m_sep(sep) {}
+    Evaluation(const std::array<Opt, kElecRows>& in, ElecTexts& out, char sep) : m_in(in), m_out(out), m_sep(sep) {}
 
-    // Input row i read as a number.
-    double in(int i) const { return read(m_in[static_cast<std::size_t>(i)]); }
+    // Input row i as a number; a step that reads an empty row fails.
+    double in(int i) const
+    {
+        const Opt& v = m_in[static_cast<std::size_t>(i)];
+        if (!v)
+            throw StepFailed{};
+        return *v;
+    }
     // Result row j as shown in its box.
     double shown(int j) const { return read(m_out[static_cast<std::size_t>(j)]); }
 
@@ -164,13 +178,13 @@ public:
 private:
     static double read(const std::string& text)
     {
-        const auto v = platform::readNumber(text);
+        const auto v = readShown(text);
         if (!v)
             throw StepFailed{};
         return *v;
     }
 
-    const ElecTexts& m_in;
+    const std::array<Opt, kElecRows>& m_in;
     ElecTexts& m_out;
     char m_sep;
 };
@@ -364,15 +378,16 @@ void evaluate(int k, Evaluation& e)
         e.set(0, [&] { return dv(25330, x(0) * x(1) * x(1)); });
         break;
     case 40:
-        e.set(0, [&] { return dv(x(2), std::pow(dv(x(0), x(1)), 2) - 1); });
+        // The dip frequencies' order makes the capacitance: FH below FB gives none.
+        e.set(0, [&] { return more(dv(x(2), std::pow(dv(x(0), x(1)), 2) - 1)); });
         e.set(1, [&] { return dv(25330, e.shown(0) * x(0) * x(0)); });
         break;
     case 41:
         e.set(0, [&] { return dv(25330, x(2) * x(0) * x(0)); });
-        e.set(1, [&] { return e.shown(0) * (std::pow(dv(x(0), x(1)), 2) - 1); });
+        e.set(1, [&] { return more(e.shown(0) * (std::pow(dv(x(0), x(1)), 2) - 1)); });
         break;
     case 42:
-        e.set(0, [&] { return x(2) * (std::pow(dv(x(0), x(1)), 2) - 1); });
+        e.set(0, [&] { return more(x(2) * (std::pow(dv(x(0), x(1)), 2) - 1)); });
         break;
     case 43:
         e.set(0, [&] { return dv(x(0) * x(2), x(1)); });
@@ -394,22 +409,31 @@ void computeElec(int k, const ElecTexts& inputs, ElecTexts& results, char decima
 {
     if (k < 0 || k >= kElecFormulaCount)
         return;
-    // A text that is not a number computes nothing (an empty input is left to the formula).
-    const std::size_t shown = elecFormula(k).inputs.size();
-    for (std::size_t i = 0; i < shown && i < inputs.size(); ++i)
-        if (!platform::isBlankText(inputs[i]) && !platform::readNumber(inputs[i])) {
+    // A row holding a text that is not a number of its domain computes nothing; an empty row
+    // counts its formula's value for it, or fails the steps that read it.
+    const std::vector<ElecRow>& rows = elecFormula(k).inputs;
+    std::array<Opt, kElecRows> values{};
+    for (std::size_t i = 0; i < rows.size() && i < inputs.size(); ++i) {
+        const platform::InputSpec& spec = rows[i].spec;
+        if (platform::isBlankText(inputs[i])) {
+            values[i] = spec.whenEmpty;
+            continue;
+        }
+        values[i] = readShown(inputs[i], spec.domain);
+        if (!values[i]) {
             for (std::string& r : results)
                 r.clear();
             return;
         }
-    Evaluation e(inputs, results, decimalSep);
+    }
+    Evaluation e(values, results, decimalSep);
     evaluate(k, e);
 }
 
 void roundResults(ElecTexts& results, char decimalSep)
 {
     for (std::string& text : results) {
-        const auto v = platform::readNumber(text);
+        const auto v = readShown(text);
         if (!v)
             continue;
         const double rounded = platform::roundHalfAway(*v, 3);

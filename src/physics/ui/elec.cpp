@@ -13,6 +13,7 @@
 
 #include "physics/elec_formulas.h"
 #include "physics/elec_schematic.h"
+#include "physics/ui/calc_panel.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
@@ -166,11 +167,22 @@ void elec::select()
 void elec::compute()
 {
     const int k = elecl->currentIndex();
+    if (k < 0)
+        return;
+    // The formula's rows, read under their declarations: one refused answers nothing.
     ElecTexts in, out;
-    for (std::size_t i = 0; i < 7; ++i) {
-        in[i] = elece[i]->text().toStdString();
-        out[i] = elecr[i]->text().toStdString();
+    const std::size_t rows = elecFormula(k).inputs.size();
+    for (std::size_t i = 0; i < rows; ++i) {
+        const auto value = inputText(elece[i]);
+        if (!value) {
+            for (QLineEdit* r : elecr)
+                r->clear();
+            return;
+        }
+        in[i] = *value;
     }
+    for (std::size_t i = 0; i < 7; ++i)
+        out[i] = elecr[i]->text().toStdString();
     const char sep = platform::decimalSeparator();
     computeElec(k, in, out, sep);
     roundResults(out, sep);
