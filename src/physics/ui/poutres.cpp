@@ -14,6 +14,7 @@
 
 #include "physics/beam.h"
 #include "physics/beam_figure.h"
+#include "physics/ui/calc_panel.h"
 #include "platform/numtext.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/declared_inputs.h"
@@ -150,15 +151,8 @@ poutres::poutres(QWidget* parent) : shell::ToolWindow(QStringLiteral("poutres"),
     Command1 = new QPushButton(QStringLiteral("Ok"), separ);
     Command1->setObjectName(QStringLiteral("Command1"));
     m_inputs = {l, p, a, c, e, iz};
-    // A length, a modulus and an inertia are more than nothing; a load and a couple keep their
-    // direction; the load's place runs from A (0) to B (l, checked by the solver).
-    const platform::InputSpec positive = platform::InputSpec::real(platform::Domain::positive());
-    platform::declareInput(l, positive);
-    platform::declareInput(p, platform::InputSpec::real());
-    platform::declareInput(a, platform::InputSpec::real(platform::Domain::nonNegative()));
-    platform::declareInput(c, platform::InputSpec::real());
-    platform::declareInput(e, positive);
-    platform::declareInput(iz, positive);
+    for (std::size_t k = 0; k < m_inputs.size(); ++k)
+        platform::declareInput(m_inputs[k], beamInputSpec(static_cast<BeamInput>(k)));
     platform::computedBy(Command1, {l, p, a, c, e, iz});
     m_inputCaptions = {ll, lp, la, lc, le, liz};
     m_inputUnits = {ul, up, ua, uc, ue, uiz};
@@ -289,11 +283,17 @@ void poutres::selectCase(int caseNo)
 
 void poutres::compute()
 {
-    const auto s = [](const QLineEdit* box) { return box->text().toStdString(); };
-    const BeamInputs in{s(l), s(p), s(a), s(c), s(e), s(iz)};
+    // The inputs the case shows, read under their declarations: a refused one is none, and the
+    // statements that read it answer nothing. What a hidden box holds is not read.
+    const BeamCaptions captions = beamCaptions(tb->currentIndex());
+    std::array<std::string, kBeamInputCount> read;
+    for (std::size_t k = 0; k < m_inputs.size(); ++k)
+        if (!captions.inputs[k].text.empty())
+            read[k] = inputText(m_inputs[k]).value_or(std::string());
+    const BeamInputs in{read[0], read[1], read[2], read[3], read[4], read[5]};
     BeamTexts texts;
     for (std::size_t k = 0; k < m_results.size(); ++k)
-        texts[k] = s(m_results[k]);
+        texts[k] = m_results[k]->text().toStdString();
     solveBeam(tb->currentIndex(), in, texts, platform::decimalSeparator());
     for (std::size_t k = 0; k < m_results.size(); ++k) {
         const QString text = QString::fromStdString(texts[k]);
