@@ -183,7 +183,7 @@ ftpe::ftpe(QWidget* parent)
     r->setTabStopDistance(QFontMetrics(r->font()).horizontalAdvance(QStringLiteral("000000000")));
     platform::declareText(f, platform::InputKind::Formula, [](const QString& text) {
         return molarMass(platform::trimSpaces(text.toStdString())).has_value();
-    });
+    })->samples(QStringLiteral("H2O"), QStringLiteral("(BeO)3.Al2O3.6(SiO2)"));
     platform::computedBy(Command3, {f});
     platform::declareAnswerBoxes({r});
     examples = label(Frame4, QStringLiteral("Label1"),
