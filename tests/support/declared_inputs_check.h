@@ -357,6 +357,14 @@ inline void checkInput(QWidget* window, platform::InputDeclaration* d, QStringLi
         for (auto it = good.pictures.cbegin(); it != good.pictures.cend(); ++it)
             if (first.pictures.contains(it.key()) && first.pictures[it.key()] != it.value() && again.pictures.value(it.key()) == it.value())
                 fedPictures << it.key();
+        // A picture that moves by itself while nothing is typed (an animation on a 100 ms
+        // timer may not tick between two looks) is no answer of the input.
+        if (!fedPictures.isEmpty()) {
+            const Shown still = look(window);
+            QTest::qWait(350);
+            const Shown later = look(window);
+            fedPictures.removeIf([&](QWidget* p) { return later.pictures.value(p) != still.pictures.value(p); });
+        }
     }
     if (fedTexts.isEmpty() && fedPictures.isEmpty() && !d->answeredInItself()) {
         fault(QStringLiteral("no answer changes between the good values \"%1\" and \"%2\"").arg(goods[0], second));
