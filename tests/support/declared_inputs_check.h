@@ -1,9 +1,9 @@
-// Bad input given to every declared input of a window. For each typed input: two good values
-// are typed and computed, and the answers that change between them are the ones it feeds
-// (pictures included); then each bad text is typed and computed, and every fed answer must be
-// empty (or show a message of the window's own, without digits), no other input may change,
-// and the box must hold exactly what was typed. Every editable box must be declared, as an
-// input or as a box of answers, so a box added later is covered too.
+// Bad input given to every declared input of a window. For each typed input, the others holding
+// good values: two good values are typed and computed, and the answers that change between them
+// are the ones it feeds (pictures included); then each bad text is typed and computed, and every
+// fed answer must be empty (or show a message of the window's own, without digits), no other
+// input may change, and the box must hold exactly what was typed. Every editable box must be
+// declared, as an input or as a box of answers, so a box added later is covered too.
 #pragma once
 
 #include <algorithm>
@@ -469,6 +469,14 @@ inline void checkInput(QWidget* window, platform::InputDeclaration* d, QStringLi
                     fedPictures << it.key();
             }
         }
+        // A picture that moves by itself while nothing is typed (an animation on a 100 ms timer
+        // may not tick between two looks) is no answer of the input.
+        if (!fedPictures.isEmpty()) {
+            const Shown still = look(window);
+            QTest::qWait(350);
+            const Shown later = look(window);
+            fedPictures.removeIf([&](QWidget* p) { return later.pictures.value(p) != still.pictures.value(p); });
+        }
     };
     findFed();
     QList<QPair<platform::InputDeclaration*, QString>> filled;
@@ -538,12 +546,13 @@ inline QStringList checkWindow(QWidget* window)
     for (const QString& b : undeclaredBoxes(window))
         faults << b + QStringLiteral(": an editable box without a declaration");
     const QList<platform::InputDeclaration*> declared = platform::declaredInputs(window);
-    // A blank box that must hold a number gets a good one, so that what the others feed shows.
+    // A box that refuses what it holds (a required box the window opens empty) gets a good value,
+    // so that what the others feed shows.
     const auto fillBlanks = [&] {
         for (platform::InputDeclaration* d : declared) {
             QWidget* box = typingTarget(d->control());
             if (d->spec().numeric() && qobject_cast<QLineEdit*>(box) && shownIn(box, window) && box->isEnabled() &&
-                textOf(d->control()).trimmed().isEmpty() && !d->accepts(QString())) {
+                !d->accepts(textOf(d->control()))) {
                 // Its own first sample when it declares some (a value that makes the others show).
                 const QStringList goods =
                     d->givenSamples() ? QStringList{(*d->givenSamples())[0]} : goodNumbers(d, QString());

@@ -69,6 +69,16 @@ InputDeclaration::InputDeclaration(QWidget* control, const InputSpec& spec, std:
 
 bool InputDeclaration::accepts(const QString& text) const { return m_accepts ? m_accepts(text) : true; }
 
+InputDeclaration* InputDeclaration::respecify(const InputSpec& spec)
+{
+    Q_ASSERT_X(m_spec.numeric() && spec.numeric(), "respecify", "a number box stays a number box");
+    if (!m_spec.numeric() || !spec.numeric())
+        return this;
+    m_spec = spec;
+    m_accepts = numberCheck(spec);
+    return this;
+}
+
 InputDeclaration* InputDeclaration::computedBy(QAbstractButton* button)
 {
     m_trigger = button;

@@ -45,6 +45,10 @@ public:
     // with a value), or a text the window's own check takes.
     bool accepts(const QString& text) const;
 
+    // The box now holds another quantity of the same kind (a row reused by another formula or
+    // shape of its window): its domain and the meaning of empty change with it.
+    InputDeclaration* respecify(const InputSpec& spec);
+
     // The button that computes from this input; none when the window computes as the box is
     // typed in or on Return.
     InputDeclaration* computedBy(QAbstractButton* button);

@@ -119,4 +119,30 @@ TEST(ClearAnswers, EmptiesAPicture)
     EXPECT_EQ(picture->image(), blank);
 }
 
+TEST(DeclaredInput, ARowReusedForAnotherQuantityReadsUnderItsNewDomain)
+{
+    QLineEdit box;
+    platform::InputDeclaration* d =
+        platform::declareInput(&box, platform::InputSpec::real(platform::Domain::positive()));
+    box.setText("3,5");
+    EXPECT_EQ(platform::readInput(&box), 3.5);
+    box.clear();
+    EXPECT_EQ(platform::readInput(&box), std::nullopt);
+
+    // The same row now counts sides (3 and up), and an empty box holds 0 for a signed offset.
+    d->respecify(platform::InputSpec::whole(platform::Domain::wholeRange(3, 1000)));
+    for (const char* refused : {"3,5", "2", "-4"}) {
+        box.setText(refused);
+        EXPECT_EQ(platform::readInput(&box), std::nullopt) << refused;
+        EXPECT_FALSE(d->accepts(QString::fromUtf8(refused))) << refused;
+    }
+    box.setText("6");
+    EXPECT_EQ(platform::readInput(&box), 6.0);
+    d->respecify(platform::InputSpec::real().emptyMeans(0));
+    box.clear();
+    EXPECT_EQ(platform::readInput(&box), 0.0);
+    EXPECT_TRUE(d->accepts(QString()));
+    EXPECT_EQ(platform::declarationOf(&box), d);
+}
+
 }  // namespace
