@@ -334,7 +334,7 @@ inline void checkInput(QWidget* window, platform::InputDeclaration* d, QStringLi
             if (first.pictures.contains(it.key()) && first.pictures[it.key()] != it.value() && again.pictures.value(it.key()) == it.value())
                 fedPictures << it.key();
     }
-    if (fedTexts.isEmpty() && fedPictures.isEmpty() && !d->answeredInItself()) {
+    if (fedTexts.isEmpty() && fedPictures.isEmpty() && !d->answeredInItself() && !d->readOnTicks()) {
         fault(QStringLiteral("no answer changes between the good values \"%1\" and \"%2\"").arg(goods[0], second));
         typeAndCompute(d, window, opening);
         return;
@@ -355,9 +355,15 @@ inline void checkInput(QWidget* window, platform::InputDeclaration* d, QStringLi
         const QString typed = textOf(control);
         if (typed != b && !d->accepts(b))
             fault(QStringLiteral("typed \"%1\", the box holds \"%2\"").arg(b, typed));
-        for (auto it = before.inputs.cbegin(); it != before.inputs.cend(); ++it)
+        // A refusal changes no other input. A box of the conversion the other way (declared with
+        // another button) is an answer here too, which a refusal may empty.
+        const auto otherWay = [&](QWidget* w) {
+            const platform::InputDeclaration* o = platform::declarationOf(w);
+            return o && o->trigger() && o->trigger() != d->trigger() && after.inputs.value(w).isEmpty();
+        };
+        for (auto it = before.inputs.cbegin(); it != before.inputs.cend() && !d->accepts(b); ++it)
             if (it.key() != control && !fedTexts.contains(it.key()) && after.inputs.contains(it.key()) &&
-                after.inputs[it.key()] != it.value())
+                after.inputs[it.key()] != it.value() && !otherWay(it.key()))
                 fault(QStringLiteral("\"%1\" changed the input %2 from \"%3\" to \"%4\"")
                           .arg(b, describe(it.key()), it.value(), after.inputs[it.key()]));
         if (d->accepts(b)) {
@@ -379,7 +385,9 @@ inline void checkInput(QWidget* window, platform::InputDeclaration* d, QStringLi
         if (!stale.isEmpty())
             fault(QStringLiteral("refused \"%1\", still shown: %2").arg(b, stale.join(QStringLiteral(", "))));
     }
-    typeAndCompute(d, window, opening);
+    // An opening text that is empty or refused (a list with no entry chosen) is left at the
+    // first good sample, so that the inputs checked after it have answers to feed.
+    typeAndCompute(d, window, d->accepts(opening) && !opening.trimmed().isEmpty() ? opening : goods[0]);
 }
 
 // Every declared typed input of the window, and the check that every editable box is declared.

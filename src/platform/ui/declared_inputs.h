@@ -62,8 +62,18 @@ public:
     }
     bool answeredInItself() const { return m_inItself; }
 
+    // The box is read by the ticks of a timer (an animation's step): no one computation shows
+    // what it feeds.
+    InputDeclaration* readByTicks()
+    {
+        m_byTicks = true;
+        return this;
+    }
+    bool readOnTicks() const { return m_byTicks; }
+
 private:
     bool m_inItself = false;
+    bool m_byTicks = false;
     QWidget* m_control;
     InputSpec m_spec;
     std::function<bool(const QString&)> m_accepts;
