@@ -486,11 +486,13 @@ inline void checkInput(QWidget* window, platform::InputDeclaration* d, QStringLi
             findFed();
     }
     const auto restore = [&] {
-        typeAndCompute(d, window, opening);
+        // An opening text that is empty or refused (a list with no entry chosen) is left at the
+        // first good sample, so that the inputs checked after it have answers to feed.
+        typeAndCompute(d, window, d->accepts(opening) && !opening.trimmed().isEmpty() ? opening : goods[0]);
         for (auto it = filled.crbegin(); it != filled.crend(); ++it)
             typeAndCompute(it->first, window, it->second);
     };
-    if (fedTexts.isEmpty() && fedPictures.isEmpty() && !d->answeredInItself()) {
+    if (fedTexts.isEmpty() && fedPictures.isEmpty() && !d->answeredInItself() && !d->readOnTicks()) {
         fault(QStringLiteral("no answer changes between the good values \"%1\" and \"%2\"").arg(goods[0], second));
         restore();
         return;
@@ -512,9 +514,15 @@ inline void checkInput(QWidget* window, platform::InputDeclaration* d, QStringLi
         const QString typed = textOf(control);
         if (typed != entered && !d->accepts(entered))
             fault(QStringLiteral("typed \"%1\", the box holds \"%2\"").arg(b, typed));
-        for (auto it = before.inputs.cbegin(); it != before.inputs.cend(); ++it)
+        // A refusal changes no other input. A box of the conversion the other way (declared with
+        // another button) is an answer here too, which a refusal may empty.
+        const auto otherWay = [&](QWidget* w) {
+            const platform::InputDeclaration* o = platform::declarationOf(w);
+            return o && o->trigger() && o->trigger() != d->trigger() && after.inputs.value(w).isEmpty();
+        };
+        for (auto it = before.inputs.cbegin(); it != before.inputs.cend() && !d->accepts(entered); ++it)
             if (it.key() != control && !fedTexts.contains(it.key()) && after.inputs.contains(it.key()) &&
-                after.inputs[it.key()] != it.value())
+                after.inputs[it.key()] != it.value() && !otherWay(it.key()))
                 fault(QStringLiteral("\"%1\" changed the input %2 from \"%3\" to \"%4\"")
                           .arg(b, describe(it.key()), it.value(), after.inputs[it.key()]));
         if (d->accepts(entered)) {

@@ -92,10 +92,20 @@ public:
     }
     bool inPlace() const { return m_inPlace; }
 
+    // The box is read by the ticks of a timer (an animation's step): no one computation shows
+    // what it feeds.
+    InputDeclaration* readByTicks()
+    {
+        m_byTicks = true;
+        return this;
+    }
+    bool readOnTicks() const { return m_byTicks; }
+
 private:
     QAbstractButton* m_shownBy = nullptr;
     bool m_inItself = false;
     bool m_inPlace = false;
+    bool m_byTicks = false;
     QWidget* m_control;
     InputSpec m_spec;
     std::function<bool(const QString&)> m_accepts;

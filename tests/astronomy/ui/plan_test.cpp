@@ -156,8 +156,8 @@ TEST_F(PlanWindowTest, AnimationStepReadsEitherSeparator)
         const char* inca;
         const char* after;
     };
-    // A step of 0, or a text that is no number, still recomputes but does not move.
-    const Case cases[] = {{"0.5", "12:30:00"}, {"0,5", "12:30:00"}, {"-2", "10:00:00"}, {"abc", "12:00:00"}, {"0", "12:00:00"}};
+    // A step of 0 still recomputes but does not move.
+    const Case cases[] = {{"0.5", "12:30:00"}, {"0,5", "12:30:00"}, {"-2", "10:00:00"}, {"0", "12:00:00"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.inca);
         plan* w = open(QDateTime(QDate(2001, 5, 5), QTime(12, 0)));
@@ -176,6 +176,31 @@ TEST_F(PlanWindowTest, AnimationStepReadsEitherSeparator)
 
 // A date or a time that does not read, typed after a good computation: the grid and the Moon
 // are emptied, the strip and the sketch cleared, and the boxes keep what was typed.
+// A step that is refused moves nothing: the animation does not start on it, and typed while
+// the animation runs, its next tick stops it where it stands; the box keeps what was typed.
+TEST_F(PlanWindowTest, RefusedAnimationStepMovesNothing)
+{
+    for (const char* bad : {"abc", "1e", "", "1,2,3"}) {
+        SCOPED_TRACE(bad);
+        plan* w = open(QDateTime(QDate(2001, 5, 5), QTime(12, 0)));
+        w->inca->setText(QString::fromLatin1(bad));
+        QTest::mouseClick(w->Command7, Qt::LeftButton);
+        EXPECT_FALSE(w->Timer1->isActive());
+        EXPECT_EQ(w->hj->text(), "12:00:00");
+
+        w->inca->setText(QStringLiteral("1"));
+        QTest::mouseClick(w->Command7, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w->hj->text() != QLatin1String("12:00:00"); }, 10000));
+        w->inca->setText(QString::fromLatin1(bad));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Timer1->isActive(); }, 10000));
+        const QString stopped = w->hj->text();
+        QTest::qWait(1200);  // two periods of the animation
+        EXPECT_EQ(w->hj->text(), stopped);
+        EXPECT_EQ(w->inca->text(), QString::fromLatin1(bad));
+        w->unload();
+    }
+}
+
 TEST_F(PlanWindowTest, BadDateOrTimeEmptiesTheGrid)
 {
     struct Case {
