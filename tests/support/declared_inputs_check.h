@@ -438,7 +438,6 @@ inline void checkInput(QWidget* window, platform::InputDeclaration* d, QStringLi
     QList<QWidget*> fedTexts, fedPictures;
     Shown good;
     const auto findFed = [&] {
-        const Shown pre = look(window);
         typeAndCompute(d, window, goods[0]);
         const Shown first = look(window);
         for (int k = 1; k < goods.size() && k < 5 && fedTexts.isEmpty() && fedPictures.isEmpty(); ++k) {
@@ -450,22 +449,18 @@ inline void checkInput(QWidget* window, platform::InputDeclaration* d, QStringLi
             // Back to the first value: an answer of the input shows its first state again.
             typeAndCompute(d, window, goods[0]);
             const Shown back = look(window);
-            // Also what the first computation wrote and every later one kept (the third angle of
-            // triangles that all have it).
             for (auto it = good.texts.cbegin(); it != good.texts.cend(); ++it) {
                 QWidget* w = it.key();
-                if (w == control || !first.texts.contains(w) || again.texts.value(w) != it.value() ||
-                    back.texts.value(w) != first.texts[w])
-                    continue;
-                if (first.texts[w] != it.value() || (pre.texts.contains(w) && pre.texts[w] != first.texts[w]))
-                    fedTexts << it.key();
+                if (w != control && first.texts.contains(w) && first.texts[w] != it.value() &&
+                    again.texts.value(w) == it.value() && back.texts.value(w) == first.texts[w])
+                    fedTexts << w;
             }
             for (auto it = good.pictures.cbegin(); it != good.pictures.cend(); ++it) {
                 QWidget* w = it.key();
                 if (!first.pictures.contains(w) || again.pictures.value(w) != it.value() ||
                     back.pictures.value(w) != first.pictures[w])
                     continue;
-                if (first.pictures[w] != it.value() || (pre.pictures.contains(w) && pre.pictures[w] != first.pictures[w]))
+                if (first.pictures[w] != it.value())
                     fedPictures << it.key();
             }
         }
@@ -486,9 +481,9 @@ inline void checkInput(QWidget* window, platform::InputDeclaration* d, QStringLi
             findFed();
     }
     const auto restore = [&] {
-        // An opening text that is empty or refused (a list with no entry chosen) is left at the
-        // first good sample, so that the inputs checked after it have answers to feed.
-        typeAndCompute(d, window, d->accepts(opening) && !opening.trimmed().isEmpty() ? opening : goods[0]);
+        // An opening text that is refused (a list with no entry chosen) is left at the first good
+        // sample, so that the inputs checked after it have answers to feed.
+        typeAndCompute(d, window, d->accepts(opening) ? opening : goods[0]);
         for (auto it = filled.crbegin(); it != filled.crend(); ++it)
             typeAndCompute(it->first, window, it->second);
     };

@@ -176,10 +176,12 @@ void dessins::buildPanel()
         for (QLineEdit* e : row)
             platform::declarationOf(e)->computedBy(Command7);
     platform::computedBy(Command7, {ab, ac, bc});
-    // A triangle is solved from three elements: a side with two angles of 60°, minutes and
+    // A triangle is solved from three elements: a side with the two others, minutes and
     // seconds with their degrees.
-    for (QLineEdit* side : {ab, ac, bc})
-        platform::declarationOf(side)->withOthers({{ad, QStringLiteral("60")}, {bd, QStringLiteral("60")}});
+    const QString five = QStringLiteral("5");
+    platform::declarationOf(ab)->withOthers({{ac, five}, {bc, five}});
+    platform::declarationOf(ac)->withOthers({{ab, five}, {bc, five}});
+    platform::declarationOf(bc)->withOthers({{ab, five}, {ac, five}});
     for (auto& row : m_rows)
         for (QLineEdit* e : {row[1], row[2]})
             platform::declarationOf(e)->withOthers({{row[0], QStringLiteral("30")}});
