@@ -122,6 +122,8 @@ TEST(Routes, NoLengthsBeyondAPole)
     EXPECT_FALSE(routeLengths(90.5, 0, 10, 10).has_value());
     EXPECT_FALSE(routeLengths(0, 0, -91, 10).has_value());
     EXPECT_FALSE(routeLengths(1e308, 0, 10, 10).has_value());
+    EXPECT_FALSE(routeLengths(100, 5, 10, 5).has_value());   // along a meridian: 10009 km
+    EXPECT_FALSE(routeLengths(95, 0, 95, 10).has_value());   // along a "parallel"
     EXPECT_TRUE(routeLengths(90, 0, -90, 10).has_value());
 }
 
