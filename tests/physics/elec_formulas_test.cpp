@@ -3,6 +3,7 @@
 #include "physics/elec_formulas.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <complex>
 #include <numbers>
@@ -301,6 +302,18 @@ TEST(ElecFormulas, ListEntriesKeptByteForByte)
     EXPECT_STREQ(physics::elecFormula(39).title, "Grid-dip Calcul  de CX");
     EXPECT_STREQ(physics::elecFormula(40).title, "Grid-dip   CB et LX");
     EXPECT_STREQ(physics::elecFormula(37).title, "Impédance d'un circuit L,r//C à n'importe quelle fréquence");
+    EXPECT_STREQ(physics::elecFormula(13).title, "Impédance Zr de L r //C à fréq. de résonance f(XL,r)");
+    // An abbreviation's point stands before a blank, never glued to the next word ("fréq.de").
+    for (int k = 0; k < physics::kElecFormulaCount; ++k) {
+        const std::string title = physics::elecFormula(k).title;
+        for (std::size_t at = title.find('.'); at != std::string::npos; at = title.find('.', at + 1)) {
+            if (at > 0 && at + 1 < title.size()) {
+                EXPECT_FALSE(std::islower(static_cast<unsigned char>(title[at + 1])) &&
+                             std::isalpha(static_cast<unsigned char>(title[at - 1])))
+                    << title;
+            }
+        }
+    }
     EXPECT_EQ(physics::elecFormula(36).inputs.size(), 7u);
     EXPECT_EQ(physics::elecFormula(36).results.size(), 4u);
     EXPECT_EQ(physics::elecFormula(37).inputs.size(), 4u);

@@ -123,6 +123,10 @@ inline bool isInput(QWidget* w)
         return false;
     if (owningDeclaration(w))
         return true;
+    // A scroll area's own bars follow its content (a tape that grows); no one sets them.
+    if (qobject_cast<QAbstractSlider*>(w) && w->parentWidget() &&
+        w->parentWidget()->objectName().startsWith(QLatin1String("qt_scrollarea")))
+        return false;
     if (qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSlider*>(w) || qobject_cast<QAbstractSpinBox*>(w))
         return true;
     auto* b = qobject_cast<QAbstractButton*>(w);
@@ -291,6 +295,12 @@ inline bool reveal(QWidget* window, QWidget* control)
 {
     if (shownIn(control, window))
         return true;
+    if (const auto* d = platform::declarationOf(control); d && d->opener()) {
+        d->opener()->click();
+        QApplication::processEvents();
+        if (shownIn(control, window))
+            return true;
+    }
     for (auto* tabs : window->findChildren<platform::TabRows*>())
         for (int i = 0; i < tabs->count(); ++i) {
             tabs->setCurrentIndex(i);
@@ -367,6 +377,42 @@ inline void checkInPlace(QWidget* window, platform::InputDeclaration* d, const Q
     testsupport::typeOver(typingTarget(control), opening);
 }
 
+inline bool isTyped(QWidget* control)
+{
+    return qobject_cast<QLineEdit*>(control) || qobject_cast<QPlainTextEdit*>(control) ||
+           (qobject_cast<QComboBox*>(control) && qobject_cast<QComboBox*>(control)->isEditable());
+}
+
+// An input that feeds its answers only beside others that may stay blank (a coefficient
+// counting 0, a formula's centre): the blank typed inputs shown beside it get good values of
+// their own, each its own, so that there is something to compute. Returns them with their
+// texts before, to be typed back.
+inline QList<QPair<platform::InputDeclaration*, QString>> fillBlanksBeside(QWidget* window, const platform::InputDeclaration* d)
+{
+    QList<QPair<platform::InputDeclaration*, QString>> filled;
+    const QList<platform::InputDeclaration*> all = platform::declaredInputs(window);
+    for (qsizetype j = 0; j < all.size(); ++j) {
+        platform::InputDeclaration* other = all[j];
+        QWidget* c = other->control();
+        if (other == d || !isTyped(c) || !shownIn(c, window) || !c->isEnabled())
+            continue;
+        const QString before = textOf(c);
+        if (!before.trimmed().isEmpty())
+            continue;
+        QString value;
+        if (const auto given = other->givenSamples())
+            value = (*given)[0];
+        else if (other->spec().numeric())
+            if (const QStringList goods = goodNumbers(other, before); !goods.isEmpty())
+                value = goods[j % goods.size()];
+        if (value.isEmpty())
+            continue;
+        typeAndCompute(other, window, value);
+        filled << qMakePair(other, before);
+    }
+    return filled;
+}
+
 // One typed input given good and bad texts; every fault found is added to `faults`.
 inline void checkInput(QWidget* window, platform::InputDeclaration* d, QStringList& faults)
 {
@@ -397,32 +443,57 @@ inline void checkInput(QWidget* window, platform::InputDeclaration* d, QStringLi
     }
     // The answers it feeds: what changes from one good value to another, and stays the same when
     // the same value is computed again (a clock or an animation is not an answer of the input).
-    typeAndCompute(d, window, goods[0]);
-    const Shown first = look(window);
     QString second;
     QList<QWidget*> fedTexts, fedPictures;
     Shown good;
-    for (int k = 1; k < goods.size() && k < 5 && fedTexts.isEmpty() && fedPictures.isEmpty(); ++k) {
-        second = goods[k];
-        typeAndCompute(d, window, second);
-        good = look(window);
-        typeAndCompute(d, window, second);
-        const Shown again = look(window);
-        // Back to the first value: an answer of the input shows its first state again.
+    const auto findFed = [&] {
+        const Shown pre = look(window);
         typeAndCompute(d, window, goods[0]);
-        const Shown back = look(window);
-        for (auto it = good.texts.cbegin(); it != good.texts.cend(); ++it)
-            if (it.key() != control && first.texts.contains(it.key()) && first.texts[it.key()] != it.value() &&
-                again.texts.value(it.key()) == it.value() && back.texts.value(it.key()) == first.texts[it.key()])
-                fedTexts << it.key();
-        for (auto it = good.pictures.cbegin(); it != good.pictures.cend(); ++it)
-            if (first.pictures.contains(it.key()) && first.pictures[it.key()] != it.value() &&
-                again.pictures.value(it.key()) == it.value() && back.pictures.value(it.key()) == first.pictures[it.key()])
-                fedPictures << it.key();
+        const Shown first = look(window);
+        for (int k = 1; k < goods.size() && k < 5 && fedTexts.isEmpty() && fedPictures.isEmpty(); ++k) {
+            second = goods[k];
+            typeAndCompute(d, window, second);
+            good = look(window);
+            typeAndCompute(d, window, second);
+            const Shown again = look(window);
+            // Back to the first value: an answer of the input shows its first state again.
+            typeAndCompute(d, window, goods[0]);
+            const Shown back = look(window);
+            // Also what the first computation wrote and every later one kept (the third angle of
+            // triangles that all have it).
+            for (auto it = good.texts.cbegin(); it != good.texts.cend(); ++it) {
+                QWidget* w = it.key();
+                if (w == control || !first.texts.contains(w) || again.texts.value(w) != it.value() ||
+                    back.texts.value(w) != first.texts[w])
+                    continue;
+                if (first.texts[w] != it.value() || (pre.texts.contains(w) && pre.texts[w] != first.texts[w]))
+                    fedTexts << it.key();
+            }
+            for (auto it = good.pictures.cbegin(); it != good.pictures.cend(); ++it) {
+                QWidget* w = it.key();
+                if (!first.pictures.contains(w) || again.pictures.value(w) != it.value() ||
+                    back.pictures.value(w) != first.pictures[w])
+                    continue;
+                if (first.pictures[w] != it.value() || (pre.pictures.contains(w) && pre.pictures[w] != first.pictures[w]))
+                    fedPictures << it.key();
+            }
+        }
+    };
+    findFed();
+    QList<QPair<platform::InputDeclaration*, QString>> filled;
+    if (fedTexts.isEmpty() && fedPictures.isEmpty() && !d->answeredInItself()) {
+        filled = fillBlanksBeside(window, d);
+        if (!filled.isEmpty())
+            findFed();
     }
+    const auto restore = [&] {
+        typeAndCompute(d, window, opening);
+        for (auto it = filled.crbegin(); it != filled.crend(); ++it)
+            typeAndCompute(it->first, window, it->second);
+    };
     if (fedTexts.isEmpty() && fedPictures.isEmpty() && !d->answeredInItself()) {
         fault(QStringLiteral("no answer changes between the good values \"%1\" and \"%2\"").arg(goods[0], second));
-        typeAndCompute(d, window, opening);
+        restore();
         return;
     }
 
@@ -440,7 +511,7 @@ inline void checkInput(QWidget* window, platform::InputDeclaration* d, QStringLi
         }
         const Shown after = look(window);
         const QString typed = textOf(control);
-        if (typed != entered)
+        if (typed != entered && !d->accepts(entered))
             fault(QStringLiteral("typed \"%1\", the box holds \"%2\"").arg(b, typed));
         for (auto it = before.inputs.cbegin(); it != before.inputs.cend(); ++it)
             if (it.key() != control && !fedTexts.contains(it.key()) && after.inputs.contains(it.key()) &&
@@ -466,7 +537,7 @@ inline void checkInput(QWidget* window, platform::InputDeclaration* d, QStringLi
         if (!stale.isEmpty())
             fault(QStringLiteral("refused \"%1\", still shown: %2").arg(entered, stale.join(QStringLiteral(", "))));
     }
-    typeAndCompute(d, window, opening);
+    restore();
 }
 
 // Every declared typed input of the window, and the check that every editable box is declared.
@@ -477,26 +548,33 @@ inline QStringList checkWindow(QWidget* window)
         faults << b + QStringLiteral(": an editable box without a declaration");
     const QList<platform::InputDeclaration*> declared = platform::declaredInputs(window);
     // A blank box that must hold a number gets a good one, so that what the others feed shows.
-    for (platform::InputDeclaration* d : declared) {
-        QWidget* box = typingTarget(d->control());
-        if (d->spec().numeric() && qobject_cast<QLineEdit*>(box) && shownIn(box, window) && box->isEnabled() &&
-            textOf(d->control()).trimmed().isEmpty() && !d->accepts(QString())) {
-            const QStringList goods = goodNumbers(d, QString());
-            if (!goods.isEmpty())
-                testsupport::typeOver(box, goods.first());
+    const auto fillBlanks = [&] {
+        for (platform::InputDeclaration* d : declared) {
+            QWidget* box = typingTarget(d->control());
+            if (d->spec().numeric() && qobject_cast<QLineEdit*>(box) && shownIn(box, window) && box->isEnabled() &&
+                textOf(d->control()).trimmed().isEmpty() && !d->accepts(QString())) {
+                // Its own first sample when it declares some (a value that makes the others show).
+                const QStringList goods =
+                    d->givenSamples() ? QStringList{(*d->givenSamples())[0]} : goodNumbers(d, QString());
+                if (!goods.isEmpty())
+                    testsupport::typeOver(box, goods.first());
+            }
         }
-    }
+    };
     for (const QPointer<platform::InputDeclaration> d : declared) {
         if (!d || !window->isVisible())
             break;
         QWidget* control = d->control();
-        const bool typed = qobject_cast<QLineEdit*>(control) || qobject_cast<QPlainTextEdit*>(control) ||
-                           (qobject_cast<QComboBox*>(control) && qobject_cast<QComboBox*>(control)->isEditable());
-        if (!typed)
+        if (!isTyped(control))
             continue;
         if (!reveal(window, control) || !control->isEnabled())
             continue;
+        fillBlanks();
+        for (const auto& [other, text] : d->others())
+            testsupport::typeOver(typingTarget(other), text);
         checkInput(window, d, faults);
+        for (const auto& other : d->others())
+            testsupport::typeOver(typingTarget(other.first), QString());
     }
     return faults;
 }

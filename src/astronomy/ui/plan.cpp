@@ -92,6 +92,7 @@ plan::plan(std::function<QDateTime()> now, QWidget* parent)
     // Date, time and their steps.
     label(6, QStringLiteral("Date"), 60, 90, 600);
     dj = box(QStringLiteral("dj"), 660, 60, 1515);
+    dj->setToolTip(QStringLiteral("Date : jj/mm/aaaa, ou la date courte du système"));
     Command3 = button(QStringLiteral("Command3"), 2160, 60, 250, 300, QStyle::SP_ArrowLeft);
     Command4 = button(QStringLiteral("Command4"), 2400, 60, 250, 300, QStyle::SP_ArrowRight);
     label(12, QStringLiteral("Heure"), 2880, 90, 700);
@@ -238,7 +239,10 @@ std::optional<QDate> plan::readDate(const QString& text)
     QString f = dateFormat();
     f.replace(QRegularExpression(QStringLiteral("(?<!d)dd(?!d)")), QStringLiteral("d"));
     f.replace(QRegularExpression(QStringLiteral("(?<!M)MM(?!M)")), QStringLiteral("M"));
-    const QDate d = QLocale().toDate(text.trimmed(), f);
+    QDate d = QLocale().toDate(text.trimmed(), f);
+    // The day first, as the other date boxes of the program take it, whatever the system's form.
+    if (!d.isValid())
+        d = QDate::fromString(text.trimmed(), QStringLiteral("d/M/yyyy"));
     if (!d.isValid())
         return std::nullopt;
     return d;

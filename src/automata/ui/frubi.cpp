@@ -74,7 +74,7 @@ QWidget* ruleSentence(QWidget* parent, int row, const QString& text, QLineEdit* 
 }  // namespace
 
 frubi::frubi(QWidget* parent)
-    : shell::ToolWindow(QStringLiteral("frubi"), QStringLiteral("Rubivel"), shell::FormFlag::None, parent),
+    : shell::ToolWindow(QStringLiteral("frubi"), QStringLiteral("Rubivel"), shell::FormFlag::Game, parent),
       m_rng(std::random_device{}())
 {
     platform::setGeometryTwips(this, 0, 0, 9840, 7080);

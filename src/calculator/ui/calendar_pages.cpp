@@ -226,8 +226,12 @@ void CalendarPages::load()
     ccm->clear();
     for (const char* month : kMonths)
         ccm->addItem(QString::fromUtf8(month));
-    ccj->setCurrentIndex(-1);
-    ccm->setCurrentIndex(-1);
+    // The converter opens on today, a whole date (a year stored with the window replaces this one).
+    const QDate today = QDate::currentDate();
+    ccj->setCurrentIndex(today.day() - 1);
+    ccm->setCurrentIndex(today.month() - 1);
+    if (cca->text().trimmed().isEmpty())
+        cca->setText(QString::number(today.year()));
 }
 
 int CalendarPages::NoSem(long long& une_date) const
@@ -361,6 +365,11 @@ void CalendarPages::convert(int depth)
     const int year = static_cast<int>(*yearValue);
     const int monthIndex = ccm->currentIndex();
     const int dayIndex = ccj->currentIndex();
+    // A day and a month are required: no day of a month nobody chose.
+    if (monthIndex < 0 || dayIndex < 0) {
+        refuse();
+        return;
+    }
 
     // Each day tried becomes the shared current instant.
     const EarthLongitude longitude =

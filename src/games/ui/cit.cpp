@@ -66,8 +66,8 @@ QString cit_symbol(char letter)
 }
 
 cit::cit(std::function<QDateTime()> now, QWidget* parent)
-    : ToolWindow(QStringLiteral("cit"), QStringLiteral("Retrouvez les phrases cryptées !"), shell::FormFlag::NoRestore,
-                 parent),
+    : ToolWindow(QStringLiteral("cit"), QStringLiteral("Retrouvez les phrases cryptées !"),
+                 shell::FormFlag::NoRestore | shell::FormFlag::Game, parent),
       m_now(now ? std::move(now) : [] { return QDateTime::currentDateTime(); })
 {
     setAutoFillBackground(true);

@@ -79,7 +79,7 @@ void showText(QPlainTextEdit* r, const std::string& text)
 }  // namespace
 
 lceb::lceb(QWidget* parent)
-    : shell::ToolWindow(QStringLiteral("lceb"), QStringLiteral("Calcul !"), shell::FormFlag::None, parent)
+    : shell::ToolWindow(QStringLiteral("lceb"), QStringLiteral("Calcul !"), shell::FormFlag::Game, parent)
 {
     platform::setGeometryTwips(this, 0, 0, 10080, 8160);
     QFont big = font();
@@ -314,10 +314,12 @@ void lceb::factorise()
 {
     std::string text = "\r\n" + shell::traduit(QStringLiteral("Factorisation de")).toStdString() + " " +
                        ht->text().toStdString();
+    // A plain number is taken as typed, all its digits; a formula as the evaluator gives it.
     std::optional<double> n;
     if (const auto formula = platform::readTextInput(ht)) {
-        const auto v = mathlib::evalue(formula->toStdString(), platform::decimalSeparator());
-        n = v.value;
+        n = platform::readTypedNumber(formula->toStdString());
+        if (!n)
+            n = mathlib::evalue(formula->toStdString(), platform::decimalSeparator()).value;
     }
     if (n && std::fabs(*n) >= calculator::kExactLimit) {
         platform::messageBox(this, shell::traduit(QStringLiteral("Nombre trop grand (limite 2^53) !")));

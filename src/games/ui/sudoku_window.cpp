@@ -103,7 +103,7 @@ QString levelText(int level) { return shell::traduit(QStringLiteral("Level")) + 
 }  // namespace
 
 SudokuWindow::SudokuWindow(const QString& name, QString twin, int gridWidthTwips, QWidget* parent)
-    : shell::ToolWindow(name, QStringLiteral("SuDoKu"), shell::FormFlag::None, parent), m_twin(std::move(twin))
+    : shell::ToolWindow(name, QStringLiteral("SuDoKu"), shell::FormFlag::Game, parent), m_twin(std::move(twin))
 {
     const int left = gridWidthTwips + 225;
     platform::setGeometryTwips(this, 0, 0, left + 1740, 4800);

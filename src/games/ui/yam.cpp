@@ -28,13 +28,14 @@ const char* const kCaptions[20] = {"1", "2", "3", "4", "5", "6", "Sous total", "
 constexpr platform::VbColour kLight = 0xC0FFFF;  // light yellow
 constexpr platform::VbColour kDark = 0x80;       // dark red
 
-// A score typed into the sheet: a whole number from 0, within a range no total can overflow;
-// an open row counts 0.
-const platform::InputSpec kYamScore = platform::InputSpec::whole(platform::Domain::wholeRange(0, 1e15)).emptyMeans(0);
+// A score typed into the sheet: a whole number (the small straight's row may count below 0),
+// within a range no total can overflow; an open row counts 0.
+const platform::InputSpec kYamScore = platform::InputSpec::whole(platform::Domain::wholeRange(-1e15, 1e15)).emptyMeans(0);
 
 }  // namespace
 
-yam::yam(QWidget* parent) : ToolWindow(QStringLiteral("yam"), QStringLiteral("Yam"), shell::FormFlag::NoRestore, parent)
+yam::yam(QWidget* parent)
+    : ToolWindow(QStringLiteral("yam"), QStringLiteral("Yam"), shell::FormFlag::NoRestore | shell::FormFlag::Game, parent)
 {
     setFixedSize(platform::twipsToPixels(8745), platform::twipsToPixels(7995));
     for (int i = 0; i < 5; ++i) {

@@ -42,7 +42,7 @@ InputDeclaration* attach(QWidget* control, const InputSpec& spec, std::function<
 
 std::function<bool(const QString&)> numberCheck(const InputSpec& spec)
 {
-    return [spec](const QString& text) { return readInput(text.toStdString(), spec).has_value(); };
+    return [spec](const QString& text) { return takes(text.toStdString(), spec); };
 }
 
 const InputDeclaration* numberDeclaration(const QWidget* box)

@@ -12,6 +12,7 @@
 #include <variant>
 
 #include <QList>
+#include <QPair>
 #include <QObject>
 #include <QString>
 
@@ -49,10 +50,25 @@ public:
     InputDeclaration* computedBy(QAbstractButton* button);
     QAbstractButton* trigger() const { return m_trigger; }
 
+    // The button that shows the box when it stands on a panel that opens on demand.
+    InputDeclaration* shownBy(QAbstractButton* button)
+    {
+        m_shownBy = button;
+        return this;
+    }
+    QAbstractButton* opener() const { return m_shownBy; }
+
     // Two values of the domain that feed the answers differently, for tests; by default the
     // box's opening text and a value derived from the domain.
     InputDeclaration* samples(const QString& first, const QString& second);
     std::optional<std::array<QString, 2>> givenSamples() const { return m_samples; }
+    // What other boxes must hold for this one to feed anything (a triangle's other elements).
+    InputDeclaration* withOthers(QList<QPair<QWidget*, QString>> others)
+    {
+        m_others = std::move(others);
+        return this;
+    }
+    const QList<QPair<QWidget*, QString>>& others() const { return m_others; }
 
     // The box shows its own answer (the keypad's readout): it feeds no other control.
     InputDeclaration* answersInItself()
@@ -73,6 +89,7 @@ public:
     bool inPlace() const { return m_inPlace; }
 
 private:
+    QAbstractButton* m_shownBy = nullptr;
     bool m_inItself = false;
     bool m_inPlace = false;
     QWidget* m_control;
@@ -80,6 +97,7 @@ private:
     std::function<bool(const QString&)> m_accepts;
     QAbstractButton* m_trigger = nullptr;
     std::optional<std::array<QString, 2>> m_samples;
+    QList<QPair<QWidget*, QString>> m_others;
 };
 
 // Declares a number box (or an editable combo box, through its line) read under `spec`.

@@ -118,6 +118,38 @@ TEST_F(PlanWindowTest, DateKeepsAFourDigitYear)
     EXPECT_EQ(w->cg[2]->text(), "");
 }
 
+// Whatever the system's short date, the box reads dd/mm/yyyy too, as the other date boxes of
+// the program take dates, and its tooltip says so; the system's form reads first.
+TEST_F(PlanWindowTest, DateReadsDayMonthYearWhateverTheSystemsForm)
+{
+    struct Case {
+        QLocale locale;
+        const char* typed;
+        QDate read;
+    };
+    const Case cases[] = {
+        {QLocale(QLocale::English, QLocale::UnitedStates), "01/01/2000", QDate(2000, 1, 1)},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "13/01/2000", QDate(2000, 1, 13)},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "01/02/2000", QDate(2000, 1, 2)},  // the system's M/d
+        {QLocale(QLocale::German, QLocale::Germany), "01/02/2000", QDate(2000, 2, 1)},
+        {QLocale(QLocale::German, QLocale::Germany), "1.2.2000", QDate(2000, 2, 1)},
+        {QLocale(QLocale::Chinese, QLocale::China), "25/12/1999", QDate(1999, 12, 25)},
+        {QLocale(QLocale::French, QLocale::France), "25/12/1999", QDate(1999, 12, 25)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString() + " " + c.typed);
+        testsupport::ScopedLocale locale{c.locale};
+        plan* w = open(QDateTime(QDate(1950, 6, 1), QTime(0, 0)));
+        EXPECT_TRUE(w->dj->toolTip().contains(QLatin1String("jj/mm/aaaa")));
+        w->dj->setText(QString::fromLatin1(c.typed));
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        EXPECT_EQ(plan::readDate(w->dj->text()), c.read);
+        EXPECT_DOUBLE_EQ(astronomy::current_jd(), 2451544.5 + QDate(2000, 1, 1).daysTo(c.read));
+        EXPECT_NE(w->cg[2]->text(), "");
+        w->close();
+    }
+}
+
 TEST_F(PlanWindowTest, AnimationStepReadsEitherSeparator)
 {
     struct Case {

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDate>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -79,8 +80,25 @@ TEST_F(CalendarPagesTest, ControlsCarryTheirNames)
     EXPECT_EQ(p.ccm->itemText(12), QStringLiteral("Vendémiaire"));
     EXPECT_EQ(p.ccm->itemText(24), QStringLiteral("Sans-Culottides"));
     EXPECT_EQ(p.ccj->count(), 31);
-    EXPECT_EQ(p.ccm->currentIndex(), -1);
-    EXPECT_EQ(p.ccj->currentIndex(), -1);
+}
+
+// The converter opens on a whole date, today's (read around the opening: a test run across
+// midnight sees either day), and Ok converts it.
+TEST_F(CalendarPagesTest, TheConverterOpensOnTodayAndConvertsIt)
+{
+    const QDate before = QDate::currentDate();
+    CalendarPages& p = open();
+    const QDate after = QDate::currentDate();
+    const QDate shown(p.cca->text().toInt(), p.ccm->currentIndex() + 1, p.ccj->currentIndex() + 1);
+    EXPECT_TRUE(shown == before || shown == after) << shown.toString(Qt::ISODate).toStdString();
+    QTest::mouseClick(p.ccok, Qt::LeftButton);
+    EXPECT_EQ(p.ccdg->text(), shown.toString(QStringLiteral("dd/MM/yyyy")));
+    EXPECT_FALSE(p.ccdj->text().isEmpty());
+
+    // The year 2026 typed and Ok: that day of 2026, never a day of 2025.
+    p.cca->setText(QStringLiteral("2026"));
+    QTest::mouseClick(p.ccok, Qt::LeftButton);
+    EXPECT_TRUE(p.ccdg->text().endsWith(QStringLiteral("/2026"))) << p.ccdg->text().toStdString();
 }
 
 TEST_F(CalendarPagesTest, AnalysesADate)
@@ -205,6 +223,15 @@ TEST_F(CalendarPagesTest, ARefusedInputLeavesNoEarlierAnswer)
         cases.push_back({"reform gap", [&] { enter(p, "1582", 9, 3); QTest::mouseClick(p.ccok, Qt::LeftButton); },
                          [&, day] { p.ccj->setCurrentIndex(day - 1); QTest::mouseClick(p.ccok, Qt::LeftButton); },
                          p.cca, "1582", {p.ccdg, p.ccdj, p.ccdr}});
+    // An empty day or month converts nothing.
+    for (const bool dayEmpty : {true, false})
+        cases.push_back({dayEmpty ? "empty day" : "empty month",
+                         [&] { enter(p, "2026", 0, 0); QTest::mouseClick(p.ccok, Qt::LeftButton); },
+                         [&, dayEmpty] {
+                             (dayEmpty ? p.ccj : p.ccm)->setCurrentIndex(-1);
+                             QTest::mouseClick(p.ccok, Qt::LeftButton);
+                         },
+                         p.cca, "2026", {p.ccdg, p.ccdj, p.ccdr}});
     for (const char* date : {"abc", "", "31/02/2024", "1/1/10000"})
         cases.push_back({"analysed date", [&] { p.d->setText("26/02/1998"); QTest::mouseClick(p.Command1, Qt::LeftButton); },
                          [&, date] { typeInto(p.d, date); QTest::mouseClick(p.Command1, Qt::LeftButton); }, p.d,
@@ -383,6 +410,33 @@ TEST_F(CalendarPagesTest, DurationsAndTheirNormalForm)
     EXPECT_EQ(p.zch[3]->text(), QStringLiteral("2"));
     EXPECT_EQ(p.zch[4]->text(), QStringLiteral("00"));
     EXPECT_EQ(p.zch[5]->text(), QStringLiteral("45"));
+}
+
+// An hour typed into empty boxes, then Tab: the duration is that hour, its minutes and seconds
+// written 00, and the sum follows.
+TEST_F(CalendarPagesTest, AnHourTypedAloneStays)
+{
+    CalendarPages& p = open();
+    m_calc->show();
+    m_calc->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_calc));
+    m_calc->switch_size();
+    for (int top = 0; top < 4 && !p.zch[0]->isVisible(); ++top)
+        m_calc->show_top_page(top);
+    ASSERT_TRUE(p.zch[0]->isVisible());
+    for (QLineEdit* box : p.zch)
+        box->clear();
+    p.zch[0]->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(p.zch[0], QStringLiteral("1"));
+    QTest::keyClick(p.zch[0], Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_FALSE(p.zch[0]->hasFocus());
+    EXPECT_EQ(p.zch[0]->text(), QStringLiteral("1"));
+    EXPECT_EQ(p.zch[1]->text(), QStringLiteral("00"));
+    EXPECT_EQ(p.zch[2]->text(), QStringLiteral("00"));
+    EXPECT_EQ(p.zch[6]->text(), QStringLiteral("1"));
+    EXPECT_EQ(p.zch[7]->text(), QStringLiteral("00"));
+    EXPECT_EQ(p.zch[8]->text(), QStringLiteral("00"));
 }
 
 TEST_F(CalendarPagesTest, BoxesAreRememberedWithTheMainWindow)

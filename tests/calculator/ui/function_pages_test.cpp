@@ -108,7 +108,7 @@ TEST_F(FunctionPagesTest, FunctionKeysWorkOnTheReadout)
         {"Hsin of 0", 0, "0", 20, "0"},
         {"HAsec of 1 beside the page", 0, "1", 29, "0"},
         {"Log of 1000", 0, "1000", 32, "3"},
-        {"1/x of 0 keeps the text", 0, "0", 9, "0"},
+        {"1/x of 0 shows no value", 0, "0", 9, ""},
         {"n! of 5.7", 0, "5.7", 34, "120"},
     };
     for (const Case& c : cases) {
@@ -214,13 +214,13 @@ TEST_F(FunctionPagesTest, GammaWithoutAValueNeverShowsThePreviousResult)
     QTest::keyClicks(panel->readout, QStringLiteral("abc"));
     click(pages->Command47);
     EXPECT_EQ(readout(), QStringLiteral("abc"));
-    // A pending operation waits for a number: 2 + Gamma(200,5) shows nothing, then 3 = gives 5.
+    // No value leaves nothing to add to: 2 + Gamma(200,5) shows nothing, then 3 = gives 3.
     click(panel->CancelEntry);
     keys(QStringLiteral("2 + 2 0 0 sep 5"));
     click(pages->Command47);
     EXPECT_EQ(readout(), QString());
     keys(QStringLiteral("3 ="));
-    EXPECT_EQ(readout(), QStringLiteral("5"));
+    EXPECT_EQ(readout(), QStringLiteral("3"));
 }
 
 TEST_F(FunctionPagesTest, RefusalsShowTheirMessage)

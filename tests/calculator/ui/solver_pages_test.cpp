@@ -121,6 +121,12 @@ TEST_F(SolverPages, BasesConvertFromWhicheverBoxIsTyped)
     QTest::keyClicks(pages->cvm1->lineEdit(), "17");
     EXPECT_EQ(pages->cvd->text(), "270");
     EXPECT_EQ(pages->cvm2->text(), "FF");
+
+    // Digits grouped by threes, as French users write them, read whole; the box keeps them.
+    type(pages->cvd, "5 411 900");
+    EXPECT_EQ(pages->cvd->text(), "5 411 900");
+    EXPECT_EQ(pages->cvh->text(), "52943C");
+    EXPECT_EQ(pages->cvo->text(), "24512074");
 }
 
 TEST_F(SolverPages, BasesEditEnds)
@@ -663,11 +669,24 @@ TEST_F(SolverPages, ARefusedInputLeavesNoEarlierAnswer)
     cases.push_back({"lines: the third point", [&] { points({"0", "2", "1", "0", "4", "6"}); },
                      [&] { points({"0", "2", "1", "0", "4", "x"}); }, pages->y3, "x",
                      {pages->da, pages->db, pages->da2, pages->db2, pages->dc2}});
-    for (const char* sagitta : {"abc", "0"})
+    cases.push_back({"lines: the third point empties the parabola's equation",
+                     [&] { points({"0", "2", "1", "0", "4", "6"}); }, [&] { points({"0", "2", "1", "0", "4", "abc"}); },
+                     pages->y3, "abc", {pages->eb, pages->ec, pages->ed, pages->erl}});
+    for (const char* sagitta : {"abc", "0", "-1", ""})
         cases.push_back({"circle: sagitta", [&] { circle(2, "8", "2"); }, [&, sagitta] { circle(2, "8", sagitta); },
                          pages->fc[1], sagitta, {pages->fc[2], pages->fc[3]}});
-    cases.push_back({"circle: radius", [&] { circle(3, "8", "5"); }, [&] { circle(3, "8", "r5"); }, pages->fc[2],
-                     "r5", {pages->fc[1], pages->fc[3]}});
+    for (const char* radius : {"r5", "-5", ""})
+        cases.push_back({"circle: radius", [&] { circle(3, "8", "5"); }, [&, radius] { circle(3, "8", radius); },
+                         pages->fc[2], radius, {pages->fc[1], pages->fc[3]}});
+    cases.push_back({"circle: circumference", [&] { circle(4, "8", "31.41593"); }, [&] { circle(4, "8", "0"); },
+                     pages->fc[3], "0", {pages->fc[1], pages->fc[2]}});
+    for (const char* chord : {"", "-8"})
+        cases.push_back({"circle: chord emptied", [&] { circle(2, "8", "2"); },
+                         [&, chord] {
+                             type(pages->fc[0], chord);
+                             leave(pages->fc[0]);
+                         },
+                         pages->fc[0], chord, {pages->fc[2], pages->fc[3]}});
     cases.push_back({"circle: chord longer than the diameter", [&] { circle(3, "8", "5"); },
                      [&] { circle(3, "20", "5"); }, pages->fc[0], "20", {pages->fc[1]}});
     cases.push_back({"circle: chord", [&] { circle(2, "8", "2"); },
