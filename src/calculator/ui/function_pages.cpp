@@ -50,9 +50,22 @@ bool refusal(KeyOutcome outcome)
     }
 }
 
-// The readout read as a number: an empty readout counts as 0, a text that is not a number
-// gives nothing (the keys then leave it as typed).
-std::optional<double> readoutValue(KeypadPanel& k) { return platform::readBox(k.readout, 0.0); }
+// True while the calculator holds no value since a failure: the keys then do nothing.
+bool holdsNoValue(KeypadPanel& k)
+{
+    k.engine().readout = k.readout->text().toStdString();
+    return k.engine().holdsNoValue();
+}
+
+// The readout as the keys read it: nothing while the calculator holds no value, else the
+// number it shows (digits grouped by blanks read); a text that is not a number gives nothing
+// and the keys leave it as typed.
+std::optional<double> readoutValue(KeypadPanel& k)
+{
+    if (holdsNoValue(k) || !platform::readTextInput(k.readout))
+        return std::nullopt;
+    return k.engine().readoutValue();
+}
 
 QString keypadText(KeypadPanel& k, double v) { return QString::fromStdString(k.engine().fmt(v)); }
 
@@ -70,8 +83,8 @@ void readoutKey(KeypadPanel* k, F f)
 {
     if (!k)
         return;
-    const auto x = readoutValue(*k);
-    toReadout(*k, x ? std::optional<double>(f(*x)) : std::nullopt);
+    if (const auto x = readoutValue(*k))
+        toReadout(*k, f(*x));
 }
 
 QFont smallFont(const QWidget* w)
@@ -355,7 +368,9 @@ void FunctionPages::gammaKey()
     if (!k)
         return;
     const auto x = readoutValue(*k);
-    const GammaResult g = x ? gamma1(*x) : GammaResult{GammaStatus::Failed, 0.0};
+    if (!x)
+        return;
+    const GammaResult g = gamma1(*x);
     if (g.status == GammaStatus::Value)
         k->readout->setText(keypadText(*k, g.value));
     else if (g.status == GammaStatus::NoValue)
@@ -369,15 +384,17 @@ void FunctionPages::bernoulliKey()
     if (!k)
         return;
     const auto x = readoutValue(*k);
-    if (x && *x != std::floor(*x)) {
+    if (!x)
+        return;
+    if (*x != std::floor(*x)) {
         message(tr8("Nombres Entiers seulement !"));
         return;
     }
-    if (x && *x > 40) {
+    if (*x > 40) {
         message(tr8("< = 40 !"));
         return;
     }
-    toReadout(*k, x ? std::optional(bernoulli(*x)) : std::nullopt);
+    toReadout(*k, bernoulli(*x));
 }
 
 void FunctionPages::erfKey(bool complement)
@@ -401,10 +418,9 @@ void FunctionPages::besselKey(int which)
     if (!n)
         return;
     const auto x = readoutValue(*k);
-    std::optional<double> v;
-    if (x)
-        v = which == 0 ? besselj(*x, *n) : bessely(*x, *n);
-    toReadout(*k, v);
+    if (!x)
+        return;
+    toReadout(*k, which == 0 ? besselj(*x, *n) : bessely(*x, *n));
 }
 
 // --- Whole numbers ------------------------------------------------------------------------
@@ -440,6 +456,8 @@ void FunctionPages::factorisationKey()
 {
     KeypadPanel* k = keypad_panel();
     if (!k)
+        return;
+    if (holdsNoValue(*k))
         return;
     FactorLines f;
     {

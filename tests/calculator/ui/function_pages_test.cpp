@@ -385,6 +385,27 @@ TEST_F(FunctionPagesTest, RefusedInputsLeaveNoEarlierAnswer)
     }
 }
 
+// After a failure the calculator holds no value: the keys of the pages apply to nothing (an
+// empty readout was 0: the perimeter key showed 0), until a digit starts afresh.
+TEST_F(FunctionPagesTest, KeysWaitForANumberAfterAFailure)
+{
+    pages->bn->setText(QStringLiteral("0"));
+    QPushButton* const keys[] = {pages->Command36, pages->Command47, pages->Command49, pages->Command35,
+                                 pages->cbs[0], pages->Command42, pages->Command48};
+    for (QPushButton* key : keys) {
+        SCOPED_TRACE(key->text().toStdString());
+        click(panel->CancelEntry);
+        for (QPushButton* k : {panel->Number[7], panel->Operator[0], panel->Number[0], panel->Operator[4]})
+            click(k);
+        ASSERT_EQ(readout(), QString());
+        click(key);
+        EXPECT_EQ(readout(), QString());
+        click(panel->Number[1]);
+        click(pages->Command36);
+        EXPECT_EQ(readout(), QStringLiteral("6.28318530717959"));
+    }
+}
+
 // N follows n as a number: a text n refuses leaves N empty, not holding "1e".
 TEST_F(FunctionPagesTest, NumberFactsFollowNAsANumber)
 {
