@@ -479,9 +479,11 @@ void CalendarPages::normalForm()
 {
     m_writingDurations = true;
     for (int first : {0, 3}) {
-        // A text that is not a number stays as typed.
+        // A text that is not a number stays as typed; a duration with nothing typed stays blank.
+        const bool blank = zch[first]->text().trimmed().isEmpty() && zch[first + 1]->text().trimmed().isEmpty() &&
+                           zch[first + 2]->text().trimmed().isEmpty();
         const auto hours = duration(first);
-        if (!hours)
+        if (!hours || blank)
             continue;
         const Hms v = durationHms(*hours);
         zch[first]->setText(fromUtf8(v.hours));
