@@ -67,6 +67,8 @@ ENGLISH = [
     ("Mai", "May"), ("Juin", "June"), ("Juillet", "July"), ("Août", "August"),
     ("Septembre", "September"), ("Octobre", "October"), ("Novembre", "November"),
     ("Décembre", "December"),
+    ("Lundi", "Monday"), ("Mardi", "Tuesday"), ("Mercredi", "Wednesday"), ("Jeudi", "Thursday"),
+    ("Vendredi", "Friday"), ("Samedi", "Saturday"), ("Dimanche", "Sunday"),
     # window captions opened from the launcher
     ("Calculs Astronomiques", "Astronomical Calculations"),
     ("Simulation du Système Solaire", "Solar System Simulation"), ("Carte du Ciel", "Sky Map"),

@@ -117,6 +117,10 @@ inline QString stateOf(QWidget* w)
 
 inline bool isInput(QWidget* w)
 {
+    // A list of answers (distances in a drop-down list), or a slider the program sets to an
+    // answer, is not a choice to keep.
+    if ((qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSlider*>(w)) && platform::isAnswerBox(w))
+        return false;
     if (owningDeclaration(w))
         return true;
     // A scroll area's own bars follow its content (a tape that grows); no one sets them.
@@ -152,6 +156,11 @@ inline Shown look(QWidget* window, bool swatches = false)
             QStringList items;
             for (int i = 0; i < list->count(); ++i)
                 items << list->item(i)->text();
+            s.texts.insert(w, items.join(QLatin1Char('\n')));
+        } else if (auto* answers = qobject_cast<QComboBox*>(w); answers && platform::isAnswerBox(w)) {
+            QStringList items;
+            for (int i = 0; i < answers->count(); ++i)
+                items << answers->itemText(i);
             s.texts.insert(w, items.join(QLatin1Char('\n')));
         } else if (!isInput(w) && isPicture(w)) {
             s.pictures.insert(w, pictureOf(w));

@@ -130,11 +130,13 @@ TEST_F(CalendarPagesTest, AnUnreadableDateEmptiesItsAnalysis)
     p.d->setText(QStringLiteral("31/02/1998"));
     QTest::mouseClick(p.Command1, Qt::LeftButton);
     EXPECT_EQ(p.d->text(), QStringLiteral("31/02/1998"));
-    for (QLineEdit* e : {p.jr, p.wn, p.wa})
+    // The year the analysis wrote into the converter and its days go too; the lists are choices.
+    for (QLineEdit* e : {p.jr, p.wn, p.wa, p.cca, p.ccdg, p.ccdj, p.ccdr})
         EXPECT_TRUE(e->text().isEmpty()) << e->objectName().toStdString();
     for (QLabel* moon : p.lu)
         EXPECT_FALSE(moon->isVisibleTo(m_calc->page(13)));
-    EXPECT_EQ(p.cca->text(), QStringLiteral("1998"));  // the converter keeps its own entry
+    EXPECT_EQ(p.ccm->currentIndex(), 2);
+    EXPECT_EQ(p.ccj->currentIndex(), 12);
 }
 
 TEST_F(CalendarPagesTest, FindsTheFirstDayOfAWeekAndAddsNineMonths)
@@ -358,6 +360,7 @@ TEST_F(CalendarPagesTest, DateTimeArithmeticFollowsEveryKeystroke)
 {
     CalendarPages& p = open();
     p.cd1->setText(QStringLiteral("25/12/2024 10:00:00"));
+    p.cd2->clear();
     QTest::keyClicks(p.cd2, QStringLiteral("24/12/2024 12:30:00"));
     EXPECT_EQ(p.cdr->text(), QStringLiteral("91301j 22:30:0"));  // "+" adds the day numbers
     QTest::mouseClick(p.cdo, Qt::LeftButton);

@@ -555,12 +555,25 @@ TEST_F(SolverPages, RoutesFromTheCopiedCoordinates)
     EXPECT_EQ(coords->loxo->currentText(), "6106.7 Km");
     EXPECT_EQ(coords->loxo->itemText(1), "3297.3 Naut.M");
 
-    coords->rdeg[0][1]->setText("722");  // two turns too many, brought back
-    EXPECT_EQ(coords->rdeg[0][1]->text(), "2");
-    EXPECT_EQ(coords->orth->currentText(), "5863.8 Km");
-    coords->rdeg[0][1]->setText("1E20");  // taking off 360 at a time would never end
-    EXPECT_EQ(coords->rdeg[0][1]->text(), "280");  // 1E20 = 0 mod 40 and 1 mod 9
-    coords->rdeg[0][1]->setText("2");
+    // A longitude beyond a turn, a latitude beyond a pole: refused as typed, never brought
+    // back (1E308 became 288 and was measured), and no route is left.
+    for (auto [box, text] : {std::pair{coords->rdeg[0][1], "722"}, std::pair{coords->rdeg[0][1], "1E20"},
+                             std::pair{coords->rdeg[0][0], "1E308"}, std::pair{coords->rdeg[1][0], "91"},
+                             std::pair{coords->rmin[1][0], "60"}}) {
+        SCOPED_TRACE(text);
+        const QString before = box->text();
+        box->setText(text);
+        EXPECT_EQ(box->text(), text);
+        EXPECT_EQ(coords->orth->count(), 0);
+        EXPECT_EQ(coords->loxo->count(), 0);
+        box->setText(before);
+        EXPECT_EQ(coords->orth->currentText(), "5863.8 Km");
+    }
+    coords->rdeg[0][0]->setText("89");  // 89° 51' 24" is a latitude; 90° 51' 24" is none
+    EXPECT_EQ(coords->orth->count(), 2);
+    coords->rdeg[0][0]->setText("90");
+    EXPECT_EQ(coords->orth->count(), 0);
+    coords->rdeg[0][0]->setText("48");
 
     coords->rmin[1][0]->setText("x");  // unreadable: no made-up route
     EXPECT_EQ(coords->orth->count(), 0);
