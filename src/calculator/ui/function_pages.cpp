@@ -69,11 +69,24 @@ std::optional<double> readoutValue(KeypadPanel& k)
 
 QString keypadText(KeypadPanel& k, double v) { return QString::fromStdString(k.engine().fmt(v)); }
 
-// Writes a result (when there is one) into the readout and completes a pending operation.
+// After a key outside its domain the readout keeps what it showed, but the calculator holds
+// no value: an operator or "=" does nothing until a new number comes.
+void failKey(KeypadPanel& k)
+{
+    k.run([&k] {
+        k.engine().fail();
+        k.engine().mem_op();
+    });
+}
+
+// Writes a result into the readout and completes a pending operation; no result is a failure.
 void toReadout(KeypadPanel& k, std::optional<double> v)
 {
-    if (v)
-        k.readout->setText(keypadText(k, *v));
+    if (!v) {
+        failKey(k);
+        return;
+    }
+    k.readout->setText(keypadText(k, *v));
     k.valid_entry();
 }
 
@@ -371,10 +384,14 @@ void FunctionPages::gammaKey()
     if (!x)
         return;
     const GammaResult g = gamma1(*x);
-    if (g.status == GammaStatus::Value)
-        k->readout->setText(keypadText(*k, g.value));
-    else if (g.status == GammaStatus::NoValue)
-        k->readout->clear();
+    if (g.status != GammaStatus::Value) {
+        // Beyond the doubles there is no value to show; a pole keeps what was typed.
+        if (g.status == GammaStatus::NoValue)
+            k->readout->clear();
+        failKey(*k);
+        return;
+    }
+    k->readout->setText(keypadText(*k, g.value));
     k->valid_entry();
 }
 

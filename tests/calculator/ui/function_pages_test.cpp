@@ -197,9 +197,9 @@ TEST_F(FunctionPagesTest, GammaWithoutAValueNeverShowsThePreviousResult)
         {"3", "2"},               // 2 x 1
         {"1 7 1 sep 7", ""},      // no value
         {"3", "2"},
-        {"0", "0"},               // the pole at 0 keeps the 0 typed
+        {"0", "0."},              // the pole at 0 keeps the 0 as it was being typed
         {"3", "2"},
-        {"1 7 2", "172"},         // a whole n above 171 keeps its 172
+        {"1 7 2", "172."},        // a whole n above 171 keeps its 172
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.keys);
@@ -214,6 +214,15 @@ TEST_F(FunctionPagesTest, GammaWithoutAValueNeverShowsThePreviousResult)
     QTest::keyClicks(panel->readout, QStringLiteral("abc"));
     click(pages->Command47);
     EXPECT_EQ(readout(), QStringLiteral("abc"));
+    // A pole keeps its text but the calculator holds no value: "+ 1 =" shows 1, not -1.
+    click(panel->CancelEntry);
+    panel->readout->selectAll();
+    QTest::keyClicks(panel->readout, QStringLiteral("-2"));
+    QTest::keyClick(panel->readout, Qt::Key_Return);
+    click(pages->Command47);
+    EXPECT_EQ(readout(), QStringLiteral("-2"));
+    keys(QStringLiteral("+ 1 ="));
+    EXPECT_EQ(readout(), QStringLiteral("1"));
     // No value leaves nothing to add to: 2 + Gamma(200,5) shows nothing, then 3 = gives 3.
     click(panel->CancelEntry);
     keys(QStringLiteral("2 + 2 0 0 sep 5"));
