@@ -74,6 +74,8 @@ private:
 // Declares a number box (or an editable combo box, through its line) read under `spec`.
 InputDeclaration* declareInput(QLineEdit* box, const InputSpec& spec);
 InputDeclaration* declareInput(QComboBox* editable, const InputSpec& spec);
+// A number in a multi-line box that looks like a one-line one (boxes the window saving skips).
+InputDeclaration* declareInput(QPlainTextEdit* box, const InputSpec& spec);
 // A slider or spin box holds its own range; it is declared so that tests find it.
 InputDeclaration* declareInput(QAbstractSlider* slider, const InputSpec& spec);
 InputDeclaration* declareInput(QAbstractSpinBox* spin, const InputSpec& spec);
@@ -100,6 +102,7 @@ QList<InputDeclaration*> declaredInputs(const QWidget* window);
 // builds and reads nothing otherwise.
 std::optional<double> readInput(const QLineEdit* box);
 std::optional<double> readInput(const QComboBox* editable);
+std::optional<double> readInput(const QPlainTextEdit* box);
 // Boxes read together: empty when any of them is refused.
 template <std::size_t N>
 std::optional<std::array<double, N>> readInputs(const std::array<const QLineEdit*, N>& boxes)
