@@ -314,7 +314,8 @@ inline void checkInput(QWidget* window, platform::InputDeclaration* d, QStringLi
     }
 
     // The answers it feeds: what changes from one good value to another, and stays the same when
-    // the same value is computed again (a clock or an animation is not an answer of the input).
+    // the same value is computed again (a clock or an animation is not an answer of the input;
+    // answers drawn at random change at every computation).
     typeAndCompute(d, window, goods[0]);
     const Shown first = look(window);
     QString second;
@@ -328,10 +329,11 @@ inline void checkInput(QWidget* window, platform::InputDeclaration* d, QStringLi
         const Shown again = look(window);
         for (auto it = good.texts.cbegin(); it != good.texts.cend(); ++it)
             if (it.key() != control && first.texts.contains(it.key()) && first.texts[it.key()] != it.value() &&
-                again.texts.value(it.key()) == it.value())
+                (d->answeredAtRandom() || again.texts.value(it.key()) == it.value()))
                 fedTexts << it.key();
         for (auto it = good.pictures.cbegin(); it != good.pictures.cend(); ++it)
-            if (first.pictures.contains(it.key()) && first.pictures[it.key()] != it.value() && again.pictures.value(it.key()) == it.value())
+            if (first.pictures.contains(it.key()) && first.pictures[it.key()] != it.value() &&
+                (d->answeredAtRandom() || again.pictures.value(it.key()) == it.value()))
                 fedPictures << it.key();
     }
     if (fedTexts.isEmpty() && fedPictures.isEmpty() && !d->answeredInItself()) {

@@ -62,8 +62,18 @@ public:
     }
     bool answeredInItself() const { return m_inItself; }
 
+    // Each computation draws its answers at random (a sample, a throw): the same value computed
+    // twice shows different answers, which are still the ones it feeds.
+    InputDeclaration* answersAtRandom()
+    {
+        m_random = true;
+        return this;
+    }
+    bool answeredAtRandom() const { return m_random; }
+
 private:
     bool m_inItself = false;
+    bool m_random = false;
     QWidget* m_control;
     InputSpec m_spec;
     std::function<bool(const QString&)> m_accepts;
