@@ -14,6 +14,7 @@
 #include <QSlider>
 
 #include "platform/ui/canvas.h"
+#include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
 #include "platform/ui/step_runner.h"
 #include "plotting/escape_sets.h"
@@ -132,6 +133,13 @@ aeml::aeml(QWidget* parent)
     Command8->setGeometry(716, 4, 44, 28);
     linc->setGeometry(630, 38, 84, 22);
     Command2->setGeometry(716, 66, 44, 28);
+
+    // The Julia parameter c: its real and imaginary parts, an empty part 0.
+    for (int k = 5; k <= 6; ++k)
+        platform::declareInput(txt[static_cast<std::size_t>(k)], platform::InputSpec::real().emptyMeans(0))
+            ->computedBy(Command6)
+            ->samples(QStringLiteral("0.3"), QStringLiteral("-0.4"));
+    platform::declareInput(scp, platform::InputSpec::whole(platform::Domain::wholeRange(10, 100)));
 
     connect(Command3, &QPushButton::clicked, this, &aeml::Command3_Click);
     connect(Command1, &QPushButton::clicked, this, &aeml::Command1_Click);

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "platform/ui/canvas.h"
+#include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
 #include "plotting/distributions.h"
 #include "plotting/ui/histo.h"
@@ -27,6 +28,7 @@ using platform::kBlue;
 // The pictures, in twips.
 constexpr int kPictureWidth = 5445;
 constexpr int kPictureHeight = 2940;
+constexpr double kMostItems = 32767;  // items in one sample
 
 QLineEdit* box(const char* name, QWidget* parent)
 {
@@ -106,6 +108,12 @@ alea::alea(std::uint32_t seed, QWidget* parent)
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left);
     layout->addLayout(right);
+
+    // The law's two parameters and the sample size; each draw is a new sample.
+    for (QLineEdit* e : {a, b})
+        platform::declareInput(e, platform::InputSpec::real())->computedBy(Command2)->answersAtRandom();
+    platform::declareInput(nt, platform::InputSpec::count(kMostItems))->computedBy(Command2)->answersAtRandom();
+    platform::declareAnswerBoxes({r});
 
     connect(Command2, &QPushButton::clicked, this, &alea::tract);
     connect(Command3, &QPushButton::clicked, this, &alea::Command3_Click);

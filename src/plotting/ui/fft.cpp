@@ -10,6 +10,7 @@
 #include <QScrollBar>
 
 #include "platform/ui/canvas.h"
+#include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
 #include "plotting/ui/wav_dialog.h"
 #include "shell/ui/app_state.h"
@@ -100,6 +101,9 @@ fft::fft(QWidget* parent)
         bar->setValue(0);
         platform::setGeometryTwips(bar, x + 1200, y + 15, 2460, 255);
         connect(bar, &QScrollBar::valueChanged, this, &fft::fourt);
+        // The bar sets the coefficient; its box shows it.
+        platform::declareInput(bar, platform::InputSpec::whole(platform::Domain::wholeRange(-50, 50)));
+        platform::declareAnswerBoxes({box});
         (letter == 'a' ? va : vb)[static_cast<std::size_t>(i)] = box;
         (letter == 'a' ? ha : hb)[static_cast<std::size_t>(i)] = bar;
     };

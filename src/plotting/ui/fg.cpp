@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "platform/ui/chart.h"
+#include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
 #include "plotting/ui/formula_keypad_panel.h"
 #include "shell/ui/window_registry.h"
@@ -145,6 +146,23 @@ fg::fg(QWidget* parent)
     resize(900, 650);
 
     buildFourier();
+
+    // The formula typed directly; the keypad's box shows the same text. An empty formula
+    // draws the remembered ones.
+    platform::declareText(f1, platform::InputKind::Formula, [](const QString& t) {
+        return t.trimmed().isEmpty() || mathlib::FormulaFx(t.toStdString(), platform::decimalSeparator()).valid();
+    })->computedBy(Command1)->samples(QStringLiteral("sin(x)"), QStringLiteral("cos(x)"));
+    platform::declareAnswerBoxes({f});
+    // The range redraws as it is typed.
+    platform::declareInput(x1, platform::InputSpec::real());
+    platform::declareInput(x2, platform::InputSpec::real());
+    // The remembered formulas, one of which the forget-one button removes.
+    platform::declareAnswerBoxes({ex[3]->lineEdit()});
+    for (int k = 0; k <= 6; ++k) {
+        platform::declareInput(ha[static_cast<std::size_t>(k)], platform::InputSpec::whole(platform::Domain::wholeRange(-50, 50)));
+        if (k > 0)
+            platform::declareInput(hb[static_cast<std::size_t>(k)], platform::InputSpec::whole(platform::Domain::wholeRange(-50, 50)));
+    }
 
     connect(Command1, &QPushButton::clicked, this, &fg::trace_fonctions);
     connect(Command2, &QPushButton::clicked, this, &fg::unload);

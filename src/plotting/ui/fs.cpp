@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
 #include "platform/ui/step_runner.h"
 #include "plotting/ui/formula_keypad_panel.h"
@@ -35,7 +36,9 @@ const char* const kSeriesExamples[] = {
     "2*f!(2*n)/((2^(2*n))*((n!)^2)*((2*n)+1))",
 };
 
-constexpr int kShowEveryMs = 40;  // the sum box is rewritten at most this often while summing
+constexpr int kShowEveryMs = 40;
+// The indices a sum runs between: a million terms at most on either side of 0.
+const platform::Domain kIndices = platform::Domain::closed(-1e6, 1e6);  // the sum box is rewritten at most this often while summing
 
 }  // namespace
 
@@ -103,6 +106,14 @@ fs::fs(QWidget* parent) : ToolWindow(QStringLiteral("fs"), QStringLiteral("Séri
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(2, 1);
     resize(760, 300);
+
+    // The term typed directly (the keypad's box shows the same text), the first and last index.
+    platform::declareText(f1, platform::InputKind::Formula, [](const QString& t) {
+        return seriesTermValid(t.toStdString(), platform::decimalSeparator());
+    })->computedBy(Command1)->samples(QStringLiteral("1/n"), QStringLiteral("1/(2^n)"));
+    platform::declareAnswerBoxes({f, s, ss});
+    platform::declareInput(n0, platform::InputSpec::real(kIndices))->computedBy(Command1);
+    platform::declareInput(n, platform::InputSpec::real(kIndices))->computedBy(Command1);
 
     connect(Command1, &QPushButton::clicked, this, &fs::calcule_serie);
     connect(Command3, &QPushButton::clicked, this, &fs::Command3_Click);

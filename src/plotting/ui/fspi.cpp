@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "platform/ui/canvas.h"
+#include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
 #include "platform/ui/step_runner.h"
 #include "shell/ui/app_state.h"
@@ -28,6 +29,7 @@ constexpr int kSlowIncrements = 10000;
 constexpr int kIncrementsPerTick = 100;
 constexpr int kTickMs = 10;
 const QString kSection = QStringLiteral("pia");
+constexpr double kMostThrows = 1e6;  // needles in one press
 
 QLineEdit* box(const char* name, const char* text, QWidget* parent)
 {
@@ -104,6 +106,10 @@ fspi::fspi(QWidget* parent)
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(field);
     layout->addLayout(panel);
+
+    // How many needles one press throws; the totals and the estimate are the program's.
+    platform::declareInput(nbl, platform::InputSpec::count(kMostThrows))->computedBy(Command7)->answersAtRandom();
+    platform::declareAnswerBoxes({nlt, nlc, pia, erp});
 
     connect(Command7, &QPushButton::clicked, this, &fspi::lancer_aiguilles);
     connect(Command1, &QPushButton::clicked, this, &fspi::Command1_Click);

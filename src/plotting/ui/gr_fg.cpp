@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "platform/ui/canvas.h"
+#include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
 #include "platform/ui/step_runner.h"
 #include "plotting/composed_graph.h"
@@ -121,6 +122,14 @@ gr_fg::gr_fg(QWidget* parent)
     layout->addLayout(controls);
     layout->addLayout(ranges);
     layout->addWidget(p, 0, Qt::AlignHCenter);
+
+    // The intervals of u and v: an empty end is 0.
+    for (QLineEdit* e : {x1, x2, y1, y2})
+        platform::declareInput(e, platform::InputSpec::real().emptyMeans(0))->computedBy(Command1);
+    for (int k = 0; k < 2; ++k) {
+        platform::declareInput(sa[static_cast<std::size_t>(k)], platform::InputSpec::whole(platform::Domain::wholeRange(0, 10)));
+        platform::declareInput(sb[static_cast<std::size_t>(k)], platform::InputSpec::whole(platform::Domain::wholeRange(0, 10)));
+    }
 
     connect(Command1, &QPushButton::clicked, this, &gr_fg::trace_compose);
     connect(Command2, &QPushButton::clicked, this, &gr_fg::unload);

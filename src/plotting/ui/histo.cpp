@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "platform/ui/canvas.h"
+#include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
 #include "plotting/series_analysis.h"
 #include "plotting/series_list.h"
@@ -31,6 +32,7 @@ using platform::kBlack;
 using platform::kBlue;
 using platform::kRed;
 constexpr platform::VbColour kGreen = platform::vbRgb(64, 128, 64);
+constexpr double kMostItems = 32767;  // random items in one series
 
 using platform::namedBox;
 // A value that is not finite is never written: the box is emptied rather than left with an
@@ -120,6 +122,14 @@ histo::histo(QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
+
+    // The series, every item a number (an empty item is 0); the count of random items.
+    platform::declareText(r, platform::InputKind::Text, [](const QString& t) {
+        return readSeriesList(t.toStdString()).has_value();
+    })->computedBy(Command2)->samples(QStringLiteral("1;2;3"), QStringLiteral("4;2;7;1"));
+    platform::declareInput(nbi, platform::InputSpec::count(kMostItems))->computedBy(Command1);
+    platform::declareInput(a, platform::InputSpec::whole(platform::Domain::wholeRange(0, 100)));
+    platform::declareAnswerBoxes({m, e, t, ma, ra, rb});
 
     connect(Command2, &QPushButton::clicked, this, &histo::analyse_historique);
     connect(Command1, &QPushButton::clicked, this, &histo::Command1_Click);

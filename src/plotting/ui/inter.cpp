@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "platform/ui/canvas.h"
+#include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
 #include "plotting/bezier.h"
 #include "plotting/ui/histo.h"
@@ -105,6 +106,12 @@ inter::inter(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(lists);
+
+    // The area's width and height in its own units; the place of a marker, and the curve's
+    // coordinates, are answers the program writes.
+    platform::declareInput(l[0], platform::InputSpec::real(platform::Domain::positive()));
+    platform::declareInput(l[1], platform::InputSpec::real(platform::Domain::positive()));
+    platform::declareAnswerBoxes({l[2], l[3], xt, yt});
 
     connect(Command1, &QPushButton::clicked, this, &inter::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &inter::Command2_Click);

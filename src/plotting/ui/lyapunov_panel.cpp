@@ -1,6 +1,8 @@
 #include "plotting/ui/lyapunov_panel.h"
 
+#include <algorithm>
 #include <chrono>
+#include <limits>
 
 #include <QCheckBox>
 #include <QEvent>
@@ -12,6 +14,7 @@
 #include <QTimer>
 #include <QVariant>
 
+#include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
 #include "plotting/ui/fractal_pictures.h"
 
@@ -60,6 +63,7 @@ LyapunovPanel::LyapunovPanel(QWidget* panel, int boxes)
     fmxi->setValue(20);
     fmxi->setSingleStep(1);
     fmxi->setPageStep(10);
+    declareBoxes();
     Command3->setIcon(lyapunovPicture());
     Command3->setIconSize(QSize(26, 26));
     Command5->setIcon(rangesPicture());
@@ -68,6 +72,33 @@ LyapunovPanel::LyapunovPanel(QWidget* panel, int boxes)
     Command5->setIconSize(QSize(26, 26));
     connect(Command5, &QPushButton::clicked, this, &LyapunovPanel::Command5_Click);
     seed();
+}
+
+// The range bounds are numbers a single-precision picture can hold (an empty bound is 0); the
+// sequence a word of the letters a and b.
+void LyapunovPanel::declareBoxes()
+{
+    const float most = std::numeric_limits<float>::max();
+    const auto bound = platform::InputSpec::real(platform::Domain::closed(-most, most)).emptyMeans(0);
+    for (int k = 0; k < 4; ++k) {
+        auto* d = platform::declareInput(txt[static_cast<std::size_t>(k)], bound)->computedBy(Command3);
+        // One bound typed while the others are empty (as activation leaves them): a lower bound
+        // below the empty upper one.
+        if (k % 2 == 0)
+            d->samples(QStringLiteral("-1"), QStringLiteral("-2"));
+        else
+            d->samples(QStringLiteral("1"), QStringLiteral("2"));
+    }
+    platform::declareText(txt[4], platform::InputKind::Text, &isSequenceWord)
+        ->computedBy(Command3)
+        ->samples(QStringLiteral("ab"), QStringLiteral("aab"));
+    platform::declareInput(fmxi, platform::InputSpec::whole(platform::Domain::wholeRange(5, 200)));
+}
+
+bool LyapunovPanel::isSequenceWord(const QString& text)
+{
+    const QString w = text.trimmed();
+    return !w.isEmpty() && std::all_of(w.begin(), w.end(), [](QChar c) { return c == QLatin1Char('a') || c == QLatin1Char('b'); });
 }
 
 void LyapunovPanel::seed()

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <QObject>
+#include <QString>
 
 #include "plotting/lyapunov.h"
 
@@ -67,10 +68,15 @@ public:
     // Shows the whole percentage when it changed; -1 empties the label.
     void showPercent(int percent);
 
+    // A sequence the picture takes: the letters a and b, blanks around them.
+    static bool isSequenceWord(const QString& text);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void declareBoxes();
+
     int m_percent = -1;
 };
 

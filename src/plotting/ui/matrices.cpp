@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
 #include "platform/ui/step_runner.h"
 #include "plotting/cofactor_matrix.h"
@@ -176,6 +177,22 @@ matrices::matrices(QWidget* parent)
         e->setText(QStringLiteral("12"));
         e->setReadOnly(true);  // these follow la, ca and cb
     }
+
+    // The cells of A and B (an empty cell is 0) and the sizes the user sets; the cells of 1/A
+    // and AxB and the determinants are answers.
+    const auto cell = platform::InputSpec::real().emptyMeans(0);
+    for (int r = 0; r < kCells; ++r)
+        for (int c = 0; c < kCells; ++c) {
+            const auto i = static_cast<std::size_t>(r), j = static_cast<std::size_t>(c);
+            platform::declareInput(a[i][j], cell)->computedBy(Command5[0]);
+            platform::declareInput(b[i][j], cell)->computedBy(Command5[2]);
+            platform::declareAnswerBoxes({v[i][j], p[i][j]});
+        }
+    const auto size = platform::InputSpec::whole(platform::Domain::wholeRange(1, kCells));
+    platform::declareInput(la, size);
+    platform::declareInput(ca, size);
+    platform::declareInput(cb, size);
+    platform::declareAnswerBoxes({da, dv, db, dp});
 
     pb = new QProgressBar(this);
     pb->setObjectName(QStringLiteral("pb"));

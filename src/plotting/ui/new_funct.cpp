@@ -10,6 +10,7 @@
 #include <QRadioButton>
 
 #include "platform/ui/canvas.h"
+#include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
 #include "platform/ui/step_runner.h"
 #include "plotting/elliptic_integrals.h"
@@ -174,6 +175,16 @@ new_funct::new_funct(QWidget* parent)
     gr = new platform::Canvas(this);
     gr->setObjectName(QStringLiteral("gr"));
     platform::setGeometryTwips(gr, 6960, 4200, 4035, 3885);
+
+    // Carlson's arguments, the step count (0 or empty: 30 steps), the modulus, amplitude and
+    // characteristic; every result box is an answer.
+    for (QLineEdit* box : {x, y, z, p})
+        platform::declareInput(box, platform::InputSpec::real())->computedBy(Command33);
+    platform::declareInput(n, platform::InputSpec::whole(platform::Domain::wholeRange(0, 32767)).emptyMeans(0))
+        ->computedBy(Command1);
+    for (QLineEdit* box : {lk, la, ln})
+        platform::declareInput(box, platform::InputSpec::real())->computedBy(Command1);
+    platform::declareAnswerBoxes({rf, rj, rd, rc, rg, k, e, fla, ea, ga, da});
 
     runner = new platform::StepRunner(this);
     connect(runner, &platform::StepRunner::finished, this, [this] {
