@@ -127,7 +127,7 @@ histo::histo(QWidget* parent)
     platform::declareText(r, platform::InputKind::Text, [](const QString& t) {
         return readSeriesList(t.toStdString()).has_value();
     })->computedBy(Command2)->samples(QStringLiteral("1;2;3"), QStringLiteral("4;2;7;1"));
-    platform::declareInput(nbi, platform::InputSpec::count(kMostItems))->computedBy(Command1);
+    platform::declareInput(nbi, platform::InputSpec::count(kMostItems))->computedBy(Command1)->answersAtRandom();
     platform::declareInput(a, platform::InputSpec::whole(platform::Domain::wholeRange(0, 100)));
     platform::declareAnswerBoxes({m, e, t, ma, ra, rb});
 
@@ -140,9 +140,21 @@ histo::~histo() = default;
 
 void histo::onActivated() { nbi->setText(QStringLiteral("100")); }
 
+void histo::emptyResults()
+{
+    platform::clearAnswers({m, e, t, ma, ra, rb, Picture1});
+}
+
 void histo::analyse_historique()
 {
-    const std::vector<double> v = parseSeriesList(r->toPlainText().toStdString());
+    // A series with an item that is not a number analyses nothing.
+    const auto text = platform::readTextInput(r);
+    const auto read = text ? readSeriesList(text->toStdString()) : std::nullopt;
+    if (!read) {
+        emptyResults();
+        return;
+    }
+    const std::vector<double>& v = *read;
     const SeriesAnalysis s = analyseSeries(v, a->value() / 100.0);
     const double n = static_cast<double>(v.size());
 
@@ -194,12 +206,11 @@ histo* histo::analyse_list(const QString& list)
 void histo::Command1_Click()
 {
     r->setPlainText(QString());
-    // An empty count draws no item; a count that is not a number analyses nothing, and the
-    // results and drawing of the earlier series go.
-    const auto count = platform::readBox(nbi, 0.0);
+    // A count that is not a whole number from 1 draws no series: the results and drawing of
+    // the earlier series go.
+    const auto count = platform::readInput(nbi);
     if (!count) {
-        platform::clearAnswers({m, e, t, ma, ra, rb});
-        Picture1->cls();
+        emptyResults();
         return;
     }
     r->setPlainText(QString::fromStdString(randomSeriesText(*count, m_random->draw(), platform::decimalSeparator())));

@@ -186,6 +186,18 @@ TEST_F(RefusedInputs, EveryAnswerOfARefusedInputIsEmptied)
              auto* h = as<histo>(w);
              return std::vector<QWidget*>{h->r, h->ma, h->m, h->e, h->t, h->ra, h->rb};
          }},
+        {"series analyser: an item that only starts with a number",
+         [] {
+             auto* w = new histo();
+             w->show();
+             return static_cast<QWidget*>(w);
+         },
+         [](QWidget* w) -> QWidget* { return as<histo>(w)->r; }, "1;2;3;5", "1;2x;3;5",
+         [](QWidget* w) { as<histo>(w)->Command2->click(); },
+         [](QWidget* w) {
+             auto* h = as<histo>(w);
+             return std::vector<QWidget*>{h->ma, h->m, h->e, h->t, h->ra, h->rb};
+         }},
         {"distributions: a sample size that is not a number", aleaOpen,
          [](QWidget* w) -> QWidget* { return as<alea>(w)->nt; }, "10", "12abc",
          [](QWidget* w) { as<alea>(w)->Command2->click(); },
