@@ -111,7 +111,7 @@ alea::alea(std::uint32_t seed, QWidget* parent)
 
     // The law's two parameters and the sample size; each draw is a new sample.
     for (QLineEdit* e : {a, b})
-        platform::declareInput(e, platform::InputSpec::real())->computedBy(Command2)->answersAtRandom();
+        platform::declareInput(e, platform::InputSpec::real().emptyMeans(0))->computedBy(Command2)->answersAtRandom();
     platform::declareInput(nt, platform::InputSpec::count(kMostItems))->computedBy(Command2)->answersAtRandom();
     platform::declareAnswerBoxes({r});
 
@@ -151,20 +151,20 @@ void alea::loi_Click(int index)
 
 void alea::tract()
 {
-    Picture1->cls();
-    Picture2->cls();
-    r->setPlainText(QString());
-    // An empty box reads 0; a text that is not a number, a size beyond 16 bits or a Lambda of 0
-    // draws nothing.
+    platform::clearAnswers({Picture1, Picture2, r});
+    // An empty parameter is 0; a text that is not a number, a size that is not a whole number
+    // from 1 to 32767, or a sample with a value that cannot be computed (Lambda 0, an
+    // overflow) draws nothing.
     const Law law = static_cast<Law>(m_law);
-    const auto count = platform::readBox(nt, 0.0);
-    const auto size = count ? sampleSize(*count) : std::nullopt;
-    const auto A = law == Law::Exponentielle ? std::optional(0.0) : platform::readBox(a, 0.0);
-    const auto B = platform::readBox(b, 0.0);
-    if (!size || !A || !B || (law == Law::Exponentielle && *B == 0))
+    const auto count = platform::readInput(nt);
+    const auto A = law == Law::Exponentielle ? std::optional(0.0) : platform::readInput(a);
+    const auto B = platform::readInput(b);
+    if (!count || !A || !B)
         return;
-    m_size = *size;
-    const Sample s = drawSample(law, m_size, *A, *B, m_random->draw());
+    const Sample s = drawSample(law, static_cast<int>(*count), *A, *B, m_random->draw());
+    if (!s.complete)
+        return;
+    m_size = static_cast<int>(*count);
     r->setPlainText(QString::fromStdString(sampleText(s.values, platform::decimalSeparator())));
 
     // Both pictures use the size of the first, in twips.

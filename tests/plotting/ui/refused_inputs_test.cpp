@@ -117,6 +117,12 @@ TEST_F(RefusedInputs, EveryAnswerOfARefusedInputIsEmptied)
         as<alea>(w)->loi_Click(4);  // as a choice in the list
         return w;
     };
+    const auto aleaLogNormal = [aleaOpen] {
+        QWidget* w = aleaOpen();
+        as<alea>(w)->loi->setCurrentIndex(2);
+        as<alea>(w)->loi_Click(2);
+        return w;
+    };
     const RefusedCase cases[] = {
         {"matrices: a cell of A that is not a number has no determinant", matricesOpen, cellA(0, 1), "2", "abc",
          determinantA,
@@ -208,6 +214,14 @@ TEST_F(RefusedInputs, EveryAnswerOfARefusedInputIsEmptied)
          [](QWidget* w) { return std::vector<QWidget*>{as<alea>(w)->r}; }},
         {"distributions: a Min that is not a number", aleaOpen, [](QWidget* w) -> QWidget* { return as<alea>(w)->a; },
          "2", "1 2", [](QWidget* w) { as<alea>(w)->Command2->click(); },
+         [](QWidget* w) { return std::vector<QWidget*>{as<alea>(w)->r}; }},
+        {"distributions: a mean whose exponential overflows", aleaLogNormal,
+         [](QWidget* w) -> QWidget* { return as<alea>(w)->a; }, "1", "1000",
+         [](QWidget* w) { as<alea>(w)->Command2->click(); },
+         [](QWidget* w) { return std::vector<QWidget*>{as<alea>(w)->r}; }},
+        {"distributions: a sample size that is not whole", aleaOpen,
+         [](QWidget* w) -> QWidget* { return as<alea>(w)->nt; }, "10", "1,5",
+         [](QWidget* w) { as<alea>(w)->Command2->click(); },
          [](QWidget* w) { return std::vector<QWidget*>{as<alea>(w)->r}; }},
         {"distributions: Lambda 0 divides", aleaExponential, [](QWidget* w) -> QWidget* { return as<alea>(w)->b; },
          "2", "0", [](QWidget* w) { as<alea>(w)->Command2->click(); },
