@@ -315,7 +315,8 @@ inline void checkInput(QWidget* window, platform::InputDeclaration* d, QStringLi
 
     // The answers it feeds: what changes from one good value to another, and stays the same when
     // the same value is computed again (a clock or an animation is not an answer of the input;
-    // answers drawn at random change at every computation).
+    // answers drawn at random change at every computation). A box that shows exactly what was
+    // typed, good value after good value, mirrors the input and is no answer of it.
     typeAndCompute(d, window, goods[0]);
     const Shown first = look(window);
     QString second;
@@ -329,7 +330,8 @@ inline void checkInput(QWidget* window, platform::InputDeclaration* d, QStringLi
         const Shown again = look(window);
         for (auto it = good.texts.cbegin(); it != good.texts.cend(); ++it)
             if (it.key() != control && first.texts.contains(it.key()) && first.texts[it.key()] != it.value() &&
-                (d->answeredAtRandom() || again.texts.value(it.key()) == it.value()))
+                (d->answeredAtRandom() || again.texts.value(it.key()) == it.value()) &&
+                !(first.texts[it.key()] == goods[0] && it.value() == second))
                 fedTexts << it.key();
         for (auto it = good.pictures.cbegin(); it != good.pictures.cend(); ++it)
             if (first.pictures.contains(it.key()) && first.pictures[it.key()] != it.value() &&
