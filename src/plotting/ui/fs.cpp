@@ -37,8 +37,8 @@ const char* const kSeriesExamples[] = {
 };
 
 constexpr int kShowEveryMs = 40;
-// The indices a sum runs between: a million terms at most on either side of 0.
-const platform::Domain kIndices = platform::Domain::closed(-1e6, 1e6);  // the sum box is rewritten at most this often while summing
+// The indices a sum runs between: numbers that still step by 1.
+const platform::Domain kIndices = platform::Domain::closed(-1e15, 1e15);  // the sum box is rewritten at most this often while summing
 
 }  // namespace
 
@@ -122,8 +122,9 @@ fs::fs(QWidget* parent) : ToolWindow(QStringLiteral("fs"), QStringLiteral("Séri
     connect(ex, &QComboBox::activated, this, &fs::ex_Click);
     connect(runner, &platform::StepRunner::finished, this, &fs::finish);
 
-    // Load.
+    // Load: the first example's term, ready to sum.
     keypad->reset();
+    f1->setPlainText(QString::fromUtf8(kSeriesExamples[0]));
     n0->setPlainText(QStringLiteral("0"));
     n->setPlainText(QStringLiteral("1"));
     for (const char* e : kSeriesExamples)
@@ -143,15 +144,16 @@ void fs::calcule_serie()
 {
     if (runner->busy())
         return;  // one sum at a time
-    // The results belong to these indices: an index that is not a number sums nothing.
-    setBoxText(s, QString());
-    setBoxText(ss, QString());
-    const auto first = platform::readLocale(n0->toPlainText());
-    const auto last = platform::readLocale(n->toPlainText());
-    if (!first || !last)
+    // The results belong to this term and these indices: a term that does not read, or an index
+    // that is not a number within 10^15 of 0, sums nothing.
+    platform::clearAnswers({s, ss});
+    const auto term = platform::readTextInput(f1);
+    const auto first = platform::readInput(n0);
+    const auto last = platform::readInput(n);
+    if (!term || !first || !last)
         return;
     const char sep = platform::decimalSeparator();
-    m_sum = std::make_unique<SeriesSum>(f->toPlainText().toStdString(), *first, *last, sep);
+    m_sum = std::make_unique<SeriesSum>(term->toStdString(), *first, *last, sep);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     auto shown = std::make_shared<QElapsedTimer>();
     shown->start();
@@ -182,30 +184,25 @@ void fs::Command3_Click()
 {
     if (runner->busy())
         return;
-    const auto v = platform::readLocale(n->toPlainText());
-    if (!v) {
-        calcule_serie();  // empties the results of an index that is not a number
-        return;
-    }
-    n->setPlainText(platform::fmt(*v + 1));
-    calcule_serie();
+    const auto v = platform::readInput(n);
+    if (v)
+        n->setPlainText(platform::fmt(*v + 1));
+    calcule_serie();  // an index that does not read sums nothing
 }
 
 void fs::Command4_Click()
 {
     if (runner->busy())
         return;
-    const auto v = platform::readLocale(n->toPlainText());
-    if (!v) {
-        calcule_serie();  // empties the results of an index that is not a number
-        return;
+    const auto v = platform::readInput(n);
+    const auto first = platform::readInput(n0);
+    if (v && first) {
+        if (*v - 1 < *first)
+            n->setPlainText(n0->toPlainText());
+        else
+            n->setPlainText(platform::fmt(*v - 1));
     }
-    const auto first = platform::readLocale(n0->toPlainText());
-    if (first && *v - 1 < *first)
-        n->setPlainText(n0->toPlainText());
-    else
-        n->setPlainText(platform::fmt(*v - 1));
-    calcule_serie();
+    calcule_serie();  // an index that does not read sums nothing
 }
 
 void fs::ex_Click(int index)

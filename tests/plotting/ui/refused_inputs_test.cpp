@@ -176,6 +176,8 @@ TEST_F(RefusedInputs, EveryAnswerOfARefusedInputIsEmptied)
         {"series: a last index below the first sums nothing", seriesOpen,
          [](QWidget* w) -> QWidget* { return as<fs>(w)->n0; }, "1", "9", seriesRun,
          [](QWidget* w) { return std::vector<QWidget*>{as<fs>(w)->ss}; }},
+        {"series: an empty term", seriesOpen, [](QWidget* w) -> QWidget* { return as<fs>(w)->f1; }, "1/n", "",
+         seriesRun, [](QWidget* w) { return std::vector<QWidget*>{as<fs>(w)->s, as<fs>(w)->ss}; }},
         {"series: a term that fails everywhere", seriesOpen, [](QWidget* w) -> QWidget* { return as<fs>(w)->f1; },
          "1/n", "log(0)", seriesRun, [](QWidget* w) { return std::vector<QWidget*>{as<fs>(w)->s, as<fs>(w)->ss}; }},
         {"series analyser: a random count that is not a number",
