@@ -300,6 +300,17 @@ inline void checkInput(QWidget* window, platform::InputDeclaration* d, QStringLi
     const QString who = describe(control);
     const auto fault = [&](const QString& what) { faults << who + QStringLiteral(": ") + what; };
     const QString opening = textOf(control);
+    // The inputs it needs beside it take their texts first, and get theirs back at the end.
+    QList<QPair<QWidget*, QString>> companionTexts;
+    for (const auto& [other, text] : d->companions()) {
+        companionTexts.append({other, textOf(other)});
+        testsupport::typeOver(typingTarget(other), text);
+    }
+    const auto restoreCompanions = [&] {
+        for (const auto& [other, text] : companionTexts)
+            if (other)
+                testsupport::typeOver(typingTarget(other), text);
+    };
 
     QStringList goods;
     if (const auto given = d->givenSamples())
@@ -310,6 +321,7 @@ inline void checkInput(QWidget* window, platform::InputDeclaration* d, QStringLi
         goods << opening;
     if (goods.size() < 2) {
         fault(QStringLiteral("declare two good samples"));
+        restoreCompanions();
         return;
     }
 
@@ -341,6 +353,7 @@ inline void checkInput(QWidget* window, platform::InputDeclaration* d, QStringLi
     if (fedTexts.isEmpty() && fedPictures.isEmpty() && !d->answeredInItself()) {
         fault(QStringLiteral("no answer changes between the good values \"%1\" and \"%2\"").arg(goods[0], second));
         typeAndCompute(d, window, opening);
+        restoreCompanions();
         return;
     }
 
@@ -388,6 +401,7 @@ inline void checkInput(QWidget* window, platform::InputDeclaration* d, QStringLi
             fault(QStringLiteral("refused \"%1\", still shown: %2").arg(entered, stale.join(QStringLiteral(", "))));
     }
     typeAndCompute(d, window, opening);
+    restoreCompanions();
 }
 
 // Every declared typed input of the window, and the check that every editable box is declared.

@@ -13,6 +13,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPair>
 #include <QString>
 
 #include "platform/inputs.h"
@@ -54,6 +55,15 @@ public:
     InputDeclaration* samples(const QString& first, const QString& second);
     std::optional<std::array<QString, 2>> givenSamples() const { return m_samples; }
 
+    // Another input that must hold `text` for the samples to feed anything (the other end of a
+    // range, where the window opens with its boxes empty), for tests.
+    InputDeclaration* alongWith(QWidget* other, const QString& text)
+    {
+        m_alongWith.append({other, text});
+        return this;
+    }
+    const QList<QPair<QWidget*, QString>>& companions() const { return m_alongWith; }
+
     // The box shows its own answer (the keypad's readout): it feeds no other control.
     InputDeclaration* answersInItself()
     {
@@ -79,6 +89,7 @@ private:
     std::function<bool(const QString&)> m_accepts;
     QAbstractButton* m_trigger = nullptr;
     std::optional<std::array<QString, 2>> m_samples;
+    QList<QPair<QWidget*, QString>> m_alongWith;
 };
 
 // Declares a number box (or an editable combo box, through its line) read under `spec`.
