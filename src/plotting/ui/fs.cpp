@@ -112,8 +112,11 @@ fs::fs(QWidget* parent) : ToolWindow(QStringLiteral("fs"), QStringLiteral("Séri
         return seriesTermValid(t.toStdString(), platform::decimalSeparator());
     })->computedBy(Command1)->samples(QStringLiteral("1/n"), QStringLiteral("1/(2^n)"));
     platform::declareAnswerBoxes({f, s, ss});
-    platform::declareInput(n0, platform::InputSpec::real(kIndices))->computedBy(Command1);
-    platform::declareInput(n, platform::InputSpec::real(kIndices))->computedBy(Command1);
+    // For tests, the indices are given their samples beside the first example's term.
+    for (QPlainTextEdit* index : {n0, n})
+        platform::declareInput(index, platform::InputSpec::real(kIndices))
+            ->computedBy(Command1)
+            ->alongWith(f1, QString::fromUtf8(kSeriesExamples[0]));
 
     connect(Command1, &QPushButton::clicked, this, &fs::calcule_serie);
     connect(Command3, &QPushButton::clicked, this, &fs::Command3_Click);
@@ -122,9 +125,8 @@ fs::fs(QWidget* parent) : ToolWindow(QStringLiteral("fs"), QStringLiteral("Séri
     connect(ex, &QComboBox::activated, this, &fs::ex_Click);
     connect(runner, &platform::StepRunner::finished, this, &fs::finish);
 
-    // Load: the first example's term, ready to sum.
+    // Load.
     keypad->reset();
-    f1->setPlainText(QString::fromUtf8(kSeriesExamples[0]));
     n0->setPlainText(QStringLiteral("0"));
     n->setPlainText(QStringLiteral("1"));
     for (const char* e : kSeriesExamples)

@@ -177,8 +177,7 @@ new_funct::new_funct(QWidget* parent)
     // Carlson's arguments, the step count (0 or empty: 30 steps), the modulus, amplitude and
     // characteristic; every result box is an answer.
     // The integrals are real for x, y, z >= 0; P, k, a and n of any sign (the integrals give no
-    // value where they are not defined). Opening values: the worked examples (until the boxes
-    // are restored from an earlier opening).
+    // value where they are not defined).
     for (QLineEdit* box : {x, y, z})
         platform::declareInput(box, platform::InputSpec::real(platform::Domain::nonNegative()))->computedBy(Command33);
     platform::declareInput(p, platform::InputSpec::real())->computedBy(Command33);
@@ -188,9 +187,15 @@ new_funct::new_funct(QWidget* parent)
     platform::declareInput(lk, platform::InputSpec::real())->computedBy(Command1);
     platform::declareInput(la, platform::InputSpec::angle())->computedBy(Command1);
     platform::declareInput(ln, platform::InputSpec::real())->computedBy(Command1);
-    const std::pair<QLineEdit*, double> opening[] = {{x, 0}, {y, 1}, {z, 2}, {p, 3}, {n, 30}, {lk, 0.5}, {la, 1}, {ln, 0.2}};
-    for (const auto& [box, value] : opening)
-        box->setText(platform::fmt(value));
+    // For tests: each box is given its samples beside the worked examples' other arguments.
+    const std::pair<QLineEdit*, const char*> worked[] = {{x, "0"}, {y, "1"}, {z, "2"}, {p, "3"}, {lk, "0.5"}, {la, "1"}, {ln, "0.2"}};
+    for (const auto& [box, text] : worked)
+        for (const auto& [other, otherText] : worked)
+            if (other != box && (box == x || box == y || box == z || box == p) == (other == x || other == y || other == z || other == p))
+                platform::declarationOf(box)->alongWith(other, QString::fromLatin1(otherText));
+    for (const auto& [other, otherText] : worked)
+        if (other == lk || other == la || other == ln)
+            platform::declarationOf(n)->alongWith(other, QString::fromLatin1(otherText));
     platform::declareAnswerBoxes({rf, rj, rd, rc, rg, k, e, fla, ea, ga, da});
 
     runner = new platform::StepRunner(this);

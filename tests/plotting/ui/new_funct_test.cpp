@@ -103,6 +103,7 @@ TEST_F(EllipticWindow, UnitModulus)
     testsupport::ScopedLocale french(QLocale(QLocale::French, QLocale::France));
     new_funct* w = open();
     w->lk->setText("1");
+    w->la->setText("1");
     w->Command1->click();
     EXPECT_EQ(w->k->text(), "");
     EXPECT_EQ(w->e->text(), "1");
