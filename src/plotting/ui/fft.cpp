@@ -153,16 +153,16 @@ void fft::Command2_Click()
 
 void fft::fourt()
 {
+    // The coefficients are the bars' (their boxes show them with a point).
     std::array<double, 7> a{}, b{};
+    const auto text = [](double v) { return platform::fmt(v).replace(QLatin1Char(','), QLatin1Char('.')); };
     for (int i = 0; i <= 6; ++i) {
-        const auto text = [](const QScrollBar* bar) {
-            return platform::fmt(bar->value() / 10.0).replace(QLatin1Char(','), QLatin1Char('.'));
-        };
-        va[static_cast<std::size_t>(i)]->setText(text(ha[static_cast<std::size_t>(i)]));
-        a[static_cast<std::size_t>(i)] = platform::val(va[static_cast<std::size_t>(i)]->text(), true);
+        const auto k = static_cast<std::size_t>(i);
+        a[k] = ha[k]->value() / 10.0;
+        va[k]->setText(text(a[k]));
         if (i > 0) {
-            vb[static_cast<std::size_t>(i)]->setText(text(hb[static_cast<std::size_t>(i)]));
-            b[static_cast<std::size_t>(i)] = platform::val(vb[static_cast<std::size_t>(i)]->text(), true);
+            b[k] = hb[k]->value() / 10.0;
+            vb[k]->setText(text(b[k]));
         }
     }
     // All coefficients 0: nothing to scale, the previous signal is drawn again.
