@@ -36,23 +36,59 @@ done
 # Each window test takes a display of this pool that no other test holds.
 export TOOLBOX_TEST_DISPLAYS="${displays[*]}"
 
+# A skipped test fails the run under CI (CI=true), or with TOOLBOX_REQUIRE_REFERENCES=1, unless
+# its reason matches a pattern below (extended regular expressions, matched against the first
+# line of the reason). Here every reference tool is installed (scripts/install-deps.sh) and the
+# displays are our own, so a skip means that what a test checks with is gone: a reference tool
+# ("reference tool absent: ..."), or GL ("no GL display", which would hide every 3-D window
+# test). Each entry says why that skip is harmless on a CI machine; none is so far.
+allowed_skips=(
+)
+
 # A test that hangs ends after a quarter of an hour (the slowest take about a minute).
 status=0
-ctest --test-dir build --output-on-failure -j "$jobs" --timeout 900 "$@" || status=$?
+ctest --test-dir build --output-on-failure -j "$jobs" --timeout 900 --output-junit "$work/results.xml" "$@" ||
+    status=$?
 
-# Comparisons skip when their reference tool is absent (their reason starts with the marker
-# below). Under CI (CI=true), or with TOOLBOX_REQUIRE_REFERENCES=1, such a skip fails the run:
-# scripts/install-deps.sh installs every reference, so one is missing from it.
-absent=$(awk '/^[0-9]+\/[0-9]+ Test(ing)?: / { test = $NF }
-              /reference tool absent:/ { sub(/.*reference tool absent: */, ""); print "  " test ": " $0 }' \
-             build/Testing/Temporary/LastTest.log 2>/dev/null | sort -u)
-if [ -n "$absent" ]; then
+# Each skipped test and its reason (GoogleTest writes "file:line: Skipped" then the reason),
+# read from CTest's own record of the run.
+skips=$(awk '
+    function plain(s) {
+        gsub(/&lt;/, "<", s); gsub(/&gt;/, ">", s); gsub(/&quot;/, "\"", s); gsub(/&apos;/, "\047", s)
+        gsub(/&amp;/, "\\&", s); return s
+    }
+    /<testcase / { name = $0; sub(/.*<testcase name="/, "", name); sub(/".*/, "", name)
+                   skipped = 0; reason = ""; why = ""; take = 0 }
+    /<skipped message="/ { skipped = 1; why = $0; sub(/.*<skipped message="/, "", why); sub(/".*/, "", why) }
+    { line = $0; sub(/.*<system-out>/, "", line); sub(/<\/system-out>.*/, "", line) }
+    take { reason = line; take = 0 }
+    line ~ /: Skipped$/ && reason == "" { take = 1 }
+    /<\/testcase>/ && skipped { print plain(name) "\t" plain(reason != "" ? reason : why) }
+' "$work/results.xml" 2>/dev/null | sort -u || true)
+if [ -n "$skips" ]; then
     echo
-    echo "Tests skipped for want of a reference tool (scripts/install-deps.sh installs them):"
-    echo "$absent"
+    echo "Skipped tests:"
+    printf '%s\n' "$skips" | sed 's/\t/: /; s/^/  /'
+    ! grep -q "reference tool absent:" <<<"$skips" ||
+        echo "(scripts/install-deps.sh installs every reference tool.)"
     if [ "${CI:-}" = true ] || [ -n "${TOOLBOX_REQUIRE_REFERENCES:-}" ]; then
-        echo "A reference tool is missing: failing the run."
-        [ "$status" -ne 0 ] || status=1
+        refused=""
+        while IFS=$'\t' read -r test reason; do
+            allowed=false
+            for pattern in "${allowed_skips[@]}"; do
+                [[ $reason =~ $pattern ]] && allowed=true
+            done
+            $allowed || refused+="  $test: $reason"$'\n'
+        done <<<"$skips"
+        if [ -n "$refused" ]; then
+            if [ "$(printf '%s' "$refused" | grep -c .)" -eq "$(printf '%s\n' "$skips" | grep -c .)" ]; then
+                echo "test.sh allows none of these skips under CI: failing the run."
+            else
+                echo "test.sh does not allow these skips under CI: failing the run."
+                printf '%s' "$refused"
+            fi
+            [ "$status" -ne 0 ] || status=1
+        fi
     fi
 fi
 exit "$status"

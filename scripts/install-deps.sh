@@ -28,7 +28,9 @@ test_packages=(
     libeigen3-dev libboost-dev libfftw3-dev
     proj-bin geographiclib-tools liberfa-dev
     python3-tinycss2 python3-cssutils x11-common python3-ephem
-    python3-networkx
+    python3-networkx python3-pymatgen
+    # the French dictionary the names are checked against
+    hunspell hunspell-fr
     # sources of the data scripts in tools/
     calendar locales librsvg2-bin iso-flags-svg
 )

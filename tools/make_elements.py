@@ -9,7 +9,8 @@ Sources (Debian packages, see data/elements.LICENSE):
   - the oxidation number and its remark: the lowest and the highest of the element's common
     oxidation states in pymatgen's element table (Debian python3-pymatgen 2022.11.7, MIT,
     pymatgen/core/periodic_table.json, "Common oxidation states"), copied below as
-    COMMON_OXIDATION_STATES, with NOBLE_AND_HEAVY for the four elements it leaves out;
+    COMMON_OXIDATION_STATES, with NOBLE_AND_HEAVY for the four elements it leaves out and
+    BEST_KNOWN_COMPOUND where it stops short of the best-known compound (osmium 8, OsO4);
   - the densities of liquid krypton and xenon at their boiling points, which
     python3-periodictable gets wrong for the condition it states: CRC Handbook of Chemistry and
     Physics, "The elements" (krypton 2.413, xenon 2.942 g/cm3), written below as
@@ -188,6 +189,11 @@ COMMON_OXIDATION_STATES = {
 # XeF4, XeF6 and XeO3; RnF2; rutherfordium(IV) as the heavier homologue of hafnium).
 NOBLE_AND_HEAVY = {36: (2,), 54: (2, 4, 6), 86: (2,), 104: (4,)}
 COMMON_OXIDATION_STATES.update(NOBLE_AND_HEAVY)
+
+# Where the table stops short of the state of the element's best-known compound: osmium
+# tetroxide, OsO4, is osmium(VIII) (Greenwood and Earnshaw, as above).
+BEST_KNOWN_COMPOUND = {76: (4, 8)}
+COMMON_OXIDATION_STATES.update(BEST_KNOWN_COMPOUND)
 
 # Density (g/cm3) of the liquid at the boiling point, the condition the source names.
 LIQUID_AT_BOILING_POINT = {36: 2.413, 54: 2.942}

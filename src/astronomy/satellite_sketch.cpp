@@ -199,14 +199,15 @@ SaturnSystem saturn_moons(double jd)
     SaturnSystem sys;
     sys.raDeg = alpha * kDeg;
     sys.decDeg = delta * kDeg;
-    // The elevation of the line of sight above the ring plane and above Iapetus's orbit.
+    // The elevation of the line of sight (towards Saturn) above the ring plane and above
+    // Iapetus's orbit: the Earth's latitude seen from Saturn with the opposite sign.
     const Vec3 s = unitTowards(sys.raDeg, sys.decDeg);
     const Vec3 ringPole = unitTowards(40.27, 83.51);
     const Vec3 iapetusPole = unitTowards(320.1, 75.6);
     const double tilt = safeAsin(dot(ringPole, s));
     const double tiltIapetus = safeAsin(dot(iapetusPole, s));
     const double turn = -safeAsin(dot(cross(ringPole, iapetusPole), s));
-    sys.ringTiltDeg = tilt * kDeg;
+    sys.earthTiltDeg = -tilt * kDeg;
     sys.iapetusTiltDeg = tiltIapetus * kDeg;
     sys.iapetusTurnDeg = turn * kDeg;
 

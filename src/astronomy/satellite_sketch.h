@@ -3,6 +3,8 @@
 #pragma once
 
 #include <array>
+#include <cmath>
+#include <numbers>
 #include <string_view>
 
 namespace astronomy {
@@ -39,10 +41,18 @@ struct SaturnMoon {
 
 struct SaturnSystem {
     double raDeg = 0, decDeg = 0;  // Saturn's geocentric place from the model
-    double ringTiltDeg = 0;        // elevation of the Earth above the ring plane
+    // The Earth's latitude above the ring plane as seen from Saturn: positive when the Earth
+    // is north of the plane and sees the rings' north face.
+    double earthTiltDeg = 0;
     double iapetusTiltDeg = 0;     // elevation above the plane of Iapetus's orbit
     double iapetusTurnDeg = 0;     // rotation of Iapetus's orbit against the rings
     std::array<SaturnMoon, 8> moons;
+
+    // How the rings look from the Earth, for every window that draws them: their ellipse's
+    // minor over major axis, and the face turned to the Earth. With the north face seen, the
+    // half of the rings in front of the globe is the lower one.
+    double ringAxisRatio() const { return std::abs(std::sin(earthTiltDeg * std::numbers::pi / 180)); }
+    bool northFaceSeen() const { return earthTiltDeg > 0; }
 };
 
 // The eight moons at the Julian Day `jd` (from saturn_jd).

@@ -34,10 +34,12 @@ double durationFromParts(double hours, double minutes, double seconds)
     return 60.0 * hours + minutes + seconds / 60.0;
 }
 
-long long frameCount(double fps, double minutes)
+std::optional<long long> frameCount(double fps, double minutes)
 {
     const double f = fps * minutes * 60.0;
-    return usable(f) ? intPart(f) : 0;
+    if (!(fps > 0) || !(minutes >= 0) || !usable(f))
+        return std::nullopt;
+    return intPart(f);
 }
 
 double audioSizeMo(double seconds, const std::array<double, 3>& trackKbps)
@@ -76,16 +78,17 @@ std::string rangeText(const FrameRange& r) { return std::to_string(r.first) + " 
 
 std::optional<BitrateResult> computeBitrate(const BitrateInput& in)
 {
-    if (!std::isfinite(in.durationMin) || in.durationMin < 0 || !usable(in.durationMin * 60.0))
+    if (!(in.durationMin > 0) || !usable(in.durationMin * 60.0))
         return std::nullopt;
+    for (double kbps : in.trackKbps)
+        if (!(kbps >= 0) || !usable(kbps))
+            return std::nullopt;
 
     BitrateResult r;
     r.parts = splitDuration(in.durationMin);
     r.frames = frameCount(in.fps, in.durationMin);
     const double s = 60.0 * in.durationMin;
     r.audioMo = audioSizeMo(s, in.trackKbps);
-    if (s == 0)  // every step below divides by the duration
-        return r;
     if (in.mediaCount < 1 || in.mediaCount > kMaxMediaCount || !(in.mediaSizeMo > 0) || !usable(in.mediaSizeMo))
         return r;
 
@@ -98,7 +101,8 @@ std::optional<BitrateResult> computeBitrate(const BitrateInput& in)
         return r;
     r.bitrateKbps = static_cast<int>(b);
     r.videoMo = videoSizeMo(s, *r.bitrateKbps, in.divx45);
-    r.ranges = frameRanges(r.frames, r.audioMo + *r.videoMo, in.mediaSizeMo, in.mediaCount);
+    if (r.frames)
+        r.ranges = frameRanges(*r.frames, r.audioMo + *r.videoMo, in.mediaSizeMo, in.mediaCount);
     return r;
 }
 

@@ -27,8 +27,8 @@ DurationParts splitDuration(double minutes);
 // 60 x hours + minutes + seconds / 60.
 double durationFromParts(double hours, double minutes, double seconds);
 
-// Int(fps x minutes x 60).
-long long frameCount(double fps, double minutes);
+// Int(fps x minutes x 60); nothing for a rate not above 0 or a count past the integers.
+std::optional<long long> frameCount(double fps, double minutes);
 
 // Audio size in Mo of up to three tracks (kb/s, 0 when absent) over `seconds`.
 double audioSizeMo(double seconds, const std::array<double, 3>& trackKbps);
@@ -47,19 +47,19 @@ struct FrameRange {
     long long last = 0;
 };
 
-// The main computation. `parts`, `frames` and `audioMo` are known for any duration >= 0;
-// the parts that divide by the duration are empty when it is 0, and those that need the
-// media when the count is outside 1..kMaxMediaCount or the medium size is not positive.
+// The main computation. `parts` and `audioMo` are known for any duration above 0, `frames`
+// when the frame rate is above 0; the parts that need the media are empty when the count is
+// outside 1..kMaxMediaCount or the medium size is not positive, the ranges without frames.
 struct BitrateResult {
     DurationParts parts;
-    long long frames = 0;
+    std::optional<long long> frames;
     double audioMo = 0;                   // unrounded
     std::optional<int> bitrateKbps;       // capped at kMaxBitrateKbps
     std::optional<double> videoMo;        // unrounded
     std::optional<std::vector<FrameRange>> ranges;
 };
 
-// Empty for a negative or non-finite duration.
+// Empty for a duration not above 0 or not finite, or a track below 0 Kb/s.
 std::optional<BitrateResult> computeBitrate(const BitrateInput& in);
 
 // Video size in Mo for `seconds` at `bitrateKbps`.

@@ -14,13 +14,16 @@ std::optional<int> gs1CheckDigit(std::string_view data)
     if (data.empty())
         return std::nullopt;
 
-    // Digit value of each of the first 17 code points (0 for anything else).
+    // The digits, of which the first 17 count; blanks between groups are left out, and any
+    // other character refuses the text.
     std::vector<int> digits;
-    for (std::size_t i = 0; i < data.size() && digits.size() < kCheckDigitMaxData; ++i) {
-        const auto byte = static_cast<unsigned char>(data[i]);
-        if ((byte & 0xC0) == 0x80)
-            continue;  // continuation byte of a multi-byte character
-        digits.push_back(byte >= '0' && byte <= '9' ? byte - '0' : 0);
+    for (const char c : data) {
+        if (blank(c))
+            continue;
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        if (digits.size() < kCheckDigitMaxData)
+            digits.push_back(c - '0');
     }
     int sum = 0;
     int weight = 3;

@@ -8,9 +8,9 @@ namespace calculator {
 
 inline constexpr int kCheckDigitMaxData = 17;  // data digits of an SSCC, the longest identifier
 
-// The check digit of the data digits typed: the text is trimmed and its first 17 characters
-// (UTF-8 code points) are weighted 3, 1, 3, 1 ... from the rightmost one; a character that is
-// not a digit counts 0 and keeps its place. Empty when the trimmed text is empty.
+// The check digit of the data digits typed: the first 17 digits are weighted 3, 1, 3, 1 ...
+// from the rightmost one; blanks between groups of digits are left out. Empty when the text
+// holds no digit or any character that is neither a digit nor a blank.
 std::optional<int> gs1CheckDigit(std::string_view data);
 
 }  // namespace calculator

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/inputs.h"
 #include "platform/numtext.h"
 
 namespace calculator {
@@ -21,41 +22,24 @@ std::optional<double> asShown(double x)
 
 std::optional<double> radiusFromChordSagitta(double chord, double sagitta)
 {
-    if (sagitta == 0)
-        return std::nullopt;
-    const double r = (chord * chord + 4 * sagitta * sagitta) / (8 * sagitta);
-    return std::isfinite(r) ? std::optional<double>(r) : std::nullopt;
+    return platform::within((chord * chord + 4 * sagitta * sagitta) / (8 * sagitta), platform::Domain::positive());
 }
 
+// R - sqrt(R² - c²/4), written so that a chord small beside the radius keeps its sagitta. None
+// when the chord is longer than the diameter.
 std::optional<double> sagittaFromRadiusChord(double radius, double chord)
 {
-    const double under = radius * radius - chord * chord / 4;
-    if (under < 0)
+    const double halfSquared = chord * chord / 4;
+    const double under = radius * radius - halfSquared;
+    if (!(under >= 0))
         return std::nullopt;
-    return radius - std::sqrt(under);
+    return platform::within(halfSquared / (radius + std::sqrt(under)), platform::Domain::positive());
 }
 
 // A value that cannot be computed empties its box.
 void set(CircleBoxes& boxes, int i, std::optional<double> value)
 {
     boxes[i] = value ? asShown(*value) : std::nullopt;
-}
-
-// Radius known: the sagitta and whichever of radius or circumference was not the source.
-void fromRadius(CircleBoxes& boxes, double radius, bool writeRadius, bool writeCircumference)
-{
-    set(boxes, 1, sagittaFromRadiusChord(radius, *boxes[0]));
-    if (writeCircumference)
-        set(boxes, 3, 2 * std::numbers::pi * radius);
-    if (writeRadius)
-        set(boxes, 2, radius);
-}
-
-void fromChordSagitta(CircleBoxes& boxes)
-{
-    const auto r = radiusFromChordSagitta(*boxes[0], *boxes[1]);
-    set(boxes, 2, r);
-    set(boxes, 3, r ? std::optional<double>(2 * std::numbers::pi * *r) : std::nullopt);
 }
 
 }  // namespace
@@ -99,32 +83,53 @@ std::optional<Parabola> parabolaThrough(double x1, double y1, double x2, double 
 
 CircleBoxes circleAfterEdit(int k, CircleBoxes boxes)
 {
-    if (!boxes[0])
+    if (k < 1 || k > 4)
         return boxes;
-    switch (k) {
-    case 1:
-        if (boxes[1])
-            fromChordSagitta(boxes);
-        if (boxes[2])
-            fromRadius(boxes, *boxes[2], false, true);
-        if (boxes[3])
-            fromRadius(boxes, *boxes[3] / (2 * std::numbers::pi), true, false);
-        break;
-    case 2:
-        if (boxes[1])
-            fromChordSagitta(boxes);
-        break;
-    case 3:
-        if (boxes[2])
-            fromRadius(boxes, *boxes[2], false, true);
-        break;
-    case 4:
-        if (boxes[3])
-            fromRadius(boxes, *boxes[3] / (2 * std::numbers::pi), true, false);
-        break;
-    default:
+    const double refused = std::nan("");
+    // Lengths are more than nothing: a chord, sagitta, radius or circumference of 0 or less is
+    // refused as junk is.
+    for (auto& b : boxes)
+        if (b && !(*b > 0))
+            b = refused;
+    // Without a chord, a box left other than the chord computes nothing yet.
+    if (!boxes[0] && k != 1)
+        return boxes;
+    // The box the others follow: the one left, or after the chord the first given of sagitta,
+    // radius and circumference. It is never rewritten.
+    int from = k - 1;
+    if (k == 1) {
+        from = 1;
+        while (from < 4 && !boxes[from])
+            ++from;
+        if (from == 4)
+            return boxes;
+    }
+    // Emptied, it is refused too: what was computed from it goes with it.
+    const bool emptied = !boxes[from];
+    if (emptied)
+        boxes[from] = refused;
+    const double chord = boxes[0].value_or(refused);
+    const double given = *boxes[from];
+    switch (from) {
+    case 1: {
+        const auto r = radiusFromChordSagitta(chord, given);
+        set(boxes, 2, r);
+        set(boxes, 3, r ? std::optional<double>(2 * std::numbers::pi * *r) : std::nullopt);
         break;
     }
+    case 2:
+        set(boxes, 1, sagittaFromRadiusChord(given, chord));
+        set(boxes, 3, 2 * std::numbers::pi * given);
+        break;
+    default: {
+        const double r = given / (2 * std::numbers::pi);
+        set(boxes, 1, sagittaFromRadiusChord(r, chord));
+        set(boxes, 2, r);
+        break;
+    }
+    }
+    if (emptied)
+        boxes[from] = std::nullopt;
     return boxes;
 }
 

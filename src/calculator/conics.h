@@ -37,8 +37,12 @@ std::optional<Parabola> parabolaThrough(double x1, double y1, double x2, double 
 using CircleBoxes = std::array<std::optional<double>, 4>;
 
 // The circle tool after box `k` (1 chord, 2 sagitta, 3 radius, 4 circumference) lost the
-// focus: the boxes as they stand afterwards. A value a step cannot compute (from a NaN box, a
-// sagitta of 0, a chord longer than the diameter) is emptied.
+// focus: the boxes as they stand afterwards. The box left gives the other two of sagitta,
+// radius and circumference with the chord; after the chord, the first given of the three does
+// (the sagitta, else the radius, else the circumference), and it is never rewritten. Every
+// length is more than 0: a value of 0 or less is refused (NaN), as junk is. A value that cannot
+// be computed (from a refused or emptied box, a chord longer than the diameter) is emptied. A
+// box other than the chord computes nothing while the chord is blank.
 CircleBoxes circleAfterEdit(int k, CircleBoxes boxes);
 
 }  // namespace calculator

@@ -51,15 +51,11 @@ DmsParts degreesToDms(double x)
     return parts;
 }
 
-std::optional<double> unwindDegrees(double deg)
-{
-    if (!(std::abs(deg) > 360))
-        return std::nullopt;
-    return std::copysign(reduceTurns(std::abs(deg)), deg);
-}
-
 std::optional<RouteKm> routeLengths(double lat1Deg, double lon1Deg, double lat2Deg, double lon2Deg)
 {
+    const auto latitude = [](double x) { return std::isfinite(x) && std::abs(x) <= 90; };
+    if (!latitude(lat1Deg) || !latitude(lat2Deg) || !std::isfinite(lon1Deg) || !std::isfinite(lon2Deg))
+        return std::nullopt;
     const double phi1 = degreesToRadians(lat1Deg), lambda1 = degreesToRadians(lon1Deg);
     const double phi2 = degreesToRadians(lat2Deg), lambda2 = degreesToRadians(lon2Deg);
     const double dPhi = phi2 - phi1, dLambda = lambda2 - lambda1;

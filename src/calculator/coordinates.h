@@ -30,10 +30,6 @@ DmsParts degreesToDms(double x);
 
 inline constexpr double degreesToRadians(double x) { return x * 2 * std::numbers::pi / 360; }
 
-// A degree value above 360 in magnitude brought back by whole turns towards 0 until it is
-// within ±360 (what taking off one turn at a time ends with); empty when it is already within.
-std::optional<double> unwindDegrees(double deg);
-
 struct RouteKm {
     double greatCircle = 0;
     double rhumbLine = 0;
@@ -41,7 +37,7 @@ struct RouteKm {
 
 // Lengths in km between (lat1, lon1) and (lat2, lon2), signed degrees. The rhumb line along a
 // parallel is |Δλ| R cos φ, along a meridian |Δφ| R. Longitudes are taken as given (no shorter
-// way round for |Δλ| > 180°). Empty when a result is not finite.
+// way round for |Δλ| > 180°). Empty when a latitude lies beyond ±90° or a value is not finite.
 std::optional<RouteKm> routeLengths(double lat1Deg, double lon1Deg, double lat2Deg, double lon2Deg);
 
 // The two list items of a length: tenths of km truncated then " Km", and the same in

@@ -40,9 +40,9 @@ const NamedElement kNames[kElementCount] = {
     {"Einsteinium", kSynthetic}, {"Fermium", kSynthetic}, {"Mendélévium", kSynthetic},
     {"Nobélium", kSynthetic}, {"Lawrencium", kSynthetic}, {"Rutherfordium", kSynthetic},
     {"Dubnium", kSynthetic}, {"Seaborgium", kSynthetic}, {"Bohrium", kSynthetic},
-    {"Hassium", kSynthetic}, {"Meitnerium", kSynthetic}, {"Ununnilium", kSynthetic},
-    {"Unununium", kSynthetic}, {"Ununbium", kSynthetic}, {"", kSolid},
-    {"Ununquadium", kSynthetic},
+    {"Hassium", kSynthetic}, {"Meitnerium", kSynthetic}, {"Darmstadtium", kSynthetic},
+    {"Roentgenium", kSynthetic}, {"Copernicium", kSynthetic}, {"", kSolid},
+    {"Flérovium", kSynthetic},
 };
 
 const char* const kPropertyNames[kPropertyCount] = {

@@ -7,6 +7,7 @@
 #include <limits>
 #include <span>
 
+#include "mathlib/complexes.h"
 #include "platform/numtext.h"
 
 namespace calculator {
@@ -16,7 +17,7 @@ namespace {
 void addReal(std::vector<EquationRoot>& roots, double x)
 {
     if (std::isfinite(x))
-        roots.push_back({x, 0, false, false});
+        roots.push_back({x, 0, false});
 }
 
 // The roots of a polynomial of degree 2 or 3 come from one with coefficients near 1: x = 2^k y,
@@ -107,8 +108,8 @@ void solveQuadratic(std::vector<EquationRoot>& roots, double a, double b, double
     const double im = platform::roundHalfEven(std::ldexp(std::sqrt(-delta) / (2 * sa), s.k), 8);
     if (!std::isfinite(re) || !std::isfinite(im))
         return;
-    roots.push_back({re, im, true, false});
-    roots.push_back({re, -im, true, true});
+    roots.push_back({re, im, true});
+    roots.push_back({re, -im, true});
 }
 
 // The value and derivative of a y³ + b y² + c y + d at y, and the quotient a y² + b1 y + c2
@@ -239,10 +240,7 @@ std::string rootText(const EquationRoot& root, char decimalSep)
 {
     if (!root.complex)
         return platform::formatNumber(root.re, decimalSep);
-    const std::string re = platform::formatNumber(root.re, decimalSep);
-    if (root.minusForm)
-        return re + "-" + platform::formatNumber(-root.im, decimalSep) + "i";
-    return re + "+" + platform::formatNumber(root.im, decimalSep) + "i";
+    return mathlib::cplx_texte(mathlib::make_complexe(root.re, root.im), decimalSep, mathlib::ComplexStyle::Joined);
 }
 
 }  // namespace calculator

@@ -11,7 +11,6 @@ struct EquationRoot {
     double re = 0;
     double im = 0;  // imaginary part, 0 for a real root
     bool complex = false;
-    bool minusForm = false;  // listed as re "-" (-im) "i" (the second of a complex pair)
 };
 
 // The roots in listing order: a quadratic's two roots, (-b + √Δ) / 2a first (equal ones twice),
@@ -24,7 +23,7 @@ struct EquationRoot {
 std::vector<EquationRoot> solveEquation(double a, double b, double c, double d);
 
 // The list text of a root: the general number format for a real root, "re+imi" or "re-imi"
-// for a complex one ("1+2i", "1--1i" when im is negative).
+// for a complex one, the sign that of im ("1+2i", "1-2i"; never "1+-2i" nor "1--2i").
 std::string rootText(const EquationRoot& root, char decimalSep);
 
 }  // namespace calculator

@@ -103,11 +103,18 @@ std::optional<double> functionValue(int index, double x, int angleUnit)
 
 void functionKey(KeypadEngine& e, int index)
 {
-    if (!hasFunctionKey(index))
+    // No value since a failure: nothing to apply the function to.
+    if (!hasFunctionKey(index) || e.holdsNoValue())
         return;
     e.last_tape_text = e.readout;
     const std::optional<double> read = e.readoutValue();
-    double a = read.value_or(0.0);
+    if (!read) {
+        // A text that is not a number keeps its text and gives no value.
+        e.fail();
+        e.mem_op();
+        return;
+    }
+    double a = *read;
 
     std::string text;  // the exact text, when one applies
     if (index <= 5) {
@@ -130,23 +137,27 @@ void functionKey(KeypadEngine& e, int index)
         if (quarter != 0)
             text = exactText(index, quarter);
     }
+    std::optional<double> value;
     if (!text.empty()) {
         e.readout = text;
-    } else if (read) {
+        value = e.readoutValue();
+    } else {
         // Angles of the direct keys go in reduced, which keeps large angles accurate.
-        if (const auto v = functionValue(index, index <= 5 ? a : *read, e.angle_unit))
-            e.readout = e.fmt(*v);
+        value = functionValue(index, index <= 5 ? a : *read, e.angle_unit);
+        // Outside the domain: no value, and none shown.
+        e.readout = value ? e.fmt(*value) : std::string();
     }
-
-    const bool infinite = e.readout == "Inf" || e.readout == "-Inf";
-    const std::optional<double> shown = e.readoutValue();
-    e.has_decimal = !(shown && *shown == std::floor(*shown));
+    if (!value) {
+        // "Inf" at a quarter turn, or a failure: the calculator holds no value.
+        e.fail();
+        e.mem_op();
+        return;
+    }
+    e.has_decimal = *value != std::floor(*value);
     e.set_result_from_readout();
-    if (!infinite && shown) {
-        const std::string form = formatInMode(*shown, e.display_mode, e.decimal_separator);
-        if (!form.empty())
-            e.readout = form;
-    }
+    const std::string form = formatInMode(*value, e.display_mode, e.decimal_separator);
+    if (!form.empty())
+        e.readout = form;
     e.mem_op();
 }
 

@@ -23,9 +23,11 @@ double angleFactor(int angleUnit);
 // division by zero and on overflow. No exact quarter-turn values here.
 std::optional<double> functionValue(int index, double x, int angleUnit);
 
-// A key press: the readout becomes the function of its value (or keeps its text when the
-// function fails), the result becomes the running result, a pending operation is dropped,
-// and the step ends with a snapshot. Unknown indexes do nothing.
+// A key press: the readout becomes the function of its value and the result the running
+// result; a pending operation is dropped, and the step ends with a snapshot. Outside the
+// function's domain the readout is emptied and the calculator holds no value ("Inf" at a
+// quarter turn holds none either); after a failure the key does nothing until a new number.
+// Unknown indexes do nothing.
 void functionKey(KeypadEngine& engine, int index);
 
 }  // namespace calculator

@@ -24,6 +24,7 @@ struct Snapshot {
     LastInput last_input = LastInput::None;
     char pending_op = ' ';
     std::string readout;
+    bool no_value = false;  // a failure left the calculator without a value
 
     bool operator==(const Snapshot&) const = default;
 };

@@ -4,6 +4,7 @@
 
 #include "mathlib/eval_formules.h"
 #include "mathlib/number_helpers.h"
+#include "platform/inputs.h"
 #include "platform/numtext.h"
 
 namespace calculator {
@@ -25,6 +26,7 @@ void KeypadEngine::load(char decimalSep, int angleUnit)
     display_mode = DisplayMode::Stand;
     angle_unit = angleUnit >= 0 && angleUnit <= 2 ? angleUnit : 0;
     last_ce_time.reset();
+    no_value = false;
     memory_list.clear();
     last_tape_text.clear();
     m_history.clear();
@@ -32,7 +34,17 @@ void KeypadEngine::load(char decimalSep, int angleUnit)
 
 std::optional<double> KeypadEngine::readoutValue() const
 {
-    return platform::readNumber(readout);
+    return platform::readTypedNumber(readout);
+}
+
+void KeypadEngine::fail()
+{
+    no_value = true;
+    // "=" is what waits: the next number completes it as itself.
+    operand_count = 1;
+    pending_op = '=';
+    has_decimal = false;
+    last_input = LastInput::Ops;
 }
 
 std::string KeypadEngine::fmt(double x) const
@@ -86,6 +98,10 @@ void KeypadEngine::operatorKey(int index)
 {
     if (index < 0 || index > 5)
         return;
+    // No value since a failure: nothing to operate on until a new number comes.
+    if (holdsNoValue())
+        return;
+    no_value = false;
     const char c = kOperatorCodes[index];
     if (c == '=')
         mem_op();
@@ -100,31 +116,39 @@ void KeypadEngine::operatorKey(int index)
         }
         break;
     case 1:
-        if (const auto v = readoutValue())
+        if (const auto v = readoutValue()) {
             operand1 = *v;
+        } else if (last_input != LastInput::Neg) {
+            // A readout that holds no number gives no operand: the readout keeps its text.
+            fail();
+            mem_op();
+            return;
+        }
         // A minus right after an operator starts a negative number.
         if (c == '-' && last_input != LastInput::Nums && pending_op != '=') {
             readout = "-";
             last_input = LastInput::Neg;
         }
         break;
-    case 2:
+    case 2: {
         // Recorded as a state from which "=" completes the same operation again.
         snapshot(1, LastInput::Nums);
-        if (const auto v = platform::readNumber(entry_text)) {
+        // An impossible operation (division by zero, overflow) leaves no value and shows none;
+        // an unreadable second operand keeps its text and gives none either.
+        const auto v = platform::readTypedNumber(entry_text);
+        if (v)
             operand2 = *v;
-            // An impossible operation keeps the running result but shows none: the earlier
-            // result is no answer to it.
-            if (!applyPending()) {
+        if (!v || !applyPending()) {
+            if (v)
                 readout.clear();
-                operand_count = 1;
-                break;
-            }
+            fail();
+            mem_op();
+            return;
         }
-        // An unreadable second operand completes nothing: the running result shows again.
         readout = formatInMode(operand1, display_mode, decimal_separator);
         operand_count = 1;
         break;
+    }
     default:
         break;
     }
@@ -170,7 +194,7 @@ bool KeypadEngine::applyPending()
         return true;  // nothing pending
     }
     if (!r || !std::isfinite(*r))
-        return false;  // impossible operation: the running result stays
+        return false;  // impossible operation: no value
     if ((pending_op == '+' || pending_op == '-' || pending_op == 'x') && decimals < 15)
         r = platform::roundHalfAway(*r, decimals);
     operand1 = *r;
@@ -182,6 +206,7 @@ void KeypadEngine::cancelEntry(std::int64_t nowSecond)
     readout = zeroText();
     has_decimal = false;
     last_input = LastInput::Ce;
+    no_value = false;
     if (last_ce_time && *last_ce_time == nowSecond) {
         operand1 = 0.0;
         operand2 = 0.0;
@@ -223,11 +248,11 @@ void KeypadEngine::alea(std::mt19937& rng)
 
 void KeypadEngine::stepKey(int delta)
 {
-    if (const auto v = readoutValue()) {
-        const double r = *v + delta;
-        if (std::isfinite(r))
-            readout = fmt(r);
-    }
+    // A readout without a number gets none: no earlier value comes back through this key.
+    const auto v = readoutValue();
+    if (!v || !std::isfinite(*v + delta))
+        return;
+    readout = fmt(*v + delta);
     last_input = LastInput::Nums;
 }
 
@@ -256,27 +281,24 @@ char KeypadEngine::readoutCharTyped(char c)
 }
 
 // A text that already reads as a number stays as it is (1E+20, "8," in "Fixe", the π text);
-// an expression that fails keeps its text and ends the entry, so that no key takes it as an
-// operand and shows an earlier result in its place.
+// an expression that fails keeps its text and leaves the calculator without a value, so that no
+// key takes it as an operand nor shows an earlier result in its place.
 bool KeypadEngine::evaluateReadout()
 {
-    if (readoutValue())
+    if (readoutValue()) {
+        no_value = false;
         return true;
+    }
     // An empty readout holds no expression: it stays empty rather than becoming 0.
     const bool blank = readout.find_first_not_of(' ') == std::string::npos;
     const auto r = blank ? mathlib::EvalResult{} : mathlib::evalue(readout, decimal_separator);
     if (r.ok && std::isfinite(r.value)) {
         readout = fmt(r.value);
+        no_value = false;
         return true;
     }
-    endEntry();
+    fail();
     return false;
-}
-
-void KeypadEngine::endEntry()
-{
-    if (last_input == LastInput::Nums)
-        last_input = LastInput::Ops;
 }
 
 void KeypadEngine::readoutEnter()
@@ -289,7 +311,7 @@ void KeypadEngine::readoutEnter()
 void KeypadEngine::readoutFocusLost()
 {
     // Leaving an untouched readout records nothing, so that the next undo steps back at once.
-    const Snapshot now{operand1, operand2, has_decimal, operand_count, last_input, pending_op, readout};
+    const Snapshot now{operand1, operand2, has_decimal, operand_count, last_input, pending_op, readout, no_value};
     if (const Snapshot* last = m_history.current(); !last || !(*last == now))
         mem_op();
     const std::string before = readout;
@@ -379,14 +401,17 @@ void KeypadEngine::restore(const Snapshot& s)
     last_input = s.last_input;
     pending_op = s.pending_op;
     readout = s.readout;
+    no_value = s.no_value;
 }
 
 void KeypadEngine::valid_entry()
 {
     // No number (a key with no value emptied the readout, or a failed key left text that is
-    // not one): nothing is completed and the readout keeps its text; the entry is over.
+    // not one): nothing is completed, the readout keeps its text and the calculator holds no
+    // value.
     if (!readoutValue()) {
-        endEntry();
+        fail();
+        mem_op();
         return;
     }
     last_input = LastInput::Nums;
@@ -396,10 +421,16 @@ void KeypadEngine::valid_entry()
 
 void KeypadEngine::set_result_from_readout()
 {
+    const auto v = readoutValue();
+    if (!v) {
+        // A text that is not a number (a paste, a failed key) is no result to go on from.
+        fail();
+        return;
+    }
+    no_value = false;
     last_input = LastInput::Ops;
     operand_count = 1;
-    if (const auto v = readoutValue())
-        operand1 = *v;
+    operand1 = *v;
 }
 
 void KeypadEngine::mem_op()
@@ -409,7 +440,7 @@ void KeypadEngine::mem_op()
 
 void KeypadEngine::snapshot(int count, LastInput input)
 {
-    m_history.push({operand1, operand2, has_decimal, count, input, pending_op, readout});
+    m_history.push({operand1, operand2, has_decimal, count, input, pending_op, readout, no_value});
     const bool zero = readout.empty() || readout == "0" || readout == "0." || readout == "0,";
     if (!zero && readout != last_tape_text) {
         if (m_events.tapeLine)

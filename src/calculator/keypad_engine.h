@@ -83,8 +83,16 @@ public:
     // The snapshot step: history row, then the readout to the tape when it is new.
     void mem_op();
 
-    // The readout read as a number (either separator); empty when it is not one.
+    // The readout read as a number (either separator, digits grouped by blanks); empty when it
+    // is not one.
     std::optional<double> readoutValue() const;
+
+    // A failure (an expression that fails, "7 / 0 =", a function outside its domain): the
+    // calculator holds no value, whatever the readout shows, and a pending operation is
+    // dropped. Operator keys, "=" and the function keys then do nothing until a new number
+    // comes: a digit, a typed expression, a value key, a memory recall or "C".
+    void fail();
+    bool holdsNoValue() const { return no_value && last_input != LastInput::Nums; }
     // A value in the general number format with the keypad's separator.
     std::string fmt(double x) const;
     // The text of π that the trigonometric keys recognise.
@@ -105,6 +113,7 @@ public:
     DisplayMode display_mode = DisplayMode::Stand;
     int angle_unit = 0;  // 0 radians, 1 degrees, 2 grads
     std::optional<std::int64_t> last_ce_time;
+    bool no_value = false;
 
     double memory_register = 0.0;
     std::vector<std::string> memory_list;
@@ -122,8 +131,6 @@ private:
     bool applyPending();
     // False when the readout neither is a number nor evaluates to one.
     bool evaluateReadout();
-    // The entry being typed is over: the next digit starts a new number.
-    void endEntry();
 
     History m_history;
     KeypadEvents m_events;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/arith.h"
+#include "platform/inputs.h"
 #include "platform/numtext.h"
 
 namespace calculator {
@@ -12,6 +13,18 @@ using platform::finite;
 namespace {
 
 double toCents(double x) { return std::floor(100 * x + 0.5) / 100; }
+
+// A loan's quantities: a capital and an instalment above 0, a whole count of instalments from
+// 1, a rate per period above -100 % (0 included: the capital is repaid in equal parts).
+bool amount(double x) { return std::isfinite(x) && x > 0; }
+bool count(double n) { return platform::Domain::count().contains(n); }
+bool rate(double t) { return std::isfinite(t) && t > -1; }
+
+// A result is an amount above 0 once rounded to cents, or nothing.
+std::optional<double> centsAbove0(double x)
+{
+    return platform::within(finite(x) ? std::optional(toCents(x)) : std::nullopt, platform::Domain::positive());
+}
 
 // Instalment of a loan of 1 over n periods at rate t; its limit 1/n at t = 0.
 double instalmentPerUnit(double t, double n)
@@ -25,33 +38,32 @@ double instalmentPerUnit(double t, double n)
 
 std::optional<double> loanInstalment(double capital, double t, double n)
 {
-    const double g = std::pow(1 + t, n);
-    const auto m = finite(capital * t * g / (g - 1));
-    if (!m)
+    if (!amount(capital) || !rate(t) || !count(n))
         return std::nullopt;
-    return finite(toCents(*m));
+    return centsAbove0(capital * instalmentPerUnit(t, n));
 }
 
 std::optional<double> loanCapital(double instalment, double t, double n)
 {
-    const double g = std::pow(1 + t, n);
-    const auto c = finite(instalment * (g - 1) / (t * g));
-    if (!c)
+    if (!amount(instalment) || !rate(t) || !count(n))
         return std::nullopt;
-    return finite(toCents(*c));
+    return centsAbove0(instalment / instalmentPerUnit(t, n));
 }
 
 std::optional<double> loanCount(double capital, double t, double instalment)
 {
-    const double n = std::log(instalment / (instalment - t * capital)) / std::log(1 + t);
+    if (!amount(capital) || !rate(t) || !amount(instalment))
+        return std::nullopt;
+    const double n = t == 0 ? capital / instalment
+                            : std::log(instalment / (instalment - t * capital)) / std::log1p(t);
     if (!std::isfinite(n))
         return std::nullopt;
-    return finite(std::floor(n + 0.5));
+    return platform::within(std::floor(n + 0.5), platform::Domain::count());
 }
 
 std::optional<double> loanRate(double capital, double n, double instalment)
 {
-    if (!(capital > 0) || !(n > 0) || !(instalment > 0) || !std::isfinite(capital * n * instalment))
+    if (!amount(capital) || !count(n) || !amount(instalment) || !std::isfinite(capital * n * instalment))
         return std::nullopt;
     const double target = instalment / capital;
     // The instalment per unit of capital grows with t, from 0 at t -> -1 to more than t;
@@ -75,7 +87,7 @@ std::optional<double> loanRate(double capital, double n, double instalment)
 
 std::optional<double> effectiveRate(double j, double p)
 {
-    if (p == 0)
+    if (!count(p) || !(1 + j / p > 0))
         return std::nullopt;
     const double e = std::pow(1 + j / p, p) - 1;
     if (!std::isfinite(e))
@@ -85,7 +97,7 @@ std::optional<double> effectiveRate(double j, double p)
 
 std::optional<double> nominalRate(double e, double p)
 {
-    if (p == 0 || !(1 + e > 0))
+    if (!count(p) || !rate(e))
         return std::nullopt;
     const double j = p * (std::exp(std::log(1 + e) / p) - 1);
     if (!std::isfinite(j))

@@ -101,21 +101,15 @@ std::optional<std::string> dateTimeResult(std::string_view first, std::string_vi
 std::optional<double> readDuration(std::string_view hours, std::string_view minutes, std::string_view seconds)
 {
     const std::string_view boxes[3] = {hours, minutes, seconds};
-    double parts[3] = {0, 0, 0};
-    bool blank = false;
+    double parts[3] = {0, 0, 0};  // a blank box counts as 0
     for (int i = 0; i < 3; ++i) {
-        if (trim(boxes[i]).empty()) {
-            blank = true;
+        if (trim(boxes[i]).empty())
             continue;
-        }
         const auto v = platform::readNumber(boxes[i]);
         if (!v)
             return std::nullopt;
         parts[i] = *v;
     }
-    // A blank box makes the whole duration 0.
-    if (blank)
-        return 0.0;
     const double v = parts[0] + parts[1] / 60 + parts[2] / 3600;
     return std::isfinite(v) ? std::optional<double>(v) : std::nullopt;
 }

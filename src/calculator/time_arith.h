@@ -22,8 +22,9 @@ std::optional<DateTimeEntry> readDateTimeEntry(std::string_view text);
 std::optional<std::string> dateTimeResult(std::string_view first, std::string_view second, bool plus,
                                           std::string_view dayUnit);
 
-// A duration in hours from its three boxes (either decimal separator): 0 when one of them is
-// blank; empty when one holds a text that is not a number or the duration is not finite.
+// A duration in hours from its three boxes (either decimal separator), a blank box counting as
+// 0 ("1", "", "" is one hour); empty when one holds a text that is not a number or the duration
+// is not finite.
 std::optional<double> readDuration(std::string_view hours, std::string_view minutes, std::string_view seconds);
 
 // A duration split into whole hours (floored, so negative results keep positive minutes and

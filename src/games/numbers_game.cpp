@@ -100,17 +100,22 @@ std::optional<double> numbers_row(std::string_view first, std::string_view op, s
     const auto b = platform::readNumber(second);
     if (!a || !b)
         return std::nullopt;
+    return numbers_row(*a, op, *b);
+}
+
+std::optional<double> numbers_row(double a, std::string_view op, double b)
+{
     double v;
     if (op == "+")
-        v = *a + *b;
+        v = a + b;
     else if (op == "-")
-        v = *a - *b;
+        v = a - b;
     else if (op == "x")
-        v = *a * *b;
+        v = a * b;
     else if (op == "/") {
-        if (*b == 0)
+        if (b == 0)
             return std::nullopt;
-        v = *a / *b;
+        v = a / b;
         if (v != std::floor(v))
             return std::nullopt;
     } else

@@ -36,6 +36,7 @@ NumbersDraw draw_numbers(const platform::UniformDraw& rnd, bool countUp);
 // "-", "x" or "/". Empty when an operand or the operator is empty or unreadable, the divisor
 // is 0 or the quotient is not whole.
 std::optional<double> numbers_row(std::string_view first, std::string_view op, std::string_view second);
+std::optional<double> numbers_row(double first, std::string_view op, double second);
 
 struct NumbersStep {
     long long first = 0, second = 0;

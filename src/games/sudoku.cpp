@@ -253,10 +253,11 @@ void sudoku_add_givens(SudokuPuzzle& p, const platform::UniformDraw& rnd)
 
 std::optional<int> sudoku_entry(std::string_view text)
 {
-    const double v = platform::leadingNumber(text, true);
-    if (!(v >= 1 && v <= 9))
+    // A typed cell is read whole: one digit from 1 to 9, blanks around it.
+    const auto v = platform::readNumber(text);
+    if (!v || !(*v >= 1 && *v <= 9) || *v != std::floor(*v))
         return std::nullopt;
-    return static_cast<int>(std::nearbyint(v));
+    return static_cast<int>(*v);
 }
 
 std::vector<int> sudoku_candidates(const SudokuDigits& cells, int k)

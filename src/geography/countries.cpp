@@ -30,7 +30,7 @@ constexpr std::array<Country, kCountryCount> kCountries{{
     {"autriche.gif", "Autriche", 42, 164},
     {"azerbaijan.gif", "Azerbaïdjan", 50, 131},
     {"bahamas.gif", "Bahamas", 65, 258},  // 20
-    {"bahrein.gif", "Bahrein", 64, 129},
+    {"bahrein.gif", "Bahreïn", 64, 129},
     {"bangladesh.gif", "Bangladesh", 66, 89},
     {"belau.gif", "Belau (Iles Palau)", 82, 45},
     {"belgique.gif", "Belgique", 39, 175},
@@ -70,7 +70,7 @@ constexpr std::array<Country, kCountryCount> kCountries{{
     {"danemark.gif", "Danemark", 34, 168},
     {"djibouti.gif", "Djibouti", 78, 137},
     {"dominique.gif", "Dominique", 74, 241},  // 60
-    {"dubai.gif", "Dubai", 65, 124},
+    {"dubai.gif", "Dubaï", 65, 124},
     {"egypte.gif", "Egypte", 59, 148},
     {"emirats_arabes_unis.gif", "Emirats Arabes Unis", 66, 126},
     {"equateur.gif", "Equateur", 90, 258},
@@ -90,10 +90,10 @@ constexpr std::array<Country, kCountryCount> kCountries{{
     {"gibraltar.gif", "Gibraltar", 54, 185},
     {"grece.gif", "Grèce", 52, 156},
     {"grenade.gif", "Grenade", 78, 242},  // 80
-    {"groenland.gif", "Groënland", 20, 225},
+    {"groenland.gif", "Groenland", 20, 225},
     {"guadeloupe.gif", "Guadeloupe", 73, 241},
     {"guam.gif", "Guam", 76, 35},
-    {"guatemala.gif", "Guatémala", 75, 270},
+    {"guatemala.gif", "Guatemala", 75, 270},
     {"guernesey.gif", "Guernesey", 40, 182},
     {"guinee.gif", "Guinée", 80, 193},
     {"guinee_bissau.gif", "Guinée Bissau", 78, 195},
@@ -101,7 +101,7 @@ constexpr std::array<Country, kCountryCount> kCountries{{
     {"guyana.gif", "Guyana", 84, 238},
     {"guyane.gif", "Guyane", 85, 233},  // 90
     {"haiti.gif", "Haïti", 71, 252},
-    {"hawai.gif", "Hawaii", 69, 338},
+    {"hawai.gif", "Hawaï", 69, 338},
     {"honduras.gif", "Honduras", 75, 267},
     {"hong_kong.gif", "Hong Kong", 68, 65},
     {"hongrie.gif", "Hongrie", 42, 160},
@@ -113,7 +113,7 @@ constexpr std::array<Country, kCountryCount> kCountries{{
     {"iles_cayman.gif", "Iles Cayman", 70, 261},
     {"iles_cook.gif", "Iles Cook", 111, 340},
     {"iles_falkland.gif", "Iles Falkland (Malouines)", 142, 239},
-    {"iles_feroe.gif", "Iles Féroë", 28, 187},
+    {"iles_feroe.gif", "Iles Féroé", 28, 187},
     {"iles_johnston.gif", "Ile Johnston", 73, 349},
     {"iles_mariannes.gif", "Iles Mariannes (Saïpan)", 74, 34},
     {"iles_marquises.gif", "Iles Marquises", 99, 319},
@@ -141,7 +141,7 @@ constexpr std::array<Country, kCountryCount> kCountries{{
     {"kasakhstan.gif", "Kazakhstan", 46, 103},
     {"kenya.gif", "Kenya", 91, 143},  // 130
     {"kiribati.gif", "Kiribati (Iles Gilbert)", 89, 7},
-    {"koweit.gif", "Koweit", 61, 132},
+    {"koweit.gif", "Koweït", 61, 132},
     {"kyrghizistan.gif", "Kirghizistan", 47, 106},
     {"la_barbade.gif", "La Barbade", 77, 240},
     {"laos.gif", "Laos", 72, 77},
@@ -242,14 +242,14 @@ constexpr std::array<Country, kCountryCount> kCountries{{
     {"tonga.gif", "Tonga", 111, 355},  // 230; 21° S 175° W
     {"trinite_tobago.gif", "Trinité & Tobago", 79, 241},
     {"tunisie.gif", "Tunisie", 56, 171},  // 34° N 9° E
-    {"turkmenistan.gif", "Turkmenistan", 52, 121},
+    {"turkmenistan.gif", "Turkménistan", 52, 121},
     {"turquie.gif", "Turquie", 50, 147},
     {"tuvalu.gif", "Tuvalu (Iles Ellice)", 99, 1},
     {"ukraine.gif", "Ukraine", 39, 149},
     {"uruguay.gif", "Uruguay", 124, 236},
     {"vanuatu.gif", "Vanuatu (Nles Hébrides)", 105, 13},
     {"vatican.gif", "Vatican", 48, 168},
-    {"venezuela.gif", "Vénézuela", 80, 247},  // 240
+    {"venezuela.gif", "Venezuela", 80, 247},  // 240
     {"viet_nam.gif", "Viet Nam", 79, 73},
     {"wallis_et_futuna.gif", "Wallis & Futuna", 103, 356},
     {"yemen.gif", "Yémen", 77, 135},

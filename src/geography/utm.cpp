@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "platform/numtext.h"
-
 namespace geography {
 
 namespace {
@@ -207,19 +205,6 @@ std::optional<GeoResult> utgp83(const Ellipsoid& ellipsoid, double northingM, do
     if (!std::isfinite(phi) || !std::isfinite(lambda))
         return std::nullopt;
     return GeoResult{todms(phi), south, todms(lambda), east};
-}
-
-std::optional<double> readFigure(std::string_view text) { return platform::readNumberOr(text, 0.0); }
-
-std::optional<int> readWholeFigure(std::string_view text)
-{
-    const auto figure = readFigure(text);
-    if (!figure)
-        return std::nullopt;
-    const double v = std::nearbyint(*figure);
-    if (!fits16(v))
-        return std::nullopt;
-    return static_cast<int>(v);
 }
 
 }  // namespace geography

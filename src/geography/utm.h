@@ -5,7 +5,6 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
 
 namespace geography {
 
@@ -69,12 +68,5 @@ struct GeoResult {
 // finite.
 std::optional<GeoResult> utgp83(const Ellipsoid& ellipsoid, double northingM, double eastingM, double zoneValue,
                                 bool southGrid);
-
-// Reading of the converter's boxes: "." or "," as decimal separator; an empty box counts as 0,
-// a text that is not a number is empty.
-std::optional<double> readFigure(std::string_view text);
-// A degree, minute or zone figure: readFigure rounded to a whole number, half to even; empty
-// as readFigure and outside -32768..32767.
-std::optional<int> readWholeFigure(std::string_view text);
 
 }  // namespace geography

@@ -297,12 +297,12 @@ complexe polaire_cplx(const polaire& p)
     return make_complexe(p.module * std::cos(p.angle), p.module * std::sin(p.angle));
 }
 
-std::string cplx_texte(const complexe& z, char decimalSep)
+std::string cplx_texte(const complexe& z, char decimalSep, ComplexStyle style)
 {
+    const bool spaced = style == ComplexStyle::Spaced;
     const std::string re = platform::formatNumber(z.re, decimalSep);
-    if (z.im >= 0)
-        return re + " + " + platform::formatNumber(z.im, decimalSep) + "i";
-    return re + " - " + platform::formatNumber(-z.im, decimalSep) + "i";
+    const char* sign = z.im >= 0 ? (spaced ? " + " : "+") : (spaced ? " - " : "-");
+    return re + sign + platform::formatNumber(std::abs(z.im), decimalSep) + "i";
 }
 
 std::string polaire_texte(const polaire& p, char decimalSep)

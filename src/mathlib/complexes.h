@@ -68,8 +68,12 @@ complexe cplx_artanh_log(const complexe& z, bool* failed = nullptr);
 bool cplx_polaire(const complexe& z, polaire& p);
 complexe polaire_cplx(const polaire& p);
 
-// "1 + 2i", "1 - 2i" in the general number format with `decimalSep`.
-std::string cplx_texte(const complexe& z, char decimalSep = '.');
+// How a complex number is written: "1 + 2i" (spaced) or "1+2i" (joined, the equation list).
+enum class ComplexStyle { Spaced, Joined };
+
+// "1 + 2i", "1 - 2i" in the general number format with `decimalSep`: the sign between the parts
+// is that of im (never "+-"); -0 writes "+ 0i".
+std::string cplx_texte(const complexe& z, char decimalSep = '.', ComplexStyle style = ComplexStyle::Spaced);
 // "2 + 0,5Th", "2 - 0,5Th".
 std::string polaire_texte(const polaire& p, char decimalSep = '.');
 

@@ -363,7 +363,8 @@ private:
                     const std::size_t innerEnd = close < 0 ? end : static_cast<std::size_t>(close);
                     const bool x = inX || (step.func == Func::None && xShaped(m_text.substr(j + 1, innerEnd - j - 1)));
                     const auto child = sequence(j + 1, innerEnd, x ? depth : depth + 1, x);
-                    if (!child)
+                    // Empty parentheses hold nothing to apply a function to: "()", "sin(".
+                    if (!child || m_program.sequences[static_cast<std::size_t>(*child)].count == 0)
                         return std::nullopt;
                     step.kind = Kind::Group;
                     step.child = *child;

@@ -19,11 +19,18 @@ class Block {
 public:
     Block(const BeamInputs& in, BeamTexts& out, char sep) : m_in(in), m_out(out), m_sep(sep) {}
 
-    double l() const { return read(m_in.l); }
-    double P() const { return read(m_in.p); }
-    double a() const { return read(m_in.a); }
-    double C() const { return read(m_in.c); }
-    double EI() const { return read(m_in.e) * read(m_in.iz); }
+    double l() const { return input(BeamInput::l, m_in.l); }
+    double P() const { return input(BeamInput::p, m_in.p); }
+    // The load or couple stands on the beam: from A to B.
+    double a() const
+    {
+        const double a = input(BeamInput::a, m_in.a);
+        if (a > l())
+            throw Failed{};
+        return a;
+    }
+    double C() const { return input(BeamInput::c, m_in.c); }
+    double EI() const { return input(BeamInput::e, m_in.e) * input(BeamInput::iz, m_in.iz); }
 
     // A number piece: the value in the general number format, its own sign included.
     std::string n(double v) const
@@ -51,7 +58,15 @@ public:
 private:
     static double read(const std::string& text)
     {
-        const auto v = platform::readNumber(text);
+        const auto v = readShown(text);
+        if (!v)
+            throw Failed{};
+        return *v;
+    }
+    // An input inside its domain.
+    static double input(BeamInput which, const std::string& text)
+    {
+        const auto v = readShown(text, beamInputSpec(which).domain);
         if (!v)
             throw Failed{};
         return *v;
@@ -65,11 +80,11 @@ private:
 using B = BeamBox;
 
 // Point force P at a from A.
-void pointLoad(int k, Block& s, const BeamInputs& in)
+void pointLoad(int k, Block& s)
 {
     switch (k) {
     case 0:  // A fixed, B free
-        s.put(B::ra, [&] { return in.p; });
+        s.put(B::ra, [&] { return s.n(s.P()); });
         s.put(B::ma, [&] { return s.n(s.P() * s.a()); });
         s.put(B::f, [&] {
             const double a = s.a();
@@ -83,7 +98,7 @@ void pointLoad(int k, Block& s, const BeamInputs& in)
         });
         s.put(B::t1, [&] { return s.n(-s.P()); });
         s.put(B::t2, [] { return std::string("0"); });
-        s.put(B::m1, [&] { return in.p + " x -" + s.n(s.P() * s.a()); });
+        s.put(B::m1, [&] { return s.n(s.P()) + " x -" + s.n(s.P() * s.a()); });
         s.put(B::m2, [] { return std::string("0"); });
         break;
     case 1: {  // A pin, B roller
@@ -208,7 +223,7 @@ void pointLoad(int k, Block& s, const BeamInputs& in)
 }
 
 // Uniform line load p.
-void uniformLoad(int k, Block& s, const BeamInputs& in)
+void uniformLoad(int k, Block& s)
 {
     const auto pl = [&] { return s.P() * s.l(); };
     switch (k) {
@@ -220,7 +235,7 @@ void uniformLoad(int k, Block& s, const BeamInputs& in)
             const double p = s.P(), l = s.l(), EI = s.EI();
             return s.n(-p / (24 * EI)) + " x4  +" + s.n(p * l / (6 * EI)) + " x3 -" + s.n(p * l * l / (4 * EI)) + " x2";
         });
-        s.put(B::t1, [&] { return in.p + " x" + s.joined(-pl()); });
+        s.put(B::t1, [&] { return s.n(s.P()) + " x" + s.joined(-pl()); });
         s.put(B::m1, [&] { return s.n(-0.5 * s.P()) + " x2  +" + s.n(pl()) + " x" + s.joined(-pl() * s.l() / 2); });
         break;
     case 5:  // A pin, B roller
@@ -273,7 +288,7 @@ void uniformLoad(int k, Block& s, const BeamInputs& in)
 }
 
 // Linear and triangular line loads of peak p.
-void linearLoad(int k, Block& s, const BeamInputs& in)
+void linearLoad(int k, Block& s)
 {
     const auto pl = [&] { return s.P() * s.l(); };
     const auto pl2 = [&] { return s.P() * s.l() * s.l(); };
@@ -290,7 +305,7 @@ void linearLoad(int k, Block& s, const BeamInputs& in)
             return s.n(p / (120 * EI * l)) + " x5 -" + s.n(p / (24 * EI)) + " x4 +" + s.n(p * l / (12 * EI)) + " x3 -" +
                    s.n(p * l * l / (12 * EI)) + " x2";
         });
-        s.put(B::t1, [&] { return s.n(-0.5 * s.P() / s.l()) + " x2 +" + in.p + " x- " + s.n(pl() / 2); });
+        s.put(B::t1, [&] { return s.n(-0.5 * s.P() / s.l()) + " x2 +" + s.n(s.P()) + " x- " + s.n(pl() / 2); });
         s.put(B::m1, [&] {
             return s.n(s.P() / (6 * s.l())) + " x3 -" + s.n(s.P() / 2) + " x2 +" + s.n(pl() / 2) + " x -" + s.n(pl2() / 6);
         });
@@ -308,7 +323,7 @@ void linearLoad(int k, Block& s, const BeamInputs& in)
         s.put(B::m1, [&] { return s.n(-s.P() / (3 * s.l())) + " x3 +" + s.n(pl() / 4) + " x "; });
         s.put(B::t2, [&] { return s.n(s.P() / s.l()) + " x2 -" + s.n(2 * s.P()) + " x +" + s.n(0.75 * pl()); });
         s.put(B::m2, [&] {
-            return s.n(s.P() / (3 * s.l())) + " x3 -" + in.p + " x2 +" + s.n(0.75 * pl()) + " x -" + s.n(pl2() / 12);
+            return s.n(s.P() / (3 * s.l())) + " x3 -" + s.n(s.P()) + " x2 +" + s.n(0.75 * pl()) + " x -" + s.n(pl2() / 12);
         });
         break;
     case 10:  // A pin, B fixed; 0 at A up to p at B
@@ -405,19 +420,19 @@ void linearLoad(int k, Block& s, const BeamInputs& in)
 }
 
 // Point couple C at a from A.
-void couple(int k, Block& s, const BeamInputs& in)
+void couple(int k, Block& s)
 {
     switch (k) {
     case 16:  // A fixed, B free
         s.put(B::ra, [] { return std::string("0"); });
-        s.put(B::ma, [&] { return in.c; });
+        s.put(B::ma, [&] { return s.n(s.C()); });
         s.put(B::f, [&] { return s.n(s.C() * s.a() * (s.l() - s.a() / 2) / s.EI()); });
         s.put(B::f1, [&] { return s.n(s.C() * s.a() * s.a() / (2 * s.EI())); });
         s.put(B::defo1, [&] { return s.n(s.C() / (2 * s.EI())) + " x2"; });
         s.put(B::defo2, [&] { return s.n(s.C() * s.a() / s.EI()) + " x -" + s.n(s.C() * s.a() * s.a() / (2 * s.EI())); });
         s.put(B::t1, [] { return std::string("0"); });
         s.put(B::t2, [] { return std::string("0"); });
-        s.put(B::m1, [&] { return in.c; });
+        s.put(B::m1, [&] { return s.n(s.C()); });
         s.put(B::m2, [] { return std::string("0"); });
         break;
     case 17:  // A pin, B roller
@@ -439,7 +454,7 @@ void couple(int k, Block& s, const BeamInputs& in)
         s.put(B::t1, [&] { return s.n(s.C() / s.l()); });
         s.put(B::t2, [&] { return s.n(s.C() / s.l()); });
         s.put(B::m1, [&] { return s.n(s.C() / s.l()) + " x"; });
-        s.put(B::m2, [&] { return s.n(s.C() / s.l()) + " x -" + in.c; });
+        s.put(B::m2, [&] { return s.n(s.C() / s.l()) + " x -" + s.n(s.C()); });
         break;
     case 18: {  // A pin, B fixed
         const auto r = [&] {
@@ -466,7 +481,7 @@ void couple(int k, Block& s, const BeamInputs& in)
         s.put(B::t1, [&] { return s.n(-r()); });
         s.put(B::t2, [&] { return s.n(-r()); });
         s.put(B::m1, [&] { return s.n(r()) + " x"; });
-        s.put(B::m2, [&] { return s.n(r()) + " x -" + in.c; });
+        s.put(B::m2, [&] { return s.n(r()) + " x -" + s.n(s.C()); });
         break;
     }
     case 19: {  // A and B fixed
@@ -515,13 +530,14 @@ void couple(int k, Block& s, const BeamInputs& in)
 
 void solveBeam(int caseNo, const BeamInputs& in, BeamTexts& results, char decimalSep)
 {
-    // An input of the case holding a text that is not a number answers nothing; an empty one
-    // fails the statements that read it.
+    // An input of the case holding a text that is not a number of its domain answers nothing;
+    // an empty one, or a load placed beyond B, fails the statements that read it.
     if (caseNo >= 0 && caseNo < kBeamCaseCount) {
         const BeamCaptions captions = beamCaptions(caseNo);
         const std::string* const texts[] = {&in.l, &in.p, &in.a, &in.c, &in.e, &in.iz};
         for (std::size_t k = 0; k < captions.inputs.size(); ++k)
-            if (!captions.inputs[k].text.empty() && !platform::isBlankText(*texts[k]) && !platform::readNumber(*texts[k])) {
+            if (!captions.inputs[k].text.empty() && !platform::isBlankText(*texts[k]) &&
+                !readShown(*texts[k], beamInputSpec(static_cast<BeamInput>(k)).domain)) {
                 for (std::string& r : results)
                     r.clear();
                 return;
@@ -529,13 +545,13 @@ void solveBeam(int caseNo, const BeamInputs& in, BeamTexts& results, char decima
     }
     Block s(in, results, decimalSep);
     if (caseNo >= 0 && caseNo <= 3)
-        pointLoad(caseNo, s, in);
+        pointLoad(caseNo, s);
     else if (caseNo <= 7)
-        uniformLoad(caseNo, s, in);
+        uniformLoad(caseNo, s);
     else if (caseNo <= 15)
-        linearLoad(caseNo, s, in);
+        linearLoad(caseNo, s);
     else if (caseNo <= 19)
-        couple(caseNo, s, in);
+        couple(caseNo, s);
 }
 
 }  // namespace physics

@@ -9,8 +9,9 @@
 
 namespace physics {
 
-// Texts of the input boxes, as typed: l (mm), P or p (N, N/mm), a (mm), C (Nmm), E (MPa),
-// Iz (mm4). Numbers are read with "," or "." as decimal separator.
+// The inputs as texts (the values the window read, empty where it read none): l (mm), P or p
+// (N, N/mm), a (mm), C (Nmm), E (MPa), Iz (mm4). Numbers are read with "," or "." as decimal
+// separator.
 struct BeamInputs {
     std::string l, p, a, c, e, iz;
 };
@@ -23,9 +24,10 @@ inline const std::string& box(const BeamTexts& t, BeamBox b) { return t[static_c
 
 // Runs the statements of a case (0 to 19), one per result box, in a fixed order. Each
 // statement reads what it needs (inputs, or the current text of an earlier result box) and
-// writes its box; one whose input is empty or not a number, or whose value is not finite
-// (l, E or Iz equal to 0), leaves its box as it was and the next one runs. Boxes the case
-// does not show are not touched. Numbers are written in the general number format with
+// writes its box; one whose input is empty, whose load or couple stands beyond B (a > l), or
+// whose value is not finite, empties its box and the next one runs. An input the case shows
+// that holds no number of its domain (beamInputSpec) empties every box. Boxes the case does not
+// show are not touched. Numbers are written in the general number format with
 // `decimalSep`.
 //
 // Signs: loads act downward for positive P, p; deflections are negative downward; RA, RB are

@@ -148,4 +148,22 @@ BeamCaptions beamCaptions(int caseNo)
     return c;
 }
 
+platform::InputSpec beamInputSpec(BeamInput input)
+{
+    using platform::Domain;
+    using platform::InputSpec;
+    switch (input) {
+    case BeamInput::p:
+    case BeamInput::c:
+        return InputSpec::real();
+    case BeamInput::a:
+        return InputSpec::real(Domain::nonNegative());
+    case BeamInput::l:
+    case BeamInput::e:
+    case BeamInput::iz:
+        break;
+    }
+    return InputSpec::real(Domain::positive());
+}
+
 }  // namespace physics

@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "platform/inputs.h"
+
 namespace physics {
 
 inline constexpr int kBeamCaseCount = 20;
@@ -61,5 +63,10 @@ struct BeamCaptions {
     std::array<Caption, kBeamBoxCount> results;
 };
 BeamCaptions beamCaptions(int caseNo);
+
+// What an input takes: the length, the modulus and the inertia are more than nothing; the load
+// and the couple keep their direction (either sign, or none); the place a of the load or couple
+// runs from A (0) on, up to B (l, which the solver checks).
+platform::InputSpec beamInputSpec(BeamInput input);
 
 }  // namespace physics

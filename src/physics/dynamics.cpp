@@ -16,26 +16,31 @@ constexpr double kPi = std::numbers::pi;
 
 void computeCylinder(CylinderBoxes& b, char sep)
 {
-    const Opt D = readBox(b.D), d = readBox(b.d), l = readBox(b.l), ro = readBox(b.ro);
-    putSingle(b.m, D && d && l && ro ? Opt(kPi / 4 * *l * (*D * *D - *d * *d) * *ro / 1e9) : std::nullopt, sep);
-    const Opt m = readBox(b.m);
+    using platform::Domain;
+    const Opt D = readShown(b.D, Domain::positive()), d = readShown(b.d, Domain::nonNegative()),
+              l = readShown(b.l, Domain::positive()), ro = readShown(b.ro, Domain::positive());
+    // The bore stays inside the cylinder: a bore of D or more leaves no mass.
+    const Opt mass = D && d && l && ro ? Opt(kPi / 4 * *l * (*D * *D - *d * *d) * *ro / 1e9) : std::nullopt;
+    putSingle(b.m, platform::within(mass, Domain::positive()), sep);
+    const Opt m = readShown(b.m, Domain::positive());
     putSingle(b.J, m && D && d ? Opt(0.125 * *m * (*D * *D + *d * *d) / 1000000) : std::nullopt, sep);
 }
 
 void computeCentrifugal(CentrifugalBoxes& b, char sep)
 {
-    const Opt m = readBox(b.m), r = readBox(b.r), n = readBox(b.n);
+    using platform::Domain;
+    const Opt m = readShown(b.m, Domain::positive()), r = readShown(b.r, Domain::nonNegative()), n = readShown(b.n);
     putSingle(b.w, n ? Opt(*n * kPi / 30) : std::nullopt, sep);
-    const Opt w = readBox(b.w);
+    const Opt w = readShown(b.w);
     putSingle(b.acc, w && r ? Opt(*w * *w * *r) : std::nullopt, sep);
-    const Opt acc = readBox(b.acc);
+    const Opt acc = readShown(b.acc);
     putSingle(b.force, acc && m ? Opt(*acc * *m) : std::nullopt, sep);
     putSingle(b.v, w && r ? Opt(*w * *r) : std::nullopt, sep);
 }
 
 std::optional<std::array<double, 100>> stepResponse(double k, double m, double f, double zeta, double dtMs)
 {
-    if (!(k > 0) || !(m > 0))
+    if (!(k > 0) || !(m > 0) || !(zeta >= 0) || !(dtMs > 0) || !std::isfinite(f))
         return std::nullopt;
     const double w0 = std::sqrt(k / m);
     const double a = zeta * w0;
@@ -66,13 +71,16 @@ std::optional<std::array<double, 100>> stepResponse(double k, double m, double f
 SpringFrequencies springFrequencies(double k, double m, double f, double zeta)
 {
     SpringFrequencies out;
-    if (k > 0 && m > 0) {
+    if (!(k > 0))
+        return out;
+    if (m > 0 && std::isfinite(k / m)) {
         const double w0 = std::sqrt(k / m);
         out.natural = w0 / (2 * kPi);
-        // From critical damping on, the mass no longer oscillates.
-        out.damped = zeta * zeta < 1 ? std::sqrt(1 - zeta * zeta) * w0 / (2 * kPi) : 0.0;
+        // From critical damping on, the mass no longer oscillates; a damping below nothing is none.
+        if (zeta >= 0)
+            out.damped = zeta * zeta < 1 ? std::sqrt(1 - zeta * zeta) * w0 / (2 * kPi) : 0.0;
     }
-    if (k != 0 && std::isfinite(f / k * 1000000))
+    if (std::isfinite(f / k * 1000000))
         out.staticUm = f / k * 1000000;
     return out;
 }

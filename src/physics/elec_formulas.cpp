@@ -16,55 +16,85 @@ namespace {
 
 const std::vector<ElecFormula>& table()
 {
+    using platform::Domain;
+    using platform::InputSpec;
+    // What the rows take: a component's value (L, C, a distance, a count of turns) is more than
+    // nothing; a resistance, a reactance or a frequency may be nothing; a voltage or a current
+    // keeps its sign. An empty row counts 0 only where the formula's own rule says so (18, 21,
+    // 36) and 0 is a value of the row.
+    const InputSpec P = InputSpec::real(Domain::positive());
+    const InputSpec N = InputSpec::real(Domain::nonNegative());
+    const InputSpec S = InputSpec::real();
+    const InputSpec N0 = N.emptyMeans(0);
+    const InputSpec S0 = S.emptyMeans(0);
+    const InputSpec plates = InputSpec::count();
+    const InputSpec direction = InputSpec::whole(Domain::wholeRange(0, 1)).emptyMeans(0);
+    const auto in = [](const char* name, const char* unit, const InputSpec& spec, const char* initial = "") {
+        return ElecRow{name, unit, initial, spec};
+    };
     static const std::vector<ElecFormula> formulas = {
-        {"Loi d'ohm.", {{"R", "ohm"}, {"I", "A"}}, {{"U", "V"}}},
-        {"Calcul de Puissance", {{"U", "V"}, {"I", "A"}}, {{"P", "W"}}},
-        {"Formule de Thomson  F²=25330/(L*C)", {{"L", "µH"}, {"C", "pF"}}, {{"F", "Mhz"}}},
-        {"Composition Capa série ou L ou R en //", {{"Ca La Ra", ""}, {"Cb Lb Rb", ""}}, {{"Cr Lr Rr", ""}}},
-        {"Inductance  LµH=0,197d²n²/(9d+20l)", {{"Diam", "cm"}, {"Lg", "cm"}, {"Nb tours", ""}}, {{"L", "µH"}}},
-        {"Capacité d'un condensateur f(Nb,Er,S,Ep)", {{"Nb Plaques", ""}, {"Er", ""}, {"S tours", "cm²"}, {"D", "cm"}}, {{"C", "pF"}}},
-        {"Impédance d'une inductance L   Z=2PiFL", {{"L", "µH"}, {"F", "Mhz"}}, {{"Z", "ohm"}}},
-        {"Impédance d'un condensateur C  Z=1e6/2PiFC", {{"C", "pF"}, {"F", "Mhz"}}, {{"Z", "ohm"}}},
-        {"Gain de Puissance en dB  G=10log(Ps/Pe)", {{"Ps", ""}, {"Pe", ""}}, {{"G", "dB"}}},
-        {"Gain de Tension en dB  G=20log(Us/Ue)", {{"Us", ""}, {"Ue", ""}}, {{"G", "dB"}}},
-        {"Tension sortie de transfo Us=Up(Ns/Np)", {{"Up", ""}, {"Ns", ""}, {"Np", ""}}, {{"Us", ""}}},
-        {"Impédance sortie de transfo Zs=Zp(Ns/Np)²", {{"Zp", ""}, {"Ns", ""}, {"Np", ""}}, {{"Zs", ""}}},
-        {"Facteur Q d'une inductance L d'impédance XL", {{"XL", "ohm"}, {"r", "ohm"}}, {{"Q", ""}}},
-        {"Impédance Zr de L r //C à fréq.de résonance f(XL,r)", {{"XL", "ohm"}, {"r", "ohm"}}, {{"Z res", "ohm"}}},
-        {"Impédance Zr de L r //C à fréq.de résonance f(XL,Q)", {{"XL", "ohm"}, {"Q", ""}}, {{"Z res", "ohm"}}},
-        {"Impédance Zr de L r //C à fréq.de résonance f(F,L,r)", {{"F", "Mhz"}, {"L", "µH"}, {"r", "ohm"}}, {{"Z res", "ohm"}}},
-        {"Impédance Zr de L r //C à fréq. de résonance f(L,r,C)", {{"L", "µH"}, {"C", "pF"}, {"r", "ohm"}}, {{"Z res", "ohm"}}},
-        {"Conversion Fréquence Longueur d'onde", {{"Coef", "", "1"}, {"Fact Vélocité", "", "1"}, {"Lambda", "m"}}, {{"F", "Mhz"}}},
-        {"Impédance série d'un circuit R,L,C", {{"F", "Mhz"}, {"R", "ohm"}, {"L", "µH"}, {"C", "pF"}}, {{"Zs", "ohm"}, {"Phi", "°"}}},
-        {"Impédance // LC f(F,L,C)", {{"F", "Mhz"}, {"L", "µH"}, {"C", "pF"}}, {{"Zp", "ohm"}}},
-        {"Impédance // LC f(XL,XC)", {{"XL", "ohm"}, {"XC", "ohm"}}, {{"Zp", "ohm"}}},
-        {"Impédance Lr //C f(F,L,r,C) toutes fréquences", {{"F", "Mhz"}, {"L", "µH"}, {"C", "pF"}, {"R", "ohm"}}, {{"Zp", "ohm"}, {"Q", ""}}},
-        {"Le 555 en monostable", {{"R", "Kohm"}, {"C", "nF"}}, {{"t", "s"}}},
-        {"Le 555 en astable", {{"Ra", "Kohm"}, {"Rb", "Kohm"}, {"C", "nF"}}, {{"F", "Khz"}}},
-        {"Oscillateur Cmos RC", {{"K", ""}, {"R", "Kohm"}, {"C", "nF"}}, {{"F", "Khz"}, {"T", "µs"}}},
-        {"Oscillateur Cmos LC", {{"L", "µH"}, {"C1", "nF"}, {"C2", "nF"}}, {{"F", "Khz"}}},
-        {"Filtre passe bande audio à ampli op", {{"C", "nF"}, {"Re", "Kohm"}, {"Rb", "Kohm"}, {"Rh", "Kohm"}}, {{"F", "Khz"}, {"BP", "Hz"}}},
-        {"Constante de temps du circuit RC", {{"R", "Kohm"}, {"C", "µF"}}, {{"T  (63%)", "ms"}, {"T (100%)", "ms"}}},
-        {"Constante de temps du circuit RL", {{"R", "Kohm"}, {"L", "mH"}}, {{"T  (63%)", "ms"}, {"T (100%)", "ms"}}},
-        {"Impédance Z0 d'une ligne symétrique", {{"D", ""}, {"d", ""}}, {{"Z", "ohm"}}},
-        {"Impédance Z0 d'une ligne symétrique (bis)", {{"D", ""}, {"d", ""}, {"Epsilon", "", "1"}}, {{"Z", "ohm"}}},
-        {" Impédance Z0 d'un câble coaxial", {{"D", ""}, {"d", ""}, {"Epsilon", "", "1"}}, {{"Z", "ohm"}}},
-        {"Impédance Z0 d'un simple fil au dessus du sol", {{"H", ""}, {"d", ""}}, {{"Z", "ohm"}}},
-        {"Diviseur de tension par 2 résistances", {{"U", "V"}, {"R1", ""}, {"R2", ""}}, {{"Us", "V"}}},
-        {"Diviseur de tension par potentiomètre (valeur totale)", {{"U", "V"}, {"P", ""}, {"R", ""}}, {{"Us", "V"}}},
-        {"Diviseur de courant par 2 charges", {{"It", "A"}, {"R1", ""}, {"R2", ""}}, {{"I1", "A"}, {"I2", "A"}}},
+        {"Loi d'ohm.", {in("R", "ohm", N), in("I", "A", S)}, {{"U", "V"}}},
+        {"Calcul de Puissance", {in("U", "V", S), in("I", "A", S)}, {{"P", "W"}}},
+        {"Formule de Thomson  F²=25330/(L*C)", {in("L", "µH", P), in("C", "pF", P)}, {{"F", "Mhz"}}},
+        {"Composition Capa série ou L ou R en //", {in("Ca La Ra", "", P), in("Cb Lb Rb", "", P)}, {{"Cr Lr Rr", ""}}},
+        {"Inductance  LµH=0,197d²n²/(9d+20l)", {in("Diam", "cm", P), in("Lg", "cm", N), in("Nb tours", "", P)},
+         {{"L", "µH"}}},
+        {"Capacité d'un condensateur f(Nb,Er,S,Ep)",
+         {in("Nb Plaques", "", plates), in("Er", "", P), in("S tours", "cm²", P), in("D", "cm", P)}, {{"C", "pF"}}},
+        {"Impédance d'une inductance L   Z=2PiFL", {in("L", "µH", P), in("F", "Mhz", N)}, {{"Z", "ohm"}}},
+        {"Impédance d'un condensateur C  Z=1e6/2PiFC", {in("C", "pF", P), in("F", "Mhz", N)}, {{"Z", "ohm"}}},
+        {"Gain de Puissance en dB  G=10log(Ps/Pe)", {in("Ps", "", P), in("Pe", "", P)}, {{"G", "dB"}}},
+        {"Gain de Tension en dB  G=20log(Us/Ue)", {in("Us", "", P), in("Ue", "", P)}, {{"G", "dB"}}},
+        {"Tension sortie de transfo Us=Up(Ns/Np)", {in("Up", "", S), in("Ns", "", P), in("Np", "", P)}, {{"Us", ""}}},
+        {"Impédance sortie de transfo Zs=Zp(Ns/Np)²", {in("Zp", "", N), in("Ns", "", P), in("Np", "", P)}, {{"Zs", ""}}},
+        {"Facteur Q d'une inductance L d'impédance XL", {in("XL", "ohm", N), in("r", "ohm", N)}, {{"Q", ""}}},
+        {"Impédance Zr de L r //C à fréq. de résonance f(XL,r)", {in("XL", "ohm", N), in("r", "ohm", N)},
+         {{"Z res", "ohm"}}},
+        {"Impédance Zr de L r //C à fréq. de résonance f(XL,Q)", {in("XL", "ohm", N), in("Q", "", N)}, {{"Z res", "ohm"}}},
+        {"Impédance Zr de L r //C à fréq. de résonance f(F,L,r)", {in("F", "Mhz", N), in("L", "µH", P), in("r", "ohm", N)},
+         {{"Z res", "ohm"}}},
+        {"Impédance Zr de L r //C à fréq. de résonance f(L,r,C)", {in("L", "µH", P), in("C", "pF", P), in("r", "ohm", N)},
+         {{"Z res", "ohm"}}},
+        {"Conversion Fréquence Longueur d'onde", {in("Coef", "", P, "1"), in("Fact Vélocité", "", P, "1"), in("Lambda", "m", P)},
+         {{"F", "Mhz"}}},
+        {"Impédance série d'un circuit R,L,C", {in("F", "Mhz", N0), in("R", "ohm", N0), in("L", "µH", N0), in("C", "pF", P)},
+         {{"Zs", "ohm"}, {"Phi", "°"}}},
+        {"Impédance // LC f(F,L,C)", {in("F", "Mhz", N), in("L", "µH", P), in("C", "pF", P)}, {{"Zp", "ohm"}}},
+        {"Impédance // LC f(XL,XC)", {in("XL", "ohm", N), in("XC", "ohm", N)}, {{"Zp", "ohm"}}},
+        {"Impédance Lr //C f(F,L,r,C) toutes fréquences",
+         {in("F", "Mhz", N0), in("L", "µH", N0), in("C", "pF", P), in("R", "ohm", N0)}, {{"Zp", "ohm"}, {"Q", ""}}},
+        {"Le 555 en monostable", {in("R", "Kohm", P), in("C", "nF", P)}, {{"t", "s"}}},
+        {"Le 555 en astable", {in("Ra", "Kohm", P), in("Rb", "Kohm", P), in("C", "nF", P)}, {{"F", "Khz"}}},
+        {"Oscillateur Cmos RC", {in("K", "", P), in("R", "Kohm", P), in("C", "nF", P)}, {{"F", "Khz"}, {"T", "µs"}}},
+        {"Oscillateur Cmos LC", {in("L", "µH", P), in("C1", "nF", P), in("C2", "nF", P)}, {{"F", "Khz"}}},
+        {"Filtre passe bande audio à ampli op", {in("C", "nF", P), in("Re", "Kohm", P), in("Rb", "Kohm", P), in("Rh", "Kohm", P)},
+         {{"F", "Khz"}, {"BP", "Hz"}}},
+        {"Constante de temps du circuit RC", {in("R", "Kohm", N), in("C", "µF", P)}, {{"T  (63%)", "ms"}, {"T (100%)", "ms"}}},
+        {"Constante de temps du circuit RL", {in("R", "Kohm", P), in("L", "mH", N)}, {{"T  (63%)", "ms"}, {"T (100%)", "ms"}}},
+        {"Impédance Z0 d'une ligne symétrique", {in("D", "", P), in("d", "", P)}, {{"Z", "ohm"}}},
+        {"Impédance Z0 d'une ligne symétrique (bis)", {in("D", "", P), in("d", "", P), in("Epsilon", "", P, "1")},
+         {{"Z", "ohm"}}},
+        {" Impédance Z0 d'un câble coaxial", {in("D", "", P), in("d", "", P), in("Epsilon", "", P, "1")}, {{"Z", "ohm"}}},
+        {"Impédance Z0 d'un simple fil au dessus du sol", {in("H", "", P), in("d", "", P)}, {{"Z", "ohm"}}},
+        {"Diviseur de tension par 2 résistances", {in("U", "V", S), in("R1", "", N), in("R2", "", N)}, {{"Us", "V"}}},
+        {"Diviseur de tension par potentiomètre (valeur totale)", {in("U", "V", S), in("P", "", P), in("R", "", N)},
+         {{"Us", "V"}}},
+        {"Diviseur de courant par 2 charges", {in("It", "A", S), in("R1", "", N), in("R2", "", N)},
+         {{"I1", "A"}, {"I2", "A"}}},
         {"Transformation d'impédance d'un Feeder",
-         {{"Z Ligne", "ohm"}, {"Vélocité", ""}, {"L", "m"}, {"F", "Mhz"}, {"Z resis E", "ohm"}, {"Z react E", "ohm"},
-          {"Sens", ""}},
+         {in("Z Ligne", "ohm", P), in("Vélocité", "", P), in("L", "m", N0), in("F", "Mhz", N0), in("Z resis E", "ohm", N0),
+          in("Z react E", "ohm", S0), in("Sens", "", direction)},
          {{"Z resis S", "ohm"}, {"Z react S", "ohm"}, {"Zt", "ohm"}, {"Phi", "°"}}},
-        {"Impédance d'un circuit L,r//C à n'importe quelle fréquence", {{"F", "Mhz"}, {"L", "µH"}, {"C", "pF"}, {"r", "ohm"}},
+        {"Impédance d'un circuit L,r//C à n'importe quelle fréquence",
+         {in("F", "Mhz", P), in("L", "µH", P), in("C", "pF", P), in("r", "ohm", N)},
          {{"2PiF", ""}, {"XL", "ohm"}, {"XC", "ohm"}, {"ZLr", "ohm"}, {"ZLrC", "ohm"}, {"Q", ""}, {"Z", "ohm"}}},
-        {"Grid-dip Calcul de LX", {{"Cb", "pF"}, {"F", "Mhz"}}, {{"LX", "µH"}}},
-        {"Grid-dip Calcul  de CX", {{"Lb", "µH"}, {"F", "Mhz"}}, {{"CX", "pF"}}},
-        {"Grid-dip   CB et LX", {{"FH", "Mhz"}, {"FB", "Mhz"}, {"CP", "pF"}}, {{"Cb", "pF"}, {"LX", "µH"}}},
-        {"Grid-dip Calcul de LX faible", {{"FH", "Mhz"}, {"FB", "Mhz"}, {"Cb", "pF"}}, {{"Lb", "µH"}, {"LX", "µH"}}},
-        {"Grid-dip Calcul  de CX faible", {{"FH", "Mhz"}, {"FB", "Mhz"}, {"Cb", "pF"}}, {{"CX", "pF"}}},
-        {"Capacimètre", {{"Pa", ""}, {"Pb", ""}, {"C1", ""}}, {{"CX", ""}}},
+        {"Grid-dip Calcul de LX", {in("Cb", "pF", P), in("F", "Mhz", P)}, {{"LX", "µH"}}},
+        {"Grid-dip Calcul  de CX", {in("Lb", "µH", P), in("F", "Mhz", P)}, {{"CX", "pF"}}},
+        {"Grid-dip   CB et LX", {in("FH", "Mhz", P), in("FB", "Mhz", P), in("CP", "pF", P)}, {{"Cb", "pF"}, {"LX", "µH"}}},
+        {"Grid-dip Calcul de LX faible", {in("FH", "Mhz", P), in("FB", "Mhz", P), in("Cb", "pF", P)},
+         {{"Lb", "µH"}, {"LX", "µH"}}},
+        {"Grid-dip Calcul  de CX faible", {in("FH", "Mhz", P), in("FB", "Mhz", P), in("Cb", "pF", P)}, {{"CX", "pF"}}},
+        {"Capacimètre", {in("Pa", "", N), in("Pb", "", P), in("C1", "", P)}, {{"CX", ""}}},
     };
     return formulas;
 }
@@ -93,6 +123,14 @@ double log10Of(double x)
     return std::log(x) / std::log(10.0);
 }
 
+// A value that must be more than nothing (a capacitance, an inductance).
+double more(double x)
+{
+    if (!(x > 0))
+        throw StepFailed{};
+    return x;
+}
+
 double finite(double x)
 {
     if (!std::isfinite(x))
@@ -107,10 +145,16 @@ double z(const Opt& v) { return v.value_or(0.0); }
 
 class Evaluation {
 public:
-    Evaluation(const ElecTexts& in, ElecTexts& out, char sep) : m_in(in), m_out(out), m_sep(sep) {}
+    Evaluation(const std::array<Opt, kElecRows>& in, ElecTexts& out, char sep) : m_in(in), m_out(out), m_sep(sep) {}
 
-    // Input row i read as a number.
-    double in(int i) const { return read(m_in[static_cast<std::size_t>(i)]); }
+    // Input row i as a number; a step that reads an empty row fails.
+    double in(int i) const
+    {
+        const Opt& v = m_in[static_cast<std::size_t>(i)];
+        if (!v)
+            throw StepFailed{};
+        return *v;
+    }
     // Result row j as shown in its box.
     double shown(int j) const { return read(m_out[static_cast<std::size_t>(j)]); }
 
@@ -134,13 +178,13 @@ public:
 private:
     static double read(const std::string& text)
     {
-        const auto v = platform::readNumber(text);
+        const auto v = readShown(text);
         if (!v)
             throw StepFailed{};
         return *v;
     }
 
-    const ElecTexts& m_in;
+    const std::array<Opt, kElecRows>& m_in;
     ElecTexts& m_out;
     char m_sep;
 };
@@ -334,15 +378,16 @@ void evaluate(int k, Evaluation& e)
         e.set(0, [&] { return dv(25330, x(0) * x(1) * x(1)); });
         break;
     case 40:
-        e.set(0, [&] { return dv(x(2), std::pow(dv(x(0), x(1)), 2) - 1); });
+        // The dip frequencies' order makes the capacitance: FH below FB gives none.
+        e.set(0, [&] { return more(dv(x(2), std::pow(dv(x(0), x(1)), 2) - 1)); });
         e.set(1, [&] { return dv(25330, e.shown(0) * x(0) * x(0)); });
         break;
     case 41:
         e.set(0, [&] { return dv(25330, x(2) * x(0) * x(0)); });
-        e.set(1, [&] { return e.shown(0) * (std::pow(dv(x(0), x(1)), 2) - 1); });
+        e.set(1, [&] { return more(e.shown(0) * (std::pow(dv(x(0), x(1)), 2) - 1)); });
         break;
     case 42:
-        e.set(0, [&] { return x(2) * (std::pow(dv(x(0), x(1)), 2) - 1); });
+        e.set(0, [&] { return more(x(2) * (std::pow(dv(x(0), x(1)), 2) - 1)); });
         break;
     case 43:
         e.set(0, [&] { return dv(x(0) * x(2), x(1)); });
@@ -364,22 +409,31 @@ void computeElec(int k, const ElecTexts& inputs, ElecTexts& results, char decima
 {
     if (k < 0 || k >= kElecFormulaCount)
         return;
-    // A text that is not a number computes nothing (an empty input is left to the formula).
-    const std::size_t shown = elecFormula(k).inputs.size();
-    for (std::size_t i = 0; i < shown && i < inputs.size(); ++i)
-        if (!platform::isBlankText(inputs[i]) && !platform::readNumber(inputs[i])) {
+    // A row holding a text that is not a number of its domain computes nothing; an empty row
+    // counts its formula's value for it, or fails the steps that read it.
+    const std::vector<ElecRow>& rows = elecFormula(k).inputs;
+    std::array<Opt, kElecRows> values{};
+    for (std::size_t i = 0; i < rows.size() && i < inputs.size(); ++i) {
+        const platform::InputSpec& spec = rows[i].spec;
+        if (platform::isBlankText(inputs[i])) {
+            values[i] = spec.whenEmpty;
+            continue;
+        }
+        values[i] = readShown(inputs[i], spec.domain);
+        if (!values[i]) {
             for (std::string& r : results)
                 r.clear();
             return;
         }
-    Evaluation e(inputs, results, decimalSep);
+    }
+    Evaluation e(values, results, decimalSep);
     evaluate(k, e);
 }
 
 void roundResults(ElecTexts& results, char decimalSep)
 {
     for (std::string& text : results) {
-        const auto v = platform::readNumber(text);
+        const auto v = readShown(text);
         if (!v)
             continue;
         const double rounded = platform::roundHalfAway(*v, 3);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/inputs.h"
+
 namespace physics {
 
 inline constexpr int kElecFormulaCount = 44;
@@ -15,6 +17,7 @@ struct ElecRow {
     const char* name;
     const char* unit;
     const char* initial = "";  // text an input box gets when the formula is chosen
+    platform::InputSpec spec{};  // what an input row takes (unused for results)
 };
 
 struct ElecFormula {
@@ -29,11 +32,14 @@ const ElecFormula& elecFormula(int k);
 
 using ElecTexts = std::array<std::string, kElecRows>;
 
-// Evaluates formula k from the input texts (locale numbers, "," or "."; empty or junk is an
-// error) into the result texts, written in the general number format with `decimalSep`.
-// A result whose computation fails (an unreadable input, a division by zero, the logarithm or
-// square root of a value out of range, a non-finite value) keeps its text. Formulas 18, 21
-// and 36 go through intermediate values: one that fails is empty and counts as 0 later on.
+// Evaluates formula k from the input texts ("," or "." as decimal separator) into the result
+// texts, written in the general number format with `decimalSep`. An input row holding a text
+// that is not a number of its row's domain empties every result; an empty row counts the
+// value its row gives an empty box, or fails the steps that read it. A result whose computation
+// fails (an empty input, a division by zero, the logarithm or square root of a value out of
+// range, a non-finite value, a capacitance or inductance of grid-dip frequencies in the wrong
+// order) is emptied. Formulas 18, 21 and 36 go through intermediate values: one that fails is
+// empty and counts as 0 later on.
 // Some results are computed from an earlier one as it is shown in its box.
 // Nothing happens outside 0..43.
 void computeElec(int k, const ElecTexts& inputs, ElecTexts& results, char decimalSep);

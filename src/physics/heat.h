@@ -31,7 +31,10 @@ struct LeakBoxes {
     std::string q;                // cm3/min
 };
 
-// Inputs read with the locale; results in single precision unless said otherwise.
+// Inputs read with the locale; results in single precision unless said otherwise. A mass, a
+// capacity, an area, a length, a density or a viscosity of nothing or less fails every step that
+// takes it; a time constant that is not more than nothing (no power, or a power and a change of
+// temperature of opposite signs) is not shown, nor is a final length of nothing or less.
 void computeHeating(HeatingBoxes& b, char decimalSep);
 void computeExpansion(ExpansionBoxes& b, char decimalSep);  // l2, ctl, ci in double precision
 void computeThrottle(ThrottleBoxes& b, char decimalSep);

@@ -14,8 +14,6 @@ constexpr double kPi = std::numbers::pi;
 // Above this many half turns the circles would be far below a pixel.
 constexpr double kMaxHalfTurns = 2e6;
 
-// An empty box counts as 0; a text that is not a number reads nothing.
-std::optional<double> figure(const std::string& text) { return platform::readNumberOr(text, 0.0); }
 
 // Integer part of a quotient; empty when the division fails or does not fit.
 std::optional<long> wholeQuotient(double a, double b)
@@ -32,8 +30,11 @@ std::optional<long> wholeQuotient(double a, double b)
 
 std::optional<ReelSize> reelSize(const ReelInputs& in)
 {
-    const auto D = figure(in.de), d = figure(in.di), w = figure(in.l), t = figure(in.dt), L = figure(in.ls);
-    if (!D || !d || !w || !t || !L)
+    const platform::Domain more = platform::Domain::positive();
+    const auto D = readShown(in.de, more), d = readShown(in.di, more), w = readShown(in.l, more),
+               t = readShown(in.dt, more), L = readShown(in.ls, platform::Domain::nonNegative());
+    // The drum stands inside the flanges.
+    if (!D || !d || !w || !t || !L || *d > *D)
         return std::nullopt;
     return ReelSize{*D / 100, *d / 100, *w / 100, *t / 1000, *L};
 }

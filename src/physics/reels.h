@@ -8,8 +8,8 @@
 
 namespace physics {
 
-// Input texts read as numbers ("," or "." as decimal separator; an empty box counts as 0):
-// de, di, l in cm, dt (wire) in mm, ls (wanted length) in m.
+// Input texts read as numbers ("," or "." as decimal separator): de, di, l in cm, dt (wire) in
+// mm, each more than nothing, di no more than de; ls (wanted length) in m, from 0 up.
 struct ReelInputs {
     std::string de, di, l, dt, ls;
 };
@@ -41,8 +41,7 @@ struct ReelResult {
 };
 
 // Winds the wanted length half turn by half turn onto the drum of `layout`; empty when a box
-// holds a text that is not a number (an empty box counts as 0), for a wire of diameter 0 and
-// for counts or a length too large to hold.
+// holds no number of its domain (see ReelInputs) and for counts or a length too large to hold.
 std::optional<ReelResult> windReel(const ReelInputs& in, const ReelLayout& layout);
 
 // Inputs in metres; empty as windReel.

@@ -14,7 +14,7 @@ constexpr double kPi = std::numbers::pi;
 
 // A result read back; not a number (so that what is computed from it fails) when the box is
 // empty.
-double readBack(const std::string& text) { return platform::readNumber(text).value_or(std::nan("")); }
+double readBack(const std::string& text) { return readShown(text).value_or(std::nan("")); }
 
 // Writes one result; a non-finite value is a failed step and empties the box.
 void put(SectionTexts& boxes, SectionBox box, double value, char sep)
@@ -28,24 +28,30 @@ bool isOdd(double x) { return std::fmod(std::nearbyint(x), 2.0) != 0.0; }
 
 std::array<SectionInput, 4> sectionInputs(int shape)
 {
-    const SectionInput none{"", ""};
-    const SectionInput width{"Largeur (b)", "mm"};
-    const SectionInput height{"Hauteur (d)", "mm"};
-    const SectionInput flange{"Epaisseur (e1)", "mm"};
-    const SectionInput web{"Epaisseur (e2)", "mm"};
+    using platform::Domain;
+    using platform::InputSpec;
+    // Dimensions are more than nothing; the polygon has 3 sides or more; the triangle's apex
+    // may stand on either side of the base's right end, or above it when its box is empty.
+    const InputSpec length = InputSpec::real(Domain::positive());
+    const SectionInput none{"", "", length};
+    const SectionInput width{"Largeur (b)", "mm", length};
+    const SectionInput height{"Hauteur (d)", "mm", length};
+    const SectionInput flange{"Epaisseur (e1)", "mm", length};
+    const SectionInput web{"Epaisseur (e2)", "mm", length};
     switch (shape) {
     case kCircle:
-        return {SectionInput{"Diamètre (d)", "mm"}, none, none, none};
+        return {SectionInput{"Diamètre (d)", "mm", length}, none, none, none};
     case kISection:
     case kTSection:
     case kUSection:
         return {width, height, flange, web};
     case kRegularPolygon:
-        return {SectionInput{"Longueur d'un coté (b)", "mm"}, SectionInput{"Nombre de côtés (n)", ""}, none, none};
+        return {SectionInput{"Longueur d'un coté (b)", "mm", length},
+                SectionInput{"Nombre de côtés (n)", "", InputSpec::whole(Domain::wholeRange(3, 9007199254740992.0))}, none, none};
     case kRectangle:
-        return {width, SectionInput{"Hauteur (h)", "mm"}, none, none};
+        return {width, SectionInput{"Hauteur (h)", "mm", length}, none, none};
     case kTriangle:
-        return {width, height, SectionInput{"Largeur (a)", "mm"}, none};
+        return {width, height, SectionInput{"Largeur (a)", "mm", InputSpec::real().emptyMeans(0)}, none};
     default:
         return {none, none, none, none};
     }
@@ -55,17 +61,26 @@ void computeSection(int shape, const std::array<std::string, 4>& inputs, Section
 {
     if (shape < 0 || shape >= kSectionShapeCount)
         return;
-    // An empty input counts as 0; a text that is not a number computes nothing.
+    // Every input the shape uses holds a value of its domain (or is empty where that counts a
+    // value); the web fits between the flanges' ends. Otherwise nothing is computed.
     std::array<double, 4> e{};
     const auto used = sectionInputs(shape);
+    bool valid = true;
     for (std::size_t k = 0; k < 4; ++k) {
-        const auto v = platform::readNumberOr(inputs[k], 0.0);
-        if (!v && *used[k].caption != '\0') {
-            for (std::string& box : boxes)
-                box.clear();
-            return;
-        }
+        if (*used[k].caption == '\0')
+            continue;
+        const auto v = platform::isBlankText(inputs[k]) ? used[k].spec.whenEmpty : readShown(inputs[k], used[k].spec.domain);
+        valid = valid && v.has_value();
         e[k] = v.value_or(0);
+    }
+    if ((shape == kISection || shape == kTSection) && e[3] > e[0])
+        valid = false;
+    if (shape == kUSection && 2 * e[3] > e[0])
+        valid = false;
+    if (!valid) {
+        for (std::string& box : boxes)
+            box.clear();
+        return;
     }
     const double pi = kPi;
     const auto set = [&](SectionBox box, double value) { put(boxes, box, value, sep); };

@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+#include "platform/inputs.h"
+
 namespace physics {
 
 enum SectionShape {
@@ -18,10 +20,11 @@ enum SectionShape {
 };
 inline constexpr int kSectionShapeCount = 7;
 
-// Caption and unit of an input box; an empty caption means the box is not used.
+// Caption, unit and domain of an input box; an empty caption means the box is not used.
 struct SectionInput {
     const char* caption;
     const char* unit;
+    platform::InputSpec spec;
 };
 // The four inputs e(0..3) of a shape (all empty outside 0..6).
 std::array<SectionInput, 4> sectionInputs(int shape);
@@ -30,10 +33,11 @@ std::array<SectionInput, 4> sectionInputs(int shape);
 enum SectionBox { kArea = 0, kXc, kYc, kIxx, kIyy, kIzz };
 using SectionTexts = std::array<std::string, 6>;
 
-// Computes `shape` from the input texts (leading number, "," or "." as decimal separator,
-// empty or junk reads 0) into `boxes`, which hold the current result texts. Each result is
-// written in the general number format with `decimalSep`; a result that fails (a division by
-// zero, a non-finite value) leaves its box as it was. Results that need an earlier one read it
+// Computes `shape` from the input texts ("," or "." as decimal separator) into `boxes`, which
+// hold the current result texts. An input the shape uses that holds no value of its domain
+// (sectionInputs; an empty box counts where its domain gives it a value), or a web wider than the
+// flanges (e2 > b; 2 e2 > b for the U), empties every box. Each result is written in the general
+// number format with `decimalSep`; a result that fails (a non-finite value) is emptied. Results that need an earlier one read it
 // back from its box text: the polygon's and the T and U sections' A and Yc, the circle's and
 // polygon's Iyy' (= Ixx'), and Izz' = Ixx' + Iyy'.
 // Reference of Xc, Yc: circle its centre; I, T and U sections the left and top edges;

@@ -17,7 +17,9 @@ struct BoltBoxes {
     std::string af, ro, fs, mr, ms, md;
 };
 
-// Inputs read with the locale; af in double precision, the others in single precision.
+// Inputs read with the locale; af in double precision, the others in single precision. Pitch
+// and diameters are more than nothing, frictions and the torque may be nothing: other values
+// fail every step that takes them. A clamping force below nothing is not shown.
 void computeBolt(BoltBoxes& b, char decimalSep);
 
 struct ColletBoxes {
@@ -28,6 +30,7 @@ struct ColletBoxes {
     std::string fp, r, fr;
 };
 
+// fa and the frictions from 0 up, the angles signed.
 void computeCollet(ColletBoxes& c, bool pushed, char decimalSep);
 
 struct ClampInputs {
@@ -42,7 +45,8 @@ struct ClampPoint {
     int ir = 0;                // 1 when the clamp holds by itself
 };
 
-// Angles 1..180 degrees, index 0 for 1 degree.
-std::array<ClampPoint, 180> clampSweep(const ClampInputs& in);
+// Angles 1..180 degrees, index 0 for 1 degree. Empty unless the radii are more than nothing and
+// the eccentricity, the frictions and the torque are from 0 up, or when a torque is not finite.
+std::optional<std::array<ClampPoint, 180>> clampSweep(const ClampInputs& in);
 
 }  // namespace physics

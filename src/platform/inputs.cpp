@@ -104,6 +104,11 @@ std::optional<double> readInput(std::string_view text, const InputSpec& spec)
     return v;
 }
 
+bool takes(std::string_view text, const InputSpec& spec)
+{
+    return readInput(text, spec).has_value() || (spec.numeric() && spec.blankNotGiven && isBlankText(text));
+}
+
 std::optional<double> within(std::optional<double> value, const Domain& domain)
 {
     if (!value || !domain.contains(*value))

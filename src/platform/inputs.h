@@ -53,19 +53,28 @@ struct InputSpec {
     Domain domain;
     // The value of an empty box; none when the box is required.
     std::optional<double> whenEmpty;
+    // An empty box is an element not given (a triangle's unknown side): taken, but read as no
+    // value, so what it feeds is empty without a refusal.
+    bool blankNotGiven = false;
 
-    static InputSpec real(Domain d = Domain::any()) { return {InputKind::Real, d, std::nullopt}; }
-    static InputSpec angle(Domain d = Domain::any()) { return {InputKind::Angle, d, std::nullopt}; }
-    static InputSpec whole(Domain d) { return {InputKind::Whole, d.wholeOnly(), std::nullopt}; }
-    static InputSpec count(double most = 9007199254740992.0) { return {InputKind::Count, Domain::wholeRange(1, most), std::nullopt}; }
+    static InputSpec real(Domain d = Domain::any()) { return {InputKind::Real, d, std::nullopt, false}; }
+    static InputSpec angle(Domain d = Domain::any()) { return {InputKind::Angle, d, std::nullopt, false}; }
+    static InputSpec whole(Domain d) { return {InputKind::Whole, d.wholeOnly(), std::nullopt, false}; }
+    static InputSpec count(double most = 9007199254740992.0) { return {InputKind::Count, Domain::wholeRange(1, most), std::nullopt, false}; }
     // A text read by a check of the window's own (formula, date, name).
-    static InputSpec text(InputKind kind = InputKind::Text) { return {kind, Domain::any(), std::nullopt}; }
+    static InputSpec text(InputKind kind = InputKind::Text) { return {kind, Domain::any(), std::nullopt, false}; }
 
     // An empty box counts `v` (a value of the domain, such as an empty coefficient's 0).
     InputSpec emptyMeans(double v) const
     {
         InputSpec s = *this;
         s.whenEmpty = v;
+        return s;
+    }
+    InputSpec blankMeansNotGiven() const
+    {
+        InputSpec s = *this;
+        s.blankNotGiven = true;
         return s;
     }
     bool numeric() const { return kind == InputKind::Real || kind == InputKind::Whole || kind == InputKind::Count || kind == InputKind::Angle; }
@@ -77,11 +86,15 @@ struct InputSpec {
 std::optional<double> readTypedNumber(std::string_view text);
 
 // A typed text read under `spec`: its value, or empty when the text is refused (junk, outside
-// the domain, or blank with no value for an empty box). Text kinds are not read here.
+// the domain, or blank with no value for an empty box) or is a blank element not given. Text
+// kinds are not read here.
 std::optional<double> readInput(std::string_view text, const InputSpec& spec);
 
 // A result checked against the domain it must lie in: empty when it is missing, not finite or
 // outside (a negative length, an infinite integral).
+// True when the text is taken under `spec`: a value, or a blank element not given.
+bool takes(std::string_view text, const InputSpec& spec);
+
 std::optional<double> within(std::optional<double> value, const Domain& domain);
 
 }  // namespace platform

@@ -12,14 +12,11 @@ std::optional<int> stepEntry(int current, int count, int direction)
     return next;
 }
 
-std::optional<std::string> spinStep(std::string_view boxText, int barValue, double step, char decimalSep)
+std::optional<std::string> spinStep(double value, int barValue, double step, char decimalSep)
 {
     if (barValue == 0)
         return std::nullopt;
-    const auto value = platform::readNumber(boxText);
-    if (!value)
-        return std::nullopt;
-    const double next = barValue < 0 ? *value - step : *value + step;
+    const double next = barValue < 0 ? value - step : value + step;
     const std::string text = platform::formatNumber(next, decimalSep, 15);
     if (text.empty())
         return std::nullopt;

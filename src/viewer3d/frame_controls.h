@@ -13,9 +13,9 @@ namespace viewer3d {
 // no wrap-around; "<" on the first entry leaves the list with no entry.
 std::optional<int> stepEntry(int current, int count, int direction);
 
-// A spinner moved to `barValue`: the box's new text, `step` added for a positive value and
-// subtracted for a negative one, in the general number format with `decimalSep`. Empty when
-// nothing changes: a bar at 0, or a box that does not read as a number ("," or ".").
-std::optional<std::string> spinStep(std::string_view boxText, int barValue, double step, char decimalSep);
+// A spinner moved to `barValue` over a box holding `value`: the box's new text, `step` added
+// for a positive value and subtracted for a negative one, in the general number format with
+// `decimalSep`. Empty when nothing changes: a bar at 0, or a result that is not finite.
+std::optional<std::string> spinStep(double value, int barValue, double step, char decimalSep);
 
 }  // namespace viewer3d

@@ -62,16 +62,17 @@ TEST(SaturnSketch, JulianDayOfTheModel)
 }
 
 // The Earth crossed the ring plane on 2009 September 4 and saw the rings open widest
-// (about 27 degrees) in October 2017 and October 2002, on opposite faces.
+// (about 27 degrees) in October 2017 from the north and in October 2002 from the south.
 TEST(SaturnSketch, RingTiltFollowsTheSeasons)
 {
     const auto crossing = astronomy::saturn_moons(astronomy::saturn_jd(2009, 9, 4, 0, 0));
-    EXPECT_LT(std::abs(crossing.ringTiltDeg), 0.7);
+    EXPECT_LT(std::abs(crossing.earthTiltDeg), 0.7);
     const auto open2017 = astronomy::saturn_moons(astronomy::saturn_jd(2017, 10, 16, 0, 0));
     const auto open2002 = astronomy::saturn_moons(astronomy::saturn_jd(2002, 10, 16, 0, 0));
-    EXPECT_NEAR(std::abs(open2017.ringTiltDeg), 26.9, 0.6);
-    EXPECT_NEAR(std::abs(open2002.ringTiltDeg), 26.6, 0.8);
-    EXPECT_LT(open2017.ringTiltDeg * open2002.ringTiltDeg, 0);
+    EXPECT_NEAR(open2017.earthTiltDeg, 26.9, 0.6);
+    EXPECT_NEAR(open2002.earthTiltDeg, -26.6, 0.8);
+    EXPECT_TRUE(open2017.northFaceSeen());
+    EXPECT_FALSE(open2002.northFaceSeen());
     // Near the crossing the moons (Iapetus aside) stand close to the line of the rings.
     for (std::size_t i = 0; i < 7; ++i)
         EXPECT_LT(std::abs(crossing.moons[i].y), 0.3) << crossing.moons[i].name;

@@ -77,10 +77,13 @@ TEST(JupiterMoons, FrontMoonsAreLargerAndCentred)
 using MoonOffsets = std::map<std::string, std::map<std::string, std::array<double, 3>>>;
 
 // What tests/astronomy/moon_offsets.py prints for `instants`, read; empty when the script
-// failed (the test then fails with its error output).
-MoonOffsets pyephemOffsets(const std::vector<std::string>& instants)
+// failed (the test then fails with its error output). `inRingFrame`: Saturn's moons turned into
+// the rings' frame on the sky, y towards Saturn's north pole.
+MoonOffsets pyephemOffsets(const std::vector<std::string>& instants, bool inRingFrame = false)
 {
     std::string command = std::string(reftool::kPython) + " " TOOLBOX_SOURCE_DIR "/tests/astronomy/moon_offsets.py";
+    if (inRingFrame)
+        command += " --rings";
     for (const auto& i : instants)
         command += " '" + i + "'";
     MoonOffsets out;
@@ -124,10 +127,10 @@ std::vector<std::string> textsOf(const std::vector<Instant>& instants)
 }
 
 // PyEphem's satellite theory covers 1999-2039. The sketch's circles stay within 0.1 orbit
-// radius of it in x, except Titan (its eccentricity), Mimas (its libration with Tethys) and
-// Hyperion (its eccentricity and libration with Titan). The sketch draws the rings level while
-// PyEphem's y runs north-south on the sky and the rings' pole leans up to 6 degrees from north,
-// so y gets 0.1 orbit radius more. PyEphem counts y to the south, the sketch upwards.
+// radius of it, except Titan (its eccentricity), Mimas (its libration with Tethys) and Hyperion
+// (its eccentricity and libration with Titan). The sketch draws the rings level, while on the
+// sky their pole leans up to 6 degrees from north: PyEphem's offsets are compared in the rings'
+// frame, x along the rings and y towards their north pole, and y is held to x's tolerance.
 TEST(SaturnMoons, FollowPyEphemFrom2000To2039)
 {
     const std::vector<Instant> instants = {
@@ -137,7 +140,7 @@ TEST(SaturnMoons, FollowPyEphemFrom2000To2039)
         {"2032/05/02 21:15", 2032, 5, 2, 21, 15},   {"2038/10/27 09:00", 2038, 10, 27, 9, 0},
     };
     SKIP_IF_ABSENT(reftool::absentPython({"ephem"}, "python3-ephem"));
-    const auto oracle = pyephemOffsets(textsOf(instants));
+    const auto oracle = pyephemOffsets(textsOf(instants), true);
     ASSERT_EQ(answered(oracle), instants.size() * kMoonsPerInstant);
     const std::map<std::string, double> tolerance = {
         {"Mimas", 0.7}, {"Enceladus", 0.1}, {"Tethys", 0.1}, {"Dione", 0.1},
@@ -152,7 +155,42 @@ TEST(SaturnMoons, FollowPyEphemFrom2000To2039)
             ASSERT_GT(orbit, 1) << i.text << " " << name;
             const double off = tolerance.at(name) * orbit;
             EXPECT_NEAR(moon.x, ref[0], off) << i.text << " " << name;
-            EXPECT_NEAR(moon.y, -ref[1], off + 0.1 * orbit) << i.text << " " << name;
+            EXPECT_NEAR(moon.y, ref[1], off) << i.text << " " << name;
+        }
+    }
+}
+
+// PyEphem's earth_tilt is the Earth's latitude above Saturn's rings, positive to the north. Over
+// the ring-plane crossings of 1995, 2009 and 2025 and the widest openings between them, the
+// model's tilt stays within a quarter of a degree of it: the windows draw the rings' opening (sin |tilt|)
+// and face from it.
+TEST(SaturnRings, OpenAsPyEphemSeesThemFrom1990To2040)
+{
+    const std::vector<Instant> instants = {
+        {"1990/01/01 00:00", 1990, 1, 1, 0, 0},    {"1995/08/10 00:00", 1995, 8, 10, 0, 0},
+        {"2000/01/01 00:00", 2000, 1, 1, 0, 0},    {"2005/07/01 00:00", 2005, 7, 1, 0, 0},
+        {"2009/09/04 00:00", 2009, 9, 4, 0, 0},    {"2013/06/01 12:00", 2013, 6, 1, 12, 0},
+        {"2017/10/16 00:00", 2017, 10, 16, 0, 0},  {"2021/03/01 00:00", 2021, 3, 1, 0, 0},
+        {"2025/03/23 00:00", 2025, 3, 23, 0, 0},   {"2026/12/01 00:00", 2026, 12, 1, 0, 0},
+        {"2030/06/01 00:00", 2030, 6, 1, 0, 0},    {"2035/01/01 00:00", 2035, 1, 1, 0, 0},
+        {"2040/01/01 00:00", 2040, 1, 1, 0, 0},
+    };
+    SKIP_IF_ABSENT(reftool::absentPython({"ephem"}, "python3-ephem"));
+    const auto printed = reftool::runPython("import math, sys, ephem\n"
+                                            "for line in sys.stdin:\n"
+                                            "    print(math.degrees(ephem.Saturn(line.strip()).earth_tilt))\n",
+                                            textsOf(instants));
+    ASSERT_TRUE(printed);
+    ASSERT_EQ(printed->size(), instants.size());
+    for (std::size_t k = 0; k < instants.size(); ++k) {
+        const Instant& i = instants[k];
+        SCOPED_TRACE(i.text);
+        const double tilt = std::stod((*printed)[k]);
+        const auto sys = astronomy::satsat(astronomy::julian_day_sat(i.y, i.m, i.d, i.h, i.min));
+        EXPECT_NEAR(sys.earthTiltDeg, tilt, 0.25);
+        EXPECT_NEAR(sys.ringAxisRatio(), std::abs(std::sin(tilt * M_PI / 180)), 0.005);
+        if (std::abs(tilt) > 0.25) {
+            EXPECT_EQ(sys.northFaceSeen(), tilt > 0);
         }
     }
 }

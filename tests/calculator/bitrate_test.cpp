@@ -41,7 +41,7 @@ TEST(Bitrate, WorkedExamples)
         in.mediaSizeMo = c.sizeMo;
         const auto r = calculator::computeBitrate(in);
         ASSERT_TRUE(r.has_value());
-        EXPECT_EQ(r->frames, 135000);
+        EXPECT_EQ(r->frames.value_or(-1), 135000);
         EXPECT_DOUBLE_EQ(calculator::roundSize(r->audioMo), c.audio);
         ASSERT_TRUE(r->bitrateKbps.has_value());
         EXPECT_EQ(*r->bitrateKbps, c.bitrate);
@@ -70,18 +70,19 @@ TEST(Bitrate, ShortFilmIsCappedAndRangeTextReads)
     EXPECT_EQ(calculator::rangeText((*r->ranges)[0]), "0 - 1500");
 }
 
-TEST(Bitrate, ZeroDurationLeavesTheDividedResults)
+TEST(Bitrate, NoFramesWithoutARate)
 {
     BitrateInput in;
-    in.durationMin = 0;
-    in.trackKbps = {448, 128, 0};
-    const auto r = calculator::computeBitrate(in);
-    ASSERT_TRUE(r.has_value());
-    EXPECT_EQ(r->frames, 0);
-    EXPECT_EQ(r->audioMo, 0);
-    EXPECT_FALSE(r->bitrateKbps.has_value());
-    EXPECT_FALSE(r->videoMo.has_value());
-    EXPECT_FALSE(r->ranges.has_value());
+    in.durationMin = 90;
+    for (double fps : {0.0, -25.0, 1e308}) {
+        SCOPED_TRACE(fps);
+        in.fps = fps;
+        const auto r = calculator::computeBitrate(in);
+        ASSERT_TRUE(r.has_value());
+        EXPECT_FALSE(r->frames.has_value());
+        EXPECT_FALSE(r->ranges.has_value());
+        EXPECT_TRUE(r->bitrateKbps.has_value());  // the sizes need no frames
+    }
 }
 
 TEST(Bitrate, RefusesBadDurationAndMedia)
@@ -95,6 +96,7 @@ TEST(Bitrate, RefusesBadDurationAndMedia)
     };
     const Bad cases[] = {
         {"negative duration", -5, 1, 700, false},
+        {"no duration", 0, 1, 700, false},  // a time is above 0 (0 left earlier results)
         {"infinite duration", 1e308, 1, 700, false},
         {"no media", 90, 0, 700, true},
         {"too many media", 90, calculator::kMaxMediaCount + 1, 700, true},
@@ -110,7 +112,7 @@ TEST(Bitrate, RefusesBadDurationAndMedia)
         const auto r = calculator::computeBitrate(in);
         ASSERT_EQ(r.has_value(), c.anyResult);
         if (r) {
-            EXPECT_EQ(r->frames, 135000);  // the steps that need no media still run
+            EXPECT_EQ(r->frames.value_or(-1), 135000);  // the steps that need no media still run
             EXPECT_FALSE(r->bitrateKbps.has_value());
             EXPECT_FALSE(r->ranges.has_value());
         }

@@ -25,9 +25,8 @@ TEST(CheckDigit, KnownIdentifiers)
         {"GLN", "061414100001", 2},
         {"blanks around the digits", "  400638133393 ", 1},
         {"20 digits: the first 17 count", "10614141123456789999", 7},
-        {"letters count 0 and keep their place", "4006381A3393", 0},  // as 400638103393
+        {"digits in groups", "4 006381 33393", 1},
         {"all zeros", "000000000000", 0},
-        {"an accented letter is one character", "é7351353", 7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -37,10 +36,13 @@ TEST(CheckDigit, KnownIdentifiers)
     }
 }
 
-TEST(CheckDigit, BlankInputHasNoDigit)
+TEST(CheckDigit, NoDigitForABlankOrAnythingButDigits)
 {
-    EXPECT_FALSE(calculator::gs1CheckDigit(""));
-    EXPECT_FALSE(calculator::gs1CheckDigit("   "));
+    // A letter is refused, not counted 0 ("4006381A3393" gave the digit of 400638103393).
+    for (const char* text : {"", "   ", "4006381A3393", "é7351353", "abc", "1e", "--2", "1,2,3", "7351353."}) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(calculator::gs1CheckDigit(text));
+    }
 }
 
 // Random codes of every GS1 length, compared with python-stdnum's EAN check digit.

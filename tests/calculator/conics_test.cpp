@@ -109,4 +109,42 @@ TEST(Circle, ImpossibleValuesEmptyTheBoxesTheyFeed)
     EXPECT_FALSE(out[3].has_value());
 }
 
+// Lengths are more than nothing; a box emptied takes what it gave with it; the box the others
+// follow keeps what was typed.
+TEST(Circle, LengthsOfNothingOrLessAndEmptiedBoxesGiveNothing)
+{
+    struct Case {
+        const char* what;
+        int k;
+        CircleBoxes in;
+        std::array<bool, 4> shown;
+    };
+    const Case cases[] = {
+        {"a negative sagitta", 2, {10, -1, 7.25, 45.553}, {true, true, false, false}},
+        {"an emptied sagitta", 2, {10, std::nullopt, 7.25, 45.553}, {true, false, false, false}},
+        {"a negative radius", 3, {10, 1, -13, 81}, {true, false, true, false}},
+        {"an emptied circumference", 4, {10, 1, 13, std::nullopt}, {true, false, false, false}},
+        {"a chord of 0", 1, {0, 1, 13, 81}, {true, true, false, false}},
+        {"an emptied chord", 1, {std::nullopt, 1, 13, 81}, {false, true, false, false}},
+        {"a negative chord, the radius given", 3, {-10, std::nullopt, 13, std::nullopt}, {true, false, true, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CircleBoxes out = circleAfterEdit(c.k, c.in);
+        for (int i = 0; i < 4; ++i) {
+            const bool value = out[i] && !std::isnan(*out[i]);
+            const bool refused = out[i] && std::isnan(*out[i]);
+            EXPECT_EQ(value || refused, c.shown[i]) << "box " << i + 1;
+            if (value) {
+                EXPECT_GT(*out[i], 0) << "box " << i + 1;
+            }
+        }
+    }
+    // Chord 8 with the sagitta of the larger arc: the sagitta stays, the radius follows it.
+    const CircleBoxes major = circleAfterEdit(1, {8, 6, std::nullopt, std::nullopt});
+    EXPECT_EQ(major[1], 6);
+    ASSERT_TRUE(major[2].has_value());
+    EXPECT_NEAR(*major[2], 13.0 / 3, 1e-6);
+}
+
 }  // namespace

@@ -89,16 +89,6 @@ TEST(Coordinates, ExactDmsValuesComeBackFromDecimalDegrees)
     EXPECT_EQ(wrong, 0) << "first: " << first;
 }
 
-TEST(Coordinates, DegreeBoxesUnwindToWithinOneTurn)
-{
-    EXPECT_FALSE(unwindDegrees(360).has_value());
-    EXPECT_FALSE(unwindDegrees(-45).has_value());
-    EXPECT_EQ(unwindDegrees(370), 10);
-    EXPECT_EQ(unwindDegrees(-800), -80);
-    EXPECT_EQ(unwindDegrees(720), 360);
-    EXPECT_EQ(unwindDegrees(-1e20), -280);  // one turn at a time would never end
-}
-
 TEST(Routes, WorkedExamples)
 {
     struct Case {
@@ -124,6 +114,17 @@ TEST(Routes, WorkedExamples)
         EXPECT_EQ(routeKmItem(r->rhumbLine, '.'), c.loxoKm);
         EXPECT_EQ(routeNauticalItem(r->rhumbLine, '.'), c.loxoNm);
     }
+}
+
+TEST(Routes, NoLengthsBeyondAPole)
+{
+    // A latitude past ±90° is no place (1E308 was brought back to 288 and measured).
+    EXPECT_FALSE(routeLengths(90.5, 0, 10, 10).has_value());
+    EXPECT_FALSE(routeLengths(0, 0, -91, 10).has_value());
+    EXPECT_FALSE(routeLengths(1e308, 0, 10, 10).has_value());
+    EXPECT_FALSE(routeLengths(100, 5, 10, 5).has_value());   // along a meridian: 10009 km
+    EXPECT_FALSE(routeLengths(95, 0, 95, 10).has_value());   // along a "parallel"
+    EXPECT_TRUE(routeLengths(90, 0, -90, 10).has_value());
 }
 
 TEST(Routes, RhumbLineAlongAParallelFollowsTheParallel)

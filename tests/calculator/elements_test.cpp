@@ -1,15 +1,12 @@
-// Element table: layout of the arrays, the reference rows, rebuilding, and the values
-// checked against python3-periodictable.
+// Element table: layout of the arrays, the reference rows, rebuilding, the values checked
+// against python3-periodictable and the oxidation numbers against python3-pymatgen.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <memory>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -32,7 +29,7 @@ ElementTables charged()
     return t;
 }
 
-constexpr int kHe = 1, kC = 5, kTc = 42, kHg = 79, kUuq = 113;
+constexpr int kHe = 1, kC = 5, kTc = 42, kHg = 79, kFl = 113;
 
 TEST(Elements, ReferenceRowsAsStored)
 {
@@ -100,8 +97,8 @@ TEST(Elements, ArrayLayout)
 {
     const auto t = charged();
     EXPECT_EQ(t.elem_noms[0], "Hydrogène");
-    EXPECT_EQ(t.elem_noms[111], "Ununbium");
-    EXPECT_EQ(t.elem_noms[kUuq], "Ununquadium");
+    EXPECT_EQ(t.elem_noms[111], "Copernicium");
+    EXPECT_EQ(t.elem_noms[kFl], "Flérovium");
     EXPECT_EQ(t.elem_noms[calculator::kUnnamedElement], "");
     EXPECT_EQ(t.prop_noms[20], "Point d' ébullition");
     EXPECT_EQ(t.prop_noms[1], "Abondance de l'élément (air)");
@@ -145,7 +142,7 @@ TEST(Elements, UnnamedEntryAndLastElement)
     for (int p = 1; p <= 25; ++p) {
         SCOPED_TRACE("property " + std::to_string(p));
         const auto it = known.find(p);
-        EXPECT_EQ(t.prop_valeurs[p][kUuq], it == known.end() ? "-" : it->second);
+        EXPECT_EQ(t.prop_valeurs[p][kFl], it == known.end() ? "-" : it->second);
     }
     // No oxidation number for astatine and from index 104 on.
     EXPECT_EQ(t.prop_valeurs[18][84], "");
@@ -155,57 +152,54 @@ TEST(Elements, UnnamedEntryAndLastElement)
         }
 }
 
-// The common oxidation states of the generator's table (tools/make_elements.py), atomic number
-// -> states: its COMMON_OXIDATION_STATES block and the NOBLE_AND_HEAVY line that completes it.
-std::map<int, std::vector<int>> generatorOxidationStates()
+// The oxidation number is the lowest of the element's common oxidation states and its remark
+// the highest (chlorine -1 and 7, uranium 6 and 6), as pymatgen's element table lists them;
+// an element without a number has no remark.
+TEST(Elements, OxidationNumbersAreTheCommonStatesOfPymatgen)
 {
-    std::ifstream f(std::string(TOOLBOX_SOURCE_DIR) + "/tools/make_elements.py");
-    std::stringstream all;
-    all << f.rdbuf();
-    const std::string source = all.str();
-    std::map<int, std::vector<int>> states;
-    for (const char* name : {"\nCOMMON_OXIDATION_STATES = {", "\nNOBLE_AND_HEAVY = {"}) {
-        const auto from = source.find(name);
-        if (from == std::string::npos)
-            return {};
-        const auto to = source.find('}', from);
-        const std::string block = source.substr(from, to - from);
-        static const std::regex entry(R"((\d+): \(([-0-9, ]*)\))");
-        for (std::sregex_iterator it(block.begin(), block.end(), entry), end; it != end; ++it) {
-            std::vector<int>& list = states[std::stoi((*it)[1])];
-            std::istringstream numbers((*it)[2]);
-            for (std::string n; std::getline(numbers, n, ',');)
-                if (n.find_first_not_of(' ') != std::string::npos)
-                    list.push_back(std::stoi(n));
-        }
-    }
-    return states;
-}
-
-// The oxidation number is the lowest common state and its remark the highest, on every element
-// the table names (chlorine -1 and 7, uranium 6 and 6); an element without a number has no remark.
-TEST(Elements, OxidationRemarkIsTheHighestCommonState)
-{
-    const auto states = generatorOxidationStates();
-    ASSERT_GE(states.size(), 90u);
-    ASSERT_EQ(states.at(17), (std::vector<int>{-1, 1, 3, 5, 7}));
-    ASSERT_EQ(states.at(54), (std::vector<int>{2, 4, 6}));
+    SKIP_IF_ABSENT(reftool::absentPython({"pymatgen"}, "python3-pymatgen"));
+    const auto printed = reftool::runPython(
+        "from pymatgen.core.periodic_table import Element\n"
+        "for z in range(1, 115):\n"
+        "    s = Element.from_Z(z).common_oxidation_states\n"
+        "    print(z, min(s) if s else '-', max(s) if s else '-')\n");
+    ASSERT_TRUE(printed);
+    // Where the program shows another number or remark: atomic number -> (number, remark).
+    // pymatgen lists no state for the noble gases and rutherfordium, and stops at osmium(IV).
+    const std::map<int, std::pair<std::string, std::string>> exceptions = {
+        {2, {"0", ""}},     // helium: the program's own reference row
+        {36, {"2", "2"}},   // krypton: KrF2 (Greenwood and Earnshaw, Chemistry of the Elements)
+        {54, {"2", "6"}},   // xenon: XeF2, XeF4, XeF6 and XeO3 (the same)
+        {76, {"4", "8"}},   // osmium: OsO4, its best-known compound, is osmium(VIII)
+        {85, {"", ""}},     // astatine: no number shown
+        {86, {"2", "2"}},   // radon: RnF2 (the same)
+        {104, {"4", "4"}},  // rutherfordium(IV), as hafnium above it (the same)
+    };
     const auto t = charged();
-    for (int e = 0; e < calculator::kElementCount; ++e) {
-        SCOPED_TRACE("element " + std::to_string(e));
+    int compared = 0;
+    for (const std::string& line : *printed) {
+        std::istringstream fields(line);
+        int z = 0;
+        std::string lowest, highest;
+        ASSERT_TRUE(fields >> z >> lowest >> highest) << line;
+        const int e = z - 1;
+        SCOPED_TRACE("atomic number " + std::to_string(z));
         const std::string& value = t.prop_valeurs[18][e];
         const std::string& remark = t.prop_remarques[18][e];
-        const auto it = states.find(e + 1);
-        // Astatine, which the table names, shows no number (see UnnamedEntryAndLastElement).
-        if (it == states.end() || value.empty()) {
+        ++compared;
+        if (const auto it = exceptions.find(z); it != exceptions.end()) {
+            EXPECT_EQ(value, it->second.first);
+            EXPECT_EQ(remark, it->second.second);
+        } else if (lowest == "-") {
+            // No common state: "-", or nothing for the named elements from dubnium on.
+            EXPECT_EQ(value, z >= 105 && e != calculator::kUnnamedElement ? "" : "-");
             EXPECT_EQ(remark, "");
-            continue;
+        } else {
+            EXPECT_EQ(value, lowest);
+            EXPECT_EQ(remark, highest);
         }
-        const auto [lo, hi] = std::minmax_element(it->second.begin(), it->second.end());
-        EXPECT_EQ(value, std::to_string(*lo));
-        EXPECT_EQ(remark, std::to_string(*hi));
-        EXPECT_GE(std::stoi(remark), std::stoi(value));
     }
+    EXPECT_EQ(compared, calculator::kElementCount);
 }
 
 TEST(Elements, StatesAgreeWithPhysicalState)

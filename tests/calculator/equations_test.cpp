@@ -66,8 +66,12 @@ TEST(EquationSolver, RealRootsInListingOrder)
 TEST(EquationSolver, ComplexPairTexts)
 {
     EXPECT_EQ(texts(0, 1, -2, 5), (std::vector<std::string>{"1+2i", "1-2i"}));
-    // A negative x^2 coefficient carries its sign into the imaginary part.
-    EXPECT_EQ(texts(0, -1, 2, -2), (std::vector<std::string>{"1+-1i", "1--1i"}));
+    // A negative x^2 coefficient carries its sign into the imaginary part: the first root is
+    // written with "-", the second with "+", never "+-" nor "--".
+    EXPECT_EQ(texts(0, -1, 2, -2), (std::vector<std::string>{"1-1i", "1+1i"}));
+    EXPECT_EQ(texts(0, -12, 22, -12), (std::vector<std::string>{"0,91666667-0,39965263i", "0,91666667+0,39965263i"}));
+    EXPECT_EQ(texts(0, 12, 22, 12), (std::vector<std::string>{"-0,91666667+0,39965263i", "-0,91666667-0,39965263i"}));
+    EXPECT_EQ(texts(0, -12, -22, -12), (std::vector<std::string>{"-0,91666667-0,39965263i", "-0,91666667+0,39965263i"}));
     // Parts rounded to 8 decimals: x^2 + x + 1 has -1/2 ± (√3/2)i.
     EXPECT_EQ(texts(0, 1, 1, 1), (std::vector<std::string>{"-0,5+0,8660254i", "-0,5-0,8660254i"}));
 }

@@ -80,29 +80,41 @@ TEST(FunctionKeys, ExactQuarterTurnsAndComputedValues)
     }
 }
 
-TEST(FunctionKeys, FailuresKeepTheReadout)
+// Outside the function's domain the readout shows no value and the calculator holds none; a
+// readout that is no number keeps its text.
+TEST(FunctionKeys, FailuresShowNoValue)
 {
     const KeyCase cases[] = {
-        {"1/x of 0", 0, "0", Inv, "0"},
-        {"root of a negative", 0, "-4", Sqrt, "-4"},
-        {"ln of 0", 0, "0", Ln, "0"},
-        {"log of a negative", 0, "-1", Log, "-1"},
-        {"asin of 2", 0, "2", Asin, "2"},
-        {"cosec of 0°", 1, "0", Cosec, "0"},
-        {"cotan of 0", 0, "0", Cotan, "0"},
-        {"htan past its range", 0, "1000", Htan, "1000"},
-        {"hacotn inside (-1, 1)", 0, "0,5", HAcotn, "0,5"},
-        {"n! of 171", 0, "171", Fact, "171"},
-        {"n! of -1", 0, "-1", Fact, "-1"},
-        {"e^x overflow", 0, "1000", Exp, "1000"},
-        {"x² overflow", 0, "1E+200", Square, "1E+200"},
+        {"1/x of 0", 0, "0", Inv, ""},
+        {"root of a negative", 0, "-4", Sqrt, ""},
+        {"ln of 0", 0, "0", Ln, ""},
+        {"log of a negative", 0, "-1", Log, ""},
+        {"asin of 2", 0, "2", Asin, ""},
+        {"cosec of 0°", 1, "0", Cosec, ""},
+        {"cotan of 0", 0, "0", Cotan, ""},
+        {"htan past its range", 0, "1000", Htan, ""},
+        {"hacotn inside (-1, 1)", 0, "0,5", HAcotn, ""},
+        {"n! of 171", 0, "171", Fact, ""},
+        {"n! of -1", 0, "-1", Fact, ""},
+        {"e^x overflow", 0, "1000", Exp, ""},
+        {"x² overflow", 0, "1E+200", Square, ""},
         {"unreadable readout", 0, "abc", Sin, "abc"},
     };
     for (const KeyCase& c : cases) {
         SCOPED_TRACE(c.what);
         KeypadEngine e = engineWith(c.angleUnit, c.readout);
+        e.operand1 = 7;
         calculator::functionKey(e, c.key);
         EXPECT_EQ(e.readout, c.shown);
+        EXPECT_TRUE(e.holdsNoValue());
+        // Nothing to apply a key to: neither a function key nor an operator brings 7 back.
+        calculator::functionKey(e, Square);
+        e.operatorKey(1);
+        e.operatorKey(calculator::kEqualsKey);
+        EXPECT_EQ(e.readout, c.shown);
+        e.digitKey(2);
+        e.operatorKey(calculator::kEqualsKey);
+        EXPECT_EQ(e.readout, "2");
     }
 }
 
@@ -128,14 +140,19 @@ TEST(FunctionKeys, ResultBecomesTheRunningResultAndPendingOperationIsDropped)
     EXPECT_TRUE(f.has_decimal);
 }
 
-TEST(FunctionKeys, InfinityKeepsThePreviousRunningResult)
+// "Inf" at a quarter turn is shown as the key's exact text, and is no value to go on from.
+TEST(FunctionKeys, InfinityIsNoValue)
 {
     KeypadEngine e = engineWith(1, "90");
     e.operand1 = 7;
     calculator::functionKey(e, Tan);
     EXPECT_EQ(e.readout, "Inf");
-    EXPECT_EQ(e.operand1, 7.0);
-    EXPECT_TRUE(e.has_decimal);
+    EXPECT_TRUE(e.holdsNoValue());
+    e.operatorKey(1);
+    EXPECT_EQ(e.readout, "Inf");
+    e.digitKey(1);
+    e.operatorKey(calculator::kEqualsKey);
+    EXPECT_EQ(e.readout, "1");
 }
 
 TEST(FunctionKeys, ResultsFollowTheDisplayMode)

@@ -153,16 +153,67 @@ TEST(KeypadEngine, WorkedKeySequencesShowTheExpectedReadout)
     }
 }
 
-TEST(KeypadEngine, DivisionByZeroShowsTheMessageAndKeepsTheOperand)
+TEST(KeypadEngine, DivisionByZeroShowsTheMessageAndLeavesNoValue)
 {
     Driver d;
     d.press("7 / 0 =");
     EXPECT_EQ(d.messages, 1);
-    EXPECT_EQ(d.engine.operand1, 7.0);
     EXPECT_EQ(d.engine.readout, "");
+    EXPECT_TRUE(d.engine.holdsNoValue());
     EXPECT_EQ(std::count(d.tape.begin(), d.tape.end(), ""), 0);  // no empty tape line
     d.press("+ 1 =");
-    EXPECT_EQ(d.engine.readout, "8");
+    EXPECT_EQ(d.engine.readout, "1");  // the 7 is no longer shown: nothing adds to it
+}
+
+// After a failure operator keys, "=" and function keys wait for a new number: a digit, a typed
+// expression, a value key, a memory recall or "C" starts afresh.
+TEST(KeypadEngine, AfterAFailureOnlyANewNumberGoesOn)
+{
+    const KeyCase cases[] = {
+        {"7 / 0 = + 1 =", "1"},
+        {"3 7 / 0 / 5 8 =", "58"},  // the second "/" fails
+        {"3 7 / 0 / 5 8 / 2 =", "29"},
+        {"type:3*7 enter type:abc enter + 1 =", "1"},
+        {"type:3*7 enter type:abc enter + 1 = x 2 =", "2"},
+        {"type:3*7 enter type:sin( enter + 1 =", "1"},
+        {"type:3*7 enter type:() enter =", "()"},
+        {"type:3*7 enter type:abc enter = = +/- +1", "abc"},
+        {"7 / 0 = type:2*3 enter + 1 =", "7"},
+        {"7 / 0 = pi", "3,14159265358979"},
+        {"4 STO 7 / 0 = RCL + 1 =", "5"},
+        {"7 / 0 = CE@5 + 2 =", "2"},
+        {"type:1E300 x type:1E300 = + 1 =", "1"},
+        {"- 2 ^ 0,5 = x 3 =", "3"},
+    };
+    for (const KeyCase& c : cases) {
+        SCOPED_TRACE(c.keys);
+        Driver d;
+        d.press(c.keys);
+        EXPECT_EQ(d.engine.readout, c.readout);
+    }
+}
+
+// Undo steps back through what was shown, and a value shown again is a value again.
+TEST(KeypadEngine, UndoAfterAFailureBringsBackWhatWasShown)
+{
+    Driver d;
+    d.press("5 + 3 = / 0 =");
+    ASSERT_TRUE(d.engine.holdsNoValue());
+    std::vector<std::string> shown;
+    for (int i = 0; i < 8 && d.engine.readout != "8"; ++i) {
+        d.press("<");
+        shown.push_back(d.engine.readout);
+    }
+    ASSERT_EQ(d.engine.readout, "8");
+    EXPECT_EQ(shown.front(), "0,");
+    // Redo comes back to the failure, and it is one again.
+    d.press("> > > > > > > >");
+    EXPECT_EQ(d.engine.readout, "");
+    EXPECT_TRUE(d.engine.holdsNoValue());
+    for (int i = 0; i < 8 && d.engine.readout != "8"; ++i)
+        d.press("<");
+    d.press("+ 1 =");
+    EXPECT_EQ(d.engine.readout, "9");
 }
 
 TEST(KeypadEngine, ClearingKeepsOrDropsThePendingOperation)
@@ -248,14 +299,15 @@ TEST(KeypadEngine, AnExpressionThatFailsShowsNoMadeUpNumber)
     word.press("type:abc enter");
     EXPECT_EQ(word.engine.readout, "abc");
 
-    // The unreadable entry is neither replaced by the running result nor taken as an operand:
-    // the multiplication waits for the next number.
+    // The unreadable entry is neither replaced by the running result nor taken as an operand,
+    // and the multiplication of a value no longer shown is dropped.
     Driver stale;
     stale.press("5 + 3 = 2 x type:3a enter");
     EXPECT_EQ(stale.engine.readout, "3a");
-    EXPECT_EQ(stale.engine.operand1, 2.0);
+    stale.press("x");
+    EXPECT_EQ(stale.engine.readout, "3a");
     stale.press("4 =");
-    EXPECT_EQ(stale.engine.readout, "8");
+    EXPECT_EQ(stale.engine.readout, "4");
 }
 
 // After a result, an expression that fails keeps its text on Enter and on focus loss, also when
@@ -273,18 +325,20 @@ TEST(KeypadEngine, AFailingExpressionNeverShowsTheEarlierResult)
                 d.engine.readout += d.engine.readoutCharTyped(c);
             d.press(leave);
             EXPECT_EQ(d.engine.readout, typed);
-            EXPECT_EQ(d.engine.operand1, 21.0);
+            EXPECT_TRUE(d.engine.holdsNoValue());
             d.press("2 + 1 =");  // the next number starts afresh
             EXPECT_EQ(d.engine.readout, "3");
         }
     }
-    // An emptied readout is no expression: it stays empty, and the result before it waits.
+    // An emptied readout is no expression: it stays empty and holds no value.
     for (const char* leave : {"enter", "blur"}) {
         SCOPED_TRACE(leave);
         Driver d;
         d.press(std::string("5 + 3 = set: ") + leave);
         EXPECT_EQ(d.engine.readout, "");
-        EXPECT_EQ(d.engine.operand1, 8.0);
+        EXPECT_TRUE(d.engine.holdsNoValue());
+        d.press("+ 1 =");
+        EXPECT_EQ(d.engine.readout, "1");
     }
 }
 
@@ -345,7 +399,7 @@ TEST(KeypadEngine, ValidEntryCompletesAPendingOperation)
 }
 
 // A page key with no value empties the readout, a failed one may leave text that is no number:
-// neither brings back the running result, and a pending operation keeps waiting.
+// neither brings back the running result, and the calculator holds no value.
 TEST(KeypadEngine, ValidEntryWithoutANumberKeepsTheReadout)
 {
     for (const char* text : {"", "abc", "-"}) {
@@ -355,7 +409,9 @@ TEST(KeypadEngine, ValidEntryWithoutANumberKeepsTheReadout)
         d.engine.readout = text;
         d.engine.valid_entry();
         EXPECT_EQ(d.engine.readout, text);
-        EXPECT_EQ(d.engine.operand1, 8.0);
+        EXPECT_TRUE(d.engine.holdsNoValue());
+        d.press("+ =");
+        EXPECT_EQ(d.engine.readout, text);
     }
 
     Driver d;
@@ -363,8 +419,8 @@ TEST(KeypadEngine, ValidEntryWithoutANumberKeepsTheReadout)
     d.engine.readout.clear();
     d.engine.valid_entry();
     EXPECT_EQ(d.engine.readout, "");
-    d.press("7 , 5 =");  // a new number, and the product that waited
-    EXPECT_EQ(d.engine.readout, "45");
+    d.press("7 , 5 =");  // a new number; the product of a 6 no longer shown is dropped
+    EXPECT_EQ(d.engine.readout, "7,5");
 }
 
 TEST(KeypadEngine, PasteMakesTheTextTheRunningResult)

@@ -69,15 +69,36 @@ TEST(Loan, RateSolverCoversZeroAndNegativeRates)
     EXPECT_NEAR(*t, negative, 1e-8);
 }
 
-TEST(Loan, FormulasThatCannotBeEvaluatedGiveNothing)
+TEST(Loan, ZeroRateRepaysTheCapitalInEqualParts)
 {
-    EXPECT_FALSE(calculator::loanInstalment(10000, 0, 12));      // zero rate
-    EXPECT_FALSE(calculator::loanCapital(888.49, 0, 12));        // zero rate
+    EXPECT_DOUBLE_EQ(calculator::loanInstalment(1200, 0, 12).value_or(-1), 100);
+    EXPECT_DOUBLE_EQ(calculator::loanCapital(100, 0, 12).value_or(-1), 1200);
+    EXPECT_DOUBLE_EQ(calculator::loanCount(1200, 0, 100).value_or(-1), 12);
+}
+
+TEST(Loan, NothingOutsideTheDomainOrWhenTheFormulaFails)
+{
+    // A negative, fractional or zero count, a capital or an instalment not above 0, a rate
+    // of -100 % or below, and an instalment that never repays give nothing.
+    EXPECT_FALSE(calculator::loanInstalment(10000, 0.01, -12));   // was -788,49
+    EXPECT_FALSE(calculator::loanInstalment(10000, 0.01, 0));
+    EXPECT_FALSE(calculator::loanInstalment(10000, 0.01, 1.5));
+    EXPECT_FALSE(calculator::loanInstalment(-10000, 0.01, 12));
+    EXPECT_FALSE(calculator::loanInstalment(10000, -1, 12));
+    EXPECT_FALSE(calculator::loanInstalment(10000, 0.01, 1e308));
+    EXPECT_FALSE(calculator::loanCapital(888.49, 0.01, -12));
+    EXPECT_FALSE(calculator::loanCapital(-888.49, 0.01, 12));
+    EXPECT_FALSE(calculator::loanCapital(0, 0.01, 12));
+    EXPECT_FALSE(calculator::loanCapital(888.49, -1.5, 12));
     EXPECT_FALSE(calculator::loanCount(10000, 0.01, 50));        // instalment below the interest
     EXPECT_FALSE(calculator::loanCount(10000, 0.01, 100.0));     // ... and equal to it
-    EXPECT_FALSE(calculator::loanCount(10000, 0, 888.49));       // zero rate
+    EXPECT_FALSE(calculator::loanCount(-10000, 0.01, 888.49));
+    EXPECT_FALSE(calculator::loanCount(10000, 0.01, -888.49));
+    EXPECT_FALSE(calculator::loanCount(1, 0, 1000));             // repaid before one instalment
     EXPECT_FALSE(calculator::loanRate(0, 12, 888.49));           // no capital
     EXPECT_FALSE(calculator::loanRate(10000, 0, 888.49));        // no instalment count
+    EXPECT_FALSE(calculator::loanRate(10000, -12, 888.49));
+    EXPECT_FALSE(calculator::loanRate(10000, 12.5, 888.49));
     EXPECT_FALSE(calculator::loanRate(10000, 12, -5));           // negative instalment
 }
 
@@ -99,6 +120,9 @@ TEST(Rates, NominalAndEffective)
     }
     EXPECT_FALSE(calculator::effectiveRate(0.12, 0));  // no periods
     EXPECT_FALSE(calculator::nominalRate(0.12, 0));
+    EXPECT_FALSE(calculator::effectiveRate(0.12, -12));  // periods are a count
+    EXPECT_FALSE(calculator::effectiveRate(0.12, 1.5));
+    EXPECT_FALSE(calculator::effectiveRate(-13, 12));    // 1 + j/p below 0
     EXPECT_FALSE(calculator::nominalRate(-1.5, 12));   // below -100 %
     EXPECT_FALSE(calculator::effectiveRate(-3, 0.5));  // the root of a negative number
 }

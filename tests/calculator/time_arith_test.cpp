@@ -101,11 +101,16 @@ TEST(TimeArith, DurationsSplitAfterRoundingToWholeSeconds)
     }
 }
 
-// A blank box makes the whole duration 0; a text that is not a number makes none.
-TEST(TimeArith, ABlankBoxMakesTheWholeDurationZeroAndJunkNone)
+// A blank box counts as 0 and the others keep their values; a text that is not a number
+// makes no duration.
+TEST(TimeArith, ABlankBoxCountsAsZeroAndJunkMakesNone)
 {
-    EXPECT_EQ(calculator::readDuration("2", "", "10"), 0.0);
-    EXPECT_EQ(calculator::readDuration("2", " ", "10"), 0.0);
+    EXPECT_DOUBLE_EQ(timeArithDuration("2", "", "10"), 2 + 10.0 / 3600);
+    EXPECT_DOUBLE_EQ(timeArithDuration("2", " ", "10"), 2 + 10.0 / 3600);
+    EXPECT_EQ(calculator::readDuration("1", "", ""), 1.0);
+    EXPECT_EQ(calculator::readDuration("", "30", ""), 0.5);
+    EXPECT_EQ(calculator::readDuration("", "", "36"), 0.01);
+    EXPECT_EQ(calculator::readDuration("", "", ""), 0.0);
     EXPECT_FALSE(calculator::readDuration("2", "x", "10"));
     EXPECT_FALSE(calculator::readDuration("abc", "", "10"));
     EXPECT_FALSE(calculator::readDuration("1E400", "0", "0"));

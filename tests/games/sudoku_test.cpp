@@ -295,7 +295,7 @@ TEST(Sudoku, EntryRule)
         const char* text;
         int digit;  // 0: the cell empties
     } cases[] = {
-        {"7", 7}, {"1", 1}, {"9", 9}, {" 4", 4}, {"3x", 3}, {"5 6", 0},  // blanks skipped: 56
+        {"7", 7}, {"1", 1}, {"9", 9}, {" 4", 4}, {"3x", 0}, {"5 6", 0}, {"2,5", 0}, {"1e", 0},
         {"0", 0}, {"10", 0}, {"x", 0}, {"", 0}, {"-3", 0}, {"x5", 0},
     };
     for (const auto& c : cases) {

@@ -158,31 +158,6 @@ TEST(Utm, DegreesMinutesSeconds)
     EXPECT_NEAR(negative.sec, 30, 1e-6);
 }
 
-TEST(Utm, ReadingTheBoxes)
-{
-    struct Whole {
-        const char* text;
-        int value;
-    };
-    const Whole whole[] = {{"45.7", 46}, {"44.5", 44}, {"45.5", 46}, {"-2.5", -2}, {" 12 ", 12},
-                           {"", 0},      {"  ", 0},    {"32767", 32767}, {"-32768", -32768}};
-    for (const Whole& c : whole) {
-        SCOPED_TRACE(c.text);
-        ASSERT_TRUE(readWholeFigure(c.text).has_value());
-        EXPECT_EQ(*readWholeFigure(c.text), c.value);
-    }
-    EXPECT_FALSE(readWholeFigure("32768"));
-    EXPECT_FALSE(readWholeFigure("-40000"));
-    EXPECT_EQ(readFigure("12,5"), 12.5);
-    EXPECT_EQ(readFigure("12.5"), 12.5);
-    EXPECT_EQ(readFigure("1.5E+3"), 1500);
-    // A text that is not a number is not 0.
-    for (const char* junk : {"abc", "7abc", "1 2", "6 378 137", "1.5E+3 m"}) {
-        EXPECT_FALSE(readFigure(junk)) << junk;
-        EXPECT_FALSE(readWholeFigure(junk)) << junk;
-    }
-}
-
 // Seeded positions over the whole grid: latitude up to 84°, any longitude.
 struct Sample {
     GeoPosition p;

@@ -32,6 +32,35 @@ TEST(Complexes, LayoutKeepsImaginaryPartFirst)
     EXPECT_EQ(mathlib::cplx_texte(z), "1 + 2i");
 }
 
+// One sign between the parts, that of the imaginary part, in both written styles.
+TEST(Complexes, TextsCarryTheSignOfTheImaginaryPart)
+{
+    using mathlib::ComplexStyle;
+    struct Case {
+        double re, im;
+        ComplexStyle style;
+        const char* text;
+    };
+    const Case cases[] = {
+        {1, 2, ComplexStyle::Spaced, "1 + 2i"},
+        {1, -2, ComplexStyle::Spaced, "1 - 2i"},
+        {-1, -2, ComplexStyle::Spaced, "-1 - 2i"},
+        {-0.5, 0.25, ComplexStyle::Spaced, "-0,5 + 0,25i"},
+        {0, -0.0, ComplexStyle::Spaced, "0 + 0i"},
+        {1, 2, ComplexStyle::Joined, "1+2i"},
+        {1, -2, ComplexStyle::Joined, "1-2i"},
+        {-1, -2, ComplexStyle::Joined, "-1-2i"},
+        {0.91666667, -0.39965263, ComplexStyle::Joined, "0,91666667-0,39965263i"},
+        {-0.91666667, 0.39965263, ComplexStyle::Joined, "-0,91666667+0,39965263i"},
+        {0, -0.0, ComplexStyle::Joined, "0+0i"},
+        {2, -1e-20, ComplexStyle::Joined, "2-1E-20i"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(mathlib::cplx_texte(make_complexe(c.re, c.im), ',', c.style), c.text);
+    }
+}
+
 TEST(Complexes, WorkedExamples)
 {
     const complexe i = make_complexe(0, 1);

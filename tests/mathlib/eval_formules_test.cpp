@@ -94,7 +94,6 @@ constexpr ValueCase kValues[] = {
     {"harcsin(0)", 0, true},
     {"hcos(0)", 1, true},
     {"cotan(1)", 0.6420926159343306, false},
-    {"()", 0, true},
     {"2+", 2, true},
     {"1E-250+1E-270", 1e-250, true},  // estimates far above 15: the sum is not rounded
 };
@@ -122,7 +121,7 @@ constexpr const char* kFailures[] = {
     "2(3)", "2 3", "1+2 3", "(1)(2)", "(3)2", "5/0", "1\\0", "3000000000\\1",
     "log(0)+1", "log(-1)", "sqr(-1)", "f!(171)", "exp(1000)", "(-8)^(1/3)", "0^-1",
     "1E308*10", "1E308+1E308", "1,7976931348623157E308", "htan(1000)", "harctan(1)", "hcosec(0)", "arccosec(0,5)",
-    "arcsec(0,5)", "arcsin(2)", "cosec(0)", "£",
+    "arcsec(0,5)", "arcsin(2)", "cosec(0)", "£", "()", "sin(", "sin()", "2+()", "(()+1)",
 };
 
 TEST(Evaluator, FailuresAreReported)

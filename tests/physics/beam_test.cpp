@@ -55,7 +55,7 @@ TEST(BeamSolver, WorkedExamplesWriteTheseTexts)
         {0, inputs("7"), BeamBox::t2, "0"},
         {0, inputs("7"), BeamBox::m1, "7 x -2100"},
         {0, inputs("7"), BeamBox::m2, "0"},
-        {0, inputs("7.0"), BeamBox::ra, "7.0"},  // P's text as typed
+        {0, inputs("7.0"), BeamBox::ra, "7"},  // P's value, in the general number format
         {5, inputs("7"), BeamBox::ra, "3500"},
         {5, inputs("7"), BeamBox::rb, "3500"},
         {5, inputs("7"), BeamBox::t1, "-7 x  +3500"},
@@ -158,26 +158,31 @@ TEST(BeamSolver, RefusedInputsAndFailingStatementsEmptyTheirBoxes)
     for (BeamBox b : {BeamBox::ra, BeamBox::t1, BeamBox::t2, BeamBox::m1})
         EXPECT_EQ(box(empty, b), "");
 
-    // E = 0 divides by zero: the deflections are emptied, the reactions and moments follow
-    // the new load.
-    BeamTexts t = solve(0, inputs("7"));
-    BeamInputs noE = inputs("14");
-    noE.e = "0";
-    physics::solveBeam(0, noE, t, ',');
-    EXPECT_EQ(box(t, BeamBox::ma), "4200");
-    EXPECT_EQ(box(t, BeamBox::m1), "14 x -4200");
-    for (BeamBox b : {BeamBox::f, BeamBox::f1, BeamBox::defo1, BeamBox::defo2})
-        EXPECT_EQ(box(t, b), "");
-
-    // l = 0 divides by zero: those statements are emptied, the others run.
-    t = solve(5, inputs("7"));
-    t = solve(5, {"0", "7", "", "", "210000", "1000000"});
-    EXPECT_EQ(box(t, BeamBox::ra), "0");
-    EXPECT_EQ(box(t, BeamBox::t1), "-7 x  +0");
-    t = solve(1, inputs("7"));
-    physics::solveBeam(1, {"0", "7", "300", "", "210000", "1000000"}, t, ',');
-    EXPECT_EQ(box(t, BeamBox::ra), "");
-    EXPECT_EQ(box(t, BeamBox::m2), "");
+    // A length, modulus or inertia of nothing or less, a load placed before A: no beam, no box
+    // keeps an answer.
+    const Refused outside[] = {{0, {"1000", "7", "300", "", "0", "1000000"}},
+                               {5, {"0", "7", "", "", "210000", "1000000"}},
+                               {1, {"-1000", "7", "300", "", "210000", "1000000"}},
+                               {7, {"1000", "7", "", "", "210000", "-1"}},
+                               {17, inputs("", "-1", "50000")}};
+    for (const Refused& r : outside) {
+        SCOPED_TRACE(r.caseNo);
+        BeamTexts t = solve(r.caseNo, inputs("7", "300", "50000"));
+        physics::solveBeam(r.caseNo, r.in, t, ',');
+        for (int b = 0; b < physics::kBeamBoxCount; ++b)
+            EXPECT_EQ(t[static_cast<std::size_t>(b)], "") << "box " << b;
+    }
+    // A load beyond B: what reads its place answers nothing, the rest stands.
+    BeamTexts beyond = solve(0, inputs("7"));
+    physics::solveBeam(0, inputs("7", "1000.5"), beyond, ',');
+    EXPECT_EQ(box(beyond, BeamBox::ra), "7");
+    EXPECT_EQ(box(beyond, BeamBox::t1), "-7");
+    for (BeamBox b : {BeamBox::ma, BeamBox::f, BeamBox::f1, BeamBox::m1, BeamBox::defo1, BeamBox::defo2})
+        EXPECT_EQ(box(beyond, b), "");
+    // The load at either end is on the beam; one outside a case that has no a is not read.
+    EXPECT_EQ(box(solve(1, inputs("7", "1000")), BeamBox::ra), "0");
+    EXPECT_EQ(box(solve(1, inputs("7", "0")), BeamBox::rb), "0");
+    EXPECT_EQ(box(solve(5, inputs("7", "5000")), BeamBox::ra), "3500");
 }
 
 // True when every "x" stands alone or with one power digit, followed by a blank, a sign or

@@ -51,6 +51,46 @@ TEST(Dynamics, SpringFrequenciesOfTheExample)
     EXPECT_FALSE(springFrequencies(-1, 100, 1000, 0.5).natural);
 }
 
+TEST(Dynamics, NoResultOutsideItsDomain)
+{
+    // A solid cylinder has no bore; a bore as wide as the cylinder or wider leaves no mass.
+    CylinderBoxes solid{"10", "0", "10", "7850", "", ""};
+    computeCylinder(solid, '.');
+    EXPECT_EQ(solid.m, "0.006165375");
+    for (const CylinderBoxes& bad : {CylinderBoxes{"10", "10", "10", "7850", "1", "1"}, CylinderBoxes{"8", "10", "10", "7850", "1", "1"},
+                                     CylinderBoxes{"-10", "8", "10", "7850", "1", "1"}, CylinderBoxes{"10", "-8", "10", "7850", "1", "1"},
+                                     CylinderBoxes{"10", "8", "-10", "7850", "1", "1"}, CylinderBoxes{"10", "8", "10", "0", "1", "1"}}) {
+        CylinderBoxes c = bad;
+        computeCylinder(c, '.');
+        EXPECT_EQ(c.m, "") << bad.D << " " << bad.d << " " << bad.l << " " << bad.ro;
+        EXPECT_EQ(c.J, "");
+    }
+
+    // A mass on the axis feels nothing; a negative radius or a mass of nothing is no answer.
+    CentrifugalBoxes axis{"1", "0", "100", "", "", "", ""};
+    computeCentrifugal(axis, '.');
+    EXPECT_EQ(axis.force, "0");
+    CentrifugalBoxes back{"1", "0.05", "-100", "", "", "", ""};
+    computeCentrifugal(back, '.');
+    EXPECT_EQ(back.w, "-10.47198");   // turning the other way
+    EXPECT_EQ(back.force, "5.483118");
+    CentrifugalBoxes inward{"1", "-0.05", "100", "", "", "", ""};
+    computeCentrifugal(inward, '.');
+    EXPECT_EQ(inward.acc, "");
+    EXPECT_EQ(inward.v, "");
+    CentrifugalBoxes massless{"0", "0.05", "100", "", "", "", ""};
+    computeCentrifugal(massless, '.');
+    EXPECT_EQ(massless.acc, "5.483118");
+    EXPECT_EQ(massless.force, "");
+
+    // A negative damping or a duration of nothing: no curve, no damped frequency.
+    EXPECT_FALSE(stepResponse(1e8, 100, 1000, -0.1, 10));
+    EXPECT_FALSE(stepResponse(1e8, 100, 1000, 0.7, 0));
+    EXPECT_FALSE(springFrequencies(1e8, 100, 1000, -0.1).damped);
+    EXPECT_FALSE(springFrequencies(-1e8, 100, 1000, 0.7).staticUm);
+    EXPECT_FALSE(springFrequencies(1e8, -100, 1000, 0.7).natural);
+}
+
 TEST(Dynamics, StepResponsesMatchScipyIntegration)
 {
     const std::string script = R"(

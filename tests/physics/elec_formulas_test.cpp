@@ -3,6 +3,7 @@
 #include "physics/elec_formulas.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <complex>
 #include <numbers>
@@ -188,17 +189,19 @@ TEST(ElecFormulas, ResultsComputedFromInputsLeftEmpty)
     for (int k : {0, 2, 5, 17, 21, 30, 37, 43})
         EXPECT_EQ(compute(k, {}), ElecTexts{}) << k;
 
-    // 18 with R alone shows |R|; without L, the capacitor's reactance and R.
-    EXPECT_EQ(compute(18, {"", "-12"})[0], "12");
+    // 18 with R alone shows R; without L, the capacitor's reactance and R. A resistance below
+    // nothing is none: nothing is shown.
+    EXPECT_EQ(compute(18, {"", "12"})[0], "12");
+    EXPECT_EQ(compute(18, {"", "-12"}), ElecTexts{});
     const double xc = 159155 / (7.0 * 100);
     EXPECT_NEAR(std::stod(compute(18, {"7", "5", "", "100"})[0]), std::hypot(xc, 5.0), 1e-9);
 
-    // 36 without velocity factor (or 0): t = 0 and the load comes out unchanged; "Sens" empty is 0.
-    for (const char* v : {"", "0"}) {
-        const auto out = compute(36, {"50", v, "3", "14", "75", "-20", "0"});
-        EXPECT_EQ(out[0], "75");
-        EXPECT_EQ(out[1], "-20");
-    }
+    // 36 without velocity factor: t = 0 and the load comes out unchanged; "Sens" empty is 0. A
+    // velocity factor of nothing is none, and answers nothing.
+    const auto unchanged = compute(36, {"50", "", "3", "14", "75", "-20", "0"});
+    EXPECT_EQ(unchanged[0], "75");
+    EXPECT_EQ(unchanged[1], "-20");
+    EXPECT_EQ(compute(36, {"50", "0", "3", "14", "75", "-20", "0"}), ElecTexts{});
     EXPECT_EQ(compute(36, {"50", "0.66", "3", "14", "75", "-20", ""}), compute(36, {"50", "0.66", "3", "14", "75", "-20", "0"}));
 
     // A partly filled panel shows no earlier result.
@@ -239,6 +242,39 @@ TEST(ElecFormulas, FailingStepsEmptyTheirBoxes)
     // Both separators are read.
     EXPECT_EQ(compute(0, {"2,5", "2"}, ','), compute(0, {"2.5", "2"}, ','));
     EXPECT_EQ(compute(0, {"2,5", "3"}, ',')[0], "7,5");
+}
+
+TEST(ElecFormulas, RowsOutsideTheirDomainAnswerNothing)
+{
+    struct Case {
+        int k;
+        ElecTexts in;
+    };
+    // A capacitance, an inductance, a distance or a velocity factor of nothing or less; a
+    // negative resistance or frequency; plates that are not a whole count; a direction other than
+    // 0 or 1.
+    const Case refused[] = {
+        {2, {"0", "100"}},          {2, {"10", "-100"}},        {0, {"-5", "2"}},
+        {6, {"10", "-3"}},          {5, {"2.5", "1", "1", "1"}}, {5, {"0", "1", "1", "1"}},
+        {29, {"60", "0"}},          {17, {"1", "-0.66", "20"}}, {36, {"50", "0.66", "3", "14", "75", "-20", "2"}},
+        {36, {"-50", "0.66", "3", "14", "75", "-20", "0"}},
+    };
+    for (const Case& c : refused) {
+        ElecTexts out = {"old", "old", "old", "old", "old", "old", "old"};
+        physics::computeElec(c.k, c.in, out, '.');
+        EXPECT_EQ(out, ElecTexts{}) << c.k << " " << c.in[0] << " " << c.in[1];
+    }
+    // Signs that belong: a current, a voltage, a load's reactance.
+    EXPECT_EQ(compute(0, {"5", "-2"})[0], "-10");
+    EXPECT_EQ(compute(1, {"-12", "-2"})[0], "24");
+    EXPECT_FALSE(compute(36, {"50", "0.66", "3", "14", "75", "-20", "1"})[0].empty());
+    // Dip frequencies in the wrong order give no capacitance or inductance (FH must exceed FB).
+    for (int k : {40, 41, 42}) {
+        const auto out = compute(k, {"10", "12", "100"});
+        for (const std::string& r : out)
+            EXPECT_TRUE(r.empty() || std::stod(r) > 0) << k << " " << r;
+        EXPECT_EQ(out[k == 41 ? 1 : 0], "") << k;
+    }
 }
 
 TEST(ElecFormulas, ChainedResultsReadTheTextShown)
@@ -301,6 +337,18 @@ TEST(ElecFormulas, ListEntriesKeptByteForByte)
     EXPECT_STREQ(physics::elecFormula(39).title, "Grid-dip Calcul  de CX");
     EXPECT_STREQ(physics::elecFormula(40).title, "Grid-dip   CB et LX");
     EXPECT_STREQ(physics::elecFormula(37).title, "Impédance d'un circuit L,r//C à n'importe quelle fréquence");
+    EXPECT_STREQ(physics::elecFormula(13).title, "Impédance Zr de L r //C à fréq. de résonance f(XL,r)");
+    // An abbreviation's point stands before a blank, never glued to the next word ("fréq.de").
+    for (int k = 0; k < physics::kElecFormulaCount; ++k) {
+        const std::string title = physics::elecFormula(k).title;
+        for (std::size_t at = title.find('.'); at != std::string::npos; at = title.find('.', at + 1)) {
+            if (at > 0 && at + 1 < title.size()) {
+                EXPECT_FALSE(std::islower(static_cast<unsigned char>(title[at + 1])) &&
+                             std::isalpha(static_cast<unsigned char>(title[at - 1])))
+                    << title;
+            }
+        }
+    }
     EXPECT_EQ(physics::elecFormula(36).inputs.size(), 7u);
     EXPECT_EQ(physics::elecFormula(36).results.size(), 4u);
     EXPECT_EQ(physics::elecFormula(37).inputs.size(), 4u);

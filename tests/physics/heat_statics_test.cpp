@@ -77,6 +77,61 @@ TEST(Heat, JunkOrZeroEmptiesTheBoxesThatDependOnIt)
     EXPECT_EQ(h.kt, "");
 }
 
+TEST(Heat, NoResultOutsideItsDomain)
+{
+    // A mass of -1 kg gave a capacity of -460 J/K and negative times.
+    HeatingBoxes neg{"-1", "460", "0.006", "2", "10", "", "", "", ""};
+    computeHeating(neg, '.');
+    for (const std::string* box : {&neg.ct, &neg.t, &neg.tt, &neg.kt})
+        EXPECT_EQ(*box, "");
+    // A rise against the power gives no time constant; a capacity still stands.
+    HeatingBoxes against{"7.85", "460", "0.006", "2", "-10", "", "", "", ""};
+    computeHeating(against, '.');
+    EXPECT_EQ(against.ct, "3611");
+    for (const std::string* box : {&against.t, &against.tt, &against.kt})
+        EXPECT_EQ(*box, "");
+    // Cooling: a power taken out and a fall of temperature give the heating's time constant.
+    HeatingBoxes cooling{"7.85", "460", "0.006", "-2", "-10", "", "", "", ""};
+    computeHeating(cooling, '.');
+    EXPECT_EQ(cooling.t, "300.9167");
+    EXPECT_EQ(cooling.kt, "33.33333");
+    for (const char* area : {"0", "-0.006"}) {
+        HeatingBoxes b{"7.85", "460", area, "2", "10", "", "", "", ""};
+        computeHeating(b, '.');
+        EXPECT_EQ(b.t, "300.9167") << area;
+        EXPECT_EQ(b.kt, "") << area;
+    }
+
+    // A shrinking beyond the whole length leaves no length; the shrinking itself is shown.
+    ExpansionBoxes shrink{"0.1", "-0.2", "10", "1", "460", "", "", "", ""};
+    computeExpansion(shrink, '.');
+    EXPECT_EQ(shrink.dl, "-0.2");
+    EXPECT_EQ(shrink.l2, "");
+    ExpansionBoxes cold{"0.1", "0.000012", "-10", "1", "460", "", "", "", ""};
+    computeExpansion(cold, '.');
+    EXPECT_EQ(cold.l2, "0.099988");
+    EXPECT_EQ(cold.ci, "-4600");  // heat taken out
+    ExpansionBoxes noLength{"-0.1", "0.000012", "10", "-1", "460", "", "", "", ""};
+    computeExpansion(noLength, '.');
+    for (const std::string* box : {&noLength.dl, &noLength.l2, &noLength.ctl, &noLength.ci})
+        EXPECT_EQ(*box, "");
+
+    ThrottleBoxes t{"10", "-870", "1700", "1", "460"};
+    computeThrottle(t, '.');
+    EXPECT_EQ(t.ev, "");
+    EXPECT_EQ(t.di, "");
+    ThrottleBoxes back{"-10", "870", "1700", "", ""};
+    computeThrottle(back, '.');
+    EXPECT_EQ(back.ev, "-0.6761325");  // a pressure difference keeps its sign
+
+    for (const LeakBoxes& bad : {LeakBoxes{"-2.4", "3.5", "0.2", "20", "100", "7"}, LeakBoxes{"2.4", "-3.5", "0.2", "20", "100", "7"},
+                                 LeakBoxes{"2.4", "3.5", "-0.2", "20", "100", "7"}}) {
+        LeakBoxes l = bad;
+        computeLeak(l, '.');
+        EXPECT_EQ(l.q, "") << bad.d << " " << bad.s << " " << bad.l;
+    }
+}
+
 TEST(Statics, BoltExampleWithBothSeparators)
 {
     for (const char sep : {'.', ','}) {
@@ -170,9 +225,49 @@ TEST(Statics, ColletPushedAndPulled)
         EXPECT_EQ(*box, "");
 }
 
+TEST(Statics, NoResultOutsideItsDomain)
+{
+    // No tightening torque clamps with no force (the torque may be nothing).
+    BoltBoxes none{"1", "6", "0.16", "8", "0.16", "0", "", "", "", "", "", ""};
+    computeBolt(none, '.');
+    EXPECT_EQ(none.ro, "9.090277");
+    for (const std::string* box : {&none.fs, &none.mr, &none.ms, &none.md})
+        EXPECT_EQ(*box, "0");
+    // A pitch or diameter of nothing, a negative friction or torque: nothing from them.
+    for (BoltBoxes b : {BoltBoxes{"0", "6", "0.16", "8", "0.16", "11", "", "", "", "", "", ""},
+                        BoltBoxes{"1", "-6", "0.16", "8", "0.16", "11", "", "", "", "", "", ""},
+                        BoltBoxes{"1", "6", "-0.16", "8", "0.16", "11", "", "", "", "", "", ""},
+                        BoltBoxes{"1", "6", "0.16", "0", "0.16", "11", "", "", "", "", "", ""},
+                        BoltBoxes{"1", "6", "0.16", "8", "-0.16", "11", "", "", "", "", "", ""},
+                        BoltBoxes{"1", "6", "0.16", "8", "0.16", "-11", "", "", "", "", "", ""},
+                        // a thread friction whose angle turns the thread past a right angle
+                        BoltBoxes{"1", "6", "1E300", "8", "0.16", "11", "", "", "", "", "", ""}}) {
+        const std::string what = b.pv + " " + b.dv + " " + b.mf + " " + b.da + " " + b.ma + " " + b.mt;
+        computeBolt(b, '.');
+        for (const std::string* box : {&b.fs, &b.mr, &b.ms, &b.md})
+            EXPECT_EQ(*box, "") << what;
+    }
+
+    for (const ColletBoxes& bad : {ColletBoxes{"-1000", "0.12", "0.12", "15", "0", "", "", ""},
+                                   ColletBoxes{"1000", "-0.12", "0.12", "15", "0", "", "", ""},
+                                   ColletBoxes{"1000", "0.12", "-0.12", "15", "0", "", "", ""}}) {
+        ColletBoxes c = bad;
+        computeCollet(c, true, '.');
+        EXPECT_EQ(c.fp, "") << bad.fa << " " << bad.mp << " " << bad.m1;
+        EXPECT_EQ(c.r, "");
+        EXPECT_EQ(c.fr, "");
+    }
+    // Angles keep their sign.
+    ColletBoxes turned{"1000", "0.12", "0.12", "-15", "0", "", "", ""};
+    computeCollet(turned, false, '.');
+    EXPECT_FALSE(turned.fp.empty());
+}
+
 TEST(Statics, ClampSweepExample)
 {
-    const auto sweep = clampSweep({8, 5, 7, 0.12, 0.15, 10});
+    const auto swept = clampSweep({8, 5, 7, 0.12, 0.15, 10});
+    ASSERT_TRUE(swept);
+    const auto& sweep = *swept;
     // Values to the digits given, tolerance half a unit of the last one.
     struct Row {
         int deg;
@@ -193,8 +288,16 @@ TEST(Statics, ClampSweepExample)
         EXPECT_EQ(sweep[static_cast<std::size_t>(deg - 1)].ir == 1, sweep[static_cast<std::size_t>(deg - 1)].cd > 0);
     }
     // A zero denominator leaves the point out: mu (r1 + r2) = 0 and re = 0.
-    const auto flat = clampSweep({0, 0, 0, 0.12, 0.15, 10});
-    EXPECT_FALSE(flat[89].fs.has_value());
+    const auto flat = clampSweep({8, 5, 0, 0, 0.15, 10});
+    ASSERT_TRUE(flat);
+    EXPECT_FALSE((*flat)[89].fs.has_value());
+    EXPECT_EQ((*flat)[89].ir, 1);
+    // Radii of nothing, a negative eccentricity, friction or torque: no clamp to chart.
+    for (const ClampInputs& bad : {ClampInputs{0, 5, 7, 0.12, 0.15, 10}, ClampInputs{8, -5, 7, 0.12, 0.15, 10},
+                                   ClampInputs{8, 5, -7, 0.12, 0.15, 10}, ClampInputs{8, 5, 7, -0.12, 0.15, 10},
+                                   ClampInputs{8, 5, 7, 0.12, -0.15, 10}, ClampInputs{8, 5, 7, 0.12, 0.15, -10}})
+        EXPECT_FALSE(clampSweep(bad)) << bad.r1 << " " << bad.r2 << " " << bad.re << " " << bad.mu << " " << bad.mu0
+                                      << " " << bad.ms;
 }
 
 }  // namespace

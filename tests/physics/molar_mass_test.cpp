@@ -1,7 +1,13 @@
 // Molar masses: the worked examples, the grammar's nesting and coefficients, the result
-// table, errors, python3-periodictable on random formulas, the history and the cell states.
+// table, errors, python3-periodictable on random formulas, the history, the cell states, and the
+// elements' names and symbols against IUPAC's.
 #include "physics/molar_mass.h"
 
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <random>
 #include <set>
 #include <sstream>
@@ -184,8 +190,8 @@ TEST(PeriodicTable, GridPlaces)
     const Case cases[] = {
         {"H", 1, 1},   {"He", 1, 18}, {"B", 2, 13},  {"Ne", 2, 18}, {"Al", 3, 13}, {"K", 4, 1},
         {"Kr", 4, 18}, {"Cs", 6, 1},  {"Ba", 6, 2},  {"Hf", 6, 4},  {"Rn", 6, 18}, {"La", 8, 4},
-        {"Lu", 8, 18}, {"Ac", 9, 4},  {"Lr", 9, 18}, {"Fr", 7, 1},  {"Rf", 7, 4},  {"Uub", 7, 12},
-        {"Uuq", 7, 14},
+        {"Lu", 8, 18}, {"Ac", 9, 4},  {"Lr", 9, 18}, {"Fr", 7, 1},  {"Rf", 7, 4},  {"Cn", 7, 12},
+        {"Fl", 7, 14},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.symbol);
@@ -203,6 +209,96 @@ TEST(PeriodicTable, GridPlaces)
             EXPECT_TRUE(places.insert({physics::cellPlace(e).row, physics::cellPlace(e).column}).second) << e;
         }
     EXPECT_FALSE(physics::hasCell(112));
+}
+
+// The rows of the shipped translation table by French text: the French text, then English and
+// the nine other languages.
+std::map<std::string, std::vector<std::string>> periodicTranslationRows()
+{
+    std::ifstream in(std::string(TOOLBOX_DATA_DIR) + "/translate.txt", std::ios::binary);
+    const std::string table{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::map<std::string, std::vector<std::string>> rows;
+    std::istringstream lines(table);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        std::vector<std::string> columns;
+        std::istringstream cells(line);
+        for (std::string cell; std::getline(cells, cell, '\t');)
+            columns.push_back(cell);
+        if (columns.size() == 11)
+            rows[columns[0]] = columns;
+    }
+    return rows;
+}
+
+// Every element the program names carries IUPAC's name and symbol. The Blue Obelisk Data
+// Repository (Debian's bodr) spells the names as IUPAC does (aluminium, caesium, sulfur) and has
+// the names given to elements 110, 111, 112 and 114 in 2003-2012 (darmstadtium, roentgenium,
+// copernicium, flerovium) in place of their temporary ones; the English column of the
+// translation table is compared, with the periodic table's symbols.
+TEST(PeriodicTable, NamesAndSymbolsAreIupacs)
+{
+    const std::string bodr = "/usr/share/bodr/elements.xml";
+    SKIP_IF_ABSENT(reftool::absentFile(bodr, "bodr"));
+    SKIP_IF_ABSENT(reftool::absentPython({}, "python3"));
+    const auto printed = reftool::runPython(
+        "import sys, xml.etree.ElementTree as ET\n"
+        "ns = {'c': 'http://www.xml-cml.org/schema'}\n"
+        "for atom in ET.parse(sys.argv[1]).getroot().findall('c:atom', ns):\n"
+        "    d = {s.get('dictRef'): s.get('value') or s.text for s in atom}\n"
+        "    z = int(d['bo:atomicNumber'])\n"
+        "    if 1 <= z <= 118:\n"
+        "        print(z, d['bo:symbol'], d['bo:name'])\n",
+        {}, "'" + bodr + "'");
+    ASSERT_TRUE(printed);
+    const auto rows = periodicTranslationRows();
+    ASSERT_GT(rows.size(), 1000u);
+    int compared = 0;
+    for (const std::string& line : *printed) {
+        std::istringstream fields(line);
+        int z = 0;
+        std::string symbol, name;
+        ASSERT_TRUE(fields >> z >> symbol >> name) << line;
+        const int e = z - 1;
+        if (!physics::hasCell(e))
+            continue;  // 113 and beyond: the program names none of them
+        SCOPED_TRACE("atomic number " + std::to_string(z));
+        EXPECT_EQ(physics::cellSymbol(e), symbol);
+        const std::string french = calculator::element_name_fr(e);
+        const auto row = rows.find(french);
+        ASSERT_NE(row, rows.end()) << french;
+        EXPECT_EQ(row->second[1], name);
+        ++compared;
+    }
+    EXPECT_EQ(compared, 113);  // 1..112 and 114
+
+    // The renamed elements in all eleven languages: each name is its namesake's, none is a
+    // temporary "Unun..." name.
+    struct Renamed {
+        int element;
+        std::vector<std::string> stems;
+    };
+    const Renamed renamed[] = {
+        {109, {"darmst", "darmszt"}},        // the city of Darmstadt
+        {110, {"roentg", "röntg", "røntg"}},  // Wilhelm Conrad Röntgen
+        {111, {"copern", "kopernik"}},       // Nicolaus Copernicus
+        {113, {"fler", "flér"}},             // the Flerov laboratory
+    };
+    const auto lower = [](std::string s) {
+        std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        return s;
+    };
+    for (const Renamed& r : renamed) {
+        const auto row = rows.find(calculator::element_name_fr(r.element));
+        ASSERT_NE(row, rows.end()) << r.element;
+        for (const std::string& name : row->second) {
+            const std::string l = lower(name);
+            EXPECT_TRUE(std::any_of(r.stems.begin(), r.stems.end(), [&](const std::string& stem) { return l.find(stem) == 0; }))
+                << r.element << ": " << name;
+            EXPECT_EQ(l.find("unun"), std::string::npos) << name;
+        }
+    }
 }
 
 }  // namespace

@@ -30,9 +30,7 @@ TEST(Reels, CapacityAndWinding)
         {"0,4 mm with a comma", {"8", "3", "5", "0,4", "1000"}, 125, 62, 1339.104f, 50, false},
         {"100 m of 1 mm wire", {"8", "3", "5", "1", "100"}, 50, 25, 215.9845f, 14, false},
         {"nothing wanted", {"8", "3", "5", "1", "0"}, 50, 25, 215.9845f, 0, false},
-        {"negative length", {"8", "3", "5", "1", "-5"}, 50, 25, 215.9845f, 0, false},
         {"drum as large as the flanges", {"8", "8", "5", "1", "10"}, 50, 0, 0, 0, true},
-        {"empty wanted length counts as 0", {"8", "3", "5", "1", ""}, 50, 25, 215.9845f, 0, false},
     };
     const ReelLayout lay = reelLayout(4500, 4500, 0.08, 0.05, 0.03);
     for (const ReelCase& c : cases) {
@@ -46,11 +44,16 @@ TEST(Reels, CapacityAndWinding)
         EXPECT_EQ(r.layerReached, c.reached);
         EXPECT_EQ(r.full, c.full);
     }
-    // A text that is not a number winds nothing (it is not 0); nor does a wire of no size
-    // (an empty box is one) or one whose counts no reel holds.
-    for (const char* wire : {"abc", "1 2", "0.4mm", "0", "", "1E-300"})
+    // A text that is not a number winds nothing (it is not 0); nor does a wire of no size, an
+    // empty box, a wire whose counts no reel holds, a negative wanted length or a drum wider
+    // than the flanges.
+    for (const char* wire : {"abc", "1 2", "0.4mm", "0", "", "1E-300", "-1"})
         EXPECT_FALSE(windReel({"8", "3", "5", wire, "10"}, lay)) << wire;
-    EXPECT_FALSE(windReel({"8", "3", "5", "1", "x"}, lay));
+    for (const char* wanted : {"x", "-5", ""})
+        EXPECT_FALSE(windReel({"8", "3", "5", "1", wanted}, lay)) << wanted;
+    for (const ReelInputs& reel : {ReelInputs{"8", "9", "5", "1", "10"}, ReelInputs{"0", "3", "5", "1", "10"},
+                                   ReelInputs{"8", "-3", "5", "1", "10"}, ReelInputs{"8", "3", "0", "1", "10"}})
+        EXPECT_FALSE(windReel(reel, lay)) << reel.de << " " << reel.di << " " << reel.l;
 }
 
 TEST(Reels, HalfTurnsAlternateAboveAndBelowTheDrum)

@@ -88,16 +88,33 @@ TEST(SectionInertia, RefusedInputsAndFailedStepsEmptyTheirBoxes)
     physics::computeSection(physics::kRegularPolygon, {"5", "0", "", ""}, boxes, '.');
     EXPECT_EQ(boxes, SectionTexts{});
 
-    // A T section of zero area: Yc fails, and Ixx' that is read from it.
-    boxes = {"", "", "4", "", "9", ""};
-    physics::computeSection(physics::kTSection, {"0", "10", "2", "0"}, boxes, '.');
-    EXPECT_EQ(boxes[physics::kArea], "0");
-    EXPECT_EQ(boxes[physics::kYc], "");
-    EXPECT_EQ(boxes[physics::kIxx], "");
-    EXPECT_EQ(boxes[physics::kIzz], "");
+    // Dimensions of nothing or less, a web wider than its flanges, sides that are not a whole
+    // number of 3 or more, an empty dimension: no box keeps its earlier text.
+    struct Refused {
+        physics::SectionShape shape;
+        std::array<std::string, 4> inputs;
+    };
+    const Refused refused[] = {
+        {physics::kTSection, {"0", "10", "2", "0"}},  {physics::kTSection, {"10", "10", "2", "12"}},
+        {physics::kISection, {"10", "10", "2", "11"}}, {physics::kUSection, {"10", "10", "2", "6"}},
+        {physics::kRegularPolygon, {"5", "2", "", ""}}, {physics::kRegularPolygon, {"5", "4.5", "", ""}},
+        {physics::kCircle, {"-10", "", "", ""}},       {physics::kRectangle, {"", "10", "", ""}},
+        {physics::kTriangle, {"30", "-12", "6", ""}},  {physics::kRectangle, {"20", "1,2,3", "", ""}},
+    };
+    for (const Refused& r : refused) {
+        boxes = {"1", "2", "3", "4", "5", "6"};
+        physics::computeSection(r.shape, r.inputs, boxes, '.');
+        EXPECT_EQ(boxes, SectionTexts{}) << r.shape << " " << r.inputs[0] << " " << r.inputs[1] << " " << r.inputs[2]
+                                         << " " << r.inputs[3];
+    }
+    // A web as wide as the flanges is a rectangle; the U's two webs fill its width.
+    EXPECT_EQ(compute(physics::kISection, {"10", "10", "2", "10"})[physics::kArea], "140");
+    EXPECT_EQ(compute(physics::kUSection, {"10", "10", "2", "5"})[physics::kArea], "120");
+    // The triangle's apex may stand beyond either end of the base; an empty offset is 0.
+    EXPECT_EQ(compute(physics::kTriangle, {"30", "12", "", ""})[physics::kXc], "20");
+    EXPECT_EQ(compute(physics::kTriangle, {"30", "12", "-6", ""})[physics::kXc], "22");
 
-    // An empty input counts as 0; a text that is not a number computes nothing.
-    EXPECT_EQ(compute(physics::kRectangle, {"", "10", "", ""})[physics::kArea], "0");
+    // A text that is not a number computes nothing.
     for (const char* junk : {"abc", "20mm", "1 2"}) {
         boxes = {"1", "2", "3", "4", "5", "6"};
         physics::computeSection(physics::kRectangle, {junk, "10", "", ""}, boxes, '.');

@@ -88,6 +88,12 @@ TEST(Inputs, EmptyBoxReadsItsDeclaredValueAndJunkNothing)
     EXPECT_EQ(platform::readInput("2 500,5", required), 2500.5);
     EXPECT_EQ(platform::readInput("3", InputSpec::count()), 3.0);
     EXPECT_EQ(platform::readInput("3,5", InputSpec::count()), std::nullopt);
+    // A blank element not given is taken, and read as no value.
+    const InputSpec side = InputSpec::real(Domain::positive()).blankMeansNotGiven();
+    EXPECT_TRUE(platform::takes(" ", side));
+    EXPECT_EQ(platform::readInput(" ", side), std::nullopt);
+    EXPECT_FALSE(platform::takes("-1", side));
+    EXPECT_FALSE(platform::takes(" ", required));
     // Text kinds are read by the window's own check, never as numbers here.
     EXPECT_EQ(platform::readInput("3", InputSpec::text(platform::InputKind::Formula)), std::nullopt);
 }

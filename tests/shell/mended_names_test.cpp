@@ -35,7 +35,8 @@ std::set<std::string> mendedNamesFrenchRows()
 const char* const kFormerSpellings[] = {
     "Meractor", "Ocsillateur", "nimporte", "Statellite", "Homotétie", "liasions", "désserrage", "Majenta",
     "newtonnienne", "deutron", "deuteron", "Magneton", "Mendelévium", "Francaise", "Ellipsoide", "ellipsoide",
-    "Applatissement", "Independants", "L'Hay-les-Roses", "Conoide", "Plucker", "Austrina", "pontomino", "Tetraedrique"};
+    "Applatissement", "Independants", "L'Hay-les-Roses", "Conoide", "Plucker", "Austrina", "pontomino", "Tetraedrique",
+    "Unun", "Groënland", "Koweit", "Bahrein", "Turkmenistan", "Vénézuela", "Guatémala", "Féroë", "fréq.de"};
 
 TEST(MendedNames, EachHasItsRow)
 {
@@ -58,6 +59,10 @@ TEST(MendedNames, EachHasItsRow)
         "Magnéton de Bohr",
         "Magnéton nucléaire",
         "Mendélévium",
+        "Darmstadtium",
+        "Roentgenium",
+        "Copernicium",
+        "Flérovium",
         "Polynésie Française",
         "Ellipsoïde",
         "Rayon Equatorial de l'ellipsoïde",
@@ -71,6 +76,16 @@ TEST(MendedNames, EachHasItsRow)
         "Quart U.S.A.",
         "Cuillère à soupe U.S.A.",
         "Cuillère à thé U.S.A.",
+        "Groenland",
+        "Koweït",
+        "Bahreïn",
+        "Turkménistan",
+        "Venezuela",
+        "Guatemala",
+        "Iles Féroé",
+        "Impédance Zr de L r //C à fréq. de résonance f(XL,r)",
+        "Impédance Zr de L r //C à fréq. de résonance f(XL,Q)",
+        "Impédance Zr de L r //C à fréq. de résonance f(F,L,r)",
     };
     for (const char* text : mended)
         EXPECT_TRUE(rows.count(text)) << text;

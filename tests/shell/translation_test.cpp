@@ -67,15 +67,47 @@ TEST(TranslationRenamed, EitherNameFindsTheRow)
 {
     shell::Translator t;
     t.setLangue(1);
-    t.setRows({{"Oscillateur Cmos LC", "CMOS LC oscillator"}, {"Homotétie", "Homothety"}, {"Cheval", "Horsepower"}});
+    t.setRows({{"Oscillateur Cmos LC", "CMOS LC oscillator"}, {"Homotétie", "Homothety"}, {"Cheval", "Horsepower"},
+               {"Flérovium", "Flerovium"}});
     EXPECT_EQ(t.traduit("Ocsillateur Cmos LC"), "CMOS LC oscillator");
+    EXPECT_EQ(t.traduit("Ununquadium"), "Flerovium");  // an element's temporary name
     EXPECT_EQ(t.traduit("Homothétie"), "Homothety");
     EXPECT_EQ(t.traduit("Cheval-vapeur britannique (hp)"), "Horsepower");
     EXPECT_EQ(t.traduit("Cheval"), "Horsepower");  // its own row comes first
-    EXPECT_EQ(t.rows().size(), 3u);                // nothing appended
+    EXPECT_EQ(t.rows().size(), 4u);                // nothing appended
     // Another text keeps the plain lookup.
     EXPECT_EQ(t.traduit("Oscillateur Cmos RC"), "Oscillateur Cmos RC");
-    EXPECT_EQ(t.rows().size(), 4u);
+    EXPECT_EQ(t.rows().size(), 5u);
+}
+
+// Country names and captions mended in French: a translation file written before the mend
+// gives its former row to the new text, and a setting holding the former text finds the new row.
+TEST(TranslationRenamed, MendedCountriesAndCaptionsFindTheirRows)
+{
+    const std::pair<std::string, std::string> renamed[] = {
+        {"Groënland", "Groenland"},
+        {"Koweit", "Koweït"},
+        {"Bahrein", "Bahreïn"},
+        {"Turkmenistan", "Turkménistan"},
+        {"Vénézuela", "Venezuela"},
+        {"Guatémala", "Guatemala"},
+        {"Iles Féroë", "Iles Féroé"},
+        {"Hawaii", "Hawaï"},
+        {"Dubai", "Dubaï"},
+        {"Impédance Zr de L r //C à fréq.de résonance f(XL,r)", "Impédance Zr de L r //C à fréq. de résonance f(XL,r)"},
+        {"Impédance Zr de L r //C à fréq.de résonance f(XL,Q)", "Impédance Zr de L r //C à fréq. de résonance f(XL,Q)"},
+        {"Impédance Zr de L r //C à fréq.de résonance f(F,L,r)", "Impédance Zr de L r //C à fréq. de résonance f(F,L,r)"},
+    };
+    for (const auto& [former, current] : renamed) {
+        SCOPED_TRACE(current);
+        for (const bool fileBeforeTheMend : {true, false}) {
+            shell::Translator t;
+            t.setLangue(1);
+            t.setRows({{fileBeforeTheMend ? former : current, "English"}});
+            EXPECT_EQ(t.traduit(fileBeforeTheMend ? current : former), "English");
+            EXPECT_EQ(t.rows().size(), 1u);  // nothing appended
+        }
+    }
 }
 
 TEST_F(TranslationFile, UnknownTextsAreAppendedFolded)

@@ -1,9 +1,9 @@
-// Bad input given to every declared input of a window. For each typed input: two good values
-// are typed and computed, and the answers that change between them are the ones it feeds
-// (pictures included); then each bad text is typed and computed, and every fed answer must be
-// empty (or show a message of the window's own, without digits), no other input may change,
-// and the box must hold exactly what was typed. Every editable box must be declared, as an
-// input or as a box of answers, so a box added later is covered too.
+// Bad input given to every declared input of a window. For each typed input, the others holding
+// good values: two good values are typed and computed, and the answers that change between them
+// are the ones it feeds (pictures included); then each bad text is typed and computed, and every
+// fed answer must be empty (or show a message of the window's own, without digits), no other
+// input may change, and the box must hold exactly what was typed. Every editable box must be
+// declared, as an input or as a box of answers, so a box added later is covered too.
 #pragma once
 
 #include <algorithm>
@@ -117,15 +117,23 @@ inline QString stateOf(QWidget* w)
 
 inline bool isInput(QWidget* w)
 {
+    // A list of answers (distances in a drop-down list), or a slider the program sets to an
+    // answer, is not a choice to keep.
+    if ((qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSlider*>(w)) && platform::isAnswerBox(w))
+        return false;
     if (owningDeclaration(w))
         return true;
+    // A scroll area's own bars follow its content (a tape that grows); no one sets them.
+    if (qobject_cast<QAbstractSlider*>(w) && w->parentWidget() &&
+        w->parentWidget()->objectName().startsWith(QLatin1String("qt_scrollarea")))
+        return false;
     if (qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSlider*>(w) || qobject_cast<QAbstractSpinBox*>(w))
         return true;
     auto* b = qobject_cast<QAbstractButton*>(w);
     return b && b->isCheckable();
 }
 
-inline Shown look(QWidget* window)
+inline Shown look(QWidget* window, bool swatches = false)
 {
     Shown s;
     for (QWidget* w : window->findChildren<QWidget*>()) {
@@ -149,8 +157,19 @@ inline Shown look(QWidget* window)
             for (int i = 0; i < list->count(); ++i)
                 items << list->item(i)->text();
             s.texts.insert(w, items.join(QLatin1Char('\n')));
+        } else if (auto* answers = qobject_cast<QComboBox*>(w); answers && platform::isAnswerBox(w)) {
+            QStringList items;
+            for (int i = 0; i < answers->count(); ++i)
+                items << answers->itemText(i);
+            s.texts.insert(w, items.join(QLatin1Char('\n')));
         } else if (!isInput(w) && isPicture(w)) {
             s.pictures.insert(w, pictureOf(w));
+        }
+        // A box of answers may show its answer as a colour (a board of cells).
+        if (swatches && platform::isAnswerBox(w)) {
+            QImage swatch(1, 1, QImage::Format_RGB32);
+            swatch.fill(w->palette().color(QPalette::Base));
+            s.pictures.insert(w, swatch);
         }
     }
     return s;
@@ -276,6 +295,12 @@ inline bool reveal(QWidget* window, QWidget* control)
 {
     if (shownIn(control, window))
         return true;
+    if (const auto* d = platform::declarationOf(control); d && d->opener()) {
+        d->opener()->click();
+        QApplication::processEvents();
+        if (shownIn(control, window))
+            return true;
+    }
     for (auto* tabs : window->findChildren<platform::TabRows*>())
         for (int i = 0; i < tabs->count(); ++i) {
             tabs->setCurrentIndex(i);
@@ -293,6 +318,101 @@ inline bool reveal(QWidget* window, QWidget* control)
     return false;
 }
 
+inline QStringList badTexts(const platform::InputDeclaration* d)
+{
+    QStringList bad = {QStringLiteral("abc"), QStringLiteral("1e"), QStringLiteral("--2"), QStringLiteral("1,2,3"), QString()};
+    if (d->spec().numeric())
+        bad << justOutside(d->spec().domain) << QStringLiteral("1E308");
+    return bad;
+}
+
+// An input that changes what is shown in place (an automaton's generation, a drawing's size):
+// what a good value changes is what it feeds; a refused value changes none of that.
+inline void checkInPlace(QWidget* window, platform::InputDeclaration* d, const QStringList& goods, QStringList& faults)
+{
+    QWidget* control = d->control();
+    const QString who = describe(control);
+    const QString opening = textOf(control);
+    QList<QWidget*> moved;
+    for (int round = 0; round < 5 && moved.isEmpty(); ++round) {
+        const Shown before = look(window, true);
+        testsupport::typeOver(typingTarget(control), goods[round % goods.size()]);
+        compute(d, window);
+        const Shown after = look(window, true);
+        for (auto it = after.texts.cbegin(); it != after.texts.cend(); ++it)
+            if (it.key() != control && before.texts.value(it.key()) != it.value())
+                moved << it.key();
+        for (auto it = after.pictures.cbegin(); it != after.pictures.cend(); ++it)
+            if (before.pictures.value(it.key()) != it.value())
+                moved << it.key();
+    }
+    if (moved.isEmpty()) {
+        faults << who + QStringLiteral(": a good value changes nothing");
+        return;
+    }
+    for (const QString& b : badTexts(d)) {
+        // A box that changes the picture as it is typed in passes through the text's beginnings
+        // ("1" on the way to "1e"): what counts is what the last key changes.
+        testsupport::typeOver(typingTarget(control), b.chopped(b.isEmpty() ? 0 : 1));
+        settle(window);
+        const Shown before = look(window, true);
+        if (b.isEmpty())
+            testsupport::typeOver(typingTarget(control), b);
+        else
+            QTest::keyClicks(typingTarget(control), b.right(1));
+        const QString entered = textOf(control);
+        compute(d, window);
+        const Shown after = look(window, true);
+        if (textOf(control) != entered)
+            faults << who + QStringLiteral(": typed \"%1\", the box holds \"%2\"").arg(b, textOf(control));
+        if (d->accepts(entered))
+            continue;
+        QStringList stepped;
+        for (QWidget* w : moved)
+            if (before.texts.value(w) != after.texts.value(w) || before.pictures.value(w) != after.pictures.value(w))
+                stepped << describe(w);
+        if (!stepped.isEmpty())
+            faults << who + QStringLiteral(": refused \"%1\" changed %2").arg(entered, stepped.join(QStringLiteral(", ")));
+    }
+    testsupport::typeOver(typingTarget(control), opening);
+}
+
+inline bool isTyped(QWidget* control)
+{
+    return qobject_cast<QLineEdit*>(control) || qobject_cast<QPlainTextEdit*>(control) ||
+           (qobject_cast<QComboBox*>(control) && qobject_cast<QComboBox*>(control)->isEditable());
+}
+
+// An input that feeds its answers only beside others that may stay blank (a coefficient
+// counting 0, a formula's centre): the blank typed inputs shown beside it get good values of
+// their own, each its own, so that there is something to compute. Returns them with their
+// texts before, to be typed back.
+inline QList<QPair<platform::InputDeclaration*, QString>> fillBlanksBeside(QWidget* window, const platform::InputDeclaration* d)
+{
+    QList<QPair<platform::InputDeclaration*, QString>> filled;
+    const QList<platform::InputDeclaration*> all = platform::declaredInputs(window);
+    for (qsizetype j = 0; j < all.size(); ++j) {
+        platform::InputDeclaration* other = all[j];
+        QWidget* c = other->control();
+        if (other == d || !isTyped(c) || !shownIn(c, window) || !c->isEnabled())
+            continue;
+        const QString before = textOf(c);
+        if (!before.trimmed().isEmpty())
+            continue;
+        QString value;
+        if (const auto given = other->givenSamples())
+            value = (*given)[0];
+        else if (other->spec().numeric())
+            if (const QStringList goods = goodNumbers(other, before); !goods.isEmpty())
+                value = goods[j % goods.size()];
+        if (value.isEmpty())
+            continue;
+        typeAndCompute(other, window, value);
+        filled << qMakePair(other, before);
+    }
+    return filled;
+}
+
 // One typed input given good and bad texts; every fault found is added to `faults`.
 inline void checkInput(QWidget* window, platform::InputDeclaration* d, QStringList& faults)
 {
@@ -300,17 +420,10 @@ inline void checkInput(QWidget* window, platform::InputDeclaration* d, QStringLi
     const QString who = describe(control);
     const auto fault = [&](const QString& what) { faults << who + QStringLiteral(": ") + what; };
     const QString opening = textOf(control);
-    // The inputs it needs beside it take their texts first, and get theirs back at the end.
-    QList<QPair<QWidget*, QString>> companionTexts;
-    for (const auto& [other, text] : d->companions()) {
-        companionTexts.append({other, textOf(other)});
-        testsupport::typeOver(typingTarget(other), text);
-    }
-    const auto restoreCompanions = [&] {
-        for (const auto& [other, text] : companionTexts)
-            if (other)
-                testsupport::typeOver(typingTarget(other), text);
-    };
+    // A free text (a name, a translation) refuses nothing: nothing to check.
+    const QStringList bads = badTexts(d);
+    if (std::all_of(bads.begin(), bads.end(), [d](const QString& b) { return d->accepts(b); }))
+        return;
 
     QStringList goods;
     if (const auto given = d->givenSamples())
@@ -321,46 +434,80 @@ inline void checkInput(QWidget* window, platform::InputDeclaration* d, QStringLi
         goods << opening;
     if (goods.size() < 2) {
         fault(QStringLiteral("declare two good samples"));
-        restoreCompanions();
         return;
     }
 
+    if (d->inPlace()) {
+        checkInPlace(window, d, goods, faults);
+        return;
+    }
     // The answers it feeds: what changes from one good value to another, and stays the same when
     // the same value is computed again (a clock or an animation is not an answer of the input;
     // answers drawn at random change at every computation). A box that shows exactly what was
     // typed, good value after good value, mirrors the input and is no answer of it.
-    typeAndCompute(d, window, goods[0]);
-    const Shown first = look(window);
     QString second;
     QList<QWidget*> fedTexts, fedPictures;
     Shown good;
-    for (int k = 1; k < goods.size() && k < 5 && fedTexts.isEmpty() && fedPictures.isEmpty(); ++k) {
-        second = goods[k];
-        typeAndCompute(d, window, second);
-        good = look(window);
-        typeAndCompute(d, window, second);
-        const Shown again = look(window);
-        for (auto it = good.texts.cbegin(); it != good.texts.cend(); ++it)
-            if (it.key() != control && first.texts.contains(it.key()) && first.texts[it.key()] != it.value() &&
-                (d->answeredAtRandom() || again.texts.value(it.key()) == it.value()) &&
-                !(first.texts[it.key()] == goods[0] && it.value() == second))
-                fedTexts << it.key();
-        for (auto it = good.pictures.cbegin(); it != good.pictures.cend(); ++it)
-            if (first.pictures.contains(it.key()) && first.pictures[it.key()] != it.value() &&
-                (d->answeredAtRandom() || again.pictures.value(it.key()) == it.value()))
-                fedPictures << it.key();
-    }
+    const auto findFed = [&] {
+        typeAndCompute(d, window, goods[0]);
+        const Shown first = look(window);
+        for (int k = 1; k < goods.size() && k < 5 && fedTexts.isEmpty() && fedPictures.isEmpty(); ++k) {
+            second = goods[k];
+            typeAndCompute(d, window, second);
+            good = look(window);
+            typeAndCompute(d, window, second);
+            const Shown again = look(window);
+            // Back to the first value: an answer of the input shows its first state again.
+            typeAndCompute(d, window, goods[0]);
+            const Shown back = look(window);
+            for (auto it = good.texts.cbegin(); it != good.texts.cend(); ++it) {
+                QWidget* w = it.key();
+                const bool steady = d->answeredAtRandom() ||
+                                    (again.texts.value(w) == it.value() && back.texts.value(w) == first.texts[w]);
+                const bool mirror = first.texts.value(w) == goods[0] && it.value() == second;
+                if (w != control && first.texts.contains(w) && first.texts[w] != it.value() && steady && !mirror)
+                    fedTexts << w;
+            }
+            for (auto it = good.pictures.cbegin(); it != good.pictures.cend(); ++it) {
+                QWidget* w = it.key();
+                if (!first.pictures.contains(w) ||
+                    (!d->answeredAtRandom() &&
+                     (again.pictures.value(w) != it.value() || back.pictures.value(w) != first.pictures[w])))
+                    continue;
+                if (first.pictures[w] != it.value())
+                    fedPictures << it.key();
+            }
+        }
+        // A picture that moves by itself while nothing is typed (an animation on a 100 ms timer
+        // may not tick between two looks) is no answer of the input.
+        if (!fedPictures.isEmpty()) {
+            const Shown still = look(window);
+            QTest::qWait(350);
+            const Shown later = look(window);
+            fedPictures.removeIf([&](QWidget* p) { return later.pictures.value(p) != still.pictures.value(p); });
+        }
+    };
+    findFed();
+    QList<QPair<platform::InputDeclaration*, QString>> filled;
     if (fedTexts.isEmpty() && fedPictures.isEmpty() && !d->answeredInItself()) {
+        filled = fillBlanksBeside(window, d);
+        if (!filled.isEmpty())
+            findFed();
+    }
+    const auto restore = [&] {
+        // An opening text that is refused (a list with no entry chosen) is left at the first good
+        // sample, so that the inputs checked after it have answers to feed.
+        typeAndCompute(d, window, d->accepts(opening) ? opening : goods[0]);
+        for (auto it = filled.crbegin(); it != filled.crend(); ++it)
+            typeAndCompute(it->first, window, it->second);
+    };
+    if (fedTexts.isEmpty() && fedPictures.isEmpty() && !d->answeredInItself() && !d->readOnTicks()) {
         fault(QStringLiteral("no answer changes between the good values \"%1\" and \"%2\"").arg(goods[0], second));
-        typeAndCompute(d, window, opening);
-        restoreCompanions();
+        restore();
         return;
     }
 
-    QStringList bad = {QStringLiteral("abc"), QStringLiteral("1e"), QStringLiteral("--2"), QStringLiteral("1,2,3"), QString()};
-    if (d->spec().numeric())
-        bad << justOutside(d->spec().domain) << QStringLiteral("1E308");
-    for (const QString& b : bad) {
+    for (const QString& b : badTexts(d)) {
         typeAndCompute(d, window, second);
         const Shown before = look(window);
         testsupport::typeOver(typingTarget(control), b);
@@ -374,11 +521,17 @@ inline void checkInput(QWidget* window, platform::InputDeclaration* d, QStringLi
         }
         const Shown after = look(window);
         const QString typed = textOf(control);
-        if (typed != entered)
+        if (typed != entered && !d->accepts(entered))
             fault(QStringLiteral("typed \"%1\", the box holds \"%2\"").arg(b, typed));
-        for (auto it = before.inputs.cbegin(); it != before.inputs.cend(); ++it)
+        // A refusal changes no other input. A box of the conversion the other way (declared with
+        // another button) is an answer here too, which a refusal may empty.
+        const auto otherWay = [&](QWidget* w) {
+            const platform::InputDeclaration* o = platform::declarationOf(w);
+            return o && o->trigger() && o->trigger() != d->trigger() && after.inputs.value(w).isEmpty();
+        };
+        for (auto it = before.inputs.cbegin(); it != before.inputs.cend() && !d->accepts(entered); ++it)
             if (it.key() != control && !fedTexts.contains(it.key()) && after.inputs.contains(it.key()) &&
-                after.inputs[it.key()] != it.value())
+                after.inputs[it.key()] != it.value() && !otherWay(it.key()))
                 fault(QStringLiteral("\"%1\" changed the input %2 from \"%3\" to \"%4\"")
                           .arg(b, describe(it.key()), it.value(), after.inputs[it.key()]));
         if (d->accepts(entered)) {
@@ -400,8 +553,7 @@ inline void checkInput(QWidget* window, platform::InputDeclaration* d, QStringLi
         if (!stale.isEmpty())
             fault(QStringLiteral("refused \"%1\", still shown: %2").arg(entered, stale.join(QStringLiteral(", "))));
     }
-    typeAndCompute(d, window, opening);
-    restoreCompanions();
+    restore();
 }
 
 // Every declared typed input of the window, and the check that every editable box is declared.
@@ -411,17 +563,35 @@ inline QStringList checkWindow(QWidget* window)
     for (const QString& b : undeclaredBoxes(window))
         faults << b + QStringLiteral(": an editable box without a declaration");
     const QList<platform::InputDeclaration*> declared = platform::declaredInputs(window);
+    // A box that refuses what it holds (a required box the window opens empty) gets a good value,
+    // so that what the others feed shows.
+    const auto fillBlanks = [&] {
+        for (platform::InputDeclaration* d : declared) {
+            QWidget* box = typingTarget(d->control());
+            if (d->spec().numeric() && qobject_cast<QLineEdit*>(box) && shownIn(box, window) && box->isEnabled() &&
+                !d->accepts(textOf(d->control()))) {
+                // Its own first sample when it declares some (a value that makes the others show).
+                const QStringList goods =
+                    d->givenSamples() ? QStringList{(*d->givenSamples())[0]} : goodNumbers(d, QString());
+                if (!goods.isEmpty())
+                    testsupport::typeOver(box, goods.first());
+            }
+        }
+    };
     for (const QPointer<platform::InputDeclaration> d : declared) {
         if (!d || !window->isVisible())
             break;
         QWidget* control = d->control();
-        const bool typed = qobject_cast<QLineEdit*>(control) || qobject_cast<QPlainTextEdit*>(control) ||
-                           (qobject_cast<QComboBox*>(control) && qobject_cast<QComboBox*>(control)->isEditable());
-        if (!typed)
+        if (!isTyped(control))
             continue;
         if (!reveal(window, control) || !control->isEnabled())
             continue;
+        fillBlanks();
+        for (const auto& [other, text] : d->others())
+            testsupport::typeOver(typingTarget(other), text);
         checkInput(window, d, faults);
+        for (const auto& other : d->others())
+            testsupport::typeOver(typingTarget(other.first), QString());
     }
     return faults;
 }

@@ -231,7 +231,10 @@ inline std::optional<std::vector<std::string>> runPython(const std::string& scri
 }  // namespace reftool
 
 // Skips the test when the tool that `absence` checks is not installed (an expression of type
-// reftool::Absence, e.g. reftool::absentPython({"mpmath"}, "python3-mpmath")).
-#define SKIP_IF_ABSENT(absence)                                                                    \
-    if (const ::reftool::Absence reftool_absence_ = (::reftool::noteUse(), (absence)); reftool_absence_) \
-    GTEST_SKIP() << *reftool_absence_
+// reftool::Absence, e.g. reftool::absentPython({"mpmath"}, "python3-mpmath")). One statement:
+// an `else` after it belongs to the caller's `if`.
+#define SKIP_IF_ABSENT(absence)                                                                     \
+    do {                                                                                            \
+        if (const ::reftool::Absence reftool_absence_ = (::reftool::noteUse(), (absence)); reftool_absence_) \
+            GTEST_SKIP() << *reftool_absence_;                                                      \
+    } while (false)

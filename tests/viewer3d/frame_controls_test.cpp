@@ -36,25 +36,24 @@ TEST(FrameControls, SpinnerStepsOnceInTheBoxsOwnNotation)
 {
     struct Case {
         const char* what;
-        const char* text;
+        double value;
         int bar;
         double step;
         char sep;
         std::optional<std::string> result;
     };
     const Case cases[] = {
-        {"comma text reads back (French)", "1,1", 1, 0.1, ',', "1,2"},
-        {"point text in a French locale", "1.1", -1, 0.1, ',', "1"},
-        {"down by a half", "1", -1, 0.5, '.', "0.5"},
-        {"a big move is still one step", "2", 57, 1, '.', "3"},
-        {"below zero", "0,05", -1, 0.1, ',', "-0,05"},
-        {"bar back at 0 does nothing", "4", 0, 0.1, '.', std::nullopt},
-        {"junk keeps its text", "abc", 1, 0.1, '.', std::nullopt},
-        {"empty keeps its text", "", 1, 0.1, '.', std::nullopt},
+        {"French separator", 1.1, 1, 0.1, ',', "1,2"},
+        {"down to a whole value", 1.1, -1, 0.1, ',', "1"},
+        {"down by a half", 1, -1, 0.5, '.', "0.5"},
+        {"a big move is still one step", 2, 57, 1, '.', "3"},
+        {"below zero", 0.05, -1, 0.1, ',', "-0,05"},
+        {"bar back at 0 does nothing", 4, 0, 0.1, '.', std::nullopt},
+        {"beyond the doubles writes nothing", 1.7e308, 1, 1e308, '.', std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(viewer3d::spinStep(c.text, c.bar, c.step, c.sep), c.result);
+        EXPECT_EQ(viewer3d::spinStep(c.value, c.bar, c.step, c.sep), c.result);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "astronomy/ui/plan.h"
 #include "astronomy/ui/sky_pictures.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
 #include "shell/ui/app_state.h"
 #include "shell/ui/window_registry.h"
@@ -153,8 +154,9 @@ void equat::tick()
     plan* source = ephemeris();
     if (!source)
         return;
-    const auto date = plan::readDate(source->dj->text());
-    const auto time = plan::readTime(source->hj->text());
+    const auto dateText = platform::readTextInput(source->dj), timeText = platform::readTextInput(source->hj);
+    const auto date = dateText ? plan::readDate(*dateText) : std::nullopt;
+    const auto time = timeText ? plan::readTime(*timeText) : std::nullopt;
     if (date && time) {
         const QDateTime t = QDateTime(*date, *time, Qt::UTC).addMSecs(static_cast<qint64>(m_hoursPerTick * 3600000.0));
         if (t.isValid() && t.date().year() >= 1 && t.date().year() <= 9999) {

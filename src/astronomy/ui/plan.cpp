@@ -20,6 +20,7 @@
 #include "astronomy/satellite_sketch.h"
 #include "astronomy/ui/ephemeris_state.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
 #include "shell/ui/window_registry.h"
 
@@ -43,6 +44,19 @@ constexpr const char* kStripLabels[] = {"", "Me", "Ve", "Ma", "Ju", "Sa", "Ur", 
 QDateTime utc(const QDate& d, const QTime& t) { return QDateTime(d, t, Qt::UTC); }
 
 double dayFraction(const QTime& t) { return t.msecsSinceStartOfDay() / 86400000.0; }
+
+// The date and the time of day the boxes hold, through their declarations.
+std::optional<QDate> typedDate(const QLineEdit* box)
+{
+    const auto text = platform::readTextInput(box);
+    return text ? plan::readDate(*text) : std::nullopt;
+}
+
+std::optional<QTime> typedTime(const QLineEdit* box)
+{
+    const auto text = platform::readTextInput(box);
+    return text ? plan::readTime(*text) : std::nullopt;
+}
 
 }  // namespace
 
@@ -92,6 +106,7 @@ plan::plan(std::function<QDateTime()> now, QWidget* parent)
     // Date, time and their steps.
     label(6, QStringLiteral("Date"), 60, 90, 600);
     dj = box(QStringLiteral("dj"), 660, 60, 1515);
+    dj->setToolTip(QStringLiteral("Date : jj/mm/aaaa, ou la date courte du système"));
     Command3 = button(QStringLiteral("Command3"), 2160, 60, 250, 300, QStyle::SP_ArrowLeft);
     Command4 = button(QStringLiteral("Command4"), 2400, 60, 250, 300, QStyle::SP_ArrowRight);
     label(12, QStringLiteral("Heure"), 2880, 90, 700);
@@ -186,6 +201,19 @@ plan::plan(std::function<QDateTime()> now, QWidget* parent)
     zm = hidden("zm");
     zs = hidden("zs");
 
+    // The date and time read with the window's own checks; the grid holds answers.
+    platform::declareText(dj, platform::InputKind::Date, [](const QString& t) { return readDate(t).has_value(); })
+        ->samples(QLocale().toString(QDate(2000, 1, 1), dateFormat()),
+                  QLocale().toString(QDate(2024, 7, 14), dateFormat()));
+    platform::declareText(hj, platform::InputKind::Date, [](const QString& t) { return readTime(t).has_value(); })
+        ->samples(QStringLiteral("06:00:00"), QStringLiteral("18:30:00"));
+    platform::computedBy(Command1, {dj, hj});
+    // Hours added at each tick of the animation: any sign.
+    platform::declareInput(inca, platform::InputSpec::real())->readByTicks();
+    for (QLineEdit* e : cg)
+        platform::declareAnswerBoxes({e});
+    platform::declareAnswerBoxes({zjo, zmo, zan, zh, zm, zs});
+
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(500);
@@ -206,10 +234,11 @@ plan::plan(std::function<QDateTime()> now, QWidget* parent)
     connect(Command4, &QPushButton::clicked, this, [this] { step(1); });
     connect(Command5, &QPushButton::clicked, this, [this] { step(-1.0 / 24); });
     connect(Command6, &QPushButton::clicked, this, [this] { step(1.0 / 24); });
+    // A refused step does not start the animation.
     connect(Command7, &QPushButton::clicked, this, [this] {
         if (Timer1->isActive())
             Timer1->stop();
-        else
+        else if (platform::readInput(inca))
             Timer1->start();
     });
     connect(Command8, &QPushButton::clicked, this, [] { shell::show_window(QStringLiteral("equat")); });
@@ -238,7 +267,10 @@ std::optional<QDate> plan::readDate(const QString& text)
     QString f = dateFormat();
     f.replace(QRegularExpression(QStringLiteral("(?<!d)dd(?!d)")), QStringLiteral("d"));
     f.replace(QRegularExpression(QStringLiteral("(?<!M)MM(?!M)")), QStringLiteral("M"));
-    const QDate d = QLocale().toDate(text.trimmed(), f);
+    QDate d = QLocale().toDate(text.trimmed(), f);
+    // The day first, as the other date boxes of the program take it, whatever the system's form.
+    if (!d.isValid())
+        d = QDate::fromString(text.trimmed(), QStringLiteral("d/M/yyyy"));
     if (!d.isValid())
         return std::nullopt;
     return d;
@@ -287,7 +319,7 @@ void plan::resetToNow()
 
 void plan::dateLostFocus()
 {
-    const auto d = readDate(dj->text());
+    const auto d = typedDate(dj);
     if (!d)
         return;
     dj->setText(QLocale().toString(*d, dateFormat()));
@@ -298,7 +330,7 @@ void plan::dateLostFocus()
 
 void plan::timeLostFocus()
 {
-    const auto t = readTime(hj->text());
+    const auto t = typedTime(hj);
     if (!t)
         return;
     hj->setText(t->toString(QStringLiteral("hh:mm:ss")));
@@ -320,8 +352,8 @@ bool plan::eventFilter(QObject* watched, QEvent* event)
 
 void plan::step(double days)
 {
-    const auto d = readDate(dj->text());
-    const auto t = readTime(hj->text());
+    const auto d = typedDate(dj);
+    const auto t = typedTime(hj);
     if (d && t && std::isfinite(days)) {
         const QDateTime moved = utc(*d, *t).addMSecs(std::llround(days * 86400000.0));
         dj->setText(QLocale().toString(moved.date(), dateFormat()));
@@ -332,14 +364,23 @@ void plan::step(double days)
     compute_ephemeris();
 }
 
-void plan::tick() { step(platform::val(inca->text(), true) / 24); }
+// A refused step stops the animation: the instant stays where it is.
+void plan::tick()
+{
+    const auto hours = platform::readInput(inca);
+    if (!hours) {
+        Timer1->stop();
+        return;
+    }
+    step(*hours / 24);
+}
 
 void plan::compute_ephemeris()
 {
     // A date or a time that does not read answers nothing: the grid, the Moon, the strip and
     // the sketch are emptied; the shared instant stays the last one computed.
-    const auto date = readDate(dj->text());
-    const auto time = readTime(hj->text());
+    const auto date = typedDate(dj);
+    const auto time = typedTime(hj);
     if (!date || !time) {
         for (QLineEdit* box : cg)
             box->clear();
@@ -406,14 +447,14 @@ double plan::d2dec(const QString& text) const { return astronomy::d2dec(text.toS
 void plan::sat_jup()
 {
     timeLostFocus();
-    const auto time = readTime(hj->text());
-    const auto date = readDate(dj->text());
+    const auto time = typedTime(hj);
+    const auto date = typedDate(dj);
     const std::optional<platform::CivilDate> day =
         date ? std::optional<platform::CivilDate>(platform::CivilDate{date->year(), date->month(), date->day()})
              : ephemeris_date();
     if (!time || !day)
         return;
-    const double hours = zh->text().toInt() + zm->text().toInt() / 60.0 + zs->text().toInt() / 3600.0;
+    const double hours = time->hour() + time->minute() / 60.0 + time->second() / 3600.0;
     const JupiterSystem sys = jupiter_moons(jupiter_millennia(day->year, day->month, day->day, hours / 24));
 
     const double w = ch2->scaleWidth(), h = ch2->scaleHeight();
@@ -440,9 +481,9 @@ void plan::sat_jup()
 void plan::sat_sat()
 {
     // The date and instant as the computation takes them.
-    if (const auto d = readDate(dj->text()))
+    if (const auto d = typedDate(dj))
         ephemeris_date() = platform::CivilDate{d->year(), d->month(), d->day()};
-    const auto time = readTime(hj->text());
+    const auto time = typedTime(hj);
     if (!ephemeris_date() || !time)
         return;
     const platform::CivilDate day = *ephemeris_date();
@@ -470,8 +511,10 @@ void plan::sat_sat()
         ch2->print(QString::fromLatin1(m.name.data(), static_cast<int>(m.name.size())));
     }
 
-    // Inset: the rings as seen, behind and in front of the planet.
-    const double sinTilt = std::sin(sys.ringTiltDeg * 3.14159265358979323846 / 180);
+    // Inset: the rings as seen, behind and in front of the planet; the half in front is the
+    // lower one when the north face is seen.
+    const double opening = sys.ringAxisRatio();
+    const double front = sys.northFaceSeen() ? 1 : -1;
     const platform::VbColour ringColour = platform::vbRgb(250, 220, 150);
     const platform::VbColour planetColour = platform::vbRgb(220, 140, 50);
     ch2->setCurrent(100, 2400);
@@ -480,16 +523,16 @@ void plan::sat_sat()
         for (int radius = 200; radius <= 300; radius += 20)
             for (int a = 0; a <= 180; ++a) {
                 const double t = a * 3.14159265358979323846 / 180;
-                ch2->point(300 + radius * std::cos(t), 2800 + side * radius * std::sin(t) * sinTilt, ringColour);
+                ch2->point(300 + radius * std::cos(t), 2800 + side * radius * std::sin(t) * opening, ringColour);
             }
     };
-    rings(1);
+    rings(-front);
     ch2->setFillStyle(platform::FillStyle::Solid);
     ch2->setFillColour(planetColour);
     ch2->circle(300, 2800, 150, planetColour);
     ch2->setFillColour(kWhite);
     ch2->setFillStyle(platform::FillStyle::Transparent);
-    rings(-1);
+    rings(front);
 }
 
 }  // namespace astronomy

@@ -32,7 +32,7 @@ public:
     // `now` gives the present date and time (the system clock unless a test sets another).
     explicit plan(std::function<QDateTime()> now = {}, QWidget* parent = nullptr);
 
-    QLineEdit* dj;    // date, the locale's short date with a four-digit year
+    QLineEdit* dj;    // date, the locale's short date with a four-digit year; dd/mm/yyyy read too
     QLineEdit* hj;    // time of day, "hh:mm:ss"
     QLineEdit* inca;  // hours added at each animation tick
     QPushButton* Command1;  // compute
@@ -67,6 +67,7 @@ public:
 
     // The date format of dj: the locale's short date with the year on four digits.
     static QString dateFormat();
+    // A date of dj in that format, day and month on one digit or two, or else as dd/mm/yyyy.
     static std::optional<QDate> readDate(const QString& text);
     static std::optional<QTime> readTime(const QString& text);
 

@@ -161,6 +161,7 @@ void sat::choosePlanet(int index)
     im->hide();
     const QPixmap& first = il[static_cast<std::size_t>(index)].front();
     im->setPixmap(first);
+    sat_ring_tilt = std::numeric_limits<double>::quiet_NaN();  // Saturn's rings drawn afresh
     im->resize(first.size());
     sat_aspect = static_cast<double>(first.width()) / first.height();
     centrePlanet();
@@ -207,6 +208,10 @@ void sat::tick()
     case 1: satjup(); break;
     default: satsat(); break;
     }
+    if (sat_mode == 2) {
+        im->show();  // Saturn's picture comes from its rings' tilt (satsat), not from the film
+        return;
+    }
     const double days = QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC).msecsTo(sat_instant) / 86400000.0;
     const auto& film = il[static_cast<std::size_t>(sat_mode)];
     const double period = platform::leadingNumber(ilTag[static_cast<std::size_t>(sat_mode)].toStdString());
@@ -251,6 +256,12 @@ void sat::satsat()
     ephemeris_date() = platform::CivilDate{y, m, d};
     current_jd() = julian_day_0h(y, m, d) + fraction;
     const SaturnSystem sys = astronomy::satsat(julian_day_sat(y, m, d, h, min));
+    // The rings open as the ephemeris window's inset shows them; redrawn when the tilt has
+    // moved by a hundredth of a degree.
+    if (!(std::abs(sys.earthTiltDeg - sat_ring_tilt) < 0.01)) {
+        sat_ring_tilt = sys.earthTiltDeg;
+        im->setPixmap(QPixmap::fromImage(saturn_picture(sat_ring_tilt)));
+    }
     const double w = widthTwips(), hgt = heightTwips();
     const double radius = im->height() * kSatTwips;  // one Saturn radius is the picture's height
     for (std::size_t i = 0; i < 8; ++i) {

@@ -1,10 +1,11 @@
-// "Satellites": Mars, Jupiter or Saturn as a turning picture in the middle of a black window,
-// with its moons placed for the window's own instant, which runs one minute per tick; the
-// keys pause, slow down, speed up and resize.
+// "Satellites": Mars, Jupiter or Saturn in the middle of a black window (Mars and Jupiter
+// turning, Saturn's rings open as the Earth sees them), with its moons placed for the window's
+// own instant, which runs one minute per tick; the keys pause, slow down, speed up and resize.
 #pragma once
 
 #include <array>
 #include <functional>
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -43,6 +44,8 @@ public:
     int sat_frame = 1;
     int sat_mode = 0;
     double sat_aspect = 1;
+    // The Earth's tilt above Saturn's rings that the Saturn picture shows (NaN before one is drawn).
+    double sat_ring_tilt = std::numeric_limits<double>::quiet_NaN();
 
     void choosePlanet(int index);
     void tick();

@@ -186,14 +186,18 @@ QImage jupiter_frame(int n)
     return image;
 }
 
-QImage saturn_frame(int n)
+QImage saturn_picture(double earthTiltDeg)
 {
     QImage image = transparentImage(200, 100);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    const double tilt = 26.7 * std::sin(2 * kPi * (n - 1) / kSaturnFrames);
-    saturnWithRings(p, QRectF(0, 0, 200, 100), tilt);
+    saturnWithRings(p, QRectF(0, 0, 200, 100), earthTiltDeg);
     return image;
+}
+
+QImage saturn_frame(int n)
+{
+    return saturn_picture(26.7 * std::sin(2 * kPi * (n - 1) / kSaturnFrames));
 }
 
 QImage moon_picture(int kind, int side)

@@ -23,6 +23,10 @@ QImage jupiter_frame(int n);
 // at frame 1, open from the north, edge-on again at frame 14, open from the south.
 QImage saturn_frame(int n);
 inline constexpr int kMarsFrames = 51, kJupiterFrames = 21, kSaturnFrames = 26;
+// Saturn as the Earth sees it `earthTiltDeg` above the ring plane (SaturnSystem::earthTiltDeg),
+// 200 x 100 pixels like the film: the rings' ellipse sin |tilt| as high as wide, the north face
+// seen and the rings' lower half over the globe when the tilt is positive.
+QImage saturn_picture(double earthTiltDeg);
 
 // The four moon pictures of the satellites window (0 grey, 1 yellow, 2 white, 3 brown), side
 // pixels square.

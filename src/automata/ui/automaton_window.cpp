@@ -102,6 +102,8 @@ AutomatonWindow::AutomatonWindow(const ViewTraits& traits, QWidget* parent)
     va[0]->setObjectName("va");
     va[0]->setProperty("index", 0);
     platform::setGeometryTwips(va[0], 60, 4260, 555, 285);
+    // The board size is chosen with the scroll bar; the box beside it shows the size.
+    platform::declareAnswerBoxes({va[0]});
 
     lx = new QLabel(Frame1);
     lx->setObjectName("lx");
@@ -186,6 +188,7 @@ AutomatonWindow::AutomatonWindow(const ViewTraits& traits, QWidget* parent)
     resize(width(), kFirstHeight);
     ha[0]->setMaximum(kBoardMax);
     ha[0]->setValue(kBoardMax);
+    platform::declareInput(ha[0], platform::InputSpec::whole(platform::Domain::wholeRange(10, kBoardMax)));
     va[0]->setText(QString::number(kBoardMax));
     reset_automaton();
 }

@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "automata/ui/button_pictures.h"
+#include "platform/numtext.h"
 #include "platform/ui/qt_helpers.h"
 #include "platform/ui/services.h"
 #include "platform/ui/step_runner.h"
@@ -41,15 +42,15 @@ QLineEdit* box(QWidget* parent, const char* name, const QString& text = QString(
 }
 
 
+// A count the window wrote in a box of its own; 0 when it shows none.
+double shownCount(const QLineEdit* box) { return platform::readNumber(box->text().toStdString()).value_or(0); }
+
 QCheckBox* check(QWidget* parent, const char* name, const QString& text = QString())
 {
     auto* c = new QCheckBox(text, parent);
     c->setObjectName(name);
     return c;
 }
-
-// The number a count box holds; a text that is not a number counts as 0.
-double countOf(const QLineEdit* box) { return platform::readLocale(box->text()).value_or(0); }
 
 // One sentence of the rule: text, count box, "rouges", minimum box, "au moins".
 QWidget* ruleSentence(QWidget* parent, int row, const QString& text, QLineEdit* count, QCheckBox* atLeast)
@@ -73,7 +74,7 @@ QWidget* ruleSentence(QWidget* parent, int row, const QString& text, QLineEdit* 
 }  // namespace
 
 frubi::frubi(QWidget* parent)
-    : shell::ToolWindow(QStringLiteral("frubi"), QStringLiteral("Rubivel"), shell::FormFlag::None, parent),
+    : shell::ToolWindow(QStringLiteral("frubi"), QStringLiteral("Rubivel"), shell::FormFlag::Game, parent),
       m_rng(std::random_device{}())
 {
     platform::setGeometryTwips(this, 0, 0, 9840, 7080);
@@ -101,6 +102,7 @@ frubi::frubi(QWidget* parent)
                 cell->setText(QString());
         });
         t[static_cast<std::size_t>(k)] = cell;
+        platform::declareAnswerBoxes({cell});
     }
 
     auto* bottom = label(this, "Label8", QStringLiteral("... et gagnez le maximum de cases rouges !"));
@@ -172,6 +174,15 @@ frubi::frubi(QWidget* parent)
     connect(Command4, &QPushButton::clicked, this, &frubi::bestStart);
     connect(Command7, &QPushButton::clicked, this, [] { shell::show_window(QStringLiteral("evolution")); });
     connect(Command2, &QPushButton::clicked, this, &frubi::close);
+    // How many red neighbours a cell touches, 0 to 8; an empty box counts 0. Each generation
+    // steps from the board shown.
+    for (QLineEdit* e : {s1, s2})
+        platform::declareInput(e, platform::InputSpec::whole(platform::Domain::wholeRange(0, 8)).emptyMeans(0))
+            ->computedBy(cj)
+            ->changesInPlace();
+    platform::declareAnswerBoxes({t3, t4, t5});
+    // The author's budget of red cells for the search (hidden unless asked for).
+    platform::declareInput(t6, platform::InputSpec::real());
     for (QLineEdit* e : {s1, s2})
         connect(e, &QLineEdit::textChanged, this, &frubi::showBest);
     for (QCheckBox* c : {c1, c2})
@@ -182,7 +193,7 @@ frubi::frubi(QWidget* parent)
 std::optional<RubiRule> frubi::rule() const
 {
     // An empty count box counts as 0; one that is not a number gives no rule.
-    const auto births = platform::readBox(s1, 0.0), deaths = platform::readBox(s2, 0.0);
+    const auto births = platform::readInput(s1), deaths = platform::readInput(s2);
     if (!births || !deaths)
         return std::nullopt;
     return RubiRule{*births, *deaths, c1->isChecked(), c2->isChecked()};
@@ -190,8 +201,8 @@ std::optional<RubiRule> frubi::rule() const
 
 bool frubi::standard_rule() const
 {
-    const auto b = platform::readLocale(s1->text());
-    const auto d = platform::readLocale(s2->text());
+    const auto b = platform::readInput(s1);
+    const auto d = platform::readInput(s2);
     return b && d && *b == 2 && *d == 3 && !c1->isChecked() && !c2->isChecked();
 }
 
@@ -243,9 +254,9 @@ void frubi::one_generation()
         return;  // no generation under a rule that cannot be read
     const int count = m_puzzle.generation(*r);
     paintBoard();
-    if (count > countOf(t3))
+    if (count > shownCount(t3))
         t3->setText(QString::number(count));
-    if (count > countOf(t5))
+    if (count > shownCount(t5))
         t5->setText(QString::number(count));
     // A record keeps the start that led to it, not the board that reached it; the count is
     // stored only when its start is.
@@ -315,7 +326,7 @@ bool frubi::searchStep()
             return false;
         clearBoard();
         setStandardRule();
-        if (const auto budget = platform::readLocale(t6->text()))
+        if (const auto budget = platform::readInput(t6))
             m_budget = static_cast<int>(std::clamp(*budget, -1.0, 1000.0));
         const int most = c3->isChecked() ? kRubiBudgetMaxSymmetric : kRubiBudgetMax;
         // A refused eleventh cell ends the trial's draws, without the message.

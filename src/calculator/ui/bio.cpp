@@ -18,6 +18,7 @@
 #include "platform/dates.h"
 #include "platform/ui/chart.h"
 #include "shell/ui/app_state.h"
+#include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
 
 namespace calculator {
@@ -105,6 +106,22 @@ bio::bio(std::function<QDate()> today, QWidget* parent)
     main->addWidget(ch1, 1);
     main->addLayout(centre);
 
+    // A name is free text; the birth and centre dates are dates (an empty birth date counts as
+    // day 0); an empty birth time adds nothing.
+    using platform::InputKind;
+    platform::declareText(x1, InputKind::Text, [](const QString&) { return true; });
+    const auto date = [](const QString& t) { return parseDateSerial(t.toStdString()).has_value(); };
+    platform::declareText(x2, InputKind::Date, [date](const QString& t) { return t.trimmed().isEmpty() || date(t); })
+        ->computedBy(Command1)
+        ->samples(QStringLiteral("01/01/1990"), QStringLiteral("15/06/1985"));
+    platform::declareText(x3, InputKind::Text, [](const QString& t) {
+        return t.trimmed().isEmpty() || parseTime(t.toStdString()).has_value();
+    })->computedBy(Command1)->samples(QStringLiteral("10:30"), QStringLiteral("22:00"));
+    platform::declareText(va, InputKind::Date, date)
+        ->computedBy(Command1)
+        ->samples(QStringLiteral("01/01/2024"), QStringLiteral("15/02/2024"));
+    platform::declareInput(ha, platform::InputSpec::whole(platform::Domain::closed(-50, 50)));
+
     connect(Command1, &QPushButton::clicked, this, &bio::draw);
     connect(Command5, &QPushButton::clicked, this, &bio::savePerson);
     connect(Command3, &QPushButton::clicked, this, &bio::deletePerson);
@@ -167,27 +184,30 @@ bool bio::savePersons() const
 void bio::draw()
 {
     shell::play_sound(QStringLiteral("BOING.WAV"));
-    // An empty birth date counts as day 0 and an empty time adds nothing; a date or time
-    // that does not read, or no centre date, draws nothing (no curves of an earlier person).
-    const auto orWhenEmpty = [](const QLineEdit* box, auto parse, double whenEmpty) {
-        const std::string text = box->text().trimmed().toStdString();
-        return text.empty() ? std::optional<double>(whenEmpty) : parse(text);
+    // A refused birth date, birth time or centre date draws nothing (no curves of an earlier
+    // person); an empty birth date counts as day 0 and an empty birth time adds nothing.
+    const auto dateOf = [](const QLineEdit* box) -> std::optional<double> {
+        const auto text = platform::readTextInput(box);
+        const auto serial = text ? parseDateSerial(text->toStdString()) : std::nullopt;
+        return serial ? std::optional(static_cast<double>(*serial)) : std::nullopt;
     };
-    const auto centre = parseDateSerial(va->text().toStdString());
-    const auto birthDay = orWhenEmpty(x2, [](const std::string& t) -> std::optional<double> {
-        if (const auto d = parseDateSerial(t))
-            return static_cast<double>(*d);
-        return std::nullopt;
-    }, 0.0);
-    const auto birthTime = orWhenEmpty(x3, [](const std::string& t) { return parseTime(t); }, 0.0);
+    const auto centre = dateOf(va);
+    const auto birthDay = x2->text().trimmed().isEmpty() ? std::optional(0.0) : dateOf(x2);
+    const auto birthTime = [this]() -> std::optional<double> {
+        const auto text = platform::readTextInput(x3);
+        if (!text)
+            return std::nullopt;
+        if (text->trimmed().isEmpty())
+            return 0.0;
+        return parseTime(text->toStdString());
+    }();
     ch1->setRepaint(false);
     ch1->setColumnCount(0);
     if (!centre || !birthDay || !birthTime) {
         ch1->setRepaint(true);
         return;
     }
-    const BioChart chart =
-        biorhythmChart(*birthDay + roundedDayFraction(*birthTime), static_cast<double>(*centre));
+    const BioChart chart = biorhythmChart(*birthDay + roundedDayFraction(*birthTime), *centre);
 
     ch1->setColumnCount(4);
     ch1->setShowLegend(true);

@@ -18,6 +18,7 @@
 #include "calculator/ui/page_controls.h"
 #include "calculator/ui/page_rows.h"
 #include "platform/numtext.h"
+#include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
 #include "shell/ui/app_state.h"
 #include "shell/ui/calculator.h"
@@ -150,11 +151,34 @@ void CalendarPages::buildDatesPage(QWidget* page)
     cd2 = placed<QLineEdit>(page, "cd2", 168, 196, 140, 22);
     for (QLineEdit* e : {cd1, cd2})
         e->setToolTip(QStringLiteral("dd/mm/yyyy hh:mm:ss"));
+    // Today's date to analyse and two times to add, until the stored entries replace them.
+    d_DblClick();
+    cd1->setText(QStringLiteral("10:30:00"));
+    cd2->setText(QStringLiteral("20:45:00"));
     placedCaption(page, QStringLiteral("="), 152, 224, 12);
     cdr = placed<QLineEdit>(page, "cdr", 168, 222, 140, 22);
 
     page->setMinimumSize(330, 250);
     page->resize(page->size().expandedTo(QSize(330, 250)));
+
+    using platform::Domain;
+    using platform::InputKind;
+    using platform::InputSpec;
+    platform::declareText(d, InputKind::Date, [](const QString& t) { return parseDate(t.toStdString()).has_value(); })
+        ->computedBy(Command1)
+        ->samples(QStringLiteral("01/01/2024"), QStringLiteral("25/01/2025"));
+    // Weeks 1 to 53 (a 54th week is not looked up); an empty year is the current one.
+    platform::declareInput(wn, InputSpec::whole(Domain::closed(1, 53)))->computedBy(Command46);
+    const int thisYear = QDate::currentDate().year();
+    platform::declareInput(wa, InputSpec::whole(Domain::closed(0, 9999)).emptyMeans(0))
+        ->computedBy(Command46)
+        ->samples(QString::number(thisYear - 1), QString::number(thisYear));
+    // A year of either sign: a Republican year before 1792 is negative.
+    platform::declareInput(cca, InputSpec::whole(Domain::closed(-9999, 9999)))->computedBy(ccok);
+    const auto dateTime = [](const QString& t) { return readDateTimeEntry(t.toStdString()).has_value(); };
+    platform::declareText(cd1, InputKind::Date, dateTime)->samples(QStringLiteral("10:30:00"), QStringLiteral("25/12/2024 10:00:00"));
+    platform::declareText(cd2, InputKind::Date, dateTime)->samples(QStringLiteral("20:45:00"), QStringLiteral("24/12/2024 12:30:00"));
+    platform::declareAnswerBoxes({jr, ccdg, ccdj, ccdr, cdr});
 
     connect(Command1, &QPushButton::clicked, this, &CalendarPages::Command1_Click);
     connect(Command46, &QPushButton::clicked, this, &CalendarPages::Command46_Click);
@@ -164,6 +188,7 @@ void CalendarPages::buildDatesPage(QWidget* page)
     connect(ccplus, &QToolButton::clicked, this, &CalendarPages::ccplus_Click);
     connect(cd1, &QLineEdit::textChanged, this, &CalendarPages::dateTimeResult);
     connect(cd2, &QLineEdit::textChanged, this, &CalendarPages::dateTimeResult);
+    dateTimeResult();
 }
 
 void CalendarPages::buildTimePage(QWidget* page)
@@ -181,6 +206,10 @@ void CalendarPages::buildTimePage(QWidget* page)
             connect(zch[i], &QLineEdit::textChanged, this, &CalendarPages::durationResult);
         }
     }
+    // A duration: an empty box counts 0.
+    for (int i = 0; i < 6; ++i)
+        platform::declareInput(zch[i], platform::InputSpec::real(platform::Domain::nonNegative()).emptyMeans(0));
+    platform::declareAnswerBoxes({zch[6], zch[7], zch[8]});
     placedCaption(page, QStringLiteral("="), 6, 62, 12);
     zchc = placed<QPushButton>(page, "zchc", 196, 18, 30, 22);
     zchc->setText(QStringLiteral("+"));
@@ -197,8 +226,12 @@ void CalendarPages::load()
     ccm->clear();
     for (const char* month : kMonths)
         ccm->addItem(QString::fromUtf8(month));
-    ccj->setCurrentIndex(-1);
-    ccm->setCurrentIndex(-1);
+    // The converter opens on today, a whole date (a year stored with the window replaces this one).
+    const QDate today = QDate::currentDate();
+    ccj->setCurrentIndex(today.day() - 1);
+    ccm->setCurrentIndex(today.month() - 1);
+    if (cca->text().trimmed().isEmpty())
+        cca->setText(QString::number(today.year()));
 }
 
 int CalendarPages::NoSem(long long& une_date) const
@@ -217,73 +250,76 @@ std::optional<long long> CalendarPages::lsaq(int semaine, int& an) const
 
 void CalendarPages::Command1_Click()
 {
-    const auto date = parseDate(utf8(d));
+    const auto typed = platform::readTextInput(d);
+    const auto date = typed ? parseDate(typed->toStdString()) : std::nullopt;
     if (!date) {
-        clearDateAnalysis();
+        clearDateAnalysis({wn, wa, cca});
         return;
     }
-    long long serial = serialFromGregorian(*date);
-    d->setText(fromUtf8(formatDate(*date)));
+    analyse(*date, true);
+}
+
+// The analysis of a date: the date box, weekday, Moon, the converter's entry and its days, and
+// with `weekAndYear` the week and year boxes.
+void CalendarPages::analyse(const Ymd& date, bool weekAndYear)
+{
+    long long serial = serialFromGregorian(date);
+    d->setText(fromUtf8(formatDate(date)));
     jr->setText(shell::traduit(fromUtf8(weekdayName(serial))));
-    wn->setText(QString::number(NoSem(serial)));
-    wa->setText(QString::number(date->year));
+    if (weekAndYear) {
+        wn->setText(QString::number(NoSem(serial)));
+        wa->setText(QString::number(date.year));
+    }
     const int phase = moonPhase(serial);
     for (int k = 0; k < 8; ++k)
         lu[k]->setVisible(k == phase);
-    setEntry(entryFromYmd(*date));
+    setEntry(entryFromYmd(date));
     convert(0);
 }
 
 void CalendarPages::Command46_Click()
 {
-    // An empty year is 0, the current year. No such week or year: the boxes keep what was
-    // typed and no date of an earlier week stays beside them.
-    const auto semaine = platform::readBox(wn);
-    const auto year = platform::readBox(wa, 0.0);
-    const auto noWeek = [this] {
-        platform::clearAnswers({d});
-        clearDateAnalysis(false);
-    };
-    if (!semaine || *semaine != std::floor(*semaine) || std::abs(*semaine) > 1000 || !year
-        || *year != std::floor(*year) || std::abs(*year) > 1e6) {
-        noWeek();
+    // An empty year is 0, the current year. A refused week or year, or no such week: the
+    // boxes keep what was typed and no date of an earlier week stays beside them (nor its
+    // year, when the year is refused).
+    const auto semaine = platform::readInput(wn);
+    const auto year = platform::readInput(wa);
+    if (!year) {
+        clearDateAnalysis({d, cca});
         return;
     }
     int an = static_cast<int>(*year);
-    const auto first = lsaq(static_cast<int>(*semaine), an);
+    const auto first = semaine ? lsaq(static_cast<int>(*semaine), an) : std::nullopt;
     if (!first) {
-        noWeek();
+        clearDateAnalysis({d});
         return;
     }
-    const Ymd date = gregorianFromSerial(*first);
-    d->setText(fromUtf8(formatDate(date)));
-    wa->setText(QString::number(date.year));
-    Command1_Click();
+    analyse(gregorianFromSerial(*first), false);
 }
 
 void CalendarPages::Image5_Click()
 {
     if (text(d).trimmed().isEmpty())
         return;
-    const auto date = parseDate(utf8(d));
+    const auto typed = platform::readTextInput(d);
+    const auto date = typed ? parseDate(typed->toStdString()) : std::nullopt;
     const Ymd later = date ? gregorianFromSerial(serialFromGregorian(*date) + 267) : Ymd{};
     // A text that is not a date, or a date whose 267th day is past the years the page takes,
     // keeps its text and gets no analysis.
     if (!date || later.year > 9999) {
-        clearDateAnalysis();
+        clearDateAnalysis({wn, wa, cca});
         return;
     }
-    d->setText(fromUtf8(formatDate(later)));
-    Command1_Click();
+    analyse(later, true);
 }
 
-// No weekday, Moon and (with `weekToo`) week and year of an earlier date; the date box keeps
-// its text.
-void CalendarPages::clearDateAnalysis(bool weekToo)
+// No weekday, Moon and days in the three calendars of an earlier date, nor what else the
+// refused input fed (`more`); the refused box keeps its text.
+void CalendarPages::clearDateAnalysis(std::initializer_list<QLineEdit*> more)
 {
-    platform::clearAnswers({jr});
-    if (weekToo)
-        platform::clearAnswers({wn, wa});
+    platform::clearAnswers({jr, ccdg, ccdj, ccdr});
+    for (QLineEdit* box : more)
+        platform::clearAnswers({box});
     for (QLabel* moon : lu)
         moon->hide();
 }
@@ -321,14 +357,19 @@ void CalendarPages::convert(int depth)
     // A year that is not a number, or a day the converter cannot take, leaves no day of an
     // earlier entry in the three calendars.
     const auto refuse = [this] { platform::clearAnswers({ccdg, ccdj, ccdr}); };
-    const auto yearValue = platform::readBox(cca);
-    if (!yearValue || std::abs(*yearValue) > 1e6) {
+    const auto yearValue = platform::readInput(cca);
+    if (!yearValue) {
         refuse();
         return;
     }
-    const int year = static_cast<int>(platform::roundHalfEven(*yearValue, 0));
+    const int year = static_cast<int>(*yearValue);
     const int monthIndex = ccm->currentIndex();
     const int dayIndex = ccj->currentIndex();
+    // A day and a month are required: no day of a month nobody chose.
+    if (monthIndex < 0 || dayIndex < 0) {
+        refuse();
+        return;
+    }
 
     // Each day tried becomes the shared current instant.
     const EarthLongitude longitude =
@@ -395,7 +436,11 @@ void CalendarPages::cdo_Click()
 void CalendarPages::dateTimeResult()
 {
     const std::string unit = shell::traduit(QStringLiteral("j")).toStdString();
-    const auto r = calculator::dateTimeResult(utf8(cd1), utf8(cd2), cdo->text() == QLatin1String("+"), unit);
+    const auto first = platform::readTextInput(cd1);
+    const auto second = platform::readTextInput(cd2);
+    const auto r = first && second ? calculator::dateTimeResult(first->toStdString(), second->toStdString(),
+                                                                cdo->text() == QLatin1String("+"), unit)
+                                   : std::nullopt;
     cdr->setText(r ? fromUtf8(*r) : QString());
 }
 
@@ -410,8 +455,8 @@ void CalendarPages::durationResult()
     if (m_writingDurations)
         return;
     m_writingDurations = true;
-    const auto first = readDuration(utf8(zch[0]), utf8(zch[1]), utf8(zch[2]));
-    const auto second = readDuration(utf8(zch[3]), utf8(zch[4]), utf8(zch[5]));
+    const auto first = duration(0);
+    const auto second = duration(3);
     // A duration that cannot be read has no sum: empty strings.
     const Hms r = first && second ? durationHms(zchc->text() == QLatin1String("+") ? *first + *second : *first - *second)
                                   : Hms{};
@@ -421,15 +466,26 @@ void CalendarPages::durationResult()
     m_writingDurations = false;
 }
 
+std::optional<double> CalendarPages::duration(int first) const
+{
+    const auto hms = platform::readInputs<3>({zch[first], zch[first + 1], zch[first + 2]});
+    if (!hms)
+        return std::nullopt;
+    const double hours = (*hms)[0] + (*hms)[1] / 60 + (*hms)[2] / 3600;
+    return std::isfinite(hours) ? std::optional(hours) : std::nullopt;
+}
+
 void CalendarPages::normalForm()
 {
     m_writingDurations = true;
     for (int first : {0, 3}) {
-        // A text that is not a number stays as typed.
-        const auto duration = readDuration(utf8(zch[first]), utf8(zch[first + 1]), utf8(zch[first + 2]));
-        if (!duration)
+        // A text that is not a number stays as typed; a duration with nothing typed stays blank.
+        const bool blank = zch[first]->text().trimmed().isEmpty() && zch[first + 1]->text().trimmed().isEmpty() &&
+                           zch[first + 2]->text().trimmed().isEmpty();
+        const auto hours = duration(first);
+        if (!hours || blank)
             continue;
-        const Hms v = durationHms(*duration);
+        const Hms v = durationHms(*hours);
         zch[first]->setText(fromUtf8(v.hours));
         zch[first + 1]->setText(fromUtf8(v.minutes));
         zch[first + 2]->setText(fromUtf8(v.seconds));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <optional>
 
 #include <QObject>
@@ -74,7 +75,8 @@ public:
     QPushButton* zchc = nullptr;
 
 private:
-    void clearDateAnalysis(bool weekToo = true);
+    void analyse(const Ymd& date, bool weekAndYear);
+    void clearDateAnalysis(std::initializer_list<QLineEdit*> more);
     void buildDatesPage(QWidget* page);
     void buildTimePage(QWidget* page);
     // Paints the three result boxes neutral and marks the box of `mark`, if any.
@@ -84,6 +86,8 @@ private:
     void dateTimeResult();
     void durationResult();
     void normalForm();
+    // The duration in hours of the boxes from `first` (0 or 3); empty when one is refused.
+    std::optional<double> duration(int first) const;
 
     shell::Calculator& m_calc;
     std::optional<Calendar> m_mark;  // the calendar the last entry was read in

@@ -3,16 +3,17 @@
 #include <QLineEdit>
 
 #include "calculator/complex_keys.h"
+#include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
 
 namespace calculator {
 
 std::optional<mathlib::complexe> readComplex(const QLineEdit* re, const QLineEdit* im)
 {
-    const auto r = platform::readBox(re, 0.0), i = platform::readBox(im, 0.0);
-    if (!r || !i)
+    const auto parts = platform::readInputs<2>({re, im});
+    if (!parts)
         return std::nullopt;
-    return mathlib::make_complexe(*r, *i);
+    return mathlib::make_complexe((*parts)[0], (*parts)[1]);
 }
 
 void showComplex(const std::optional<mathlib::complexe>& c, QLineEdit* re, QLineEdit* im, QLineEdit* modulus)

@@ -9,7 +9,7 @@ class QLineEdit;
 
 namespace calculator {
 
-// (re, im) from two locale boxes; an empty box gives 0, a text that is not a number nothing.
+// (re, im) from two declared boxes: nothing when either is refused.
 std::optional<mathlib::complexe> readComplex(const QLineEdit* re, const QLineEdit* im);
 
 // C's parts and modulus as single-precision texts; all three boxes emptied when there is

@@ -10,6 +10,7 @@
 #include "calculator/coordinates.h"
 #include "calculator/ui/page_controls.h"
 #include "calculator/ui/page_rows.h"
+#include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
 #include "shell/ui/calculator.h"
 
@@ -17,7 +18,34 @@ namespace calculator {
 
 namespace {
 
+using platform::Domain;
+using platform::InputSpec;
+
 bool minusTyped(const QLineEdit* box) { return box->text().trimmed().startsWith(QLatin1Char('-')); }
+
+// A latitude (coordinate 0) lies within 90° of the equator, a longitude within a turn either way.
+double degreeLimit(int coordinate) { return coordinate == 0 ? 90.0 : 360.0; }
+
+Domain degreeDomain(int coordinate) { return Domain::closed(-degreeLimit(coordinate), degreeLimit(coordinate)); }
+
+// Degrees, minutes and seconds: an empty box counts 0; the sign is the degrees'.
+void declareDms(QLineEdit* deg, QLineEdit* min, QLineEdit* sec, int coordinate)
+{
+    const Domain sixty{0, 60, false, true};
+    platform::declareInput(deg, InputSpec::angle(degreeDomain(coordinate)).emptyMeans(0));
+    platform::declareInput(min, InputSpec::real(sixty).emptyMeans(0));
+    platform::declareInput(sec, InputSpec::real(sixty).emptyMeans(0));
+}
+
+// Signed decimal degrees of three declared boxes; nothing when one is refused or the whole
+// lies beyond the coordinate's range (90° 30' is no latitude).
+std::optional<double> dmsValue(const QLineEdit* deg, const QLineEdit* min, const QLineEdit* sec, int coordinate)
+{
+    const auto dms = platform::readInputs<3>({deg, min, sec});
+    if (!dms)
+        return std::nullopt;
+    return platform::within(dmsToDegrees((*dms)[0], (*dms)[1], (*dms)[2], minusTyped(deg)), degreeDomain(coordinate));
+}
 
 }  // namespace
 
@@ -47,6 +75,15 @@ void CoordinatePages::buildCoordinates(QWidget* page)
         sec[c] = boxes[2];
         dec[c] = boxes[3];
         rad[c] = boxes[4];
+        declareDms(deg[c], min[c], sec[c], c);
+        // Samples that move the degrees, minutes and seconds alike.
+        platform::declareInput(dec[c], InputSpec::angle(degreeDomain(c)))
+            ->samples(c == 0 ? QStringLiteral("48.8566666666667") : QStringLiteral("2.3525"),
+                      c == 0 ? QStringLiteral("2.3") : QStringLiteral("-74.0061"));
+        const double radians = degreeLimit(c) * std::numbers::pi / 180;
+        platform::declareInput(rad[c], InputSpec::angle(Domain::closed(-radians, radians)))
+            ->samples(c == 0 ? QStringLiteral("0.852708") : QStringLiteral("0.0410584"),
+                      c == 0 ? QStringLiteral("0.04014257") : QStringLiteral("-1.2916"));
         // Only typing converts, so the boxes a conversion writes do not convert again.
         for (QLineEdit* e : {deg[c], min[c], sec[c]})
             connect(e, &QLineEdit::textEdited, this, [this, c] { ll_convert(c, 0); });
@@ -81,6 +118,7 @@ void CoordinatePages::buildRoutes(QWidget* page)
             rmin[p][c] = row.add<QLineEdit>(kNames[p][c][1], 36);
             rsec[p][c] = row.add<QLineEdit>(kNames[p][c][2], 42);
             row.skip(8);
+            declareDms(rdeg[p][c], rmin[p][c], rsec[p][c], c);
             for (QLineEdit* e : {rdeg[p][c], rmin[p][c], rsec[p][c]})
                 connect(e, &QLineEdit::textChanged, this, &CoordinatePages::route);
         }
@@ -97,6 +135,7 @@ void CoordinatePages::buildRoutes(QWidget* page)
     loxo = lists.add<QComboBox>("loxo", 112);
     for (QComboBox* list : {orth, loxo})
         list->setProperty("tag", QStringLiteral("non"));
+    platform::declareAnswerBoxes({orth, loxo});
 }
 
 void CoordinatePages::ll_convert(int s0, int s1)
@@ -111,13 +150,11 @@ void CoordinatePages::ll_convert(int s0, int s1)
         setIfChanged(min[s0], platform::fmt(p.min));
         setIfChanged(sec[s0], platform::fmt(p.sec));
     };
-    // A value that is not a number (a text, an empty decimal or radians box, an overflow)
-    // empties the boxes it feeds; an empty degrees, minutes or seconds box counts as 0.
-    auto finite = [](std::optional<double> v) { return v && std::isfinite(*v) ? v : std::nullopt; };
+    // A refused box (a text, a value beyond the coordinate's range, an empty decimal or
+    // radians box) empties the boxes it feeds and keeps what was typed.
     switch (s1) {
     case 0: {
-        const auto dms = platform::readBoxes<3>({deg[s0], min[s0], sec[s0]}, 0.0);
-        const auto v = dms ? finite(dmsToDegrees((*dms)[0], (*dms)[1], (*dms)[2], minusTyped(deg[s0]))) : std::nullopt;
+        const auto v = dmsValue(deg[s0], min[s0], sec[s0], s0);
         if (!v) {
             platform::clearAnswers({dec[s0], rad[s0]});
             return;
@@ -127,7 +164,7 @@ void CoordinatePages::ll_convert(int s0, int s1)
         break;
     }
     case 1: {
-        const auto x = platform::readBox(dec[s0]);
+        const auto x = platform::readInput(dec[s0]);
         if (!x) {
             platform::clearAnswers({deg[s0], min[s0], sec[s0], rad[s0]});
             return;
@@ -137,8 +174,8 @@ void CoordinatePages::ll_convert(int s0, int s1)
         break;
     }
     case 2: {
-        const auto r = platform::readBox(rad[s0]);
-        const auto x = r ? finite(*r * 180 / std::numbers::pi) : std::nullopt;
+        const auto r = platform::readInput(rad[s0]);
+        const auto x = platform::within(r ? std::optional(*r * 180 / std::numbers::pi) : std::nullopt, degreeDomain(s0));
         if (!x) {
             platform::clearAnswers({dec[s0], deg[s0], min[s0], sec[s0]});
             return;
@@ -167,30 +204,16 @@ void CoordinatePages::Command14_Click() { copyTo(1); }
 
 void CoordinatePages::route()
 {
-    if (m_routing)
-        return;
-    m_routing = true;
-    // Degree boxes beyond one turn are brought back first.
-    for (int p = 0; p < 2; ++p)
-        for (int c = 0; c < 2; ++c) {
-            const std::optional<double> d = platform::readLocale(rdeg[p][c]->text());
-            if (const auto unwound = d ? unwindDegrees(*d) : std::nullopt)
-                rdeg[p][c]->setText(platform::fmt(*unwound));
-        }
-    m_routing = false;
-
+    // Both lists are answers: emptied first, filled only when all four coordinates read.
     orth->clear();
     loxo->clear();
     double v[2][2];
     for (int p = 0; p < 2; ++p)
         for (int c = 0; c < 2; ++c) {
-            const auto d = platform::readLocale(rdeg[p][c]->text());
-            const auto m = platform::readLocale(rmin[p][c]->text());
-            const auto s = platform::readLocale(rsec[p][c]->text());
-            // An unreadable coordinate leaves the results empty.
-            if (!d || !m || !s)
+            const auto value = dmsValue(rdeg[p][c], rmin[p][c], rsec[p][c], c);
+            if (!value)
                 return;
-            v[p][c] = dmsToDegrees(*d, *m, *s, minusTyped(rdeg[p][c]));
+            v[p][c] = *value;
         }
     const auto r = routeLengths(v[0][0], v[0][1], v[1][0], v[1][1]);
     if (!r)

@@ -51,8 +51,6 @@ private:
     void buildCoordinates(QWidget* page);
     void buildRoutes(QWidget* page);
     void copyTo(int point);
-
-    bool m_routing = false;
 };
 
 }  // namespace calculator

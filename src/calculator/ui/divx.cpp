@@ -18,6 +18,7 @@
 
 #include "calculator/bitrate.h"
 #include "platform/numtext.h"
+#include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
 
 namespace calculator {
@@ -83,11 +84,49 @@ void putNumber(QLineEdit* box, double x)
         put(box, platform::fmt(x));
 }
 
-// A list entry's leading number; an entry that does not start with a number is absent.
-std::optional<double> entryNumber(const QComboBox* c)
+using platform::Domain;
+using platform::InputSpec;
+
+// What a list holds: the values it takes, and the value of a blank box (none when a blank box
+// is absent).
+struct ListSpec {
+    Domain domain;
+    std::optional<double> whenBlank;
+};
+
+// A list's text as a value: an entry of the list by the number it begins with ("25.000 F/s
+// (PAL/SECAM)" is 25), a typed text read whole; nothing outside the domain.
+std::optional<double> listValue(const QComboBox* c, const QString& text, const ListSpec& spec)
 {
-    return platform::leadingNumberOf(c->currentText().toStdString(), true);
+    if (text.trimmed().isEmpty())
+        return spec.whenBlank;
+    const auto v = c->findText(text, Qt::MatchExactly) >= 0 ? platform::leadingNumberOf(text.toStdString(), true)
+                                                               : platform::readTypedNumber(text.toStdString());
+    return platform::within(v, spec.domain);
 }
+
+void declareList(QComboBox* c, const ListSpec& spec)
+{
+    platform::declareText(c, platform::InputKind::Text,
+                          [c, spec](const QString& t) { return listValue(c, t, spec).has_value(); });
+}
+
+// A declared list's value, or nothing when its text is refused.
+std::optional<double> listInput(const QComboBox* c, const ListSpec& spec)
+{
+    const auto text = platform::readTextInput(c);
+    return text ? listValue(c, *text, spec) : std::nullopt;
+}
+
+// Frame rates, media sizes, aspects and widths above 0 (an empty rate or size is the list's
+// first entry); audio tracks of 0 Kb/s or more (an empty one is absent); 1 to 100 media (an
+// empty count is 1).
+const ListSpec kFrameRate{Domain::positive(), 25.0};
+const ListSpec kTrack{Domain::nonNegative(), 0.0};
+const ListSpec kMediaCount{Domain::wholeRange(1, kMaxMediaCount), 1.0};
+const ListSpec kMediaSize{Domain::positive(), 650.0};
+const ListSpec kAspect{Domain::positive(), std::nullopt};
+const ListSpec kWidth{Domain::positive(), std::nullopt};
 
 // Sets the flag for the scope of a write.
 class Writing {
@@ -147,6 +186,34 @@ divx::divx(QWidget* parent)
     }
     off = new QPushButton(QStringLiteral("OFF"));
     off->setObjectName("off");
+
+    // A duration above 0 in minutes, or in hours, minutes and seconds (an empty part counts 0);
+    // sizes of 0 or more; the lists as their specs say.
+    platform::declareInput(dvx_dt, InputSpec::real(Domain::positive()))
+        ->samples(QStringLiteral("90"), QStringLiteral("125.25"));
+    for (QLineEdit* e : {dvx_dh, dvx_dm, dvx_ds})
+        platform::declareInput(e, InputSpec::real(Domain::nonNegative()).emptyMeans(0));
+    declareList(dvx_fps, kFrameRate);
+    platform::declarationOf(dvx_fps)->samples(QString::fromUtf8(kFrameRates[0]), QString::fromUtf8(kFrameRates[2]));
+    for (QComboBox* c : dvx_pa) {
+        declareList(c, kTrack);
+        platform::declarationOf(c)->samples(QString::fromUtf8(kAudioTracks[8]), QString::fromUtf8(kAudioTracks[0]));
+    }
+    declareList(dvx_cd[0], kMediaCount);
+    platform::declarationOf(dvx_cd[0])->samples(QStringLiteral("1"), QStringLiteral("2"));
+    declareList(dvx_cd[1], kMediaSize);
+    platform::declarationOf(dvx_cd[1])->samples(QStringLiteral("700"), QStringLiteral("650"));
+    declareList(dvx_as, kAspect);
+    platform::declarationOf(dvx_as)->samples(QString::fromUtf8(kAspects[3]), QString::fromUtf8(kAspects[0]));
+    declareList(dvx_w, kWidth);
+    platform::declarationOf(dvx_w)->samples(QStringLiteral("720"), QStringLiteral("640"));
+    for (QLineEdit* e : dvx_tc)
+        platform::declareInput(e, InputSpec::real(Domain::nonNegative()));
+    // The scroll bar is read for its own step and set to the bitrate computed: it shows an
+    // answer too.
+    platform::declareInput(dvx_hs, InputSpec::whole(Domain::closed(0, kMaxBitrateKbps)));
+    platform::declareAnswerBoxes({dvx_hs});
+    platform::declareAnswerBoxes({dvx_r[0], dvx_r[1], dvx_r[2], dvx_r[3], dvx_r[4], dvx_r[5], dvx_r[6], dvx_h1, dvx_h2});
 
     // Layout: duration and sources on the left, results on the right, tools below.
     auto* duration = new QGroupBox(QStringLiteral("Durée Vidéo"));
@@ -266,6 +333,15 @@ divx::divx(QWidget* parent)
                 unitStep(i);
         });
     connect(off, &QPushButton::clicked, this, &divx::unload);
+
+    // The window opens on one CD of 650 Mo at the first frame rate, a film of 90 minutes and a
+    // picture 720 wide at 16/9; an empty count, size or rate then counts as these.
+    dvx_cd[0]->setCurrentIndex(0);
+    dvx_cd[1]->setCurrentIndex(0);
+    dvx_fps->setCurrentIndex(0);
+    dvx_dt->setText(QStringLiteral("90"));
+    dvx_as->setCurrentIndex(3);
+    dvx_w->setCurrentIndex(0);
 }
 
 bool divx::divx45() const { return dvx[1]->isChecked(); }
@@ -273,112 +349,101 @@ bool divx::divx45() const { return dvx[1]->isChecked(); }
 void divx::clearDurationAnswers(bool withParts)
 {
     const Writing writing(m_writing);
-    platform::clearAnswers({dvx_r[0], dvx_r[1], dvx_r[2], dvx_r[3], dvx_r[4], dvx_sf, dvx_r[6]});
+    platform::clearAnswers({dvx_r[0], dvx_r[1], dvx_r[2], dvx_r[3], dvx_r[4], dvx_sf, dvx_r[5], dvx_r[6]});
     if (withParts)
         platform::clearAnswers({dvx_dh, dvx_dm, dvx_ds});
 }
 
-void divx::compute()
+void divx::compute(bool writeParts)
 {
     const Writing writing(m_writing);
-    // A duration that does not read, or below 0: no answer, and no hours, minutes, seconds.
-    const auto minutes = platform::readLocale(dvx_dt->text());
-    if (!minutes || !(*minutes >= 0)) {
-        clearDurationAnswers(true);
+    // A duration refused: no answer, and no hours, minutes, seconds.
+    const auto minutes = platform::readInput(dvx_dt);
+    if (!minutes) {
+        clearDurationAnswers(writeParts);
         return;
     }
-    if (dvx_cd[0]->currentText().isEmpty())
-        dvx_cd[0]->setEditText(QStringLiteral("1"));
-    if (dvx_cd[1]->currentText().isEmpty())
-        dvx_cd[1]->setEditText(dvx_cd[1]->itemText(0));
-    if (dvx_fps->currentText().isEmpty())
-        dvx_fps->setCurrentIndex(0);
-
     BitrateInput in;
     in.durationMin = *minutes;
-    // A rate or a track that is not a number gives nothing of what it feeds; an empty track
-    // is absent.
-    const auto fps = entryNumber(dvx_fps);
-    in.fps = fps.value_or(0);
+    // A refused rate, track, count or size gives nothing of what it feeds; an empty count,
+    // size or rate counts as the list's first entry, without writing it into the box.
+    in.fps = listInput(dvx_fps, kFrameRate).value_or(0);
     bool tracksRead = true;
     for (std::size_t k = 0; k < 3; ++k) {
-        const auto kbps = dvx_pa[k]->currentText().trimmed().isEmpty() ? std::optional(0.0) : entryNumber(dvx_pa[k]);
+        const auto kbps = listInput(dvx_pa[k], kTrack);
         tracksRead = tracksRead && kbps;
         in.trackKbps[k] = kbps.value_or(0);
     }
     in.divx45 = divx45();
-    // A count that is not a whole number counts as unreadable.
-    const auto count = platform::readLocale(dvx_cd[0]->currentText());
-    in.mediaCount = count && *count == std::floor(*count) && std::fabs(*count) <= kMaxMediaCount
-                        ? static_cast<int>(*count)
-                        : 0;
-    in.mediaSizeMo = platform::readLocale(dvx_cd[1]->currentText()).value_or(0);
+    in.mediaCount = static_cast<int>(listInput(dvx_cd[0], kMediaCount).value_or(0));
+    in.mediaSizeMo = listInput(dvx_cd[1], kMediaSize).value_or(0);
 
     const auto r = computeBitrate(in);
     if (!r) {
-        clearDurationAnswers(true);
+        clearDurationAnswers(writeParts);
         return;
     }
-    put(dvx_dh, QString::number(r->parts.hours));
-    put(dvx_dm, QString::number(r->parts.minutes));
-    put(dvx_ds, QString::number(r->parts.seconds));
-    scrollStep();
+    // The hours, minutes and seconds being typed are not rewritten.
+    if (writeParts) {
+        put(dvx_dh, QString::number(r->parts.hours));
+        put(dvx_dm, QString::number(r->parts.minutes));
+        put(dvx_ds, QString::number(r->parts.seconds));
+    }
     platform::clearAnswers({dvx_r[0], dvx_r[1], dvx_r[2], dvx_r[3], dvx_r[4], dvx_sf});
-    if (fps)
-        put(dvx_r[3], QString::number(r->frames));
-    if (!tracksRead)
+    if (r->frames)
+        put(dvx_r[3], QString::number(*r->frames));
+    if (tracksRead)
+        putNumber(dvx_r[0], roundSize(r->audioMo));
+    // Refused tracks or media give no bitrate, nothing that follows, and no scroll-bar
+    // figures set from the bitrate before.
+    if (!tracksRead || !r->bitrateKbps || !r->videoMo) {
+        platform::clearAnswers({dvx_r[5], dvx_r[6]});
         return;
-    putNumber(dvx_r[0], roundSize(r->audioMo));
-    // A zero duration, or media that do not read, give no bitrate and nothing that follows.
-    if (!r->bitrateKbps || !r->videoMo)
-        return;
+    }
     putNumber(dvx_r[1], roundSize(*r->videoMo));
     putNumber(dvx_r[2], roundSize(r->audioMo + *r->videoMo));
     put(dvx_r[4], QString::number(*r->bitrateKbps));
     dvx_hs->setValue(*r->bitrateKbps);
     scrollStep();
-    if (r->ranges && fps)
+    if (r->ranges)
         for (const FrameRange& fr : *r->ranges)
             dvx_sf->addItem(QString::fromStdString(rangeText(fr)));
 }
 
 void divx::durationPartsChanged()
 {
-    const auto hours = platform::readLocale(dvx_dh->text());
-    const auto minutes = platform::readLocale(dvx_dm->text());
-    // Seconds by their leading number; an empty box counts as 0.
-    const auto seconds = dvx_ds->text().trimmed().isEmpty()
-                             ? std::optional(0.0)
-                             : platform::leadingNumberOf(dvx_ds->text().toStdString(), true);
-    const double total = hours && minutes && seconds ? durationFromParts(*hours, *minutes, *seconds) : NAN;
+    const auto parts = platform::readInputs<3>({dvx_dh, dvx_dm, dvx_ds});
+    const double total = parts ? durationFromParts((*parts)[0], (*parts)[1], (*parts)[2]) : NAN;
     const Writing writing(m_writing);
-    if (!std::isfinite(total)) {
+    if (!std::isfinite(total) || !platform::declarationOf(dvx_dt)->accepts(platform::fmt(total))) {
         // No duration: the parts stay as typed, and nothing they fed is left.
         dvx_dt->clear();
         clearDurationAnswers();
         return;
     }
     put(dvx_dt, platform::fmt(total));
-    compute();
+    compute(false);
 }
 
 void divx::scrollStep()
 {
     const Writing writing(m_writing);
     const int b = dvx_hs->value();
+    // The size at the scroll bar's bitrate needs the duration: none without it.
+    const auto minutes = platform::readInput(dvx_dt);
+    if (!minutes) {
+        platform::clearAnswers({dvx_r[5], dvx_r[6]});
+        return;
+    }
     put(dvx_r[5], QString::number(b));
-    const auto minutes = platform::readLocale(dvx_dt->text());
-    if (minutes && *minutes >= 0)
-        putNumber(dvx_r[6], roundSize(videoSizeMo(60.0 * *minutes, b, divx45())));
-    else
-        dvx_r[6]->clear();
+    putNumber(dvx_r[6], roundSize(videoSizeMo(60.0 * *minutes, b, divx45())));
 }
 
 void divx::heightStep()
 {
     const Writing writing(m_writing);
-    const auto width = entryNumber(dvx_w);
-    const auto aspect = entryNumber(dvx_as);
+    const auto width = listInput(dvx_w, kWidth);
+    const auto aspect = listInput(dvx_as, kAspect);
     const auto h = width && aspect ? pictureHeight(*width, *aspect) : std::nullopt;
     if (!h) {
         platform::clearAnswers({dvx_h1, dvx_h2});
@@ -391,7 +456,7 @@ void divx::heightStep()
 void divx::unitStep(int unit)
 {
     const Writing writing(m_writing);
-    const auto value = platform::readLocale(dvx_tc[static_cast<std::size_t>(unit)]->text());
+    const auto value = platform::readInput(dvx_tc[static_cast<std::size_t>(unit)]);
     auto sizes = value ? sizeInUnits(unit, *value) : std::array<double, 4>{NAN, NAN, NAN, NAN};
     for (double v : sizes)
         if (!std::isfinite(v))

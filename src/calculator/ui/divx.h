@@ -46,7 +46,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void compute();
+    // The main computation; `writeParts` writes the duration's hours, minutes and seconds.
+    void compute(bool writeParts);
+    void compute() { compute(true); }
     // Empties what the duration feeds, and its hours, minutes and seconds `withParts`.
     void clearDurationAnswers(bool withParts = false);
     void durationPartsChanged();

@@ -10,6 +10,7 @@
 #include "calculator/ui/complex_io.h"
 #include "platform/numtext.h"
 #include "calculator/ui/page_controls.h"
+#include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
 
 namespace calculator {
@@ -32,15 +33,6 @@ QLineEdit* box(QWidget* parent, const char* name, int x, int y, int w)
 QLabel* label(QWidget* parent, const QString& text, int x, int y, int w)
 {
     return placedCaption(parent, text, x, y, w, 22);
-}
-
-// R by its leading number (either separator); an empty box counts as 0, a text that does not
-// start with a number gives nothing.
-std::optional<double> realOperand(const QLineEdit* r)
-{
-    if (r->text().trimmed().isEmpty())
-        return 0.0;
-    return platform::leadingNumberOf(r->text().toStdString(), true);
 }
 
 // The keys that take B, and those that take R.
@@ -92,6 +84,13 @@ fcomplex::fcomplex(QWidget* parent)
     label(this, QStringLiteral("Gr"), 254, y + 78, 20);
     rbpg = box(this, "rbpg", 276, y + 78, 100);
     setFixedSize(8 + 9 * (kKeyW + 2) + 6, y + 108);
+
+    // A, B and R are typed as real numbers, an empty box 0.
+    for (QLineEdit* e : {a1, b1, a2, b2, r})
+        platform::declareInput(e, platform::InputSpec::real().emptyMeans(0.0));
+    platform::computedBy(fcpl[0], {a1, b1, a2, b2});
+    platform::computedBy(fcpl[5], {r});
+    platform::declareAnswerBoxes({rac, rbc, rap, rbpr, rbpd, rbpg});
 }
 
 void fcomplex::fcpl_Click(int index)
@@ -108,7 +107,7 @@ void fcomplex::fcpl_Click(int index)
     case kComplexSwap: {
         // A part that is not a number changes place as typed.
         const auto swapped = [](const QLineEdit* from) {
-            const auto v = platform::readBox(from, 0.0);
+            const auto v = platform::readInput(from);
             return v ? platform::fmt(*v) : from->text();
         };
         const QString a[2] = {swapped(a1), swapped(b1)}, b[2] = {swapped(a2), swapped(b2)};
@@ -128,7 +127,7 @@ void fcomplex::fcpl_Click(int index)
     // A and B: an empty part counts as 0, a part that is not a number gives no operand.
     const auto a = readComplex(a1, b1);
     const auto b = takesB(index) ? readComplex(a2, b2) : std::optional(mathlib::make_complexe(0, 0));
-    const auto rv = takesR(index) ? realOperand(r) : std::optional(0.0);
+    const auto rv = takesR(index) ? platform::readInput(r) : std::optional(0.0);
     const auto c = a && b && rv ? complexWindowKey(index, *a, *b, *rv) : std::nullopt;
     showComplex(c, rac, rbc, rap);
     if (!c) {

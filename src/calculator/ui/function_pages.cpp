@@ -16,6 +16,7 @@
 #include "calculator/ui/keypad_panel.h"
 #include "calculator/ui/page_controls.h"
 #include "platform/numtext.h"
+#include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
 #include "platform/ui/services.h"
 #include "shell/ui/app_state.h"
@@ -49,9 +50,22 @@ bool refusal(KeyOutcome outcome)
     }
 }
 
-// The readout read as a number: an empty readout counts as 0, a text that is not a number
-// gives nothing (the keys then leave it as typed).
-std::optional<double> readoutValue(KeypadPanel& k) { return platform::readBox(k.readout, 0.0); }
+// True while the calculator holds no value since a failure: the keys then do nothing.
+bool holdsNoValue(KeypadPanel& k)
+{
+    k.engine().readout = k.readout->text().toStdString();
+    return k.engine().holdsNoValue();
+}
+
+// The readout as the keys read it: nothing while the calculator holds no value, else the
+// number it shows (digits grouped by blanks read); a text that is not a number gives nothing
+// and the keys leave it as typed.
+std::optional<double> readoutValue(KeypadPanel& k)
+{
+    if (holdsNoValue(k) || !platform::readTextInput(k.readout))
+        return std::nullopt;
+    return k.engine().readoutValue();
+}
 
 QString keypadText(KeypadPanel& k, double v) { return QString::fromStdString(k.engine().fmt(v)); }
 
@@ -69,8 +83,8 @@ void readoutKey(KeypadPanel* k, F f)
 {
     if (!k)
         return;
-    const auto x = readoutValue(*k);
-    toReadout(*k, x ? std::optional<double>(f(*x)) : std::nullopt);
+    if (const auto x = readoutValue(*k))
+        toReadout(*k, f(*x));
 }
 
 QFont smallFont(const QWidget* w)
@@ -250,6 +264,10 @@ void FunctionPages::buildNumberFunctions()
     addRow({Command51, Command36, Command37, Command38, Command39});
     addRow({cbs[0], cbs[1], label(page, QStringLiteral("n")), bn, cbs[2]});
 
+    // The order of the Bessel keys, which apply to the readout in place: a refused order
+    // leaves the readout as it was.
+    platform::declareInput(bn, platform::InputSpec::real())->computedBy(cbs[0])->changesInPlace();
+
     connect(Command47, &QPushButton::clicked, this, &FunctionPages::gammaKey);
     connect(Command53, &QPushButton::clicked, this, &FunctionPages::digammaKey);
     connect(Command48, &QPushButton::clicked, this, &FunctionPages::bernoulliKey);
@@ -313,11 +331,21 @@ void FunctionPages::buildCombinatorics()
     addRow({{scc[1], 1}, {scc[2], 1}, {scc[6], 1}, {scc[7], 1}, {scc[5], 1}});
     addRow({{scc[3], 1}, {scc[4], 1}, {scc[8], 1}, {scc[9], 1}});
 
+    using platform::Domain;
+    using platform::InputSpec;
+    platform::declareInput(n1, InputSpec::whole(Domain::atLeast(0)))->computedBy(Command2);
+    platform::declareInput(m1, InputSpec::whole(Domain::atLeast(0)))->computedBy(Command4);
+    platform::declareInput(scc[0], InputSpec::real())->computedBy(Command63);
+    platform::declareAnswerBoxes({r1, scc[1], scc[2], scc[3], scc[4], scc[5], scc[6], scc[7], scc[8], scc[9]});
+
     connect(Command2, &QPushButton::clicked, this, &FunctionPages::factorialKey);
     connect(Command3, &QPushButton::clicked, this, &FunctionPages::arrangementsKey);
     connect(Command4, &QPushButton::clicked, this, &FunctionPages::combinationsKey);
     connect(Command63, &QPushButton::clicked, this, &FunctionPages::numberFactsKey);
-    connect(n1, &QLineEdit::textChanged, this, [this](const QString& t) { scc[0]->setText(t); });
+    // N follows n as a number: a text n refuses leaves no N.
+    connect(n1, &QLineEdit::textChanged, this, [this](const QString& t) {
+        scc[0]->setText(platform::declarationOf(n1)->accepts(t) ? t : QString());
+    });
     connect(r1, &ClickableEdit::doubleClicked, this, [this] {
         if (KeypadPanel* k = keypad_panel()) {
             k->readout->setText(r1->text());
@@ -340,7 +368,9 @@ void FunctionPages::gammaKey()
     if (!k)
         return;
     const auto x = readoutValue(*k);
-    const GammaResult g = x ? gamma1(*x) : GammaResult{GammaStatus::Failed, 0.0};
+    if (!x)
+        return;
+    const GammaResult g = gamma1(*x);
     if (g.status == GammaStatus::Value)
         k->readout->setText(keypadText(*k, g.value));
     else if (g.status == GammaStatus::NoValue)
@@ -354,15 +384,17 @@ void FunctionPages::bernoulliKey()
     if (!k)
         return;
     const auto x = readoutValue(*k);
-    if (x && *x != std::floor(*x)) {
+    if (!x)
+        return;
+    if (*x != std::floor(*x)) {
         message(tr8("Nombres Entiers seulement !"));
         return;
     }
-    if (x && *x > 40) {
+    if (*x > 40) {
         message(tr8("< = 40 !"));
         return;
     }
-    toReadout(*k, x ? std::optional(bernoulli(*x)) : std::nullopt);
+    toReadout(*k, bernoulli(*x));
 }
 
 void FunctionPages::erfKey(bool complement)
@@ -381,12 +413,14 @@ void FunctionPages::besselKey(int which)
     KeypadPanel* k = keypad_panel();
     if (!k)
         return;
+    // A refused order leaves the readout as it was.
+    const std::optional<double> n = platform::readInput(bn);
+    if (!n)
+        return;
     const auto x = readoutValue(*k);
-    const std::optional<double> n = platform::readLocale(bn->text());
-    std::optional<double> v;
-    if (x && n)
-        v = which == 0 ? besselj(*x, *n) : bessely(*x, *n);
-    toReadout(*k, v);
+    if (!x)
+        return;
+    toReadout(*k, which == 0 ? besselj(*x, *n) : bessely(*x, *n));
 }
 
 // --- Whole numbers ------------------------------------------------------------------------
@@ -422,6 +456,8 @@ void FunctionPages::factorisationKey()
 {
     KeypadPanel* k = keypad_panel();
     if (!k)
+        return;
+    if (holdsNoValue(*k))
         return;
     FactorLines f;
     {
@@ -498,7 +534,7 @@ void FunctionPages::circleKey(int which)
 
 void FunctionPages::factorialKey()
 {
-    const auto n = platform::readLocale(n1->text());
+    const auto n = platform::readInput(n1);
     platform::showNumber(r1, n ? factorielle(*n) : std::nullopt);
 }
 
@@ -508,9 +544,8 @@ namespace {
 void countKey(const QLineEdit* n, const QLineEdit* m, QLineEdit* result,
               std::optional<double> (*f)(double, double))
 {
-    const auto a = platform::readLocale(n->text());
-    const auto b = platform::readLocale(m->text());
-    platform::showNumber(result, a && b ? f(*a, *b) : std::nullopt);
+    const auto nm = platform::readInputs<2>({n, m});
+    platform::showNumber(result, nm ? f((*nm)[0], (*nm)[1]) : std::nullopt);
 }
 
 }  // namespace
@@ -524,7 +559,7 @@ void FunctionPages::numberFactsKey()
     // Every box answers N: those N gives no value for are emptied.
     for (std::size_t i = 1; i < scc.size(); ++i)
         scc[i]->clear();
-    const auto n = platform::readLocale(scc[0]->text());
+    const auto n = platform::readInput(scc[0]);
     if (!n)
         return;
     const NumberFacts f = numberFacts(*n);

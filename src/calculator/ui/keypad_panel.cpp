@@ -17,6 +17,8 @@
 #include <QTimer>
 
 #include "calculator/tape.h"
+#include "mathlib/eval_formules.h"
+#include "platform/ui/declared_inputs.h"
 #include "calculator/ui/page_controls.h"
 #include "platform/ui/qt_helpers.h"
 #include "platform/ui/services.h"
@@ -165,6 +167,11 @@ void KeypadPanel::build()
     readout->setObjectName(QStringLiteral("readout"));
     readout->setAlignment(Qt::AlignRight);
     platform::setGeometryTwips(readout, kLeft, 45, 2700, 345);
+    // A number, or an expression that evaluates; the readout shows its own answer.
+    platform::declareText(readout, platform::InputKind::Formula, [](const QString& text) {
+        const std::string t = text.toStdString();
+        return platform::readTypedNumber(t).has_value() || (!platform::isBlankText(t) && mathlib::evalue(t, platform::decimalSeparator()).ok);
+    })->answersInItself()->samples(QStringLiteral("3*7"), QStringLiteral("2+2"));
     readout1 = new MemoryDropDown(*this, area);
     readout1->setObjectName(QStringLiteral("readout1"));
     readout1->setProperty("tag", QStringLiteral("non"));
@@ -173,6 +180,8 @@ void KeypadPanel::build()
 
     rd1 = new QPlainTextEdit(area);
     rd1->setObjectName(QStringLiteral("rd1"));
+    // The tape: lines the program writes, that the user may edit; nothing reads them back.
+    platform::declareAnswerBoxes({rd1});
     rd1->setFont(small);
     rd1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     platform::setGeometryTwips(rd1, kLeft, 420, 2550, 1020);
@@ -413,7 +422,8 @@ void KeypadPanel::tapeActionClicked()
 
 void KeypadPanel::amountInWords()
 {
-    const auto value = platform::readLocale(readout->text());
+    m_engine.readout = readout->text().toStdString();
+    const auto value = m_engine.holdsNoValue() ? std::nullopt : m_engine.readoutValue();
     appendTape(QString::fromStdString(amountLine(value, shell::langue())));
 }
 

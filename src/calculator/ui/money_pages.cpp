@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QVariant>
 
 #include "calculator/check_digits.h"
@@ -20,6 +21,7 @@
 #include "calculator/ui/page_controls.h"
 #include "calculator/ui/rate_feed.h"
 #include "platform/textfile.h"
+#include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
 #include "platform/ui/services.h"
 #include "shell/ui/app_state.h"
@@ -81,6 +83,10 @@ void compactControls(QWidget* page)
 
 std::string utf8(const QString& s) { return s.toStdString(); }
 
+using platform::Domain;
+using platform::InputKind;
+using platform::InputSpec;
+
 }  // namespace
 
 // --- Currencies ---------------------------------------------------------------------------
@@ -123,8 +129,17 @@ CurrencyPage::CurrencyPage(QWidget* page) : QObject(page), m_page(page)
     g->setColumnStretch(6, 2);
     g->setRowStretch(2, 1);
 
+    // A code is one of the list's; a rate is above 0; an amount of either sign.
+    platform::declareText(curr1, InputKind::Text, [this](const QString& t) {
+        return currency_rates.rate(utf8(t.trimmed())).has_value();
+    })->samples(QStringLiteral("FRF"), QStringLiteral("DEM"));
+    platform::declareInput(curr2, InputSpec::real(Domain::positive()))->computedBy(curr4);
+    platform::declareInput(curr5, InputSpec::real())->computedBy(curr81);
+    platform::declareInput(curr7, InputSpec::real())->computedBy(curr9);
+
     connect(curr1, &DropDownCombo::droppingDown, this, &CurrencyPage::list_drop_down);
     connect(curr1, &QComboBox::activated, this, &CurrencyPage::currency_chosen);
+    connect(curr1->lineEdit(), &QLineEdit::returnPressed, this, &CurrencyPage::currency_chosen);
     connect(curr3, &QPushButton::clicked, this, &CurrencyPage::update_click);
     connect(curr4, &QPushButton::clicked, this, &CurrencyPage::def_click);
     connect(curr9, &QPushButton::clicked, this, &CurrencyPage::to_euros);
@@ -147,6 +162,17 @@ void CurrencyPage::load()
         default_currency_rate = kDefaultCurrencyRate;
     }
     showDefaultCode();
+    // The page opens on the default currency and an amount to convert, unless the boxes
+    // hold what was there before.
+    list_drop_down();
+    if (curr1->currentText().trimmed().isEmpty()) {
+        curr1->setEditText(default_currency_code);
+        currency_chosen();
+    }
+    if (curr5->text().trimmed().isEmpty() && curr7->text().trimmed().isEmpty()) {
+        curr5->setText(QStringLiteral("100"));
+        from_euros();
+    }
 }
 
 void CurrencyPage::showDefaultCode()
@@ -170,34 +196,41 @@ void CurrencyPage::list_drop_down()
 
 void CurrencyPage::currency_chosen()
 {
-    platform::showNumber(curr2, currency_rates.rate(utf8(curr1->currentText().trimmed())));
+    const auto code = platform::readTextInput(curr1);
+    platform::showNumber(curr2, code ? currency_rates.rate(utf8(code->trimmed())) : std::nullopt);
 }
 
 void CurrencyPage::def_click()
 {
-    const QString code = curr1->currentText().trimmed();
-    if (code.isEmpty())
+    // Only a code of the list becomes the default (no "abc" button).
+    const auto code = platform::readTextInput(curr1);
+    if (!code)
         return;
-    // A code without a rate that reads would convert at the previous currency's rate.
-    const auto rate = platform::readLocale(curr2->text());
-    if (!rate || !(*rate > 0))
+    // A rate that is refused changes no default and leaves no amount converted at the rate
+    // before.
+    const auto rate = platform::readInput(curr2);
+    if (!rate) {
+        platform::clearAnswers({curr7});
         return;
-    default_currency_code = code;
+    }
+    default_currency_code = code->trimmed();
     default_currency_rate = *rate;
     shell::set_param(QStringLiteral("init"), QStringLiteral("txd_l"), default_currency_code);
     shell::set_param(QStringLiteral("init"), QStringLiteral("txd_t"), default_currency_rate);
     showDefaultCode();
+    // The amount shown in the default currency follows its new rate.
+    from_euros();
 }
 
 void CurrencyPage::from_euros()
 {
-    const auto euros = platform::readLocale(curr5->text());
+    const auto euros = platform::readInput(curr5);
     platform::showNumber(curr7, euros ? fromEuros(*euros, default_currency_rate) : std::nullopt);
 }
 
 void CurrencyPage::to_euros()
 {
-    const auto units = platform::readLocale(curr7->text());
+    const auto units = platform::readInput(curr7);
     platform::showNumber(curr5, units ? toEuros(*units, default_currency_rate) : std::nullopt);
 }
 
@@ -258,13 +291,18 @@ CheckDigitPage::CheckDigitPage(QWidget* page) : QObject(page)
     g->addWidget(cean2, 1, 3);
     g->setColumnStretch(0, 1);
     g->setRowStretch(2, 1);
+    platform::declareText(cean1, InputKind::Text, [](const QString& t) { return gs1CheckDigit(utf8(t)).has_value(); })
+        ->computedBy(Command16)
+        ->samples(QStringLiteral("400638133393"), QStringLiteral("7351353"));
+    platform::declareAnswerBoxes({cean2});
     connect(Command16, &QPushButton::clicked, this, &CheckDigitPage::ok_click);
     connect(cean1, &QLineEdit::returnPressed, this, &CheckDigitPage::ok_click);
 }
 
 void CheckDigitPage::ok_click()
 {
-    const auto digit = gs1CheckDigit(utf8(cean1->text()));
+    const auto data = platform::readTextInput(cean1);
+    const auto digit = data ? gs1CheckDigit(utf8(*data)) : std::nullopt;
     cean2->setText(digit ? QString::number(*digit) : QString());
 }
 
@@ -320,6 +358,21 @@ FinancePage::FinancePage(QWidget* page) : QObject(page)
         g->setColumnStretch(col, 1);
     g->setRowStretch(7, 1);
 
+    // Each box is the answer of its own "Calc" and an input of the others: a capital and an
+    // instalment above 0, a whole count of instalments and of periods, rates above -100 %.
+    const Domain rate = Domain::above(-100);
+    platform::declareInput(tfin[3], InputSpec::real(Domain::positive()))->computedBy(fin[2]);
+    platform::declareInput(tfin[0], InputSpec::count())->computedBy(fin[2]);
+    platform::declareInput(tfin[1], InputSpec::real(rate))->computedBy(fin[2]);
+    platform::declareInput(tfin[2], InputSpec::real(Domain::positive()))->computedBy(fin[3]);
+    platform::declareInput(tfin[6], InputSpec::real(rate))->computedBy(Command31);
+    platform::declareInput(tfin[5], InputSpec::real(rate))->computedBy(Command32);
+    platform::declareInput(tfin[4], InputSpec::count())->computedBy(Command31);
+    // The page opens on a worked loan and rate, which the stored boxes replace.
+    const double opening[7] = {12, 1, 888.49, 10000, 12, 12.682503, 12};
+    for (int k = 0; k < 7; ++k)
+        tfin[static_cast<std::size_t>(k)]->setText(platform::fmt(opening[k]));
+
     for (int k = 0; k < 4; ++k)
         connect(fin[static_cast<std::size_t>(k)], &QPushButton::clicked, this, [this, k] { calc_loan(k); });
     connect(Command31, &QPushButton::clicked, this, &FinancePage::calc_effective);
@@ -330,48 +383,45 @@ void FinancePage::calc_loan(int k)
 {
     if (k < 0 || k > 3)
         return;
+    // The three other quantities as the boxes hold them: one refused leaves no answer; the
+    // answer box alone is written.
     QLineEdit* answer = tfin[static_cast<std::size_t>(k)];
-    std::array<std::optional<double>, 4> v;
-    for (int i = 0; i < 4; ++i)
-        if (i != k)
-            v[static_cast<std::size_t>(i)] = platform::readLocale(tfin[static_cast<std::size_t>(i)]->text());
-    for (int i = 0; i < 4; ++i)
-        if (i != k && !v[static_cast<std::size_t>(i)]) {
-            answer->clear();  // a box that does not read: no answer, the others as typed
+    std::array<double, 4> v{};
+    for (int i = 0; i < 4; ++i) {
+        if (i == k)
+            continue;
+        const auto x = platform::readInput(tfin[static_cast<std::size_t>(i)]);
+        if (!x) {
+            answer->clear();
             return;
         }
-    auto& [n, ratePercent, m, c] = v;
-    const double t = k == 1 ? 0 : *ratePercent / 100;
+        v[static_cast<std::size_t>(i)] = *x;
+    }
+    const auto& [n, ratePercent, m, c] = v;
+    std::optional<double> result;
     switch (k) {
-    case 0: n = loanCount(*c, t, *m); break;
+    case 0: result = loanCount(c, ratePercent / 100, m); break;
     case 1:
-        if (const auto r = loanRate(*c, *n, *m))
-            ratePercent = 100 * *r;
+        if (const auto r = loanRate(c, n, m))
+            result = 100 * *r;
         break;
-    case 2: m = loanInstalment(*c, t, *n); break;
-    case 3: c = loanCapital(*m, t, *n); break;
+    case 2: result = loanInstalment(c, ratePercent / 100, n); break;
+    case 3: result = loanCapital(m, ratePercent / 100, n); break;
     }
-    if (!v[static_cast<std::size_t>(k)]) {
-        answer->clear();  // cannot be computed: no answer, the others as typed
-        return;
-    }
-    for (int i = 0; i < 4; ++i)
-        tfin[static_cast<std::size_t>(i)]->setText(platform::fmt(*v[static_cast<std::size_t>(i)]));
+    platform::showNumber(answer, result);
 }
 
 void FinancePage::calc_effective()
 {
-    const auto j = platform::readLocale(tfin[6]->text());
-    const auto p = platform::readLocale(tfin[4]->text());
-    const auto e = (j && p) ? effectiveRate(*j / 100, *p) : std::nullopt;
+    const auto jp = platform::readInputs<2>({tfin[6], tfin[4]});
+    const auto e = jp ? effectiveRate((*jp)[0] / 100, (*jp)[1]) : std::nullopt;
     platform::showNumber(tfin[5], e ? std::optional(100 * *e) : std::nullopt);
 }
 
 void FinancePage::calc_nominal()
 {
-    const auto e = platform::readLocale(tfin[5]->text());
-    const auto p = platform::readLocale(tfin[4]->text());
-    const auto j = (e && p) ? nominalRate(*e / 100, *p) : std::nullopt;
+    const auto ep = platform::readInputs<2>({tfin[5], tfin[4]});
+    const auto j = ep ? nominalRate((*ep)[0] / 100, (*ep)[1]) : std::nullopt;
     platform::showNumber(tfin[6], j ? std::optional(100 * *j) : std::nullopt);
 }
 
@@ -414,6 +464,15 @@ PostcodePage::PostcodePage(QWidget* page) : QObject(page)
     g->setColumnStretch(1, 1);
     g->setColumnStretch(3, 3);
 
+    // A code or its first digits; a town or its first letters.
+    platform::declareText(cp, InputKind::Text, [](const QString& t) {
+        static const QRegularExpression digits(QStringLiteral("^\\s*[0-9]{1,5}\\s*$"));
+        return digits.match(t).hasMatch();
+    })->computedBy(Command64)->samples(QStringLiteral("75"), QStringLiteral("13"));
+    platform::declareText(cpv1, InputKind::Text, [](const QString& t) { return !t.trimmed().isEmpty(); })
+        ->computedBy(Command65)
+        ->samples(QStringLiteral("PARIS"), QStringLiteral("MARSEILLE"));
+
     connect(Command64, &QPushButton::clicked, this, &PostcodePage::search);
     connect(Command65, &QPushButton::clicked, this, &PostcodePage::search_town);
     connect(cp, &QLineEdit::returnPressed, this, &PostcodePage::search);
@@ -428,17 +487,29 @@ void PostcodePage::search()
         l->clear();
     cpd->clear();
     cpr->clear();
-    cp->setText(cp->text().trimmed());
-    cpv1->setText(cpv1->text().trimmed());
-    if (!cp->text().isEmpty())
+    // By code when the code box holds something, else by town; a code that is not digits
+    // finds nothing and the town stays.
+    QString code, town;
+    if (!cp->text().trimmed().isEmpty()) {
+        const auto typed = platform::readTextInput(cp);
+        if (!typed)
+            return;
+        code = typed->trimmed();
+        cp->setText(code);
         cpv1->clear();
-    if (cp->text().isEmpty() && cpv1->text().isEmpty())
-        return;
+    } else {
+        cp->clear();
+        const auto typed = platform::readTextInput(cpv1);
+        if (!typed)
+            return;
+        town = typed->trimmed();
+        cpv1->setText(town);
+    }
 
     BusyPointer wait;
     const auto lines = platform::readTextLines(shell::app_file(QStringLiteral("codes_postaux.dat")));
     const std::vector<PostcodeHit> hits =
-        lines ? searchPostcodes(*lines, utf8(cp->text()), utf8(cpv1->text()), shell::departements())
+        lines ? searchPostcodes(*lines, utf8(code), utf8(town), shell::departements())
               : std::vector<PostcodeHit>();
     QStringList labels, codes, departements, regions;
     for (const PostcodeHit& h : hits) {

@@ -20,6 +20,8 @@
 #include "calculator/ui/page_controls.h"
 #include "calculator/ui/page_rows.h"
 #include "mathlib/number_helpers.h"
+#include "platform/numtext.h"
+#include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
 #include "shell/ui/app_state.h"
 #include "shell/ui/calculator.h"
@@ -30,6 +32,22 @@ namespace calculator {
 namespace {
 
 using platform::fromView;
+using platform::Domain;
+using platform::InputKind;
+using platform::InputSpec;
+
+// A number text the declaration took, without the blanks that group its digits ("5 411 900").
+std::string digitsWithoutGrouping(const QString& text)
+{
+    QString t = text;
+    t.remove(QLatin1Char(' ')).remove(QChar(0x00A0)).remove(QChar(0x202F));
+    return t.toStdString();
+}
+
+// A coordinate or coefficient: any real, an empty box counting 0.
+const InputSpec kPageCoordinate = InputSpec::real().emptyMeans(0.0);
+// The circle's lengths: chord, sagitta, radius and circumference are more than nothing.
+const InputSpec kCircleLength = InputSpec::real(Domain::positive());
 
 }  // namespace
 
@@ -68,32 +86,43 @@ void NumberPages::buildBases(QWidget* page)
     cvm4 = r3.add<QLineEdit>("cvm4", 72);
     for (QComboBox* list : {cvm1, cvm3}) {
         list->setEditable(true);
+        list->setInsertPolicy(QComboBox::NoInsert);  // the list holds the bases 2 to 36, nothing typed
         list->setProperty("tag", QStringLiteral("non"));
         for (int base = 2; base <= 36; ++base)
             list->addItem(QString::number(base));
         list->setCurrentIndex(-1);
     }
+    // The decimal box is a number; each digit box holds digits that read in its base.
+    platform::declareInput(cvd, InputSpec::real())->samples(QStringLiteral("255"), QStringLiteral("100"));
+    const auto digitsIn = [this](QLineEdit* box, const QComboBox* baseList, double fixed) {
+        platform::declareText(box, InputKind::Text, [this, baseList, fixed](const QString& t) {
+            const auto base = baseList ? platform::readInput(baseList) : std::optional(fixed);
+            return base && !t.trimmed().isEmpty() &&
+                   mathlib::base_vers_dec_exact(t.toStdString(), *base).kind == mathlib::WholeNumber::Kind::Whole;
+        })->samples(fixed == 2 ? QStringLiteral("101") : QStringLiteral("17"), QStringLiteral("1000"));
+    };
+    digitsIn(cvh, nullptr, 16);
+    digitsIn(cvo, nullptr, 8);
+    digitsIn(cvb, nullptr, 2);
+    digitsIn(cvm2, cvm1, 0);
+    digitsIn(cvm4, cvm3, 0);
+    for (QComboBox* list : {cvm1, cvm3})
+        platform::declareInput(list, InputSpec::whole(Domain::wholeRange(2, 36)));
 
     // Only typing converts: choosing a base from a list waits for the next edit.
-    connect(cvd, &QLineEdit::textEdited, this, &NumberPages::fromDecimal);
-    connect(cvh, &QLineEdit::textEdited, this, [this](const QString& t) { fromDigits(cvh, t, QStringLiteral("16")); });
-    connect(cvo, &QLineEdit::textEdited, this, [this](const QString& t) { fromDigits(cvo, t, QStringLiteral("8")); });
-    connect(cvb, &QLineEdit::textEdited, this, [this](const QString& t) { fromDigits(cvb, t, QStringLiteral("2")); });
-    connect(cvm2, &QLineEdit::textEdited, this, [this](const QString& t) { fromDigits(cvm2, t, cvm1->currentText()); });
-    connect(cvm4, &QLineEdit::textEdited, this, [this](const QString& t) { fromDigits(cvm4, t, cvm3->currentText()); });
-    connect(cvm1->lineEdit(), &QLineEdit::textEdited, this,
-            [this] { fromDigits(cvm2, cvm2->text(), cvm1->currentText()); });
-    connect(cvm3->lineEdit(), &QLineEdit::textEdited, this,
-            [this] { fromDigits(cvm4, cvm4->text(), cvm3->currentText()); });
+    connect(cvd, &QLineEdit::textEdited, this, [this] { fromDecimal(); });
+    connect(cvh, &QLineEdit::textEdited, this, [this] { fromDigits(cvh, 16.0); });
+    connect(cvo, &QLineEdit::textEdited, this, [this] { fromDigits(cvo, 8.0); });
+    connect(cvb, &QLineEdit::textEdited, this, [this] { fromDigits(cvb, 2.0); });
+    connect(cvm2, &QLineEdit::textEdited, this, [this] { fromDigits(cvm2, platform::readInput(cvm1)); });
+    connect(cvm4, &QLineEdit::textEdited, this, [this] { fromDigits(cvm4, platform::readInput(cvm3)); });
+    connect(cvm1->lineEdit(), &QLineEdit::textEdited, this, [this] { fromDigits(cvm2, platform::readInput(cvm1), true); });
+    connect(cvm3->lineEdit(), &QLineEdit::textEdited, this, [this] { fromDigits(cvm4, platform::readInput(cvm3), true); });
 }
 
 std::array<std::pair<QLineEdit*, std::optional<double>>, 5> NumberPages::digitBoxes() const
 {
-    return {{{cvh, 16.0},
-             {cvo, 8.0},
-             {cvb, 2.0},
-             {cvm2, platform::readLocale(cvm1->currentText())},
-             {cvm4, platform::readLocale(cvm3->currentText())}}};
+    return {{{cvh, 16.0}, {cvo, 8.0}, {cvb, 2.0}, {cvm2, platform::readInput(cvm1)}, {cvm4, platform::readInput(cvm3)}}};
 }
 
 void NumberPages::emptyBoxesBut(const QLineEdit* typed)
@@ -107,9 +136,14 @@ void NumberPages::emptyBoxesBut(const QLineEdit* typed)
 
 // A decimal box that holds no number (empty, junk) or one beyond the range leaves no digits of
 // an earlier number; a box whose base is not one shows none either.
-void NumberPages::fromDecimal()
+void NumberPages::fromDecimal(const QLineEdit* keep)
 {
-    const std::string text = cvd->text().toStdString();
+    if (!platform::readInput(cvd)) {
+        emptyBoxesBut(cvd);
+        return;
+    }
+    // Read again from the text, digit for digit, so that whole numbers up to 2^63 - 1 stay exact.
+    const std::string text = digitsWithoutGrouping(cvd->text());
     const char sep = platform::decimalSeparator();
     for (const auto& [box, base] : digitBoxes()) {
         const mathlib::BaseDigits d = mathlib::decimal_text_in_base(text, base.value_or(0.0), sep);
@@ -117,24 +151,24 @@ void NumberPages::fromDecimal()
             emptyBoxesBut(cvd);
             return;
         }
-        setIfChanged(box, fromView(d.digits));
+        if (box != keep)
+            setIfChanged(box, fromView(d.digits));
     }
 }
 
 // Digits that do not read in their base (none, junk, a fraction, no base) empty every other box.
-void NumberPages::fromDigits(QLineEdit* typed, const QString& digits, const QString& baseText)
+void NumberPages::fromDigits(QLineEdit* typed, std::optional<double> base, bool baseTyped)
 {
-    const auto base = platform::readLocale(baseText);
-    const mathlib::WholeNumber n = base && !digits.trimmed().isEmpty()
-        ? mathlib::base_vers_dec_exact(digits.toStdString(), *base)
-        : mathlib::WholeNumber{};
+    const auto digits = platform::readTextInput(typed);
+    const mathlib::WholeNumber n = base && digits ? mathlib::base_vers_dec_exact(digits->toStdString(), *base) : mathlib::WholeNumber{};
     if (n.kind != mathlib::WholeNumber::Kind::Whole) {
         emptyBoxesBut(typed);
         return;
     }
-    // The decimal box is the hub: when its text changes, every digit box follows.
+    // The decimal box is the hub: when its text changes, every digit box follows, but the one
+    // a new base reads stays as typed.
     if (setIfChanged(cvd, QString::number(n.value)))
-        fromDecimal();
+        fromDecimal(baseTyped ? typed : nullptr);
 }
 
 // ---- complex page ----
@@ -175,6 +209,12 @@ void NumberPages::buildComplex(QWidget* page)
     rap = r4.add<QLineEdit>("rap", 76);
     r4.text(QStringLiteral("\u03B8"), 12);
     rbp = r4.add<QLineEdit>("rbp", 76);
+
+    // The parts of A and B are real numbers, an empty part 0; every key computes from them.
+    for (QLineEdit* part : {a1, b1, a2, b2})
+        platform::declareInput(part, kPageCoordinate);
+    platform::computedBy(fcpl[0], {a1, b1, a2, b2});
+    platform::declareAnswerBoxes({rac, rbc, rap, rbp});
 }
 
 void NumberPages::fcpl_Click(int index)
@@ -212,6 +252,13 @@ void NumberPages::buildEquations(QWidget* page)
     erl = new QListWidget(page);
     erl->setObjectName(QStringLiteral("erl"));
     erl->setGeometry(3, 44, 286, 42);
+    // An empty coefficient counts as 0.
+    for (QLineEdit* k : {ea, eb, ec, ed}) {
+        platform::declareInput(k, kPageCoordinate);
+        // Typed by the user, the coefficients are no longer the parabola's.
+        connect(k, &QLineEdit::textEdited, this, [this] { m_parabolaSolved = false; });
+    }
+    platform::computedBy(Command24, {ea, eb, ec, ed});
     connect(Command24, &QPushButton::clicked, this, &NumberPages::Command24_Click);
     connect(erl, &QListWidget::itemClicked, this, &NumberPages::erl_Click);
 }
@@ -219,8 +266,8 @@ void NumberPages::buildEquations(QWidget* page)
 void NumberPages::Command24_Click()
 {
     erl->clear();
-    // An empty box counts as 0; a text that is not a number solves nothing.
-    const auto k = platform::readBoxes<4>({ea, eb, ec, ed}, 0.0);
+    // A text that is not a number solves nothing.
+    const auto k = platform::readInputs<4>({ea, eb, ec, ed});
     if (!k)
         return;
     const char sep = platform::decimalSeparator();
@@ -288,6 +335,21 @@ void NumberPages::buildGeometry(QWidget* page)
     for (QLineEdit* e : page->findChildren<QLineEdit*>())
         e->setToolTip(tip);
 
+    // The points: any coordinates, an empty box 0. The circle's four boxes are each an input
+    // and, from the others, an answer.
+    // Samples: points whose line and parabola change with each coordinate.
+    const char* const samples[6][2] = {{"4", "2"}, {"5", "4"}, {"-2", "-3"}, {"-1", "4"}, {"5", "-3"}, {"3", "1"}};
+    QLineEdit* const coordinates[6] = {x1, y1, x2, y2, x3, y3};
+    for (int i = 0; i < 6; ++i)
+        platform::declareInput(coordinates[i], kPageCoordinate)
+            ->samples(QString::fromLatin1(samples[i][0]), QString::fromLatin1(samples[i][1]));
+    platform::computedBy(Command33, {x1, y1, x2, y2, x3, y3});
+    platform::declareAnswerBoxes({da, db, xx3, dt, dtd, da2, db2, dc2});
+    for (int i = 0; i < 4; ++i) {
+        platform::declareInput(fc[i], kCircleLength);
+        connect(fc[i], &QLineEdit::returnPressed, this, [this, i] { calc_cercle(i + 1); });
+    }
+
     connect(Command33, &QPushButton::clicked, this, &NumberPages::Command33_Click);
     connect(Command40, &QPushButton::clicked, this, &NumberPages::Command40_Click);
     connect(Command58, &QPushButton::clicked, this, &NumberPages::Command58_Click);
@@ -296,8 +358,13 @@ void NumberPages::buildGeometry(QWidget* page)
 void NumberPages::Command33_Click()
 {
     platform::clearAnswers({da, db, xx3, dt, dtd, da2, db2, dc2});
-    // An empty box counts as 0; a text that is not a number computes nothing.
-    const auto points = platform::readBoxes<6>({x1, y1, x2, y2, x3, y3}, 0.0);
+    // The equation page's coefficients and roots of an earlier parabola go with it.
+    if (m_parabolaSolved) {
+        platform::clearAnswers({eb, ec, ed, erl});
+        m_parabolaSolved = false;
+    }
+    // A text that is not a number computes nothing.
+    const auto points = platform::readInputs<6>({x1, y1, x2, y2, x3, y3});
     if (!points)
         return;
     const std::array<double, 6>& v = *points;
@@ -307,7 +374,8 @@ void NumberPages::Command33_Click()
         return;
     if (line.kind == LineThrough::Kind::Horizontal) {
         da->setText(QStringLiteral("0"));
-        db->setText(y1->text());
+        // y1 as it was typed; an empty y1 is 0.
+        db->setText(platform::isBlankText(y1->text().toStdString()) ? platform::fmt(vy1) : y1->text());
         return;
     }
     da->setText(platform::fmt(line.a));
@@ -315,7 +383,7 @@ void NumberPages::Command33_Click()
     xx3->setText(platform::fmt(line.zero));
     dt->setText(platform::fmt(line.angleRad));
     dtd->setText(QStringLiteral("(") + platform::fmt(line.angleWholeDeg) + QStringLiteral("°)"));
-    if (x3->text().isEmpty() && y3->text().isEmpty())
+    if (platform::isBlankText(x3->text().toStdString()) && platform::isBlankText(y3->text().toStdString()))
         return;
     const auto p = parabolaThrough(vx1, vy1, vx2, vy2, vx3, vy3);
     if (!p)
@@ -329,6 +397,7 @@ void NumberPages::Command33_Click()
     ec->setText(db2->text());
     ed->setText(dc2->text());
     Command24_Click();
+    m_parabolaSolved = true;
 }
 
 void NumberPages::Command40_Click()
@@ -339,15 +408,15 @@ void NumberPages::Command40_Click()
 
 void NumberPages::calc_cercle(int k)
 {
-    // A text that is not a number is NaN: nothing computed from it shows.
+    // A blank box is not given; a refused one (junk, a length of 0 or less) is NaN.
     CircleBoxes boxes;
     for (int i = 0; i < 4; ++i)
-        if (!fc[i]->text().trimmed().isEmpty())
-            boxes[i] = platform::readLocale(fc[i]->text()).value_or(std::nan(""));
+        if (!platform::isBlankText(fc[i]->text().toStdString()))
+            boxes[i] = platform::readInput(fc[i]).value_or(std::nan(""));
     const CircleBoxes after = circleAfterEdit(k, boxes);
     for (int i = 0; i < 4; ++i) {
-        const bool junkKept = after[i] && boxes[i] && std::isnan(*after[i]) && std::isnan(*boxes[i]);
-        if (after[i] == boxes[i] || junkKept)
+        const bool same = after[i] == boxes[i] || (after[i] && boxes[i] && std::isnan(*after[i]) && std::isnan(*boxes[i]));
+        if (same)
             continue;
         if (after[i])
             fc[i]->setText(platform::fmt(*after[i], true));
@@ -395,6 +464,7 @@ void NumberPages::buildStatistics(QWidget* page)
     ra = r3.add<QLineEdit>("ra", 76);
     r3.text(QStringLiteral("b"));
     rb = r3.add<QLineEdit>("rb", 76);
+    platform::declareAnswerBoxes({mnb, ma, ra, rb});
 
     connect(Command8, &QPushButton::clicked, this, &NumberPages::Command8_Click);
     connect(Command7, &QPushButton::clicked, this, &NumberPages::Command7_Click);
@@ -418,7 +488,7 @@ void NumberPages::Command8_Click()
 {
     std::vector<std::optional<double>> entries;
     for (const std::string& entry : keypad().memory_list)
-        entries.push_back(platform::readLocale(fromView(entry)));
+        entries.push_back(platform::readNumber(entry));
     const MemoryStats s = memoryStats(entries);
     // Too few entries for a mean or a line leave none of an earlier list.
     platform::clearAnswers({ma, ra, rb});

@@ -112,8 +112,10 @@ private:
     void buildEquations(QWidget* page);
     void buildGeometry(QWidget* page);
     void buildStatistics(QWidget* page);
-    void fromDecimal();
-    void fromDigits(QLineEdit* typed, const QString& digits, const QString& baseText);
+    // `keep`: a digit box left as typed.
+    void fromDecimal(const QLineEdit* keep = nullptr);
+    // `baseTyped`: the base was typed, the digits of `typed` stay as they are.
+    void fromDigits(QLineEdit* typed, std::optional<double> base, bool baseTyped = false);
     // The digit boxes with their bases (empty where the base box does not read as a number).
     std::array<std::pair<QLineEdit*, std::optional<double>>, 5> digitBoxes() const;
     // Out of range: every box but the one typed in is emptied.
@@ -121,6 +123,8 @@ private:
     void showMemoryList();
 
     shell::Calculator& m_calc;
+    // The equation page holds the coefficients and roots of the lines tool's last parabola.
+    bool m_parabolaSolved = false;
 };
 
 // Adds the pages above, the coordinate pages and the complex calculator window (once).

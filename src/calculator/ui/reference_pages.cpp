@@ -14,6 +14,7 @@
 #include "calculator/ui/keypad_panel.h"
 #include "calculator/ui/page_controls.h"
 #include "calculator/ui/reference_tables.h"
+#include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
 #include "shell/ui/calculator.h"
 #include "shell/ui/start_loader.h"
@@ -93,6 +94,9 @@ void ReferencePages::build()
         uc[i] = named(new QComboBox(i < 3 ? units : static_cast<QWidget*>(&m_calc)), "uc", i);
     uc[3]->hide();
     uc[4]->hide();
+    // The factor lists hold numbers, never translated.
+    uc[3]->setProperty("tag", QStringLiteral("non"));
+    uc[4]->setProperty("tag", QStringLiteral("non"));
     ouc = named(new QLineEdit(units), "ouc");
     Command15 = named(new QPushButton(QStringLiteral("Ok"), units), "Command15");
     ruc = named(new ClickableEdit(units), "ruc");
@@ -151,6 +155,10 @@ void ReferencePages::build()
     g->addWidget(cvasc[3], 2, 0, 1, 3);
     g->setRowStretch(3, 1);
 
+    // A value of either sign (a temperature); an empty box converts 0.
+    platform::declareInput(ouc, platform::InputSpec::real().emptyMeans(0))->computedBy(Command15);
+    platform::declareAnswerBoxes({ruc, ele3});
+
     connect(uc[0], &QComboBox::activated, this, &ReferencePages::typeChosen);
     connect(Command15, &QPushButton::clicked, this, &ReferencePages::convert);
     connect(ruc, &ClickableEdit::doubleClicked, this, &ReferencePages::resultDoubleClicked);
@@ -180,7 +188,12 @@ void ReferencePages::load()
     uc[0]->clear();
     for (int row = 1; row <= kUnitTypeCount; ++row)
         uc[0]->addItem(QString::fromStdString(t.types_unites[row][1]));
-    uc[0]->setCurrentIndex(-1);
+    // The page opens ready to convert a distance from its first unit to its second.
+    constexpr int kOpeningType = 1;
+    uc[0]->setCurrentIndex(kOpeningType);
+    typeChosen(kOpeningType);
+    uc[1]->setCurrentIndex(0);
+    uc[2]->setCurrentIndex(std::min(1, uc[2]->count() - 1));
 }
 
 void ReferencePages::activate()
@@ -237,8 +250,8 @@ void ReferencePages::typeChosen(int position)
 
 void ReferencePages::convert()
 {
-    // An empty value box converts 0; a text that is not a number converts nothing.
-    const auto x = platform::readBox(ouc, 0.0);
+    // An empty value box converts 0; a refused one converts nothing.
+    const auto x = platform::readInput(ouc);
     const int from = uc[1]->currentIndex();
     const int to = uc[2]->currentIndex();
     const QString f1 = from >= 0 ? uc[3]->itemText(from) : QString();

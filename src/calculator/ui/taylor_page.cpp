@@ -8,7 +8,9 @@
 #include "calculator/taylor.h"
 #include "calculator/ui/page_controls.h"
 #include "calculator/ui/page_rows.h"
+#include "mathlib/eval_formules.h"
 #include "platform/numtext.h"
+#include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
 #include "plotting/ui/fg.h"
 #include "shell/ui/calculator.h"
@@ -48,6 +50,18 @@ TaylorPage::TaylorPage(shell::Calculator& calc) : QObject(&calc)
     r5.text(QStringLiteral("y ="), 20);
     rt = r5.add<QLineEdit>("rt", 320);
 
+    // A formula in x that the evaluator parses; a centre of any value, empty for 0; the
+    // precision as the scroll bar holds it.
+    platform::declareText(f1, platform::InputKind::Formula, [](const QString& text) {
+        return !text.trimmed().isEmpty() && mathlib::FormulaFx(text.toStdString(), platform::decimalSeparator()).valid();
+    })->samples(QStringLiteral("exp(x)"), QStringLiteral("sin(x)"));
+    platform::declareInput(tx, platform::InputSpec::real().emptyMeans(0.0));
+    platform::declareInput(pta, platform::InputSpec::whole(platform::Domain::wholeRange(1, 100)));
+    platform::computedBy(Command55, {f1, tx});
+    for (QLineEdit* a : ct)
+        platform::declareAnswerBoxes({a});
+    platform::declareAnswerBoxes({rt});
+
     connect(f1, &ClickableEdit::doubleClicked, this, [this] { f1->setText(QStringLiteral("exp(-(x^2))")); });
     connect(Command55, &QPushButton::clicked, this, &TaylorPage::Command55_Click);
     connect(Command54, &QPushButton::clicked, this, &TaylorPage::Command54_Click);
@@ -59,15 +73,13 @@ void TaylorPage::Command55_Click()
     for (QLineEdit* box : ct)
         box->clear();
     rt->clear();
-    const std::string formula = f1->text().toStdString();
-    // An empty centre is 0; a text that is not a number expands nothing.
-    const auto x0 = platform::readBox(tx, 0.0);
-    if (!x0)
+    // A formula or a centre that is refused expands nothing.
+    const auto formula = platform::readTextInput(f1);
+    const auto x0 = platform::readInput(tx);
+    if (!formula || !x0)
         return;
-    if (!tx->text().trimmed().isEmpty())
-        tx->setText(platform::fmt(*x0));
     const char sep = platform::decimalSeparator();
-    const TaylorCoefficients c = taylorCoefficients(formula, *x0, pta->value(), sep);
+    const TaylorCoefficients c = taylorCoefficients(formula->toStdString(), *x0, pta->value(), sep);
     for (std::size_t k = 0; k < ct.size(); ++k)
         if (c[k])
             ct[k]->setText(platform::fmt(k == 0 ? *c[k] : platform::roundHalfEven(*c[k], 3)));
@@ -78,17 +90,17 @@ void TaylorPage::Command55_Click()
 
 void TaylorPage::Command54_Click()
 {
-    const QString formula = f1->text();
-    // A centre that is not a number has no range to plot over.
-    const auto x0 = platform::readBox(tx, 0.0);
-    if (!x0)
+    // A refused formula has nothing to plot, a refused centre no range to plot over.
+    const auto formula = platform::readTextInput(f1);
+    const auto x0 = platform::readInput(tx);
+    if (!formula || !x0)
         return;
     auto* plotter = qobject_cast<plotting::fg*>(shell::show_window(QStringLiteral("fg")));
     if (!plotter)
         return;
     plotter->x1->setPlainText(platform::fmt(*x0 - 1));
     plotter->x2->setPlainText(platform::fmt(*x0 + 1));
-    plotter->f1->setPlainText(formula);
+    plotter->f1->setPlainText(*formula);
     plotter->trace_fonctions();
     plotter->f1->setPlainText(rt->text());
     plotter->trace_fonctions();

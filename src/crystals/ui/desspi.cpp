@@ -69,6 +69,8 @@ desspi::desspi(std::shared_ptr<CrystalView> view, QWidget* parent)
     formes->setProperty("tag", QStringLiteral("non"));
     formes->setEditable(true);
     formes->setInsertPolicy(QComboBox::NoInsert);
+    // The list never takes a key, so its field is not typed into: it shows the chosen form.
+    formes->lineEdit()->setReadOnly(true);
     formes->setMaxVisibleItems(20);
     platform::setGeometryTwips(formes, 90, 60, 3300, 330);
 

@@ -157,7 +157,7 @@ int virtualKey(int qtKey)
 }  // namespace
 
 alien::alien(QWidget* parent)
-    : ToolWindow(QStringLiteral("alien"), QStringLiteral("Aliens"), shell::FormFlag::None, parent),
+    : ToolWindow(QStringLiteral("alien"), QStringLiteral("Aliens"), shell::FormFlag::Game, parent),
       m_game(program_draw(), [] { Randomize(); }),
       m_best(new BestScore(QStringLiteral("init"), QStringLiteral("alien")))
 {

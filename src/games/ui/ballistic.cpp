@@ -30,7 +30,7 @@ const QString kSection = QStringLiteral("ballistic");
 }  // namespace
 
 ballistic::ballistic(platform::UniformSource* source, QWidget* parent)
-    : shell::ToolWindow(QStringLiteral("ballistic"), QStringLiteral("Ballistic 3D"), shell::FormFlag::None, parent),
+    : shell::ToolWindow(QStringLiteral("ballistic"), QStringLiteral("Ballistic 3D"), shell::FormFlag::Game, parent),
       m_source(source ? source : &program_source())
 {
     resize(platform::twipsToPixels(kWidthTwips), platform::twipsToPixels(kHeightTwips));

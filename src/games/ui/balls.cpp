@@ -54,7 +54,7 @@ QIcon newGameIcon()
 }  // namespace
 
 balls::balls(QWidget* parent)
-    : shell::ToolWindow(QStringLiteral("balls"), QStringLiteral("Balls!"), shell::FormFlag::None, parent),
+    : shell::ToolWindow(QStringLiteral("balls"), QStringLiteral("Balls!"), shell::FormFlag::Game, parent),
       m_pictures{ball_picture(1), ball_picture(0), ball_picture(2)}
 {
     platform::setGeometryTwips(this, 0, 0, 10635, 4800);

@@ -46,7 +46,8 @@ bille_c* ball(QWidget* host, int colour)
 }  // namespace
 
 balls1::balls1(QWidget* parent)
-    : ToolWindow(QStringLiteral("balls1"), QStringLiteral("Balls !"), shell::FormFlag::NoPrepare, parent),
+    : ToolWindow(QStringLiteral("balls1"), QStringLiteral("Balls !"), shell::FormFlag::NoPrepare | shell::FormFlag::Game,
+                 parent),
       m_game(program_draw()), m_best(new BestScore(QStringLiteral("init"), QStringLiteral("balls1")))
 {
     resize(platform::twipsToPixels(kDesignWidth), platform::twipsToPixels(kDesignHeight));

@@ -41,7 +41,7 @@ int discColour(int i)
 }  // namespace
 
 billard2::billard2(QWidget* parent)
-    : shell::ToolWindow(QStringLiteral("billard2"), QStringLiteral("Billard indien \"Carrom\""), shell::FormFlag::None, parent)
+    : shell::ToolWindow(QStringLiteral("billard2"), QStringLiteral("Billard indien \"Carrom\""), shell::FormFlag::Game, parent)
 {
     platform::setGeometryTwips(this, 0, 0, kClientWidth, kBoardHeight + kPanelHeight);
 

@@ -57,7 +57,7 @@ void paintBlock(platform::Canvas* c, double x, double y, double side, platform::
 }  // namespace
 
 blocs::blocs(QWidget* parent)
-    : ToolWindow(QStringLiteral("blocs"), QStringLiteral("Blocs"), shell::FormFlag::None, parent),
+    : ToolWindow(QStringLiteral("blocs"), QStringLiteral("Blocs"), shell::FormFlag::Game, parent),
       m_game(program_draw()), m_best(new BestScore(QStringLiteral("init"), QStringLiteral("blocs")))
 {
     setAutoFillBackground(true);

@@ -59,7 +59,8 @@ std::function<double()> steadyClock()
 }  // namespace
 
 bricks::bricks(std::function<double()> clockMs, QWidget* parent)
-    : ToolWindow(QStringLiteral("bricks"), QStringLiteral("Bricks"), shell::FormFlag::NoPrepare, parent),
+    : ToolWindow(QStringLiteral("bricks"), QStringLiteral("Bricks"), shell::FormFlag::NoPrepare | shell::FormFlag::Game,
+                 parent),
       m_clock(clockMs ? std::move(clockMs) : steadyClock()),
       m_best(new BestScore(QStringLiteral("brick"), QStringLiteral("score")))
 {

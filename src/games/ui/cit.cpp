@@ -66,8 +66,8 @@ QString cit_symbol(char letter)
 }
 
 cit::cit(std::function<QDateTime()> now, QWidget* parent)
-    : ToolWindow(QStringLiteral("cit"), QStringLiteral("Retrouvez les phrases cryptées !"), shell::FormFlag::NoRestore,
-                 parent),
+    : ToolWindow(QStringLiteral("cit"), QStringLiteral("Retrouvez les phrases cryptées !"),
+                 shell::FormFlag::NoRestore | shell::FormFlag::Game, parent),
       m_now(now ? std::move(now) : [] { return QDateTime::currentDateTime(); })
 {
     setAutoFillBackground(true);
@@ -187,6 +187,12 @@ cit::cit(std::function<QDateTime()> now, QWidget* parent)
         l[static_cast<std::size_t>(i)]->setAutoFillBackground(true);
         l[static_cast<std::size_t>(i)]->installEventFilter(this);
         l[static_cast<std::size_t>(i)]->hide();
+        // A letter cell takes one letter (the key typed, never the box's own editing) and shows
+        // the guess; every cell of the same symbol shows it too.
+        platform::declareText(l[static_cast<std::size_t>(i)], platform::InputKind::Text,
+                              [](const QString& t) { return t.isEmpty() || (t.size() == 1 && t.at(0).isLetter()); })
+            ->answersInItself()
+            ->samples(QStringLiteral("A"), QStringLiteral("B"));
     }
 
     tm1 = new GameTimer(this, 0);

@@ -47,7 +47,7 @@ QSlider* slider(QWidget* parent, Qt::Orientation o, int lo, int hi, int value, i
 
 CueWindow::CueWindow(const QString& name, const QString& caption, int clientHeight, std::array<QString, 2> scoreKeys,
                      QWidget* parent)
-    : shell::ToolWindow(name, caption, shell::FormFlag::None, parent), m_scoreKeys(std::move(scoreKeys)), m_tableW(kCueClientWidth),
+    : shell::ToolWindow(name, caption, shell::FormFlag::Game, parent), m_scoreKeys(std::move(scoreKeys)), m_tableW(kCueClientWidth),
       m_tableH(clientHeight - kCuePanelHeight)
 {
     platform::setGeometryTwips(this, 0, 0, kCueClientWidth, clientHeight);

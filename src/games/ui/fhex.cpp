@@ -33,7 +33,7 @@ void drawStone(QPainter& p, double x, double y, int colour)
 }  // namespace
 
 fhex::fhex(QWidget* parent)
-    : shell::ToolWindow(QStringLiteral("fhex"), QStringLiteral("Hex !"), shell::FormFlag::None, parent)
+    : shell::ToolWindow(QStringLiteral("fhex"), QStringLiteral("Hex !"), shell::FormFlag::Game, parent)
 {
     platform::setGeometryTwips(this, 0, 0, kWidth, kHeight);
 

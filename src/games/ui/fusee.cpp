@@ -38,7 +38,8 @@ qint64 storedScore() { return score_from_text(shell::get_param(QStringLiteral("f
 }  // namespace
 
 fusee::fusee(platform::UniformSource* source, QWidget* parent)
-    : shell::ToolWindow(QStringLiteral("fusee"), QStringLiteral("Rocket"), shell::FormFlag::NoPrepare, parent),
+    : shell::ToolWindow(QStringLiteral("fusee"), QStringLiteral("Rocket"), shell::FormFlag::NoPrepare | shell::FormFlag::Game,
+                        parent),
       m_source(source ? source : &program_source())
 {
     resize(platform::twipsToPixels(kFuseeWidthTwips), platform::twipsToPixels(kFuseeHeightTwips));

@@ -70,7 +70,7 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& text, i
 }  // namespace
 
 jeux::jeux(QWidget* parent)
-    : shell::ToolWindow(QStringLiteral("jeux"), QStringLiteral("Jeux sur la Gravitation"), shell::FormFlag::None, parent),
+    : shell::ToolWindow(QStringLiteral("jeux"), QStringLiteral("Jeux sur la Gravitation"), shell::FormFlag::Game, parent),
       m_engine(program_draw(), [] { Randomize(); },
                GravitationIo{
                    loadCounter,

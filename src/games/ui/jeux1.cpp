@@ -79,7 +79,7 @@ QLabel* panelLabel(QWidget* parent, const QString& text, int left, int top, int 
 
 jeux1::jeux1(platform::UniformSource* source, QWidget* parent)
     : shell::ToolWindow(QStringLiteral("jeux1"), QStringLiteral("Autres jeux sur la Gravitation et les Mathématiques..."),
-                        shell::FormFlag::None, parent),
+                        shell::FormFlag::Game, parent),
       m_source(source ? source : &program_source())
 {
     resize(platform::twipsToPixels(kJeux1WidthTwips), platform::twipsToPixels(kJeux1HeightTwips));
@@ -177,6 +177,7 @@ jeux1::jeux1(platform::UniformSource* source, QWidget* parent)
     eb = boxes[1];
     ec = boxes[2];
     ed = boxes[3];
+    // The player's coefficients of the cubic, any real, marked by Command24.
     panelLabel(pr, QStringLiteral("x"), 820, 270, 120, 255);
     auto* cube = panelLabel(pr, QStringLiteral("3"), 940, 180, 120, 225);
     panelLabel(pr, QStringLiteral("+"), 1060, 270, 150, 255);
@@ -195,6 +196,8 @@ jeux1::jeux1(platform::UniformSource* source, QWidget* parent)
     Command24->setIcon(button_icon(ButtonIcon::Mark));
     platform::explainPicture(Command24, QStringLiteral("Noter votre courbe"));
     platform::setGeometryTwips(Command24, 4695, 240, 300, 315);
+    for (QLineEdit* e : boxes)
+        platform::declareInput(e, platform::InputSpec::real())->computedBy(Command24);
     connect(Command24, &QPushButton::clicked, this, &jeux1::mark);
 
     Timer1 = new GameTimer(this, 0);
@@ -376,14 +379,9 @@ void jeux1::mark()
 {
     const double w = frame1->scaleWidth(), h = frame1->scaleHeight();
     frame1->cls();
-    std::array<double, 4> user{};
-    bool readable = true;
-    for (int i = 0; i < 4; ++i) {
-        const auto v = platform::readLocale(box(i)->text());
-        readable = readable && v.has_value();
-        if (v)
-            user[static_cast<std::size_t>(i)] = *v;
-    }
+    const auto read = platform::readInputs<4>({ea, eb, ec, ed});
+    const bool readable = read.has_value();
+    const std::array<double, 4> user = read.value_or(std::array<double, 4>{});
     double sum = 0;
     int count = 0;
     for (double px = 0; px <= w; px += 10) {
@@ -422,7 +420,7 @@ void jeux1::boxChanged(int i)
 {
     if (m_settingUp)
         return;
-    const auto v = platform::readLocale(box(i)->text());
+    const auto v = platform::readInput(box(i));
     if (!v)
         return;
     const double scaled = std::nearbyint(*v * 100);

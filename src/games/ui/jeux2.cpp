@@ -68,8 +68,8 @@ QLabel* scoreLabel(QWidget* parent, const char* name, int left)
 }  // namespace
 
 jeux2::jeux2(platform::UniformSource* source, QWidget* parent)
-    : shell::ToolWindow(QStringLiteral("jeux2"), QStringLiteral("Jeux sur la Gravitation"), shell::FormFlag::KeepBorder,
-                        parent),
+    : shell::ToolWindow(QStringLiteral("jeux2"), QStringLiteral("Jeux sur la Gravitation"),
+                        shell::FormFlag::KeepBorder | shell::FormFlag::Game, parent),
       m_source(source ? source : &program_source())
 {
     resize(platform::twipsToPixels(kJeux2WidthTwips), platform::twipsToPixels(kJeux2HeightTwips));

@@ -79,7 +79,7 @@ void showText(QPlainTextEdit* r, const std::string& text)
 }  // namespace
 
 lceb::lceb(QWidget* parent)
-    : shell::ToolWindow(QStringLiteral("lceb"), QStringLiteral("Calcul !"), shell::FormFlag::None, parent)
+    : shell::ToolWindow(QStringLiteral("lceb"), QStringLiteral("Calcul !"), shell::FormFlag::Game, parent)
 {
     platform::setGeometryTwips(this, 0, 0, 10080, 8160);
     QFont big = font();
@@ -109,6 +109,10 @@ lceb::lceb(QWidget* parent)
         s3[k] = box(this, "s3", k, 3600, top);
         for (QLineEdit* e : {s1[k], s2[k], s3[k]})
             e->installEventFilter(this);
+        // The operands are typed or taken from the tiles; each row's result is an answer.
+        platform::declareInput(s1[k], platform::InputSpec::real());
+        platform::declareInput(s2[k], platform::InputSpec::real());
+        platform::declareAnswerBoxes({s3[k]});
         connect(s1[k], &QLineEdit::textChanged, this, &lceb::recompute);
         connect(s2[k], &QLineEdit::textChanged, this, &lceb::recompute);
         connect(l[k], &QComboBox::currentIndexChanged, this, &lceb::recompute);
@@ -125,6 +129,11 @@ lceb::lceb(QWidget* parent)
     fixed.setStyleHint(QFont::TypeWriter);
     r->setFont(fixed);
 
+    // The tiles show the draw (the solver reads the drawn values); the target may be typed.
+    for (int k = 0; k < kNumberTiles; ++k)
+        platform::declareAnswerBoxes({c[k]});
+    platform::declareInput(c[kNumberTiles], platform::InputSpec::count(2147483647.0));
+
     Command1 = button(this, "Command1", QString(), 5640, 120, 1275, 615);
     Command1->setIcon(solveIcon());
     platform::explainPicture(Command1, QStringLiteral("Solution"));
@@ -140,6 +149,11 @@ lceb::lceb(QWidget* parent)
 
     countUp = new GameTimer(this, kCountUpMs, false);
     connect(countUp, &GameTimer::tick, this, &lceb::countStep);
+    platform::computedBy(Command1, {c[kNumberTiles]});
+    platform::declareText(ht, platform::InputKind::Formula, [](const QString& text) {
+        const auto v = mathlib::evalue(text.toStdString(), platform::decimalSeparator());
+        return v.ok && std::isfinite(v.value);
+    })->answersInItself();
     connect(Command1, &QPushButton::clicked, this, &lceb::solve);
     connect(Command3, &QPushButton::clicked, this, &lceb::new_draw);
     connect(Command2, &QPushButton::clicked, this, &lceb::close);
@@ -216,17 +230,16 @@ void lceb::new_draw()
 void lceb::recompute()
 {
     for (int k = 0; k < kRows; ++k) {
-        const auto v = numbers_row(s1[k]->text().toStdString(), l[k]->currentText().toStdString(),
-                                   s2[k]->text().toStdString());
-        platform::showNumber(s3[k], v);
+        const auto a = platform::readInput(s1[k]), b = platform::readInput(s2[k]);
+        platform::showNumber(s3[k], a && b ? numbers_row(*a, l[k]->currentText().toStdString(), *b) : std::nullopt);
     }
 }
 
 void lceb::solve()
 {
     r->clear();
-    const auto target = wholeNumber(c[kNumberTiles]->text());
-    if (!target || *target == 0)
+    const auto target = platform::readInput(c[kNumberTiles]);
+    if (!target)
         return;
     std::array<long long, kNumberTiles> tiles{};
     for (int k = 0; k < kNumberTiles; ++k) {
@@ -235,7 +248,7 @@ void lceb::solve()
             return;
         tiles[k] = *v;
     }
-    showText(r, numbers_solution_text(solve_numbers(tiles, *target)));
+    showText(r, numbers_solution_text(solve_numbers(tiles, static_cast<long long>(*target))));
 }
 
 QLineEdit* lceb::firstFreeOperand() const
@@ -301,7 +314,13 @@ void lceb::factorise()
 {
     std::string text = "\r\n" + shell::traduit(QStringLiteral("Factorisation de")).toStdString() + " " +
                        ht->text().toStdString();
-    const auto n = platform::readLocale(ht->text());
+    // A plain number is taken as typed, all its digits; a formula as the evaluator gives it.
+    std::optional<double> n;
+    if (const auto formula = platform::readTextInput(ht)) {
+        n = platform::readTypedNumber(formula->toStdString());
+        if (!n)
+            n = mathlib::evalue(formula->toStdString(), platform::decimalSeparator()).value;
+    }
     if (n && std::fabs(*n) >= calculator::kExactLimit) {
         platform::messageBox(this, shell::traduit(QStringLiteral("Nombre trop grand (limite 2^53) !")));
     } else if (n && *n >= 2 && *n == std::floor(*n)) {

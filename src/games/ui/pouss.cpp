@@ -34,7 +34,7 @@ QIcon dealIcon()
 }  // namespace
 
 pouss::pouss(QWidget* parent)
-    : shell::ToolWindow(QStringLiteral("pouss"), QStringLiteral("Pouss Pouss"), shell::FormFlag::None, parent)
+    : shell::ToolWindow(QStringLiteral("pouss"), QStringLiteral("Pouss Pouss"), shell::FormFlag::Game, parent)
 {
     platform::setGeometryTwips(this, 0, 0, 4560, 5160);
     Frame1 = new QFrame(this);

@@ -65,7 +65,7 @@ QPushButton* pictureButton(QWidget* parent, const char* name, const QIcon& icon)
 }  // namespace
 
 solitaire::solitaire(QWidget* parent)
-    : shell::ToolWindow(QStringLiteral("solitaire"), QStringLiteral("Solitaire"), shell::FormFlag::None, parent),
+    : shell::ToolWindow(QStringLiteral("solitaire"), QStringLiteral("Solitaire"), shell::FormFlag::Game, parent),
       m_marble(ball_picture(0).scaled(kMarblePx, kMarblePx, Qt::IgnoreAspectRatio, Qt::SmoothTransformation))
 {
     platform::setGeometryTwips(this, 0, 0, 7200, 7200);

@@ -103,7 +103,7 @@ QString levelText(int level) { return shell::traduit(QStringLiteral("Level")) + 
 }  // namespace
 
 SudokuWindow::SudokuWindow(const QString& name, QString twin, int gridWidthTwips, QWidget* parent)
-    : shell::ToolWindow(name, QStringLiteral("SuDoKu"), shell::FormFlag::None, parent), m_twin(std::move(twin))
+    : shell::ToolWindow(name, QStringLiteral("SuDoKu"), shell::FormFlag::Game, parent), m_twin(std::move(twin))
 {
     const int left = gridWidthTwips + 225;
     platform::setGeometryTwips(this, 0, 0, left + 1740, 4800);
@@ -191,6 +191,16 @@ void SudokuWindow::show_twin()
     unload();
 }
 
+namespace {
+
+// A cell holds a digit or nothing; it takes no other key.
+bool isCellEntry(const QString& text) { return text.isEmpty() || sudoku_entry(text.toStdString()).has_value(); }
+
+// A cell is the player's move and shows itself: it feeds no other box.
+void declareCell(platform::InputDeclaration* d) { d->answersInItself()->samples(QStringLiteral("1"), QStringLiteral("2")); }
+
+}  // namespace
+
 void SudokuWindow::cellChanged(int k)
 {
     const auto digit = sudoku_entry(cellText(k).toStdString());
@@ -219,6 +229,7 @@ sudoku1::sudoku1(QWidget* parent) : SudokuWindow(QStringLiteral("sudoku1"), QStr
         styleCell(e);
         e->setAlignment(Qt::AlignCenter);
         platform::setGeometryTwips(e, 240 + 480 * (k % 9), 210 + 480 * (k / 9), 495, 495);
+        declareCell(platform::declareText(e, platform::InputKind::Text, isCellEntry));
         connect(e, &QLineEdit::textChanged, this, [this, k] { cellChanged(k); });
         t[static_cast<std::size_t>(k)] = e;
     }
@@ -242,6 +253,7 @@ sudoku::sudoku(QWidget* parent) : SudokuWindow(QStringLiteral("sudoku"), QString
         platform::setGeometryTwips(c, 240 + 660 * (k % 9), 210 + 480 * (k / 9), 675, 420);
         c->installEventFilter(this);
         c->lineEdit()->installEventFilter(this);
+        declareCell(platform::declareText(c, platform::InputKind::Text, isCellEntry));
         connect(c, &QComboBox::editTextChanged, this, [this, k] { cellChanged(k); });
         connect(c, &QComboBox::activated, this, [this] { update(); });
         t[static_cast<std::size_t>(k)] = c;

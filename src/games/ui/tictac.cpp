@@ -22,7 +22,7 @@ constexpr platform::VbColour kComputerColour = 0x0000FF;  // red
 }  // namespace
 
 tictac::tictac(QWidget* parent)
-    : shell::ToolWindow(QStringLiteral("tictac"), QStringLiteral("TicTacToe 5"), shell::FormFlag::None, parent)
+    : shell::ToolWindow(QStringLiteral("tictac"), QStringLiteral("TicTacToe 5"), shell::FormFlag::Game, parent)
 {
     platform::setGeometryTwips(this, 0, 0, 5880, 5055);
 

@@ -12,6 +12,7 @@
 
 #include "games/ui/des.h"
 #include "games/yam_score.h"
+#include "platform/numtext.h"
 #include "platform/ui/qt_helpers.h"
 #include "shell/ui/app_state.h"
 
@@ -27,16 +28,14 @@ const char* const kCaptions[20] = {"1", "2", "3", "4", "5", "6", "Sous total", "
 constexpr platform::VbColour kLight = 0xC0FFFF;  // light yellow
 constexpr platform::VbColour kDark = 0x80;       // dark red
 
-// The number a sheet box holds (empty or junk: 0), within a range no total can overflow.
-long long number(const QLineEdit* box)
-{
-    const double v = platform::val(box->text(), true);
-    return std::isfinite(v) ? std::llround(std::clamp(v, -1e15, 1e15)) : 0;
-}
+// A score typed into the sheet: a whole number (the small straight's row may count below 0),
+// within a range no total can overflow; an open row counts 0.
+const platform::InputSpec kYamScore = platform::InputSpec::whole(platform::Domain::wholeRange(-1e15, 1e15)).emptyMeans(0);
 
 }  // namespace
 
-yam::yam(QWidget* parent) : ToolWindow(QStringLiteral("yam"), QStringLiteral("Yam"), shell::FormFlag::NoRestore, parent)
+yam::yam(QWidget* parent)
+    : ToolWindow(QStringLiteral("yam"), QStringLiteral("Yam"), shell::FormFlag::NoRestore | shell::FormFlag::Game, parent)
 {
     setFixedSize(platform::twipsToPixels(8745), platform::twipsToPixels(7995));
     for (int i = 0; i < 5; ++i) {
@@ -81,6 +80,10 @@ yam::yam(QWidget* parent) : ToolWindow(QStringLiteral("yam"), QStringLiteral("Ya
         platform::setGeometryTwips(tf[row], right ? 6420 : 2220, top, 1095, 315);
         tf[row]->installEventFilter(this);
         connect(tf[row], &QLineEdit::textChanged, this, &yam::recompute);
+        if (yam_scored_row(row))
+            platform::declareInput(tf[row], kYamScore);
+        else
+            platform::declareAnswerBoxes({tf[row]});
         if (!yam_scored_row(row))
             tf[row]->setEnabled(false);
     }
@@ -180,7 +183,9 @@ void yam::score_row(int k)
             return;
     // Game over.
     Command1->setEnabled(false);
-    if (number(tf[19]) < number(tf[18])) {
+    // The totals are the program's own texts; a sheet left with a refused score has none.
+    const auto total = platform::readNumber(tf[18]->text().toStdString());
+    if (total && platform::readNumber(tf[19]->text().toStdString()).value_or(0) < *total) {
         tf[19]->setText(tf[18]->text());
         shell::set_param(kYamSection, kBest, tf[18]->text());
     }
@@ -199,8 +204,16 @@ void yam::recompute()
     m_recomputing = true;
     std::array<long long, 17> rows{};
     for (int row = 0; row < 17; ++row)
-        if (yam_scored_row(row))
-            rows[static_cast<std::size_t>(row)] = number(tf[row]);
+        if (yam_scored_row(row)) {
+            const auto v = platform::readInput(tf[row]);
+            if (!v) {
+                // A score that is not one leaves no totals.
+                platform::clearAnswers({tf[6], tf[7], tf[8], tf[17], tf[18]});
+                m_recomputing = false;
+                return;
+            }
+            rows[static_cast<std::size_t>(row)] = std::llround(*v);
+        }
     const YamTotals t = yam_totals(rows);
     tf[6]->setText(QString::number(t.subTotal));
     tf[7]->setText(t.bonus ? QStringLiteral("30") : QString());

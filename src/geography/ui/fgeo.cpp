@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "geography/ui/map_pictures.h"
+#include "platform/numtext.h"
 #include "platform/ui/qt_helpers.h"
 #include "shell/ui/app_state.h"
 #include "shell/ui/forms.h"
@@ -56,6 +57,13 @@ QLineEdit* textBox(QWidget* parent, const char* name, int x, int y, int w, int h
     e->setGeometry(x, y, w, h);
     e->setReadOnly(true);
     return e;
+}
+
+// A number the window wrote into one of its boxes or labels, read back; 0 for an empty one.
+template <class Shown>
+double shownNumber(const Shown* box)
+{
+    return platform::readNumber(box->text().toStdString()).value_or(0);
 }
 
 }  // namespace
@@ -202,12 +210,12 @@ QString fgeo::bestKey() const
 
 long long fgeo::clicks() const
 {
-    return static_cast<long long>(platform::val(scg->text()));
+    return static_cast<long long>(shownNumber(scg));
 }
 
 long long fgeo::best() const
 {
-    return static_cast<long long>(platform::val(lhsc->text()));
+    return static_cast<long long>(shownNumber(lhsc));
 }
 
 void fgeo::setClicks(long long c)
@@ -296,9 +304,9 @@ void fgeo::judge(int marker)
     if (m->property("tag").toString() != QLatin1String("1"))
         return;
     setClicks(clicks() + 1);
-    if (marker != static_cast<int>(platform::val(nn->text())))
+    if (marker != static_cast<int>(shownNumber(nn)))
         return;
-    const int row = static_cast<int>(platform::val(ni->text()));
+    const int row = static_cast<int>(shownNumber(ni));
     if (row >= 1 && row <= kDepartementCount)
         m_game.setFound(row);
     setLook(marker, true);
@@ -314,7 +322,7 @@ void fgeo::pass()
 
 void fgeo::hint()
 {
-    const int t = static_cast<int>(platform::val(nn->text()));
+    const int t = static_cast<int>(shownNumber(nn));
     const auto it = id.find(t);
     if (it == id.end() || it->second->property("tag").toString() != QLatin1String("1"))
         return;

@@ -12,6 +12,7 @@
 
 #include "geography/utm.h"
 #include "platform/numtext.h"
+#include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
 
 namespace geography {
@@ -63,9 +64,25 @@ QLabel* titleStrip(const QString& text, int index)
     return l;
 }
 
-std::string text(const QLineEdit* e)
+// The first letter of a hemisphere box, upper case; blank for a box that holds no letter.
+QChar firstLetter(const QString& text)
 {
-    return e->text().toStdString();
+    const QString t = text.trimmed();
+    return t.isEmpty() ? QChar() : t.front().toUpper();
+}
+
+// "N" or "S" (or a word that starts with either: "Sud"), any case.
+bool readsAsLatitudeSide(const QString& text)
+{
+    const QChar c = firstLetter(text);
+    return c == QLatin1Char('N') || c == QLatin1Char('S');
+}
+
+// "E", or "W" or "O" (ouest) for the west, any case.
+bool readsAsLongitudeSide(const QString& text)
+{
+    const QChar c = firstLetter(text);
+    return c == QLatin1Char('E') || c == QLatin1Char('W') || c == QLatin1Char('O');
 }
 
 const Ellipsoid kEllipsoids[] = {kClarke1866, kGrs80, kInternational1910, kWgs72};
@@ -113,6 +130,29 @@ utm::utm(QWidget* parent)
     connect(Command1[0], &QPushButton::clicked, this, [this] { utms(1); });
     connect(Command1[1], &QPushButton::clicked, this, [this] { utms(2); });
     connect(Command1[2], &QPushButton::clicked, this, &utm::unload);
+
+    // An empty figure box counts 0, as the conversion of zeros of an empty window.
+    using platform::Domain;
+    using platform::InputSpec;
+    const InputSpec minutes = InputSpec::whole(Domain::wholeRange(0, 59)).emptyMeans(0);
+    const InputSpec seconds = InputSpec::real(Domain::closed(0, 60)).emptyMeans(0);
+    platform::declareInput(ertxt, InputSpec::real(Domain::positive()));
+    platform::declareInput(rftxt, InputSpec::real(Domain::above(1)));
+    platform::declareInput(ad, InputSpec::whole(Domain::wholeRange(-90, 90)).emptyMeans(0));
+    platform::declareInput(am, minutes);
+    platform::declareInput(ase, seconds);
+    platform::declareText(ns, platform::InputKind::Text, readsAsLatitudeSide)
+        ->samples(QStringLiteral("N"), QStringLiteral("S"));
+    platform::declareInput(bd, InputSpec::whole(Domain::wholeRange(-180, 180)).emptyMeans(0));
+    platform::declareInput(bm, minutes);
+    platform::declareInput(bse, seconds);
+    platform::declareText(ew, platform::InputKind::Text, readsAsLongitudeSide)
+        ->samples(QStringLiteral("W"), QStringLiteral("E"));
+    platform::computedBy(Command1[0], {ertxt, rftxt, ad, am, ase, ns, bd, bm, bse, ew});
+    platform::declareInput(nmtxt, InputSpec::real(Domain::nonNegative()).emptyMeans(0));
+    platform::declareInput(emtxt, InputSpec::real(Domain::nonNegative()).emptyMeans(0));
+    platform::declareInput(uz, InputSpec::whole(Domain::wholeRange(1, 60)));
+    platform::computedBy(Command1[1], {nmtxt, emtxt, uz});
 
     // Ellipsoid panel: the options in a column, the two boxes under their labels on the right.
     auto* picture1 = new QWidget();
@@ -218,27 +258,23 @@ void utm::utms(int direction)
 
 void utm::gput83()
 {
-    // A figure that does not read, an unusable ellipsoid or a position out of range empties
-    // the grid boxes.
-    const auto radius = readFigure(text(ertxt)), flattening = readFigure(text(rftxt));
-    const auto latDeg = readWholeFigure(text(ad));
-    const auto latMin = readWholeFigure(text(am));
-    const auto latSec = readFigure(text(ase));
-    const auto lonDeg = readWholeFigure(text(bd));
-    const auto lonMin = readWholeFigure(text(bm));
-    const auto lonSec = readFigure(text(bse));
+    // A box that is refused, an unusable ellipsoid or a position out of range empties the grid
+    // boxes; the boxes typed keep their texts.
+    const auto figures = platform::readInputs<8>({ertxt, rftxt, ad, am, ase, bd, bm, bse});
+    const auto south = platform::readTextInput(ns), side = platform::readTextInput(ew);
     std::optional<GridPosition> g;
-    if (radius && flattening && latDeg && latMin && latSec && lonDeg && lonMin && lonSec) {
+    if (figures && south && side) {
+        const auto& f = *figures;
         GeoPosition p;
-        p.latDeg = *latDeg;
-        p.latMin = *latMin;
-        p.latSec = *latSec;
-        p.south = ns->currentText().startsWith(QLatin1Char('S'));
-        p.lonDeg = *lonDeg;
-        p.lonMin = *lonMin;
-        p.lonSec = *lonSec;
-        p.east = ew->currentText().startsWith(QLatin1Char('E'));
-        g = geography::gput83({*radius, *flattening}, p);
+        p.latDeg = static_cast<int>(f[2]);
+        p.latMin = static_cast<int>(f[3]);
+        p.latSec = f[4];
+        p.south = firstLetter(*south) == QLatin1Char('S');
+        p.lonDeg = static_cast<int>(f[5]);
+        p.lonMin = static_cast<int>(f[6]);
+        p.lonSec = f[7];
+        p.east = firstLetter(*side) == QLatin1Char('E');
+        g = geography::gput83({f[0], f[1]}, p);
     }
     if (!g) {
         platform::clearAnswers({nmtxt, emtxt, uz});
@@ -253,13 +289,14 @@ void utm::gput83()
 
 void utm::utgp83()
 {
-    const auto radius = readFigure(text(ertxt)), flattening = readFigure(text(rftxt));
-    const auto northing = readFigure(text(nmtxt)), easting = readFigure(text(emtxt)), zone = readFigure(text(uz));
+    // A refused box empties the figures of the position; the hemisphere and side letters are
+    // choices of the user and stay.
+    const auto f = platform::readInputs<5>({ertxt, rftxt, nmtxt, emtxt, uz});
     std::optional<GeoResult> r;
-    if (radius && flattening && northing && easting && zone)
-        r = geography::utgp83({*radius, *flattening}, *northing, *easting, *zone, sh->isChecked());
+    if (f)
+        r = geography::utgp83({(*f)[0], (*f)[1]}, (*f)[2], (*f)[3], (*f)[4], sh->isChecked());
     if (!r) {
-        platform::clearAnswers({ad, am, ase, ns, bd, bm, bse, ew});
+        platform::clearAnswers({ad, am, ase, bd, bm, bse});
         return;
     }
     ad->setText(number(r->lat.deg));

@@ -149,6 +149,9 @@ dessins::dessins(QWidget* parent)
 
     buildDigits();
     buildPanel();
+    // The triangle's boxes stand on the panel Command3 opens.
+    for (platform::InputDeclaration* d : platform::declaredInputs(pmore))
+        d->shownBy(Command3);
 
     connect(Command3, &QPushButton::clicked, this, [this] {
         platform::setGeometryTwips(pmore, 1140, 1440, 7095, 2835);

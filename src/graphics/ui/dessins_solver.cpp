@@ -13,6 +13,7 @@
 
 #include "graphics/digits.h"
 #include "graphics/ui/dessins.h"
+#include "platform/numtext.h"
 #include "platform/ui/qt_helpers.h"
 #include "platform/ui/services.h"
 #include "shell/ui/app_state.h"
@@ -74,10 +75,13 @@ void dessins::buildDigits()
     nd->setText(QStringLiteral("100"));
     nd->setToolTip(QStringLiteral("jusqu'à 10000 pour PI, 300 pour e"));
     nd->setFixedHeight(platform::twipsToPixels(255) + 2);
+    // How many decimals: up to 10000 for π (300 for e, told by a message); empty counts 0.
+    platform::declareInput(nd, platform::InputSpec::whole(platform::Domain::wholeRange(0, kMaxDecimalsPi)).emptyMeans(0));
     Command8 = button(this, "Command8", QStringLiteral("Stats"), 9780, 8100, 855, 300);
     Command9 = button(this, "Command9", QStringLiteral("π"), 10800, 8100, 555, 300);
 
     connect(Command1, &QPushButton::clicked, this, [this] { digits(false); });
+    platform::computedBy(Command2, {nd});
     connect(Command2, &QPushButton::clicked, this, [this] { digits(true); });
     connect(Command8, &QPushButton::clicked, this, [] { shell::show_window(QStringLiteral("fspi")); });
     connect(Command9, &QPushButton::clicked, this, [] { platform::shellOpen(shell::app_path() + "pi.txt"); });
@@ -148,6 +152,39 @@ void dessins::buildPanel()
     Command6 = button(pmore, "Command6", QStringLiteral("CLS"), 0, 0, 555, 300);
     Command5 = button(pmore, "Command5", QStringLiteral("X"), 6720, 0, 300, 255);
 
+    // An angle in degrees, minutes, seconds, decimal degrees or radians, any real with its sign
+    // (beyond a turn it converts as its remainder; the solver itself takes only a triangle's
+    // angles), minutes and seconds not below 0, and the sides, longer than nothing; an empty
+    // box is an element not given.
+    using platform::Domain;
+    using platform::InputSpec;
+    const InputSpec degrees = InputSpec::real().blankMeansNotGiven();
+    const InputSpec sixtieths = InputSpec::real(Domain::nonNegative()).emptyMeans(0);
+    const InputSpec decimal = InputSpec::real().blankMeansNotGiven();
+    const InputSpec radians = InputSpec::real().blankMeansNotGiven();
+    for (auto& row : m_rows) {
+        platform::declareInput(row[0], degrees);
+        platform::declareInput(row[1], sixtieths);
+        platform::declareInput(row[2], sixtieths);
+        // Values whose degrees, minutes and seconds all differ, so that a test sees each fed.
+        platform::declareInput(row[3], decimal)->samples(QStringLiteral("10.2525"), QStringLiteral("20.5"));
+        platform::declareInput(row[4], radians)->samples(QStringLiteral("0.5"), QStringLiteral("1"));
+    }
+    for (QLineEdit* side : {ab, ac, bc})
+        platform::declareInput(side, InputSpec::real(Domain::positive()).blankMeansNotGiven());
+    for (auto& row : m_rows)
+        for (QLineEdit* e : row)
+            platform::declarationOf(e)->computedBy(Command7);
+    platform::computedBy(Command7, {ab, ac, bc});
+    // A triangle is solved from three elements: a side with the two others, minutes and
+    // seconds with their degrees.
+    const QString five = QStringLiteral("5");
+    platform::declarationOf(ab)->withOthers({{ac, five}, {bc, five}});
+    platform::declarationOf(ac)->withOthers({{ab, five}, {bc, five}});
+    platform::declarationOf(bc)->withOthers({{ab, five}, {ac, five}});
+    for (auto& row : m_rows)
+        for (QLineEdit* e : {row[1], row[2]})
+            platform::declarationOf(e)->withOthers({{row[0], QStringLiteral("30")}});
     connect(Command5, &QPushButton::clicked, pmore, &QWidget::hide);
     connect(Command6, &QPushButton::clicked, this, &dessins::clearBoxes);
     connect(Command7, &QPushButton::clicked, this, &dessins::calc);
@@ -170,11 +207,30 @@ void dessins::angleChanged(int row, AngleField field)
     if (field != champ_source)
         return;
     const auto& boxes = m_rows[static_cast<std::size_t>(row)];
-    const auto text = [&](int col) { return boxes[static_cast<std::size_t>(col)]->text().toStdString(); };
-    AngleRow r{text(0), text(1), text(2), text(3), text(4)};
+    // The boxes the changed one is read with: degrees, minutes and seconds together.
+    std::vector<int> read = {static_cast<int>(field) - 1};
+    if (field == AngleField::Degrees || field == AngleField::Minutes || field == AngleField::Seconds)
+        read = {0, 1, 2};
+    std::array<std::string, 5> texts;
+    for (int col = 0; col < 5; ++col)
+        texts[static_cast<std::size_t>(col)] = boxes[static_cast<std::size_t>(col)]->text().toStdString();
+    for (int col : read) {
+        const auto v = platform::readInput(boxes[static_cast<std::size_t>(col)]);
+        if (!v) {
+            // A refused angle empties what it feeds; the boxes typed in keep their text.
+            for (int other = 0; other < 5; ++other)
+                if (std::find(read.begin(), read.end(), other) == read.end())
+                    boxes[static_cast<std::size_t>(other)]->clear();
+            return;
+        }
+        texts[static_cast<std::size_t>(col)] = platform::formatNumber(*v, '.', 17);
+    }
+    AngleRow r{texts[0], texts[1], texts[2], texts[3], texts[4]};
     angleRowChanged(r, field, platform::decimalSeparator());
     const std::string* after[5] = {&r.deg, &r.min, &r.sec, &r.dec, &r.rad};
     for (int col = 0; col < 5; ++col) {
+        if (std::find(read.begin(), read.end(), col) != read.end())
+            continue;  // what was typed stays as typed
         const QString t = QString::fromStdString(*after[col]);
         QLineEdit* e = boxes[static_cast<std::size_t>(col)];
         if (e->text() != t) {
@@ -217,14 +273,22 @@ bool dessins::resol_triangle()
     // An empty box counts 0 (not given); a text that is not a number solves nothing. What the
     // last solve found belongs to its input: it is not given again, and emptied when this
     // input does not find it.
-    const auto read = platform::readBoxes<6>({ar, br, cr, bc, ac, ab}, 0.0);
-    if (!read) {
+    // A box that is neither a value nor blank solves nothing (an angle's degrees refused leave
+    // its radians empty, yet the angle is not "not given").
+    bool refused = false;
+    for (const auto& row : m_rows)
+        for (const QLineEdit* e : row)
+            refused = refused || !platform::declarationOf(e)->accepts(e->text());
+    for (const QLineEdit* e : {bc, ac, ab})
+        refused = refused || !platform::declarationOf(e)->accepts(e->text());
+    if (refused) {
         forgetAnswers();
         return false;
     }
+    const std::array<const QLineEdit*, 6> elements{ar, br, cr, bc, ac, ab};
     TriangleElements given{};
     for (std::size_t k = 0; k < 6; ++k)
-        given[k] = m_found[k] ? 0 : (*read)[k];
+        given[k] = m_found[k] ? 0 : platform::readInput(elements[k]).value_or(0);  // blank: not given
     angle_a = given[kAngleA];
     angle_b = given[kAngleB];
     angle_c = given[kAngleC];
@@ -243,12 +307,18 @@ bool dessins::resol_triangle()
 
 void dessins::calc()
 {
-    if (!resol_triangle())
+    if (!resol_triangle()) {
+        // No triangle for these boxes: the figure and measures of the last one go too, until a
+        // corner is moved or a triangle is solved.
+        surface->cls();
+        for (QLabel* t : tpos)
+            t->clear();
         return;
-    angle_a = platform::readLocale(ar->text()).value_or(angle_a);
-    angle_b = platform::readLocale(br->text()).value_or(angle_b);
-    angle_c = platform::readLocale(cr->text()).value_or(angle_c);
-    const auto side = [](QLineEdit* e) { return platform::readLocale(e->text()).value_or(0); };
+    }
+    angle_a = platform::readInput(ar).value_or(angle_a);
+    angle_b = platform::readInput(br).value_or(angle_b);
+    angle_c = platform::readInput(cr).value_or(angle_c);
+    const auto side = [](QLineEdit* e) { return platform::readInput(e).value_or(0); };
     const MarkerCorners m = solvedTriangleMarkers(angle_a, side(bc), side(ac), side(ab));
     for (int k = 0; k < 3; ++k)
         setMarkerCorner(kPointA + k, {m.left[static_cast<std::size_t>(k)], m.top[static_cast<std::size_t>(k)]});
@@ -267,35 +337,33 @@ void dessins::digits(bool pi)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     npi->show();
     npi->raise();
-    // An empty box counts as 0; a text that is not a number prints nothing.
-    if (const auto n = platform::readBox(nd, 0.0)) {
+    if (const auto n = platform::readInput(nd)) {
         if (pi)
             dec_pi(*n);
         else
             dec_e(*n);
-    } else
+    } else {
         npi->clear();
+        if (platform::readNumber(nd->text().toStdString()).value_or(0) > kMaxDecimalsPi)
+            platform::messageBox(this, shell::traduit(QStringLiteral("Pas plus de 10000 !")));
+    }
     QApplication::restoreOverrideCursor();
 }
 
 void dessins::dec_e(double n)
 {
+    // More decimals than e is written with: the message, and no digits of another count.
     if (n > kMaxDecimalsE) {
+        npi->clear();
         platform::messageBox(this, shell::traduit(QStringLiteral("Pas plus de 300 !")));
-        n = kMaxDecimalsE;
-        nd->setText(QStringLiteral("300"));
+        return;
     }
-    npi->setPlainText(QString::fromStdString(graphics::dec_e(static_cast<int>(std::max(0.0, std::floor(n))))));
+    npi->setPlainText(QString::fromStdString(graphics::dec_e(static_cast<int>(n))));
 }
 
 void dessins::dec_pi(double n)
 {
-    if (n > kMaxDecimalsPi) {
-        platform::messageBox(this, shell::traduit(QStringLiteral("Pas plus de 10000 !")));
-        n = kMaxDecimalsPi;
-        nd->setText(QStringLiteral("10000"));
-    }
-    npi->setPlainText(QString::fromStdString(graphics::dec_pi(static_cast<int>(std::max(0.0, std::floor(n))))));
+    npi->setPlainText(QString::fromStdString(graphics::dec_pi(static_cast<int>(n))));
 }
 
 }  // namespace graphics

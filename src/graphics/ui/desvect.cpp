@@ -33,6 +33,13 @@ namespace graphics {
 
 namespace {
 
+// A drawing is 0 to a million twips wide and high.
+const platform::Domain kCanvasSizes{0.0, 1e6, false, true, false};
+
+}  // namespace
+
+namespace {
+
 constexpr int kCanvasBorderPx = 2;
 // Property panel, in twips: a caption of 1350 and a box in each of its two columns.
 constexpr int kPropertyBoxW = 2640;
@@ -220,6 +227,23 @@ desvect::desvect(QWidget* parent)
     connect(Picture2, &platform::Canvas::mouseDown, this, [this](int, int, double x, double y) { canvasDown(x, y); });
     connect(Picture2, &platform::Canvas::mouseMove, this, [this](int, int, double x, double y) { canvasMove(x, y); });
     connect(Picture2, &platform::Canvas::mouseUp, this, [this] { m_editor.releaseOnCanvas(); });
+    // The drawing's size and colour change the canvas in place: a refused value leaves the
+    // drawing as it is.
+    platform::declareInput(w, platform::InputSpec::real(kCanvasSizes))->changesInPlace();
+    platform::declareInput(h, platform::InputSpec::real(kCanvasSizes))->changesInPlace();
+    platform::declareInput(bc, platform::InputSpec::whole(platform::Domain::wholeRange(-2147483648.0, 2147483647.0)))
+        ->changesInPlace();
+    platform::declareText(id, platform::InputKind::Text, [](const QString&) { return true; });
+    platform::declareText(p, platform::InputKind::Text, [](const QString&) { return true; });
+    platform::declareText(ns, platform::InputKind::Text, [](const QString&) { return true; });
+    // A property row takes what its object takes; a text that does not fit leaves the object as
+    // it was.
+    for (QLineEdit* row : tp)
+        if (row)
+            platform::declareText(row, platform::InputKind::Text, [](const QString&) { return true; });
+    for (QComboBox* row : cp)
+        if (row)
+            platform::declareText(row, platform::InputKind::Text, [](const QString&) { return true; });
     connect(w, &QLineEdit::textChanged, this, &desvect::sizeChange);
     connect(h, &QLineEdit::textChanged, this, &desvect::sizeChange);
     connect(bc, &QLineEdit::textChanged, this, &desvect::colourChange);
@@ -437,24 +461,19 @@ void desvect::resizeCanvas(double widthTwips, double heightTwips)
 
 void desvect::sizeChange()
 {
-    const auto wide = platform::readLocale(w->text());
-    const auto high = platform::readLocale(h->text());
-    const bool wideOk = wide && *wide >= 0 && *wide < 1e6;
-    const bool highOk = high && *high >= 0 && *high < 1e6;
-    if (wideOk || highOk)
-        resizeCanvas(wideOk ? *wide : m_canvasWidth, highOk ? *high : m_canvasHeight);
+    const auto wide = platform::readInput(w);
+    const auto high = platform::readInput(h);
+    if (wide || high)
+        resizeCanvas(wide ? *wide : m_canvasWidth, high ? *high : m_canvasHeight);
 }
 
 void desvect::colourChange()
 {
-    const auto v = platform::readLocale(bc->text());
-    if (!v || !(std::abs(*v) < 4294967296.0))
-        return;
-    const double whole = std::nearbyint(*v);
     // The box takes a signed 32-bit whole number, as the property rows do.
-    if (whole < -2147483648.0 || whole > 2147483647.0)
+    const auto v = platform::readInput(bc);
+    if (!v)
         return;
-    const auto colour = colourFromNumber(whole);
+    const auto colour = colourFromNumber(*v);
     if (!colour)
         return;
     m_canvasColour = *colour;

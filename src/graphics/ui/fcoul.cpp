@@ -82,6 +82,8 @@ fcoul::fcoul(QWidget* parent) : shell::ToolWindow(QStringLiteral("fcoul"), QStri
     hx = new QLineEdit(this);
     hx->setObjectName(QStringLiteral("hx"));
     platform::setGeometryTwips(hx, 9000, 3120, 1380, 315);
+    // The colour's hexadecimal code, shown to be copied.
+    platform::declareAnswerBoxes({hx});
     rpic = new platform::Canvas(this);
     rpic->setObjectName(QStringLiteral("rpic"));
     platform::setGeometryTwips(rpic, 10500, 3120, 1380, 600);
@@ -101,6 +103,7 @@ fcoul::fcoul(QWidget* parent) : shell::ToolWindow(QStringLiteral("fcoul"), QStri
         hs[k]->setValue(0);
         hs[k]->setPageStep(1);
         hs[k]->setSingleStep(1);
+        platform::declareInput(hs[k], platform::InputSpec::whole(platform::Domain::wholeRange(0, barMaximum(n))));
     }
     paintWheel();
     m_colour.rgb2all();

@@ -40,11 +40,14 @@ bobines::bobines(QWidget* parent)
     : shell::ToolWindow(QStringLiteral("bobines"), QStringLiteral("Reels"), shell::FormFlag::None, parent)
 {
     Picture2 = new CalcPanel(QStringLiteral("Picture2"), QStringLiteral("Capacité de Bobine"));
-    de = Picture2->addRow("de", "D = Diamètre Extérieur", "cm", "8");
-    di = Picture2->addRow("di", "d = Diamètre intérieur", "cm", "3");
-    l = Picture2->addRow("l", "l = Largeur", "cm", "5");
-    dt = Picture2->addRow("dt", "Diamètre Fil", "mm", "0.4");
-    ls = Picture2->addRow("ls", "Longueur souhaitée", "m", "1000");
+    de = Picture2->addInput("de", "D = Diamètre Extérieur", "cm", "8", kPositive);
+    di = Picture2->addInput("di", "d = Diamètre intérieur", "cm", "3", kPositive);
+    l = Picture2->addInput("l", "l = Largeur", "cm", "5", kPositive);
+    dt = Picture2->addInput("dt", "Diamètre Fil", "mm", "0.4", kPositive);
+    // Nothing wanted winds nothing; an empty box wants nothing.
+    ls = Picture2->addInput("ls", "Longueur souhaitée", "m", "1000", kNonNegative.emptyMeans(0));
+    // 100 m of the activation's wire fit on the reel, 1000 m fill it.
+    platform::declarationOf(ls)->samples(QStringLiteral("100"), QStringLiteral("1000"));
     lm = Picture2->addRow("lm", "Longueur maxi", "m");
     nbsm = Picture2->addRow("nbsm", "Nb Spires", "");
     nbt = Picture2->addRow("nbt", "Nb Tours", "");
@@ -53,6 +56,7 @@ bobines::bobines(QWidget* parent)
     Command1 = new QPushButton(QStringLiteral("Ok"));
     Command1->setObjectName(QStringLiteral("Command1"));
     Picture2->layOut(nullptr, Command1);
+    platform::computedBy(Command1, {de, di, l, dt, ls});
 
     Picture1 = new platform::Canvas();
     Picture1->setObjectName(QStringLiteral("Picture1"));
@@ -122,13 +126,16 @@ ReelLayout bobines::traceBobine(double D, double w, double d)
 
 void bobines::compute()
 {
-    const ReelInputs in{de->text().toStdString(), di->text().toStdString(), l->text().toStdString(),
-                        dt->text().toStdString(), ls->text().toStdString()};
-    // A text that is not a number draws no reel; it and a wire of no size wind nothing.
+    // A refused input draws no reel and winds nothing.
+    const auto read = inputTexts<5>({de, di, l, dt, ls});
+    const ReelInputs in = read ? ReelInputs{(*read)[0], (*read)[1], (*read)[2], (*read)[3], (*read)[4]} : ReelInputs{};
     const auto z = reelSize(in);
-    if (!z)
+    if (!z) {
         Picture1->cls();
-    const ReelLayout g = z ? traceBobine(z->D, z->w, z->d) : ReelLayout{};
+        platform::clearAnswers({nbsm, nbtm, lm, lc, nbt});
+        return;
+    }
+    const ReelLayout g = traceBobine(z->D, z->w, z->d);
     const auto wound = windReel(in, g);
     if (!wound) {
         platform::clearAnswers({nbsm, nbtm, lm, lc, nbt});
@@ -138,7 +145,7 @@ void bobines::compute()
     nbsm->setText(QString::number(r.turnsPerLayer));
     nbtm->setText(QString::number(r.layers));
     lm->setText(platform::fmt(r.maxLength, true));
-    lc->setText(r.full ? lm->text() : ls->text());
+    lc->setText(r.full ? lm->text() : platform::fmt(z->L));
     for (const WireCircle& c : r.circles)
         Picture1->circle(c.x, c.y, r.circleDiameter / 2, kRed);
     nbt->setText(QString::number(r.layerReached));

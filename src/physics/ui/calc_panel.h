@@ -62,17 +62,25 @@ inline const platform::InputSpec kSigned = platform::InputSpec::real();
 
 // A box's text as UTF-8, and back.
 std::string text(const QLineEdit* box);
-// The declared inputs read together, each as the plain text of its value for the engines
-// (grouped digits and either separator taken); empty when one of them is refused.
+// A declared input read, as the plain text of its value for the engines (grouped digits and
+// either separator taken); empty when it is refused.
+inline std::optional<std::string> inputText(const QLineEdit* box)
+{
+    const auto v = platform::readInput(box);
+    if (!v)
+        return std::nullopt;
+    return platform::formatNumber(*v, '.', 17);
+}
+// The declared inputs read together; empty when one of them is refused.
 template <std::size_t N>
 std::optional<std::array<std::string, N>> inputTexts(const std::array<const QLineEdit*, N>& boxes)
 {
     std::array<std::string, N> out;
     for (std::size_t k = 0; k < N; ++k) {
-        const auto v = platform::readInput(boxes[k]);
+        auto v = inputText(boxes[k]);
         if (!v)
             return std::nullopt;
-        out[k] = platform::formatNumber(*v, '.', 17);
+        out[k] = std::move(*v);
     }
     return out;
 }

@@ -7,7 +7,6 @@
 #include <QVBoxLayout>
 
 #include "physics/dynamics.h"
-#include "physics/result_box.h"
 #include "physics/ui/calc_panel.h"
 #include "platform/ui/chart.h"
 #include "platform/ui/qt_helpers.h"
@@ -25,18 +24,29 @@ dyna::dyna(QWidget* parent)
     : shell::ToolWindow(QStringLiteral("dyna"), QStringLiteral("Dynamique"), shell::FormFlag::None, parent)
 {
     Picture1 = new CalcPanel(QStringLiteral("Picture1"), QStringLiteral("Inertie de masse"));
-    const char* const cylinderRows[][3] = {{"D", "mm", "10"}, {"d", "mm", "8"}, {"l", "mm", "10"}, {"ro", "kg/m3", "7850"}};
-    for (int i = 0; i < 4; ++i)
-        e[static_cast<std::size_t>(i)] = Picture1->addRow("e", cylinderRows[i][0], cylinderRows[i][1], cylinderRows[i][2], i);
+    struct Row {
+        const char *caption, *unit, *value;
+        const platform::InputSpec& spec;
+    };
+    // A solid cylinder has no bore (d = 0); the bore stays inside D (checked by the engine).
+    const Row cylinderRows[] = {{"D", "mm", "10", kPositive}, {"d", "mm", "8", kNonNegative}, {"l", "mm", "10", kPositive},
+                                {"ro", "kg/m3", "7850", kPositive}};
+    for (int i = 0; i < 4; ++i) {
+        const Row& w = cylinderRows[i];
+        e[static_cast<std::size_t>(i)] = Picture1->addInput("e", w.caption, w.unit, w.value, w.spec, i);
+    }
     r[0] = Picture1->addRow("r", "m", "kg", "", 0);
     r[1] = Picture1->addRow("r", "J", "kgm2", "", 1);
     Command1 = okButton("Command1");
     Picture1->layOut(new SketchView(cylinderSketch()), Command1);
 
     Picture3 = new CalcPanel(QStringLiteral("Picture3"), QStringLiteral("Force centrifuge"));
-    const char* const forceRows[][3] = {{"m", "Kg", "1"}, {"r", "m", "0.05"}, {"n", "/mn", "100"}};
-    for (int i = 0; i < 3; ++i)
-        e[static_cast<std::size_t>(i + 4)] = Picture3->addRow("e", forceRows[i][0], forceRows[i][1], forceRows[i][2], i + 4);
+    // A mass on the axis (r = 0) feels nothing; the speed keeps its direction of turning.
+    const Row forceRows[] = {{"m", "Kg", "1", kPositive}, {"r", "m", "0.05", kNonNegative}, {"n", "/mn", "100", kSigned}};
+    for (int i = 0; i < 3; ++i) {
+        const Row& w = forceRows[i];
+        e[static_cast<std::size_t>(i + 4)] = Picture3->addInput("e", w.caption, w.unit, w.value, w.spec, i + 4);
+    }
     r[2] = Picture3->addRow("r", "Vit. angulaire", "rd/s", "", 2);
     r[3] = Picture3->addRow("r", "Accél° Centrifuge", "m/s2", "", 3);
     r[4] = Picture3->addRow("r", "Force centrifuge", "N", "", 4);
@@ -45,11 +55,11 @@ dyna::dyna(QWidget* parent)
     Picture3->layOut(nullptr, Command3);
 
     Picture2 = new CalcPanel(QStringLiteral("Picture2"), QStringLiteral("Système masse-ressort amorti"));
-    k = Picture2->addRow("k", "Rigidité du ressort", "N/m", "100000000");
-    m = Picture2->addRow("m", "Masse", "Kg", "100");
-    f = Picture2->addRow("f", "Force perturbatrice", "N", "1000");
-    d = Picture2->addRow("d", "Degré d'amortissement", "", "0.7");
-    dt = Picture2->addRow("dt", "Durée de la perturbation", "ms", "10");
+    k = Picture2->addInput("k", "Rigidité du ressort", "N/m", "100000000", kPositive);
+    m = Picture2->addInput("m", "Masse", "Kg", "100", kPositive);
+    f = Picture2->addInput("f", "Force perturbatrice", "N", "1000", kSigned);
+    d = Picture2->addInput("d", "Degré d'amortissement", "", "0.7", kNonNegative);
+    dt = Picture2->addInput("dt", "Durée de la perturbation", "ms", "10", kPositive);
     fp = Picture2->addRow("fp", "Fréquence propre", "Hz.s-1");
     fa = Picture2->addRow("fa", "Fréquence propre amortie", "Hz.s-1");
     ds = Picture2->addRow("ds", "Déplacement statique final", "µ");
@@ -82,6 +92,9 @@ dyna::dyna(QWidget* parent)
     main->addWidget(strip);
     main->addLayout(panels, 1);
 
+    platform::computedBy(Command1, {e[0], e[1], e[2], e[3]});
+    platform::computedBy(Command3, {e[4], e[5], e[6]});
+    platform::computedBy(Command2, {k, m, f, d, dt});
     connect(Command1, &QPushButton::clicked, this, &dyna::cylinder);
     connect(Command3, &QPushButton::clicked, this, &dyna::centrifugal);
     connect(Command2, &QPushButton::clicked, this, &dyna::spring);
@@ -94,7 +107,12 @@ void dyna::onUnload() { Timer1.stop(); }
 
 void dyna::cylinder()
 {
-    CylinderBoxes b{text(e[0]), text(e[1]), text(e[2]), text(e[3]), text(r[0]), text(r[1])};
+    const auto in = inputTexts<4>({e[0], e[1], e[2], e[3]});
+    if (!in) {
+        platform::clearAnswers({r[0], r[1]});
+        return;
+    }
+    CylinderBoxes b{(*in)[0], (*in)[1], (*in)[2], (*in)[3], text(r[0]), text(r[1])};
     computeCylinder(b, platform::decimalSeparator());
     put(r[0], b.m);
     put(r[1], b.J);
@@ -102,7 +120,12 @@ void dyna::cylinder()
 
 void dyna::centrifugal()
 {
-    CentrifugalBoxes b{text(e[4]), text(e[5]), text(e[6]), text(r[2]), text(r[3]), text(r[4]), text(r[5])};
+    const auto in = inputTexts<3>({e[4], e[5], e[6]});
+    if (!in) {
+        platform::clearAnswers({r[2], r[3], r[4], r[5]});
+        return;
+    }
+    CentrifugalBoxes b{(*in)[0], (*in)[1], (*in)[2], text(r[2]), text(r[3]), text(r[4]), text(r[5])};
     computeCentrifugal(b, platform::decimalSeparator());
     put(r[2], b.w);
     put(r[3], b.acc);
@@ -112,45 +135,43 @@ void dyna::centrifugal()
 
 void dyna::spring()
 {
-    const auto K = readBox(text(k)), M = readBox(text(m)), F = readBox(text(f)), Z = readBox(text(d)),
-               T = readBox(text(dt));
+    // Each answer is emptied with a refused input it needs: every curve and frequency needs the
+    // stiffness, the mass (the static displacement apart), the force and the duration; the
+    // third curve and the damped frequency need the damping too.
+    const auto K = platform::readInput(k), M = platform::readInput(m), F = platform::readInput(f),
+               Z = platform::readInput(d), T = platform::readInput(dt);
     ch1->setColumnCount(0);
     ch1->setRepaint(false);
-    ch1->setColumnCount(3);
-    ch1->setRowCount(100);
-    struct Series {
-        int column;
-        std::optional<double> zeta;
-        QString label;
-    };
-    // "d=1" is drawn with 0,99.
-    const Series series[] = {{2, 0.0, QStringLiteral("d=0")},
-                             {3, 0.99, QStringLiteral("d=1")},
-                             {1, Z, QStringLiteral("d=") + d->text()}};
-    for (const Series& s : series) {
-        ch1->setColumnLabel(s.column, s.label);
-        if (!(K && M && F && T && s.zeta))
-            continue;
-        if (const auto x = stepResponse(*K, *M, *F, *s.zeta, *T))
-            for (int i = 1; i <= 100; ++i)
-                ch1->setCell(i, s.column, (*x)[static_cast<std::size_t>(i - 1)]);
+    if (K && M && F && T) {
+        ch1->setColumnCount(3);
+        ch1->setRowCount(100);
+        struct Series {
+            int column;
+            std::optional<double> zeta;
+            QString label;
+        };
+        // "d=1" is drawn with 0,99.
+        const Series series[] = {{2, 0.0, QStringLiteral("d=0")},
+                                 {3, 0.99, QStringLiteral("d=1")},
+                                 {1, Z, QStringLiteral("d=") + d->text()}};
+        for (const Series& s : series) {
+            ch1->setColumnLabel(s.column, s.label);
+            if (!s.zeta)
+                continue;
+            if (const auto x = stepResponse(*K, *M, *F, *s.zeta, *T))
+                for (int i = 1; i <= 100; ++i)
+                    ch1->setCell(i, s.column, (*x)[static_cast<std::size_t>(i - 1)]);
+        }
+        for (int i = 1; i <= 100; ++i)
+            ch1->setRowLabel(i, QString());
+        ch1->setShowLegend(true);
     }
-    for (int i = 1; i <= 100; ++i)
-        ch1->setRowLabel(i, QString());
-    // A frequency whose inputs do not read is emptied with them.
-    SpringFrequencies q;
-    if (K && M && F)
-        q = springFrequencies(*K, *M, *F, Z.value_or(0));
-    const char sep = platform::decimalSeparator();
-    std::string sfp, sfa, sds;
-    putDouble(sfp, q.natural, sep);
-    putDouble(sfa, Z ? q.damped : std::nullopt, sep);
-    putDouble(sds, q.staticUm, sep);
-    put(fp, sfp);
-    put(fa, sfa);
-    put(ds, sds);
-    ch1->setShowLegend(true);
     ch1->setRepaint(true);
+    // A mass of 0 gives no frequency, a damping of -1 no damped one.
+    const SpringFrequencies q = K ? springFrequencies(*K, M.value_or(0), F.value_or(0), Z.value_or(-1)) : SpringFrequencies{};
+    platform::showNumber(fp, q.natural);
+    platform::showNumber(fa, q.damped);
+    platform::showNumber(ds, F ? q.staticUm : std::nullopt);
 }
 
 void dyna::swing()

@@ -13,7 +13,9 @@
 
 #include "physics/elec_formulas.h"
 #include "physics/elec_schematic.h"
+#include "physics/ui/calc_panel.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
 #include "shell/ui/app_state.h"
 
@@ -65,9 +67,11 @@ elec::elec(QWidget* parent)
         const auto k = static_cast<std::size_t>(i);
         eleclb[k] = rowLabel("eleclb", i);
         elece[k] = rowBox("elece", i);
+        platform::declareInput(elece[k], elecFormula(0).inputs[0].spec);
         elecun[k] = rowLabel("elecun", i);
         eleclbr[k] = rowLabel("eleclbr", i);
         elecr[k] = rowBox("elecr", i);
+        platform::declareAnswerBoxes({elecr[k]});
         elecunr[k] = rowLabel("elecunr", i);
         rows->addWidget(eleclb[k], i, 0);
         rows->addWidget(elece[k], i, 1);
@@ -151,6 +155,7 @@ void elec::select()
         }
         for (std::size_t i = 0; i < f.inputs.size(); ++i) {
             eleclb[i]->setText(QString::fromUtf8(f.inputs[i].name));
+            platform::declarationOf(elece[i])->respecify(f.inputs[i].spec);
             elece[i]->setText(QString::fromUtf8(f.inputs[i].initial));
             elecun[i]->setText(QString::fromUtf8(f.inputs[i].unit));
         }
@@ -162,11 +167,22 @@ void elec::select()
 void elec::compute()
 {
     const int k = elecl->currentIndex();
+    if (k < 0)
+        return;
+    // The formula's rows, read under their declarations: one refused answers nothing.
     ElecTexts in, out;
-    for (std::size_t i = 0; i < 7; ++i) {
-        in[i] = elece[i]->text().toStdString();
-        out[i] = elecr[i]->text().toStdString();
+    const std::size_t rows = elecFormula(k).inputs.size();
+    for (std::size_t i = 0; i < rows; ++i) {
+        const auto value = inputText(elece[i]);
+        if (!value) {
+            for (QLineEdit* r : elecr)
+                r->clear();
+            return;
+        }
+        in[i] = *value;
     }
+    for (std::size_t i = 0; i < 7; ++i)
+        out[i] = elecr[i]->text().toStdString();
     const char sep = platform::decimalSeparator();
     computeElec(k, in, out, sep);
     roundResults(out, sep);

@@ -14,6 +14,7 @@
 
 #include "physics/hollow_sphere.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
 #include "platform/ui/step_runner.h"
 
@@ -111,6 +112,7 @@ fmeta::fmeta(QWidget* parent)
         slider->setSingleStep(s.step);
         slider->setPageStep(s.step);
         slider->setValue(s.value);
+        platform::declareInput(slider, platform::InputSpec::whole(platform::Domain::wholeRange(s.low, s.high)));
         slider->setTickPosition(QSlider::TicksBelow);
         slider->setTickInterval((s.high - s.low) / 10 > 0 ? (s.high - s.low) / 10 : 1);
         sl[static_cast<std::size_t>(i)] = slider;
@@ -182,6 +184,7 @@ fmeta::fmeta(QWidget* parent)
     main->setContentsMargins(0, 0, 0, 0);
     main->addWidget(mc);
 
+    platform::declareAnswerBoxes({r[0], r[1], r[2], r[3], r[4], r[5]});
     r[4]->setVisible(false);
     r[4]->setReadOnly(true);
     runner = new platform::StepRunner(this);

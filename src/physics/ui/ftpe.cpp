@@ -25,6 +25,7 @@
 #include "platform/numtext.h"
 #include "platform/text_util.h"
 #include "platform/textfile.h"
+#include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
 #include "platform/ui/services.h"
 #include "shell/ui/app_state.h"
@@ -180,6 +181,11 @@ ftpe::ftpe(QWidget* parent)
     r->setObjectName(QStringLiteral("r"));
     r->setGeometry(90, 42, 362, 140);
     r->setTabStopDistance(QFontMetrics(r->font()).horizontalAdvance(QStringLiteral("000000000")));
+    platform::declareText(f, platform::InputKind::Formula, [](const QString& text) {
+        return molarMass(platform::trimSpaces(text.toStdString())).has_value();
+    })->samples(QStringLiteral("H2O"), QStringLiteral("(BeO)3.Al2O3.6(SiO2)"));
+    platform::computedBy(Command3, {f});
+    platform::declareAnswerBoxes({r});
     examples = label(Frame4, QStringLiteral("Label1"),
                      QStringLiteral("Exemples : (BeO)3.Al2O3.6(SiO2)       (BaH2O)2Mn5O10"), 6);
     examples->setGeometry(8, 188, 444, 44);

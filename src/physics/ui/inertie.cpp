@@ -13,7 +13,9 @@
 
 #include "physics/section_figure.h"
 #include "physics/section_inertia.h"
+#include "physics/ui/calc_panel.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
 #include "shell/ui/app_state.h"
 
@@ -83,6 +85,7 @@ inertie::inertie(QWidget* parent)
         const auto i = static_cast<std::size_t>(k);
         l[i] = label(QStringLiteral("l"), QString(), k);
         e[i] = box(QStringLiteral("e"), k);
+        platform::declareInput(e[i], sectionInputs(kCircle)[i].spec);
         u[i] = label(QStringLiteral("u"), QString(), k);
         inputs->addWidget(l[i], k + 1, 0);
         inputs->addWidget(e[i], k + 1, 1);
@@ -117,6 +120,8 @@ inertie::inertie(QWidget* parent)
 
     Command1 = new QPushButton(QStringLiteral("Ok"));
     Command1->setObjectName(QStringLiteral("Command1"));
+    platform::declareAnswerBoxes({s, xc, yc, ix, iy, iz});
+    platform::computedBy(Command1, {e[0], e[1], e[2], e[3]});
 
     auto* right = new QVBoxLayout();
     right->addWidget(separ);
@@ -157,14 +162,25 @@ void inertie::selectShape(int k)
         l[i]->setText(used ? translated(inputs[i].caption) : QString());
         u[i]->setText(used ? translated(inputs[i].unit) : QString());
         e[i]->setVisible(used);
+        platform::declarationOf(e[i])->respecify(inputs[i].spec);
     }
 }
 
 void inertie::compute()
 {
+    // The rows the shape uses, read under their declarations: one refused answers nothing.
     std::array<std::string, 4> in;
-    for (std::size_t i = 0; i < 4; ++i)
-        in[i] = e[i]->text().toStdString();
+    const auto used = sectionInputs(m_shape);
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (*used[i].caption == '\0')
+            continue;
+        const auto value = inputText(e[i]);
+        if (!value) {
+            platform::clearAnswers({s, xc, yc, ix, iy, iz});
+            return;
+        }
+        in[i] = *value;
+    }
     QLineEdit* const boxes[] = {s, xc, yc, ix, iy, iz};
     SectionTexts texts;
     for (std::size_t i = 0; i < texts.size(); ++i)

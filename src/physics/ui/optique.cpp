@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "platform/ui/canvas.h"
+#include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
 #include "shell/ui/app_state.h"
 
@@ -39,6 +40,7 @@ QScrollBar* bar(const char* name, int low, int high)
     b->setObjectName(QString::fromLatin1(name));
     b->setRange(low, high);
     b->setPageStep(10);
+    platform::declareInput(b, platform::InputSpec::whole(platform::Domain::wholeRange(low, high)));
     b->setFixedWidth(180);
     return b;
 }
@@ -88,6 +90,7 @@ optique::optique(QWidget* parent)
     tdf = valueBox("tdf");
     tda = valueBox("tda");
     tdb = valueBox("tdb");
+    platform::declareAnswerBoxes({tdf, tda, tdb});
     Label1 = caption("Label1", "OF");
     Label2 = caption("Label2", "OA");
     Label3 = caption("Label3", "AB");

@@ -14,8 +14,10 @@
 
 #include "physics/beam.h"
 #include "physics/beam_figure.h"
+#include "physics/ui/calc_panel.h"
 #include "platform/numtext.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
 #include "platform/ui/tab_rows.h"
 #include "shell/ui/app_state.h"
@@ -149,6 +151,9 @@ poutres::poutres(QWidget* parent) : shell::ToolWindow(QStringLiteral("poutres"),
     Command1 = new QPushButton(QStringLiteral("Ok"), separ);
     Command1->setObjectName(QStringLiteral("Command1"));
     m_inputs = {l, p, a, c, e, iz};
+    for (std::size_t k = 0; k < m_inputs.size(); ++k)
+        platform::declareInput(m_inputs[k], beamInputSpec(static_cast<BeamInput>(k)));
+    platform::computedBy(Command1, {l, p, a, c, e, iz});
     m_inputCaptions = {ll, lp, la, lc, le, liz};
     m_inputUnits = {ul, up, ua, uc, ue, uiz};
     auto* in = new QGridLayout(separ);
@@ -187,6 +192,7 @@ poutres::poutres(QWidget* parent) : shell::ToolWindow(QStringLiteral("poutres"),
     ut2 = label("ut2", Picture2), um1 = label("um1", Picture2), um2 = label("um2", Picture2);
     udefo1 = label("udefo1", Picture2), udefo2 = label("udefo2", Picture2);
     m_results = {ra, rb, ma, mb, mmax, xmax, f, xf, f1, t1, t2, m1, m2, defo1, defo2};
+    platform::declareAnswerBoxes({ra, rb, ma, mb, mmax, xmax, f, xf, f1, t1, t2, m1, m2, defo1, defo2});
     m_resultCaptions = {lra, lrb, lma, lmb, lmmax, lxmax, lf, lxf, lf1, lt1, lt2, lm1, lm2, ldefo1, ldefo2};
     m_resultUnits = {ura, urb, uma, umb, nullptr, uxmax, uf, uxf, uf1, ut1, ut2, um1, um2, udefo1, udefo2};
     auto* out = new QGridLayout(Picture2);
@@ -277,11 +283,17 @@ void poutres::selectCase(int caseNo)
 
 void poutres::compute()
 {
-    const auto s = [](const QLineEdit* box) { return box->text().toStdString(); };
-    const BeamInputs in{s(l), s(p), s(a), s(c), s(e), s(iz)};
+    // The inputs the case shows, read under their declarations: a refused one is none, and the
+    // statements that read it answer nothing. What a hidden box holds is not read.
+    const BeamCaptions captions = beamCaptions(tb->currentIndex());
+    std::array<std::string, kBeamInputCount> read;
+    for (std::size_t k = 0; k < m_inputs.size(); ++k)
+        if (!captions.inputs[k].text.empty())
+            read[k] = inputText(m_inputs[k]).value_or(std::string());
+    const BeamInputs in{read[0], read[1], read[2], read[3], read[4], read[5]};
     BeamTexts texts;
     for (std::size_t k = 0; k < m_results.size(); ++k)
-        texts[k] = s(m_results[k]);
+        texts[k] = m_results[k]->text().toStdString();
     solveBeam(tb->currentIndex(), in, texts, platform::decimalSeparator());
     for (std::size_t k = 0; k < m_results.size(); ++k) {
         const QString text = QString::fromStdString(texts[k]);

@@ -17,16 +17,23 @@
 
 namespace physics {
 
+namespace {
+
+// The collet's angles keep their sign; frictions, forces and torques may be nothing.
+const platform::InputSpec kColletAngle = platform::InputSpec::angle();
+
+}  // namespace
+
 statique::statique(QWidget* parent)
     : shell::ToolWindow(QStringLiteral("statique"), QStringLiteral("Statique"), shell::FormFlag::None, parent)
 {
     Picture2 = new CalcPanel(QStringLiteral("Picture2"), QStringLiteral("Force de serrage"));
-    pv = Picture2->addRow("pv", "Pas du filet", "mm", "1");
-    dv = Picture2->addRow("dv", "Diamètre de filet", "mm", "6");
-    mf = Picture2->addRow("mf", "Coefficient de frottement dans le filet", "", "0.16");
-    da = Picture2->addRow("da", "Diamètre moyen de la face d'appui", "mm", "8");
-    ma = Picture2->addRow("ma", "Coefficient de frottement dans l'appui", "", "0.16");
-    mt = Picture2->addRow("mt", "Couple de serrage", "Nm", "11");
+    pv = Picture2->addInput("pv", "Pas du filet", "mm", "1", kPositive);
+    dv = Picture2->addInput("dv", "Diamètre de filet", "mm", "6", kPositive);
+    mf = Picture2->addInput("mf", "Coefficient de frottement dans le filet", "", "0.16", kNonNegative);
+    da = Picture2->addInput("da", "Diamètre moyen de la face d'appui", "mm", "8", kPositive);
+    ma = Picture2->addInput("ma", "Coefficient de frottement dans l'appui", "", "0.16", kNonNegative);
+    mt = Picture2->addInput("mt", "Couple de serrage", "Nm", "11", kNonNegative);
     af = Picture2->addRow("af", "Angle du filet", "°");
     ro = Picture2->addRow("ro", "Angle de frottement dans le filet", "°");
     fs = Picture2->addRow("fs", "Force de serrage", "N");
@@ -53,11 +60,11 @@ statique::statique(QWidget* parent)
                 chooseCollet(i);
         });
     }
-    fa = Picture1->addRow("fa", "Force axiale du serrage sur la pince FA", "N", "1000");
-    mp = Picture1->addRow("mp", "Coefficient de frottement entre pièce et pince mupce", "", "0.12");
-    m1 = Picture1->addRow("m1", "Coefficient de frottement entre pince et broche mu1", "", "0.12");
-    a = Picture1->addRow("a", "Angle sur le corps de la pince A", "°", "15");
-    b = Picture1->addRow("b", "Angle sur la face avant de la pince B", "°", "0");
+    fa = Picture1->addInput("fa", "Force axiale du serrage sur la pince FA", "N", "1000", kNonNegative);
+    mp = Picture1->addInput("mp", "Coefficient de frottement entre pièce et pince mupce", "", "0.12", kNonNegative);
+    m1 = Picture1->addInput("m1", "Coefficient de frottement entre pince et broche mu1", "", "0.12", kNonNegative);
+    a = Picture1->addInput("a", "Angle sur le corps de la pince A", "°", "15", kColletAngle);
+    b = Picture1->addInput("b", "Angle sur la face avant de la pince B", "°", "0", kColletAngle);
     fp = Picture1->addRow("fp", "Force axiale de maintien de la pièce Fpce", "N");
     r = Picture1->addRow("r", "Rapport entre force de serrage et force de maintien", "");
     fr = Picture1->addRow("fr", "Force radiale exercée sur la périphérie de la pièce", "N");
@@ -83,6 +90,8 @@ statique::statique(QWidget* parent)
 
     gpo[0]->setChecked(true);
     chooseCollet(0);
+    platform::computedBy(Command1, {pv, dv, mf, da, ma, mt});
+    platform::computedBy(Command2, {fa, mp, m1, a, b});
     connect(Command1, &QPushButton::clicked, this, &statique::bolt);
     connect(Command2, &QPushButton::clicked, this, &statique::collet);
 }
@@ -99,8 +108,13 @@ void statique::chooseCollet(int index)
 
 void statique::bolt()
 {
-    BoltBoxes x{text(pv), text(dv), text(mf), text(da), text(ma), text(mt),
-                text(af), text(ro), text(fs), text(mr), text(ms), text(md)};
+    const auto in = inputTexts<6>({pv, dv, mf, da, ma, mt});
+    if (!in) {
+        platform::clearAnswers({af, ro, fs, mr, ms, md});
+        return;
+    }
+    const auto& v = *in;
+    BoltBoxes x{v[0], v[1], v[2], v[3], v[4], v[5], text(af), text(ro), text(fs), text(mr), text(ms), text(md)};
     computeBolt(x, platform::decimalSeparator());
     put(af, x.af);
     put(ro, x.ro);
@@ -112,8 +126,17 @@ void statique::bolt()
 
 void statique::collet()
 {
-    ColletBoxes x{text(fa), text(mp), text(m1), text(a), text(b), text(fp), text(r), text(fr)};
-    computeCollet(x, gpo[0]->isChecked(), platform::decimalSeparator());
+    // The pulled collet has no front angle: what its hidden box holds is not read.
+    const bool pushed = gpo[0]->isChecked();
+    const auto in = inputTexts<4>({fa, mp, m1, a});
+    const auto front = pushed ? inputText(b) : std::optional<std::string>(std::string());
+    if (!in || !front) {
+        platform::clearAnswers({fp, r, fr});
+        return;
+    }
+    const auto& v = *in;
+    ColletBoxes x{v[0], v[1], v[2], v[3], *front, text(fp), text(r), text(fr)};
+    computeCollet(x, pushed, platform::decimalSeparator());
     put(fp, x.fp);
     put(r, x.r);
     put(fr, x.fr);
@@ -123,14 +146,15 @@ excentr::excentr(QWidget* parent)
     : shell::ToolWindow(QStringLiteral("excentr"), QStringLiteral("Excentrique"), shell::FormFlag::None, parent)
 {
     Picture2 = new CalcPanel(QStringLiteral("Picture2"), QStringLiteral("Frottements dans un Excentrique"));
-    r1 = Picture2->addRow("r1", "Rayon 1 (r1)", "mm", "8");
-    r2 = Picture2->addRow("r2", "Rayon 2 (r2)", "mm", "5");
-    re = Picture2->addRow("re", "Excentration (re)", "mm", "7");
-    mu = Picture2->addRow("mu", "Coefficient de frottement (serrage)", "", "0.12");
-    mu0 = Picture2->addRow("mu0", "Coefficient de frottement (desserrage)", "", "0.15");
-    ms = Picture2->addRow("ms", "Couple de serrage", "Nm", "10");
+    r1 = Picture2->addInput("r1", "Rayon 1 (r1)", "mm", "8", kPositive);
+    r2 = Picture2->addInput("r2", "Rayon 2 (r2)", "mm", "5", kPositive);
+    re = Picture2->addInput("re", "Excentration (re)", "mm", "7", kNonNegative.emptyMeans(0));
+    mu = Picture2->addInput("mu", "Coefficient de frottement (serrage)", "", "0.12", kNonNegative.emptyMeans(0));
+    mu0 = Picture2->addInput("mu0", "Coefficient de frottement (desserrage)", "", "0.15", kNonNegative.emptyMeans(0));
+    ms = Picture2->addInput("ms", "Couple de serrage", "Nm", "10", kNonNegative.emptyMeans(0));
     Command2 = okButton("Command2");
     Picture2->layOut(nullptr, Command2);
+    platform::computedBy(Command2, {r1, r2, re, mu, mu0, ms});
     for (const char* legend : {"FS = Force de serrage (kN)", "CD = Couple de desserrage (N·m/kN)", "IR = Irréversibilité"})
         Picture2->column()->addWidget(new QLabel(QString::fromUtf8(legend)));
     Picture2->column()->addStretch();
@@ -154,13 +178,16 @@ excentr::excentr(QWidget* parent)
 
 void excentr::sweep()
 {
-    // An empty box counts as 0; a text that is not a number charts nothing.
-    const auto read = platform::readBoxes<6>({r1, r2, re, mu, mu0, ms}, 0.0);
+    // A refused input charts nothing.
     ch1->setColumnCount(0);
+    const auto read = platform::readInputs<6>({r1, r2, re, mu, mu0, ms});
     if (!read)
         return;
     const std::array<double, 6>& v = *read;
-    const auto points = clampSweep({v[0], v[1], v[2], v[3], v[4], v[5]});
+    const auto sweep = clampSweep({v[0], v[1], v[2], v[3], v[4], v[5]});
+    if (!sweep)
+        return;
+    const auto& points = *sweep;
     ch1->setRepaint(false);
     ch1->setColumnCount(3);
     ch1->setRowCount(180);

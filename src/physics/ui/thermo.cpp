@@ -19,7 +19,9 @@ thermo::thermo(QWidget* parent)
     m = Picture1->addInput("m", "Masse", "Kg", "7.85", kPositive);
     c = Picture1->addInput("c", "Capacité thermique massique", "J/Kg°K", "460", kPositive);
     a = Picture1->addInput("a", "Surface d'échange", "m2", "0.006", kPositive);
-    pe = Picture1->addInput("pe", "Puissance introduite", "W", "2", kPositive);
+    // A power taken out (cooling) keeps its sign, as the temperature change does; none heats
+    // nothing and gives no time constant.
+    pe = Picture1->addInput("pe", "Puissance introduite", "W", "2", kSigned);
     dt = Picture1->addInput("dt", "Diff. de température relevée dT", "°K", "10", kSigned);
     ct = Picture1->addRow("ct", "Capacité thermique", "J/°K");
     t = Picture1->addRow("t", "Constante de temps thermique Tau", "mn");

@@ -16,12 +16,25 @@ namespace platform {
 
 namespace {
 
+// A mistake of the program's own: it stops checked builds (tests), and release builds read
+// nothing instead.
+void programError(bool ok, const char* what)
+{
+    if (ok)
+        return;
+#ifndef NDEBUG
+    qFatal("%s", what);
+#else
+    qWarning("%s", what);
+#endif
+}
+
 const char* const kDeclaration = "toolbox_input";
 const char* const kAnswerBox = "toolbox_answer_box";
 
 InputDeclaration* attach(QWidget* control, const InputSpec& spec, std::function<bool(const QString&)> accepts)
 {
-    Q_ASSERT_X(control && !declarationOf(control), "declareInput", "a control is declared once");
+    programError(control && !declarationOf(control), "a control is declared once");
     auto* d = new InputDeclaration(control, spec, std::move(accepts));
     control->setProperty(kDeclaration, QVariant::fromValue(static_cast<QObject*>(d)));
     return d;
@@ -29,20 +42,20 @@ InputDeclaration* attach(QWidget* control, const InputSpec& spec, std::function<
 
 std::function<bool(const QString&)> numberCheck(const InputSpec& spec)
 {
-    return [spec](const QString& text) { return readInput(text.toStdString(), spec).has_value(); };
+    return [spec](const QString& text) { return takes(text.toStdString(), spec); };
 }
 
 const InputDeclaration* numberDeclaration(const QWidget* box)
 {
     const InputDeclaration* d = declarationOf(box);
-    Q_ASSERT_X(d && d->spec().numeric(), "readInput", "the box is not declared as a number");
+    programError(d && d->spec().numeric(), "the box is not declared as a number");
     return d && d->spec().numeric() ? d : nullptr;
 }
 
 const InputDeclaration* textDeclaration(const QWidget* box)
 {
     const InputDeclaration* d = declarationOf(box);
-    Q_ASSERT_X(d && !d->spec().numeric(), "readTextInput", "the box is not declared as a text");
+    programError(d && !d->spec().numeric(), "the box is not declared as a text");
     return d && !d->spec().numeric() ? d : nullptr;
 }
 
@@ -55,6 +68,16 @@ InputDeclaration::InputDeclaration(QWidget* control, const InputSpec& spec, std:
 }
 
 bool InputDeclaration::accepts(const QString& text) const { return m_accepts ? m_accepts(text) : true; }
+
+InputDeclaration* InputDeclaration::respecify(const InputSpec& spec)
+{
+    Q_ASSERT_X(m_spec.numeric() && spec.numeric(), "respecify", "a number box stays a number box");
+    if (!m_spec.numeric() || !spec.numeric())
+        return this;
+    m_spec = spec;
+    m_accepts = numberCheck(spec);
+    return this;
+}
 
 InputDeclaration* InputDeclaration::computedBy(QAbstractButton* button)
 {
@@ -72,7 +95,7 @@ InputDeclaration* declareInput(QLineEdit* box, const InputSpec& spec) { return a
 
 InputDeclaration* declareInput(QComboBox* editable, const InputSpec& spec)
 {
-    Q_ASSERT_X(editable->isEditable(), "declareInput", "a combo box read as a number is editable");
+    programError(editable->isEditable(), "a combo box read as a number is editable");
     return attach(editable, spec, numberCheck(spec));
 }
 
@@ -106,7 +129,7 @@ void computedBy(QAbstractButton* button, std::initializer_list<QWidget*> inputs)
 {
     for (QWidget* w : inputs) {
         InputDeclaration* d = declarationOf(w);
-        Q_ASSERT_X(d, "computedBy", "an input computed by a button is declared first");
+        programError(d, "an input computed by a button is declared first");
         if (d)
             d->computedBy(button);
     }
@@ -180,7 +203,7 @@ void clearAnswers(std::initializer_list<Answer> answers)
                     return;
                 using W = std::remove_pointer_t<decltype(w)>;
                 if constexpr (std::is_same_v<W, QComboBox>) {
-                    Q_ASSERT_X(w->isEditable(), "clearAnswers", "a combo box that is not editable is a choice");
+                    programError(w->isEditable(), "a combo box that is not editable is a choice");
                     if (w->isEditable())
                         w->setEditText(QString());
                 } else if constexpr (std::is_same_v<W, Canvas>) {

@@ -12,8 +12,8 @@
 #include <variant>
 
 #include <QList>
-#include <QObject>
 #include <QPair>
+#include <QObject>
 #include <QString>
 
 #include "platform/inputs.h"
@@ -45,24 +45,34 @@ public:
     // with a value), or a text the window's own check takes.
     bool accepts(const QString& text) const;
 
+    // The box now holds another quantity of the same kind (a row reused by another formula or
+    // shape of its window): its domain and the meaning of empty change with it.
+    InputDeclaration* respecify(const InputSpec& spec);
+
     // The button that computes from this input; none when the window computes as the box is
     // typed in or on Return.
     InputDeclaration* computedBy(QAbstractButton* button);
     QAbstractButton* trigger() const { return m_trigger; }
 
+    // The button that shows the box when it stands on a panel that opens on demand.
+    InputDeclaration* shownBy(QAbstractButton* button)
+    {
+        m_shownBy = button;
+        return this;
+    }
+    QAbstractButton* opener() const { return m_shownBy; }
+
     // Two values of the domain that feed the answers differently, for tests; by default the
     // box's opening text and a value derived from the domain.
     InputDeclaration* samples(const QString& first, const QString& second);
     std::optional<std::array<QString, 2>> givenSamples() const { return m_samples; }
-
-    // Another input that must hold `text` for the samples to feed anything (the other end of a
-    // range, where the window opens with its boxes empty), for tests.
-    InputDeclaration* alongWith(QWidget* other, const QString& text)
+    // What other boxes must hold for this one to feed anything (a triangle's other elements).
+    InputDeclaration* withOthers(QList<QPair<QWidget*, QString>> others)
     {
-        m_alongWith.append({other, text});
+        m_others = std::move(others);
         return this;
     }
-    const QList<QPair<QWidget*, QString>>& companions() const { return m_alongWith; }
+    const QList<QPair<QWidget*, QString>>& others() const { return m_others; }
 
     // The box shows its own answer (the keypad's readout): it feeds no other control.
     InputDeclaration* answersInItself()
@@ -71,6 +81,25 @@ public:
         return this;
     }
     bool answeredInItself() const { return m_inItself; }
+
+    // A good value changes what is shown in place (an automaton's next generation, the size
+    // of a drawing being made): a refused one changes none of it, and nothing is emptied, so
+    // no work of the user's is lost.
+    InputDeclaration* changesInPlace()
+    {
+        m_inPlace = true;
+        return this;
+    }
+    bool inPlace() const { return m_inPlace; }
+
+    // The box is read by the ticks of a timer (an animation's step): no one computation shows
+    // what it feeds.
+    InputDeclaration* readByTicks()
+    {
+        m_byTicks = true;
+        return this;
+    }
+    bool readOnTicks() const { return m_byTicks; }
 
     // Each computation draws its answers at random (a sample, a throw): the same value computed
     // twice shows different answers, which are still the ones it feeds.
@@ -82,14 +111,17 @@ public:
     bool answeredAtRandom() const { return m_random; }
 
 private:
+    QAbstractButton* m_shownBy = nullptr;
     bool m_inItself = false;
+    bool m_inPlace = false;
+    bool m_byTicks = false;
     bool m_random = false;
     QWidget* m_control;
     InputSpec m_spec;
     std::function<bool(const QString&)> m_accepts;
     QAbstractButton* m_trigger = nullptr;
     std::optional<std::array<QString, 2>> m_samples;
-    QList<QPair<QWidget*, QString>> m_alongWith;
+    QList<QPair<QWidget*, QString>> m_others;
 };
 
 // Declares a number box (or an editable combo box, through its line) read under `spec`.

@@ -116,7 +116,7 @@ fs::fs(QWidget* parent) : ToolWindow(QStringLiteral("fs"), QStringLiteral("Séri
     for (QPlainTextEdit* index : {n0, n})
         platform::declareInput(index, platform::InputSpec::real(kIndices))
             ->computedBy(Command1)
-            ->alongWith(f1, QString::fromUtf8(kSeriesExamples[0]));
+            ->withOthers({{f1, QString::fromUtf8(kSeriesExamples[0])}});
 
     connect(Command1, &QPushButton::clicked, this, &fs::calcule_serie);
     connect(Command3, &QPushButton::clicked, this, &fs::Command3_Click);

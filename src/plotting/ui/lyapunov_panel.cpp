@@ -88,11 +88,13 @@ void LyapunovPanel::declareBoxes()
     static const char* const kTyped[5] = {"3", "4", "3", "4", "ab"};
     static const char* const kOther[5] = {"3.5", "3.5", "3.5", "3.5", "aab"};
     for (int k = 0; k < 5; ++k) {
-        auto* d = platform::declarationOf(txt[static_cast<std::size_t>(k)]);
-        d->samples(QString::fromLatin1(kTyped[k]), QString::fromLatin1(kOther[k]));
+        QList<QPair<QWidget*, QString>> others;
         for (int other = 0; other < 5; ++other)
             if (other != k)
-                d->alongWith(txt[static_cast<std::size_t>(other)], QString::fromLatin1(kTyped[other]));
+                others.append({txt[static_cast<std::size_t>(other)], QString::fromLatin1(kTyped[other])});
+        platform::declarationOf(txt[static_cast<std::size_t>(k)])
+            ->samples(QString::fromLatin1(kTyped[k]), QString::fromLatin1(kOther[k]))
+            ->withOthers(others);
     }
     platform::declareInput(fmxi, platform::InputSpec::whole(platform::Domain::wholeRange(5, 200)));
 }

@@ -189,13 +189,19 @@ new_funct::new_funct(QWidget* parent)
     platform::declareInput(ln, platform::InputSpec::real())->computedBy(Command1);
     // For tests: each box is given its samples beside the worked examples' other arguments.
     const std::pair<QLineEdit*, const char*> worked[] = {{x, "0"}, {y, "1"}, {z, "2"}, {p, "3"}, {lk, "0.5"}, {la, "1"}, {ln, "0.2"}};
-    for (const auto& [box, text] : worked)
+    const auto isCarlson = [this](const QLineEdit* box) { return box == x || box == y || box == z || box == p; };
+    for (const auto& [box, text] : worked) {
+        QList<QPair<QWidget*, QString>> others;
         for (const auto& [other, otherText] : worked)
-            if (other != box && (box == x || box == y || box == z || box == p) == (other == x || other == y || other == z || other == p))
-                platform::declarationOf(box)->alongWith(other, QString::fromLatin1(otherText));
+            if (other != box && isCarlson(box) == isCarlson(other))
+                others.append({other, QString::fromLatin1(otherText)});
+        platform::declarationOf(box)->withOthers(others);
+    }
+    QList<QPair<QWidget*, QString>> legendreArguments;
     for (const auto& [other, otherText] : worked)
-        if (other == lk || other == la || other == ln)
-            platform::declarationOf(n)->alongWith(other, QString::fromLatin1(otherText));
+        if (!isCarlson(other))
+            legendreArguments.append({other, QString::fromLatin1(otherText)});
+    platform::declarationOf(n)->withOthers(legendreArguments);
     platform::declareAnswerBoxes({rf, rj, rd, rc, rg, k, e, fla, ea, ga, da});
 
     runner = new platform::StepRunner(this);

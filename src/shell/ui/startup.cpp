@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 
+#include "platform/ui/box_start.h"
 #include "platform/ui/readable_boxes.h"
 #include "platform/ui/services.h"
 #include "shell/ui/app_state.h"
@@ -67,6 +68,7 @@ Calculator* Main(const QString& programFolder)
 {
     set_app_path(programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder);
     platform::keepBoxTextsReadable();
+    platform::showStartOfWrittenBoxes();
     read_params();
     platform::setMessageTitle(program_title());
     // Qt has no words for some languages: the boxes' buttons read the translation table.

@@ -29,7 +29,8 @@ void run_load_hooks();
 
 // Runs the start-up steps in the program folder `programFolder` (default: the executable's
 // folder) and returns the main window, shown. From then on every single-line box keeps text
-// that reads on its background (platform::keepBoxTextsReadable).
+// that reads on its background (platform::keepBoxTextsReadable) and shows the start of a text
+// the program wrote (platform::showStartOfWrittenBoxes).
 Calculator* Main(const QString& programFolder = QString());
 
 // Forgets every builder, chooser and load hook (tests).

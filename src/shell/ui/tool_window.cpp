@@ -1,12 +1,55 @@
 #include "shell/ui/tool_window.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QToolButton>
 #include <QVariant>
 
 #include "shell/ui/forms.h"
 
 namespace shell {
+
+namespace {
+
+// On a game's push buttons: the keys a button would take (Space presses it) go to the window,
+// where the game reads them.
+class GameKeysToWindow : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+            return false;
+        QCoreApplication::sendEvent(static_cast<QWidget*>(watched)->window(), event);
+        return true;
+    }
+};
+
+// Every push button of the game window takes no keyboard focus (neither by Tab nor by a click)
+// and passes on what keys reach it all the same. Check boxes and option buttons keep theirs:
+// Space sets them, as everywhere.
+void keepKeysForTheGame(QWidget* window)
+{
+    auto* filter = window->property("toolbox_game_keys").value<QObject*>();
+    if (!filter) {
+        filter = new GameKeysToWindow(window);
+        window->setProperty("toolbox_game_keys", QVariant::fromValue(filter));
+    }
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+        if (b->window() != window || !(qobject_cast<QPushButton*>(b) || qobject_cast<QToolButton*>(b)))
+            continue;
+        b->setFocusPolicy(Qt::NoFocus);
+        b->removeEventFilter(filter);
+        b->installEventFilter(filter);
+    }
+}
+
+}  // namespace
 
 ToolWindow::ToolWindow(const QString& name, const QString& caption, FormFlags flags, QWidget* parent)
     : QWidget(parent, Qt::Window), m_flags(flags)
@@ -19,6 +62,8 @@ ToolWindow::ToolWindow(const QString& name, const QString& caption, FormFlags fl
 void ToolWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    if (m_flags.testFlag(FormFlag::Game))
+        keepKeysForTheGame(this);
     if (!m_flags.testFlag(FormFlag::MainWindow))
         prepare_form(this);
 }

@@ -16,6 +16,7 @@ enum class FormFlag {
     NoCentre = 16,    // keeps its own position
     MainWindow = 32,  // the calculator: prepared by its own code, neither centred nor bordered
     OwnTabOrder = 64, // sets its own tab order instead of the order by position
+    Game = 128,       // a game: its push buttons take no keyboard focus and pass every key on to the window
 };
 Q_DECLARE_FLAGS(FormFlags, FormFlag)
 Q_DECLARE_OPERATORS_FOR_FLAGS(FormFlags)

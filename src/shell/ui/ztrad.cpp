@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "platform/textfile.h"
+#include "platform/ui/declared_inputs.h"
 #include "shell/ui/app_state.h"
 
 namespace shell {
@@ -52,6 +53,8 @@ ztrad::ztrad(QWidget* parent)
     t1->setEnabled(false);
     t1->setMaximumHeight(70);
     t2->setMaximumHeight(70);
+    // The translation being written: any text.
+    platform::declareText(t2, platform::InputKind::Text, [](const QString&) { return true; });
 
     auto* top = new QHBoxLayout;
     top->addWidget(l);

@@ -3,11 +3,13 @@
 #include <GL/gl.h>
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 
 #include "mathlib/trigo.h"
+#include "platform/ui/declared_inputs.h"
 #include "platform/ui/gl_viewer.h"
 #include "platform/ui/qt_helpers.h"
 #include "shell/ui/forms.h"
@@ -26,7 +28,12 @@ cones::cones(QWidget* parent)
       ply(makeBar("ply", Qt::Vertical, -10, 10, 1)),
       plz(makeBar("plz", Qt::Vertical, -10, 10, 1))
 {
-    makeList();
+    makeList([](const QString& text) { return curve_entry(text.toStdString()) != 0; });
+    // The list draws as it is chosen, or on Return in its text.
+    platform::declarationOf(nmc)->computedBy(nullptr);
+    connect(nmc->lineEdit(), &QLineEdit::returnPressed, this, &cones::nmc_Click);
+    for (QScrollBar* b : {plx, ply, plz})
+        platform::declareInput(b, platform::InputSpec::whole(platform::Domain::wholeRange(-10, 10)));
     // No draw button nor previous and next here; "OFF" is Command4.
     Command1->hide();
     for (QPushButton*& b : Command4) {
@@ -77,19 +84,20 @@ cones::cones(QWidget* parent)
     for (const RemarkableCurve& c : courbes_remarquables())
         nmc->addItem(QString::fromUtf8(c.name.data(), static_cast<int>(c.name.size())));
     nmc->setCurrentIndex(-1);
+    listSamples(0, 5);
     resize(platform::twipsToPixels(10500), 720);
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 cones::~cones() = default;
 
-// A choice (or an option) starts the drawing and recomputes the surface once.
+// A choice (or an option) starts the drawing and recomputes the surface once; a text that
+// names no curve draws nothing.
 void cones::nmc_Click()
 {
-    if (nmc->currentText().isEmpty())
-        return;
-    view->start();
-    markStale();
+    if (curve_entry(nmc->currentText().toStdString()) != 0)
+        view->start();
+    redrawNow();
 }
 
 void cones::o_Click() { nmc_Click(); }
@@ -98,7 +106,12 @@ GridRanges cones::ranges() { return {-mathlib::kPi, mathlib::kPi, -mathlib::kPi,
 
 GridEvaluator cones::evaluator()
 {
-    m_curve = std::make_shared<SectionCurve>(curve_entry(nmc->currentText().toStdString()), o[0]->isChecked());
+    const int entry = curve_entry(nmc->currentText().toStdString());
+    if (entry == 0) {
+        m_curve.reset();
+        return {};
+    }
+    m_curve = std::make_shared<SectionCurve>(entry, o[0]->isChecked());
     return [curve = m_curve](double u, double v, GridPoint& p) { (*curve)(u, v, p); };
 }
 

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 
 #include "mathlib/trigo.h"
+#include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
 #include "viewer3d/complex_surfaces.h"
 
@@ -24,10 +25,10 @@ csurf::csurf(QWidget* parent)
     : vue_3d(QStringLiteral("csurf"), QStringLiteral("Surfaces Complexes"), FrameLook{{0.1f, 0.2f, 0.2f}, 1000, true},
              parent)
 {
-    makeList();
+    makeList([](const QString& text) { return complex_surface_slot(text.toStdString()) != 0; });
     makeParameters({"ta", "tb", "tc", "td"}, params, std::span(Label1).first(4), std::span(hs).first(4),
-                   {0.1, 0.1, 1, 1});
-    tx = makeBox("tx", QStringLiteral("1"));
+                   platform::InputSpec::real(), {0.1, 0.1, 1, 1});
+    tx = makeBox("tx", QStringLiteral("1"), platform::InputSpec::real());
     hs[4] = spinner(tx, 0.5, 4);
     rangeSpinner = hs[4];
     QLabel* piLabel = makeLabel(QStringLiteral("Pi"), "Label1", 8);
@@ -55,6 +56,7 @@ csurf::csurf(QWidget* parent)
     for (const ComplexSurface& s : complex_surfaces())
         nmc->addItem(fromView(complex_surface_name(s.slot)));
     nmc->setCurrentIndex(-1);
+    listSamples(15, 6);
     for (std::size_t k = 0; k < 4; ++k) {
         params[k]->hide();
         hs[k]->hide();
@@ -66,8 +68,13 @@ csurf::csurf(QWidget* parent)
 
 void csurf::nmc_Click()
 {
-    if (const int slot = complex_surface_slot(nmc->currentText().toStdString()))
-        entry = slot;
+    // A text that names no entry has neither defaults nor formulas.
+    const int slot = complex_surface_slot(nmc->currentText().toStdString());
+    if (slot == 0) {
+        platform::clearAnswers({params[0], params[1], params[2], params[3], Label1[4], Label1[5], Label1[6]});
+        return;
+    }
+    entry = slot;
     int shown = 0;
     for (const ComplexSurface& s : complex_surfaces())
         if (s.slot == entry)
@@ -95,27 +102,24 @@ void csurf::crv_init()
                 Label1[4 + k]->setText(fromView(s.captions[k]));
 }
 
-// -pi tx..pi tx (the evaluator draws nothing while tx is no number).
+// -pi tx..pi tx (the evaluator draws nothing while tx is refused).
 GridRanges csurf::ranges()
 {
-    const double r = mathlib::kPi * platform::readLocale(tx->text()).value_or(0);
+    const double r = mathlib::kPi * platform::readInput(tx).value_or(0);
     return {-r, r, -r, r};
 }
 
-// The boxes are read at every frame (locale); while one does not convert no surface is drawn,
-// rather than the surface of its earlier value or of a range 0..0.
+// The boxes are read at every frame; while the range, a parameter the entry shows or the list's
+// text is refused no surface is drawn, rather than the surface of an earlier input.
 GridEvaluator csurf::evaluator()
 {
-    if (!platform::readLocale(tx->text()))
+    const int slot = complex_surface_slot(nmc->currentText().toStdString());
+    const auto values = shownParameters(params);
+    if (!platform::readInput(tx) || !values || slot == 0)
         return {};
-    for (std::size_t k = 0; k < 4; ++k) {
-        const auto v = platform::readLocale(params[k]->text());
-        if (!v)
-            return {};
-        m_params[k] = static_cast<float>(*v);
-    }
-    return ComplexSurfaceEvaluator(complex_surface_slot(nmc->currentText().toStdString()), m_params,
-                                   {blend[0]->value(), blend[1]->value(), blend[2]->value()});
+    for (std::size_t k = 0; k < 4; ++k)
+        m_params[k] = static_cast<float>((*values)[k]);
+    return ComplexSurfaceEvaluator(slot, m_params, {blend[0]->value(), blend[1]->value(), blend[2]->value()});
 }
 
 }  // namespace viewer3d

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 
 #include "platform/numtext.h"
+#include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
 
 namespace viewer3d {
@@ -26,10 +27,13 @@ csurf0::csurf0(QWidget* parent)
       laby(makeLabel(QString(), "laby", -1, this)),
       labz(makeLabel(QString(), "labz", -1, this))
 {
-    makeList();
-    makeParameters({"ta", "tb", "tc", "td"}, params, Label1, std::span(hs).first(4), {0.1, 0.1, 1, 1},
-                   {"a", "b", "n", "m"});
-    tx = makeBox("tx", QStringLiteral("1"));
+    makeList([](const QString& text) { return min_curve_member(text.toStdString()) != 0; });
+    // An empty parameter box counts 0.
+    makeParameters({"ta", "tb", "tc", "td"}, params, Label1, std::span(hs).first(4),
+                   platform::InputSpec::real().emptyMeans(0), {0.1, 0.1, 1, 1}, {"a", "b", "n", "m"});
+    for (QLineEdit* e : params)
+        platform::declarationOf(e)->computedBy(Command1);
+    tx = makeBox("tx", QStringLiteral("1"), platform::InputSpec::real());
     hs[4] = spinner(tx, 0.5, 4);
     rangeSpinner = hs[4];
     QLabel* range = makeLabel(QStringLiteral("+/-"), "Label1", 7);
@@ -56,6 +60,7 @@ csurf0::csurf0(QWidget* parent)
     for (const MinCurve& c : min_curves())
         nmc->addItem(fromView(c.name));
     nmc->setCurrentIndex(-1);
+    listSamples(11, 2);
     resize(platform::twipsToPixels(14750), 760);
     setWindowState(windowState() | Qt::WindowMaximized);
 }
@@ -77,6 +82,11 @@ void csurf0::nmc_Click()
             break;
         }
     const MinCurve* c = entry ? &min_curves()[static_cast<std::size_t>(entry - 1)] : nullptr;
+    // A text that names no entry shows no formulas.
+    if (min_curve_member(nmc->currentText().toStdString()) == 0) {
+        platform::clearAnswers({labx, laby, labz});
+        return;
+    }
     for (std::size_t k = 0; k < 4; ++k) {
         const bool on = c && c->flags[k] == '1';
         params[k]->setVisible(on);
@@ -90,25 +100,34 @@ void csurf0::nmc_Click()
     }
 }
 
-// The leading numbers of the boxes (A16: "," too), kept in single precision.
+// The parameters the draw takes, kept in single precision; a refused box the entry shows
+// leaves nothing to draw until the next draw.
 void csurf0::readParameters()
 {
-    const auto read = [](QLineEdit* e) { return static_cast<float>(platform::leadingNumber(e->text().toStdString(), true)); };
-    values = {read(params[0]), read(params[1]), read(params[2]), read(params[3])};
+    const auto read = shownParameters(params);
+    m_parametersRead = read.has_value();
+    if (read)
+        values = {static_cast<float>((*read)[0]), static_cast<float>((*read)[1]), static_cast<float>((*read)[2]),
+                  static_cast<float>((*read)[3])};
 }
 
 GridRanges csurf0::ranges()
 {
-    const double r = platform::readLocale(tx->text()).value_or(0);
+    const double r = platform::readInput(tx).value_or(0);
     return {-r, r, -r, r};
 }
 
+// Nothing is drawn while the range, the list's text or a parameter the entry shows is refused,
+// or was at the last draw.
 GridEvaluator csurf0::evaluator()
 {
-    const MinCurveBoxes boxes{platform::readLocale(tx->text()), platform::readLocale(params[0]->text()),
-                              platform::readLocale(params[1]->text())};
-    return MinCurveEvaluator(min_curve_member(nmc->currentText().toStdString()), values, boxes,
-                             {blend[0]->value(), blend[1]->value(), blend[2]->value()}, m_state);
+    const int member = min_curve_member(nmc->currentText().toStdString());
+    const auto tr = platform::readInput(tx);
+    if (!tr || member == 0 || !m_parametersRead || !shownParameters(params))
+        return {};
+    const MinCurveBoxes boxes{tr, platform::readInput(params[0]), platform::readInput(params[1])};
+    return MinCurveEvaluator(member, values, boxes, {blend[0]->value(), blend[1]->value(), blend[2]->value()},
+                             m_state);
 }
 
 }  // namespace viewer3d

@@ -36,6 +36,7 @@ protected:
 
 private:
     MinCurveState m_state;
+    bool m_parametersRead = true;  // the last draw found every parameter it shows
 };
 
 }  // namespace viewer3d

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 
 #include "mathlib/trigo.h"
+#include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
 #include "viewer3d/parametric_surfaces.h"
 
@@ -26,9 +27,11 @@ csurf1::csurf1(QWidget* parent)
       laby(makeLabel(QString(), "laby", -1, this)),
       labz(makeLabel(QString(), "labz", -1, this))
 {
-    makeList();
-    makeParameters({"ta", "tb", "tc", "td"}, params, Label1, std::span(hs).first(4));
-    tx = makeBox("tx", QStringLiteral("1"));
+    makeList([](const QString& text) { return parametric_entry_any_case(text.toStdString()) != 0; });
+    // An empty parameter box counts 0.
+    makeParameters({"ta", "tb", "tc", "td"}, params, Label1, std::span(hs).first(4),
+                   platform::InputSpec::real().emptyMeans(0));
+    tx = makeBox("tx", QStringLiteral("1"), platform::InputSpec::real());
     hs[4] = spinner(tx, 0.5, 4);
     rangeSpinner = hs[4];
     QLabel* range = makeLabel(QStringLiteral("+/-"), "Label1", 7);
@@ -55,6 +58,7 @@ csurf1::csurf1(QWidget* parent)
     for (const ParametricSurface& s : parametric_surfaces())
         nmc->addItem(fromView(s.name));
     nmc->setCurrentIndex(-1);
+    listSamples(88, 14);
     resize(platform::twipsToPixels(13635 + 150), 760);
 }
 
@@ -69,6 +73,11 @@ void csurf1::nmc_Click()
 {
     if (const int e = parametric_entry(nmc->currentText().toStdString()))
         selected = e;
+    // A text that names no entry shows no formulas.
+    if (parametric_entry_any_case(nmc->currentText().toStdString()) == 0) {
+        platform::clearAnswers({labx, laby, labz});
+        return;
+    }
     const int boxes = selected ? parametric_surfaces()[static_cast<std::size_t>(selected - 1)].boxes : 0;
     for (std::size_t k = 0; k < 4; ++k) {
         const bool on = static_cast<int>(k) < boxes;
@@ -84,25 +93,25 @@ void csurf1::nmc_Click()
     }
 }
 
-// u and v over [-pi t, pi t]; a range text that is no number keeps the last frame's ranges.
+// u and v over [-pi t, pi t] (the evaluator draws nothing while the range is refused).
 GridRanges csurf1::ranges()
 {
-    if (const auto t = platform::readLocale(tx->text())) {
-        const double r = mathlib::kPi * *t;
-        m_lastRanges = {-r, r, -r, r};
-    }
-    return m_lastRanges;
+    const double r = mathlib::kPi * platform::readInput(tx).value_or(0);
+    return {-r, r, -r, r};
 }
 
+// While the range, the list's text or a parameter the entry shows is refused no surface is
+// drawn, rather than one of an earlier input.
 GridEvaluator csurf1::evaluator()
 {
-    // While the range is not a number no surface is drawn, rather than one over earlier ranges.
-    if (!platform::readLocale(tx->text()))
+    const int entry = parametric_entry_any_case(nmc->currentText().toStdString());
+    const auto values = shownParameters(params);
+    if (!platform::readInput(tx) || !values || entry == 0)
         return {};
     std::array<float, 4> p{};
     for (std::size_t k = 0; k < 4; ++k)
-        p[k] = static_cast<float>(platform::val(params[k]->text(), true));
-    return ParametricEvaluator(parametric_entry_any_case(nmc->currentText().toStdString()), p);
+        p[k] = static_cast<float>((*values)[k]);
+    return ParametricEvaluator(entry, p);
 }
 
 }  // namespace viewer3d

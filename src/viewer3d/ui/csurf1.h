@@ -27,9 +27,6 @@ protected:
     GridRanges ranges() override;
     GridEvaluator evaluator() override;
     void onActivated() override;
-
-private:
-    GridRanges m_lastRanges;
 };
 
 }  // namespace viewer3d

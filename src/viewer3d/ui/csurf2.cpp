@@ -8,6 +8,7 @@
 
 #include "mathlib/trigo.h"
 #include "platform/numtext.h"
+#include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
 #include "viewer3d/complex_curves.h"
 #include "viewer3d/curve_variations.h"
@@ -26,17 +27,23 @@ using platform::fromView;
 csurf2::csurf2(QWidget* parent)
     : vue_3d(QStringLiteral("csurf2"), QStringLiteral("Courbes Remarquables en nombres Complexes"),
              FrameLook{{0.1f, 0.3f, 0.2f}, 10000, false}, parent),
-      ta(makeBox("ta", QStringLiteral("1"))),
-      hs(spinner(ta, 1)),
-      lbta(makeLabel(QStringLiteral("-Pi > +Pi"), "lbta")),
       lx(makeLabel(QString(), "lx", -1, this)),
       ly(makeLabel(QString(), "ly", -1, this))
 {
-    makeList();
-    // After each spinner step the label shows the range.
-    connect(hs, &QScrollBar::valueChanged, this, [this] {
-        lbta->setText(fromView(variation_range_label(ta->text().toStdString(),
-                                               platform::leadingNumber(ta->text().toStdString(), true))));
+    // The list first, so that the range box is checked with a curve drawn.
+    makeList([](const QString& text) { return curve_entry(text.toStdString()) != 0; });
+    // An empty range box counts 0.
+    ta = makeBox("ta", QStringLiteral("1"), platform::InputSpec::real().emptyMeans(0));
+    hs = spinner(ta, 1);
+    lbta = makeLabel(QStringLiteral("-Pi > +Pi"), "lbta");
+    setTabOrder(ta, nmc);
+    // The label shows the range of the box (after each spinner step, and as it is typed); none
+    // while the box is refused.
+    connect(ta, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (const auto r = platform::readInput(ta))
+            lbta->setText(fromView(variation_range_label(t.toStdString(), *r)));
+        else
+            lbta->clear();
     });
     blend = makeBlendBars(0, 7200, 60);
     makeScale();
@@ -59,6 +66,7 @@ csurf2::csurf2(QWidget* parent)
     for (const RemarkableCurve& c : courbes_remarquables())
         nmc->addItem(fromView(c.name));
     nmc->setCurrentIndex(-1);
+    listSamples(0, 5);
     resize(platform::twipsToPixels(12550), 760);
 }
 
@@ -71,24 +79,30 @@ void csurf2::nmc_Click()
 void csurf2::crv_init()
 {
     const int e = curve_entry(nmc->currentText().toStdString());
-    if (e == 0)
+    // A text that names no curve shows no formulas.
+    if (e == 0) {
+        platform::clearAnswers({lx, ly});
         return;
+    }
     const RemarkableCurve& c = courbes_remarquables()[static_cast<std::size_t>(e - 1)];
     lx->setText(fromView(c.xCaption));
     ly->setText(fromView(c.yCaption));
 }
 
-// -pi a..pi a with a the leading number of ta (A16: "," too); none gives 0..0.
+// -pi a..pi a with a the number in ta (the evaluator draws nothing while it is refused).
 GridRanges csurf2::ranges()
 {
-    const double r = mathlib::kPi * platform::leadingNumber(ta->text().toStdString(), true);
+    const double r = mathlib::kPi * platform::readInput(ta).value_or(0);
     return {-r, r, -r, r};
 }
 
 GridEvaluator csurf2::evaluator()
 {
-    return ComplexCurveEvaluator(curve_entry(nmc->currentText().toStdString()),
-                                 {blend[0]->value(), blend[1]->value(), blend[2]->value()}, scl->value(), m_x, m_y);
+    const int entry = curve_entry(nmc->currentText().toStdString());
+    if (entry == 0 || !platform::readInput(ta))
+        return {};
+    return ComplexCurveEvaluator(entry, {blend[0]->value(), blend[1]->value(), blend[2]->value()}, scl->value(), m_x,
+                                 m_y);
 }
 
 }  // namespace viewer3d

@@ -9,6 +9,7 @@
 
 #include "mathlib/trigo.h"
 #include "platform/numtext.h"
+#include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
 #include "viewer3d/curve_variations.h"
 #include "viewer3d/remarkable_curves.h"
@@ -26,14 +27,17 @@ using platform::fromView;
 csurf3::csurf3(QWidget* parent)
     : vue_3d(QStringLiteral("csurf3"), QStringLiteral("Variations 3D sur les Courbes remarquables"),
              FrameLook{{0.1f, 0.3f, 0.2f}, 10000, false}, parent),
-      la(makeLabel(QStringLiteral("a"), "la")),
-      ta(makeBox("ta", QStringLiteral("1"))),
-      ha(makeBar("ha", Qt::Horizontal, -100, 100, 0)),
       lx(makeLabel(QString(), "lx", -1, this)),
       ly(makeLabel(QString(), "ly", -1, this)),
       lz(makeLabel(QString(), "lz", -1, this))
 {
-    makeList();
+    // The list first, so that the range box is checked with a curve drawn.
+    makeList([](const QString& text) { return curve_entry(text.toStdString()) != 0; });
+    la = makeLabel(QStringLiteral("a"), "la");
+    // An empty range box counts 0.
+    ta = makeBox("ta", QStringLiteral("1"), platform::InputSpec::real().emptyMeans(0));
+    ha = makeBar("ha", Qt::Horizontal, -100, 100, 0);
+    setTabOrder(ta, nmc);
     QFont bold = nmc->font();
     bold.setBold(true);
     nmc->setFont(bold);
@@ -52,18 +56,23 @@ csurf3::csurf3(QWidget* parent)
                 markStale();
         });
 
-    // The range box: a is its leading number (A16: "," too); the label shows the range.
+    // The range box: the label shows the range, none while the box is refused.
     connect(ta, &QLineEdit::textChanged, this, [this](const QString& t) {
-        a = platform::leadingNumber(t.toStdString(), true);
-        la->setText(fromView(variation_range_label(t.toStdString(), a)));
+        if (const auto r = platform::readInput(ta)) {
+            a = *r;
+            la->setText(fromView(variation_range_label(t.toStdString(), a)));
+        } else {
+            la->clear();
+        }
         markStale();
     });
+    // The spinner steps the box by 1; a refused box keeps its text.
     connect(ha, &QScrollBar::valueChanged, this, [this](int value) {
         if (value == 0)
             return;
-        a += value < 0 ? -1 : 1;
         ha->setValue(0);
-        ta->setText(platform::fmt(a));
+        if (const auto r = platform::readInput(ta))
+            ta->setText(platform::fmt(*r + (value < 0 ? -1 : 1)));
     });
 
     setGeometryTwips(la, 0, 90, 855, 315);
@@ -97,6 +106,7 @@ void csurf3::load()
     for (const RemarkableCurve& c : courbes_remarquables())
         nmc->addItem(fromView(c.name));
     nmc->setCurrentIndex(-1);
+    listSamples(0, 5);
 }
 
 // A double-click on the window loads it again; a resize only lays it out.
@@ -110,8 +120,11 @@ void csurf3::crv_init()
 {
     lz->setText(QStringLiteral("Z = v"));
     const int e = curve_entry(nmc->currentText().toStdString());
-    if (e == 0)
+    // A text that names no curve shows no formulas.
+    if (e == 0) {
+        platform::clearAnswers({lx, ly});
         return;
+    }
     const auto c = variation_captions(e);
     lx->setText(fromView(c[0]));
     ly->setText(fromView(c[1]));
@@ -126,15 +139,19 @@ void csurf3::nmc_Click()
     ta->setText(QStringLiteral("1"));
 }
 
+// -pi a..pi a (the evaluator draws nothing while ta is refused).
 GridRanges csurf3::ranges()
 {
-    const double r = mathlib::kPi * platform::leadingNumber(ta->text().toStdString(), true);
+    const double r = mathlib::kPi * platform::readInput(ta).value_or(0);
     return {-r, r, -r, r};
 }
 
 GridEvaluator csurf3::evaluator()
 {
-    return VariationEvaluator(curve_entry(nmc->currentText().toStdString()), xyz[0]->isChecked());
+    const int entry = curve_entry(nmc->currentText().toStdString());
+    if (entry == 0 || !platform::readInput(ta))
+        return {};
+    return VariationEvaluator(entry, xyz[0]->isChecked());
 }
 
 }  // namespace viewer3d

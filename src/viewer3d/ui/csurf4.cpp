@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
 #include "viewer3d/composed_functions.h"
 
@@ -27,7 +28,12 @@ csurf4::csurf4(QWidget* parent)
         for (std::string_view name : composed_function_names())
             cb->addItem(QString::fromUtf8(name.data(), static_cast<int>(name.size())));
         cb->setCurrentIndex(-1);
+        // A name of the list, or nothing (the function 0, as the window opens).
+        platform::declareText(cb, platform::InputKind::Text, [cb](const QString& text) {
+            return text.isEmpty() || cb->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0;
+        })->computedBy(Command1)->samples(cb->itemText(0), cb->itemText(k == 0 ? 3 : 5));
         connect(cb, &QComboBox::activated, this, [this] { markStale(); });
+        connect(cb, &QComboBox::editTextChanged, this, [this] { markStale(); });
         ex[static_cast<std::size_t>(k)] = cb;
         QLabel* l = makeLabel(QString::fromLatin1(k == 0 ? "x = " : "y = "), "Label1", k);
         setGeometryTwips(l, 60, k == 0 ? 90 : 450, 435, 315);
@@ -57,8 +63,8 @@ int csurf4::function_of(int list) const
     return cb->findText(cb->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
 }
 
-// The range box in the locale (the evaluator draws nothing while it is no number).
-double csurf4::rangeValue() const { return platform::readLocale(tx->text()).value_or(0.0); }
+// The range box (the evaluator draws nothing while it is refused).
+double csurf4::rangeValue() const { return platform::readInput(tx).value_or(0.0); }
 
 GridRanges csurf4::ranges()
 {
@@ -68,8 +74,8 @@ GridRanges csurf4::ranges()
 
 GridEvaluator csurf4::evaluator()
 {
-    // A range that is not a number draws no surface, rather than one over 0..0.
-    if (!platform::readLocale(tx->text()))
+    // A refused range or function draws no surface, rather than one over 0..0.
+    if (!platform::readInput(tx) || !platform::readTextInput(ex[0]) || !platform::readTextInput(ex[1]))
         return {};
     return composed_surface(function_of(0), function_of(1), rangeValue());
 }

@@ -13,6 +13,7 @@
 #include "platform/colours.h"
 #include "platform/numtext.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
 #include "shell/ui/forms.h"
 #include "shell/ui/window_registry.h"
@@ -99,6 +100,12 @@ famcurves::famcurves(QWidget* parent)
     Command5->setObjectName(QStringLiteral("Command5"));
     for (QLabel* l : {lx, ly})
         l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    platform::declareText(nmc, platform::InputKind::Text,
+                          [](const QString& text) { return curve_entry(text.toStdString()) != 0; })
+        ->computedBy(Command1);
+    // An empty parameter box counts 0.
+    for (QLineEdit* e : {tn, ta})
+        platform::declareInput(e, platform::InputSpec::real().emptyMeans(0));
 
     setGeometryTwips(nmc, 3780, 8940, 3675, 315);
     setGeometryTwips(hs, 7440, 8940, 495, 315);
@@ -123,17 +130,10 @@ famcurves::famcurves(QWidget* parent)
     connect(canvas, &platform::Canvas::mouseUp, this, [this](int, int, double, double) { mouseUp(); });
     connect(nmc, &QComboBox::activated, this, [this] { nmc_Click(); });
     connect(hs, &QScrollBar::valueChanged, this, &famcurves::hs_Change);
-    connect(ha, &QScrollBar::valueChanged, this, [this](int v) { spin(ha, v, a, 0.1, ta); });
-    connect(hn, &QScrollBar::valueChanged, this, [this](int v) { spin(hn, v, n, 1, tn); });
-    // A16: the boxes take "," as well as "." as decimal separator.
-    connect(ta, &QLineEdit::textChanged, this, [this](const QString& t) {
-        a = platform::leadingNumber(t.toStdString(), true);
-        tract();
-    });
-    connect(tn, &QLineEdit::textChanged, this, [this](const QString& t) {
-        n = platform::leadingNumber(t.toStdString(), true);
-        tract();
-    });
+    connect(ha, &QScrollBar::valueChanged, this, [this](int v) { spin(ha, v, 0.1, ta); });
+    connect(hn, &QScrollBar::valueChanged, this, [this](int v) { spin(hn, v, 1, tn); });
+    connect(ta, &QLineEdit::textChanged, this, &famcurves::tract);
+    connect(tn, &QLineEdit::textChanged, this, &famcurves::tract);
     connect(Command1, &QPushButton::clicked, this, &famcurves::tract);
     connect(Command2, &QPushButton::clicked, this, &famcurves::unload);
     connect(Command3, &QPushButton::clicked, this, [this] { openAndLeave(QStringLiteral("csurf2")); });
@@ -161,6 +161,8 @@ void famcurves::setUp()
     for (const RemarkableCurve& c : courbes_remarquables())
         nmc->addItem(QString::fromUtf8(c.name.data(), static_cast<int>(c.name.size())));
     nmc->setCurrentIndex(-1);
+    if (auto* d = platform::declarationOf(nmc))
+        d->samples(nmc->itemText(15), nmc->itemText(25));
     m_traced = false;
 }
 
@@ -197,8 +199,11 @@ void famcurves::abc()
 void famcurves::crv_init()
 {
     const int e = curve_entry(nmc->currentText().toStdString());
-    if (e == 0)
+    // A text that names no curve shows no formulas.
+    if (e == 0) {
+        platform::clearAnswers({lx, ly});
         return;
+    }
     const RemarkableCurve& c = courbes_remarquables()[static_cast<std::size_t>(e - 1)];
     lx->setText(QString::fromUtf8(c.xCaption.data(), static_cast<int>(c.xCaption.size())));
     ly->setText(QString::fromUtf8(c.yCaption.data(), static_cast<int>(c.yCaption.size())));
@@ -214,9 +219,7 @@ void famcurves::nmc_Click()
     for (QWidget* w : {static_cast<QWidget*>(tn), static_cast<QWidget*>(hn), static_cast<QWidget*>(ln)})
         w->setVisible(c && c->offersN);
     crv_init();
-    a = 1;
     ta->setText(QStringLiteral("1"));
-    n = 2;
     tn->setText(QStringLiteral("2"));
     m_selecting = false;
     tract();
@@ -231,7 +234,21 @@ void famcurves::tract()
     canvas->cls();
     crv_init();
     canvas->setDrawWidth(3);
+    // The parameters the curve offers; a refused one, or a text that names no curve, traces
+    // nothing.
     const int e = curve_entry(nmc->currentText().toStdString());
+    const auto read = [](QLineEdit* box, double last) {
+        const auto v = platform::readInput(box);
+        return v || !box->isHidden() ? v : std::optional<double>(last);
+    };
+    const auto pa = read(ta, a), pn = read(tn, n);
+    if (e == 0 || !pa || !pn) {
+        m_traced = true;
+        QApplication::restoreOverrideCursor();
+        return;
+    }
+    a = *pa;
+    n = *pn;
     for (const TracedPoint& p : trace_curve(e, a, n, sx, sy))
         if (p.drawn)
             canvas->point(p.drawX, p.drawY, vbRgb(p.colour.r, p.colour.g, p.colour.b));
@@ -239,13 +256,14 @@ void famcurves::tract()
     QApplication::restoreOverrideCursor();
 }
 
-void famcurves::spin(QScrollBar* bar, int value, double& parameter, double step, QLineEdit* box)
+// One step of a spinner; a refused box keeps its text.
+void famcurves::spin(QScrollBar* bar, int value, double step, QLineEdit* box)
 {
     if (value == 0)
         return;
-    parameter += value < 0 ? -step : step;
     bar->setValue(0);
-    box->setText(platform::fmt(parameter));
+    if (const auto now = platform::readInput(box))
+        box->setText(platform::fmt(*now + (value < 0 ? -step : step)));
 }
 
 void famcurves::hs_Change(int value)

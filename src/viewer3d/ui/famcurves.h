@@ -68,7 +68,7 @@ private:
     void mouseUp();
     void placeElements();
     void openAndLeave(const QString& window);
-    void spin(QScrollBar* bar, int value, double& parameter, double step, QLineEdit* box);
+    void spin(QScrollBar* bar, int value, double step, QLineEdit* box);
 
     bool m_selecting = false;
     bool m_traced = false;

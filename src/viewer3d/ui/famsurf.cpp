@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
 #include "shell/ui/window_registry.h"
 #include "viewer3d/remarkable_surfaces.h"
@@ -22,8 +23,8 @@ famsurf::famsurf(QWidget* parent)
       Command6(new QPushButton(QStringLiteral("Plus..."), Picture1)),
       Command7(new QPushButton(QStringLiteral("Quadriques"), Picture1))
 {
-    makeList();
-    makeParameters({"a", "b", "c", "d"}, params, Label1, hs);
+    makeList([](const QString& text) { return remarkable_entry(text.toStdString()) != 0; });
+    makeParameters({"a", "b", "c", "d"}, params, Label1, hs, platform::InputSpec::real());
     for (int k = 4; k < 7; ++k)
         Label1[static_cast<std::size_t>(k)] = makeLabel(QString(), "Label1", k, this);
     setGeometryTwips(nmc, 3000, 270, 3675, 315);
@@ -52,6 +53,7 @@ famsurf::famsurf(QWidget* parent)
     for (const RemarkableSurface& s : remarkable_surfaces())
         nmc->addItem(QString::fromUtf8(s.name.data(), static_cast<int>(s.name.size())));
     nmc->setCurrentIndex(-1);
+    listSamples(17, 6);
     resize(platform::twipsToPixels(13635), 720);
     setWindowState(windowState() | Qt::WindowMaximized);
 }
@@ -75,8 +77,11 @@ void famsurf::nmc_Click()
 void famsurf::crv_init()
 {
     const int e = remarkable_entry(nmc->currentText().toStdString());
-    if (e == 0)
+    // A text that names no entry shows no formulas.
+    if (e == 0) {
+        platform::clearAnswers({Label1[4], Label1[5], Label1[6]});
         return;
+    }
     const RemarkableSurface& s = remarkable_surfaces()[static_cast<std::size_t>(e - 1)];
     umin = s.umin;
     umax = s.umax;
@@ -87,12 +92,17 @@ void famsurf::crv_init()
         Label1[4 + k]->setText(QString::fromUtf8(s.captions[k].data(), static_cast<int>(s.captions[k].size())));
 }
 
+// A list text that names no entry or a refused parameter draws nothing.
 GridEvaluator famsurf::evaluator()
 {
+    const int entry = remarkable_entry(nmc->currentText().toStdString());
+    const auto values = shownParameters(params);
+    if (entry == 0 || !values)
+        return {};
     std::array<std::optional<double>, 4> p;
     for (std::size_t k = 0; k < 4; ++k)
-        p[k] = platform::readLocale(params[k]->text());
-    return RemarkableEvaluator(remarkable_entry(nmc->currentText().toStdString()), p, zoom);
+        p[k] = (*values)[k];
+    return RemarkableEvaluator(entry, p, zoom);
 }
 
 void famsurf::openAndLeave(const QString& window)

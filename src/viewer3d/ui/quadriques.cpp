@@ -9,6 +9,7 @@
 #include <QSlider>
 #include <QVariant>
 
+#include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
 #include "viewer3d/quadrics.h"
 #include "viewer3d/ui/button_pictures.h"
@@ -45,6 +46,8 @@ Quadriques::Quadriques(QWidget* parent)
     platform::explainPicture(Command6, QStringLiteral("Quadrique suivante"));
     txt->setObjectName(QStringLiteral("txt"));
     txt->setReadOnly(false);
+    // It shows the equation drawn; nothing typed there is read.
+    platform::declareAnswerBoxes({txt});
     static const char* const kTips[3] = {"a", "b", "c"};
     for (int k = 0; k < 3; ++k) {
         auto* s = new QSlider(Qt::Horizontal, Picture1);
@@ -56,6 +59,7 @@ Quadriques::Quadriques(QWidget* parent)
         s->setTickPosition(QSlider::TicksBelow);
         s->setTickInterval(k == 2 ? 20 : 10);
         s->setToolTip(QString::fromLatin1(kTips[k]));
+        platform::declareInput(s, platform::InputSpec::whole(platform::Domain::wholeRange(k == 2 ? -100 : 0, 100)));
         sl[static_cast<std::size_t>(k)] = s;
         setGeometryTwips(s, 5500 + 1900 * k, 120, 1800, 600);
     }

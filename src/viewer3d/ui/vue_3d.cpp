@@ -9,6 +9,7 @@
 #include <QVariant>
 
 #include "platform/colours.h"
+#include "platform/ui/declared_inputs.h"
 #include "platform/ui/gl_viewer.h"
 #include "platform/ui/qt_helpers.h"
 #include "viewer3d/frame_controls.h"
@@ -36,6 +37,9 @@ vue_3d::vue_3d(const QString& name, const QString& caption, const FrameLook& loo
     vx = makeBar("vx", Qt::Vertical, 0, 360, 0);
     vy = makeBar("vy", Qt::Vertical, 0, 360, 0);
     vz = makeBar("vz", Qt::Vertical, 0, 360, 100);
+    platform::declareInput(vit, platform::InputSpec::whole(platform::Domain::wholeRange(-100, 100)));
+    for (QScrollBar* axis : {vx, vy, vz})
+        platform::declareInput(axis, platform::InputSpec::whole(platform::Domain::wholeRange(0, 360)));
 
     view->setObjectName(QStringLiteral("view"));
     view->timer()->setObjectName(QStringLiteral("Timer2"));
@@ -64,11 +68,13 @@ QScrollBar* vue_3d::makeBar(const char* name, Qt::Orientation orientation, int m
     return b;
 }
 
-QLineEdit* vue_3d::makeBox(const char* name, const QString& text)
+QLineEdit* vue_3d::makeBox(const char* name, const QString& text, const platform::InputSpec& spec)
 {
     auto* e = new QLineEdit(text, Picture1);
     e->setObjectName(QString::fromLatin1(name));
+    platform::declareInput(e, spec);
     connect(e, &QLineEdit::textChanged, this, [this] { markStale(); });
+    connect(e, &QLineEdit::returnPressed, this, &vue_3d::redrawNow);
     return e;
 }
 
@@ -81,7 +87,7 @@ QLabel* vue_3d::makeLabel(const QString& text, const char* name, int index, QWid
     return l;
 }
 
-void vue_3d::makeList()
+void vue_3d::makeList(std::function<bool(const QString&)> namesEntry)
 {
     nmc = new QComboBox(Picture1);
     nmc->setObjectName(QStringLiteral("nmc"));
@@ -89,6 +95,7 @@ void vue_3d::makeList()
     nmc->setEditable(true);
     nmc->setInsertPolicy(QComboBox::NoInsert);
     nmc->setMaxVisibleItems(30);
+    platform::declareText(nmc, platform::InputKind::Text, std::move(namesEntry))->computedBy(Command1);
     connect(nmc, &QComboBox::activated, this, [this] { nmc_Click(); });
     for (int i = 0; i < 2; ++i) {
         auto* b = new QPushButton(QString::fromLatin1(i == 0 ? "<" : ">"), Picture1);
@@ -99,16 +106,22 @@ void vue_3d::makeList()
     }
 }
 
+void vue_3d::listSamples(int first, int second)
+{
+    platform::declarationOf(nmc)->samples(nmc->itemText(first), nmc->itemText(second));
+}
+
 void vue_3d::makeScale(bool marksStale)
 {
     scl = makeBar("scl", Qt::Horizontal, 0, 1000, 500);
+    platform::declareInput(scl, platform::InputSpec::whole(platform::Domain::wholeRange(0, 1000)));
     if (marksStale)
         connect(scl, &QScrollBar::valueChanged, this, [this] { markStale(); });
 }
 
 void vue_3d::makeRange(double step)
 {
-    tx = makeBox("tx", QStringLiteral("1"));
+    tx = makeBox("tx", QStringLiteral("1"), platform::InputSpec::real());
     rangeSpinner = spinner(tx, step);
 }
 
@@ -116,11 +129,12 @@ QScrollBar* vue_3d::spinner(QLineEdit* box, double step, int index)
 {
     QScrollBar* hs = makeBar("hs", Qt::Horizontal, -100, 100, 0, index);
     connect(hs, &QScrollBar::valueChanged, this, [hs, box, step](int value) {
-        const auto next = spinStep(box->text().toStdString(), value, step, platform::decimalSeparator());
         if (value == 0)
             return;
-        if (next)
-            box->setText(QString::fromStdString(*next));
+        // A box that is refused keeps its text.
+        if (const auto now = platform::readInput(box))
+            if (const auto next = spinStep(*now, value, step, platform::decimalSeparator()))
+                box->setText(QString::fromStdString(*next));
         hs->setValue(0);
     });
     return hs;
@@ -128,13 +142,14 @@ QScrollBar* vue_3d::spinner(QLineEdit* box, double step, int index)
 
 void vue_3d::makeParameters(const std::array<const char*, 4>& names, std::span<QLineEdit*> boxes,
                             std::span<QLabel*> labels, std::span<QScrollBar*> spinners,
-                            const std::array<double, 4>& steps, const std::array<const char*, 4>& letters)
+                            const platform::InputSpec& spec, const std::array<double, 4>& steps,
+                            const std::array<const char*, 4>& letters)
 {
     for (int k = 0; k < 4; ++k) {
         const auto i = static_cast<std::size_t>(k);
         const int left = k < 2 ? 0 : 1440, top = k % 2 == 0 ? 90 : 450;
         labels[i] = makeLabel(QString::fromLatin1(letters[i]), "Label1", k);
-        boxes[i] = makeBox(names[i]);
+        boxes[i] = makeBox(names[i], QString(), spec);
         spinners[i] = spinner(boxes[i], steps[i], k);
         platform::setGeometryTwips(labels[i], 60 + left, top, 255, 315);
         platform::setGeometryTwips(boxes[i], 360 + left, top, 495, 315);
@@ -149,6 +164,7 @@ std::array<QScrollBar*, 3> vue_3d::makeBlendBars(int value, int left, int top)
     std::array<QScrollBar*, 3> bars{};
     for (int k = 0; k < 3; ++k) {
         QScrollBar* b = makeBar(kNames[k], Qt::Horizontal, 0, 1000, value);
+        platform::declareInput(b, platform::InputSpec::whole(platform::Domain::wholeRange(0, 1000)));
         connect(b, &QScrollBar::valueChanged, this, [this] { markStale(); });
         QLabel* re = makeLabel(QString::fromLatin1(kEnds[k][0]), "Label2");
         QLabel* im = makeLabel(QString::fromLatin1(kEnds[k][1]), "Label2");
@@ -229,7 +245,30 @@ void vue_3d::frameStep()
         m_grid.build(ranges(), eval, m_look.fitting, scl ? scl->value() : 500, m_scene, m_look.surface);
 }
 
+std::optional<std::array<double, 4>> vue_3d::shownParameters(std::span<QLineEdit* const> boxes)
+{
+    std::array<double, 4> values{};
+    for (std::size_t k = 0; k < boxes.size() && k < values.size(); ++k) {
+        const auto v = platform::readInput(boxes[k]);
+        if (!v && !boxes[k]->isHidden())
+            return std::nullopt;
+        values[k] = v.value_or(0);
+    }
+    return values;
+}
+
 void vue_3d::affiche() { view->affiche(); }
+
+void vue_3d::redrawNow()
+{
+    if (!view->started())
+        return;
+    markStale();
+    frameStep();
+    view->update();
+    // The next tick computes the whole grid again, as after any change.
+    markStale();
+}
 
 void vue_3d::Command1_Click()
 {
@@ -237,7 +276,7 @@ void vue_3d::Command1_Click()
         nmc_Click();
     afterChoice();
     view->start();
-    markStale();
+    redrawNow();
 }
 
 void vue_3d::Command4_Click(int index)

@@ -12,6 +12,8 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -27,6 +29,7 @@ class QScrollBar;
 
 namespace platform {
 class GlViewer;
+struct InputSpec;
 }
 
 namespace viewer3d {
@@ -61,6 +64,9 @@ public:
     void Command1_Click();           // draw
     void Command4_Click(int index);  // 0 "<", 1 ">"
     void markStale() { m_grid.markStale(); }
+    // Once drawing has started: this frame's content built now, from the inputs as they stand
+    // (the draw button and Return in a box), without turning the view.
+    void redrawNow();
 
     bool busy() const;
     double rotation() const;
@@ -77,21 +83,29 @@ protected:
     // its own fills `m_scene` itself.
     virtual void frameStep();
 
-    void makeList();
+    // The list, declared as a text that `namesEntry` takes (the window's own matching of an
+    // entry); the draw button computes from it.
+    void makeList(std::function<bool(const QString&)> namesEntry);
+    // Two entries of the list that draw differently, for the checks of the declarations.
+    void listSamples(int first, int second);
     void makeScale(bool marksStale = true);
     void makeRange(double step);     // tx "1" and its spinner hs (or hs(4), see rangeSpinnerIndex)
     QScrollBar* makeBar(const char* name, Qt::Orientation orientation, int min, int max, int value,
                         int index = -1);
-    QLineEdit* makeBox(const char* name, const QString& text = QString());
+    // A number box declared under `spec`; Return in it draws the frame again at once.
+    QLineEdit* makeBox(const char* name, const QString& text, const platform::InputSpec& spec);
     QLabel* makeLabel(const QString& text, const char* name, int index = -1, QWidget* parent = nullptr);
     // A spinner bar (-100..100 at 0) that steps `box` by `step`, one step per action.
     QScrollBar* spinner(QLineEdit* box, double step, int index = -1);
     // The four parameter boxes named `names`, their labels Label1(0..3) ("a".."d" unless
     // given) and spinners hs(0..3) stepping by `steps`, in two columns at the panel's left.
     void makeParameters(const std::array<const char*, 4>& names, std::span<QLineEdit*> boxes,
-                        std::span<QLabel*> labels, std::span<QScrollBar*> spinners,
+                        std::span<QLabel*> labels, std::span<QScrollBar*> spinners, const platform::InputSpec& spec,
                         const std::array<double, 4>& steps = {0.1, 0.1, 0.1, 0.1},
                         const std::array<const char*, 4>& letters = {"a", "b", "c", "d"});
+    // The values of the parameter boxes (a box the entry hides and that is refused counts 0);
+    // empty when a box shown is refused.
+    static std::optional<std::array<double, 4>> shownParameters(std::span<QLineEdit* const> boxes);
     // The blend bars rx, ry, rz (0..1000 at `value`) one under the other from (left, top), with
     // "Rx" and "Ix", "Ry" and "Iy", "Rz" and "Iz" at their ends; each change marks the grid stale.
     std::array<QScrollBar*, 3> makeBlendBars(int value, int leftTwips, int topTwips);

@@ -3,6 +3,9 @@
 // the settings it stores and its place in the launcher.
 #include "astronomy/ui/plan.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -115,14 +118,46 @@ TEST_F(PlanWindowTest, DateKeepsAFourDigitYear)
     EXPECT_EQ(w->cg[2]->text(), "");
 }
 
+// Whatever the system's short date, the box reads dd/mm/yyyy too, as the other date boxes of
+// the program take dates, and its tooltip says so; the system's form reads first.
+TEST_F(PlanWindowTest, DateReadsDayMonthYearWhateverTheSystemsForm)
+{
+    struct Case {
+        QLocale locale;
+        const char* typed;
+        QDate read;
+    };
+    const Case cases[] = {
+        {QLocale(QLocale::English, QLocale::UnitedStates), "01/01/2000", QDate(2000, 1, 1)},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "13/01/2000", QDate(2000, 1, 13)},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "01/02/2000", QDate(2000, 1, 2)},  // the system's M/d
+        {QLocale(QLocale::German, QLocale::Germany), "01/02/2000", QDate(2000, 2, 1)},
+        {QLocale(QLocale::German, QLocale::Germany), "1.2.2000", QDate(2000, 2, 1)},
+        {QLocale(QLocale::Chinese, QLocale::China), "25/12/1999", QDate(1999, 12, 25)},
+        {QLocale(QLocale::French, QLocale::France), "25/12/1999", QDate(1999, 12, 25)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString() + " " + c.typed);
+        testsupport::ScopedLocale locale{c.locale};
+        plan* w = open(QDateTime(QDate(1950, 6, 1), QTime(0, 0)));
+        EXPECT_TRUE(w->dj->toolTip().contains(QLatin1String("jj/mm/aaaa")));
+        w->dj->setText(QString::fromLatin1(c.typed));
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        EXPECT_EQ(plan::readDate(w->dj->text()), c.read);
+        EXPECT_DOUBLE_EQ(astronomy::current_jd(), 2451544.5 + QDate(2000, 1, 1).daysTo(c.read));
+        EXPECT_NE(w->cg[2]->text(), "");
+        w->close();
+    }
+}
+
 TEST_F(PlanWindowTest, AnimationStepReadsEitherSeparator)
 {
     struct Case {
         const char* inca;
         const char* after;
     };
-    // A step of 0, or a text that is no number, still recomputes but does not move.
-    const Case cases[] = {{"0.5", "12:30:00"}, {"0,5", "12:30:00"}, {"-2", "10:00:00"}, {"abc", "12:00:00"}, {"0", "12:00:00"}};
+    // A step of 0 still recomputes but does not move.
+    const Case cases[] = {{"0.5", "12:30:00"}, {"0,5", "12:30:00"}, {"-2", "10:00:00"}, {"0", "12:00:00"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.inca);
         plan* w = open(QDateTime(QDate(2001, 5, 5), QTime(12, 0)));
@@ -141,6 +176,31 @@ TEST_F(PlanWindowTest, AnimationStepReadsEitherSeparator)
 
 // A date or a time that does not read, typed after a good computation: the grid and the Moon
 // are emptied, the strip and the sketch cleared, and the boxes keep what was typed.
+// A step that is refused moves nothing: the animation does not start on it, and typed while
+// the animation runs, its next tick stops it where it stands; the box keeps what was typed.
+TEST_F(PlanWindowTest, RefusedAnimationStepMovesNothing)
+{
+    for (const char* bad : {"abc", "1e", "", "1,2,3"}) {
+        SCOPED_TRACE(bad);
+        plan* w = open(QDateTime(QDate(2001, 5, 5), QTime(12, 0)));
+        w->inca->setText(QString::fromLatin1(bad));
+        QTest::mouseClick(w->Command7, Qt::LeftButton);
+        EXPECT_FALSE(w->Timer1->isActive());
+        EXPECT_EQ(w->hj->text(), "12:00:00");
+
+        w->inca->setText(QStringLiteral("1"));
+        QTest::mouseClick(w->Command7, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w->hj->text() != QLatin1String("12:00:00"); }, 10000));
+        w->inca->setText(QString::fromLatin1(bad));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Timer1->isActive(); }, 10000));
+        const QString stopped = w->hj->text();
+        QTest::qWait(1200);  // two periods of the animation
+        EXPECT_EQ(w->hj->text(), stopped);
+        EXPECT_EQ(w->inca->text(), QString::fromLatin1(bad));
+        w->unload();
+    }
+}
+
 TEST_F(PlanWindowTest, BadDateOrTimeEmptiesTheGrid)
 {
     struct Case {
@@ -269,6 +329,46 @@ TEST_F(PlanWindowTest, SaturnSketchDrawsTitanAsACircle)
         return op.x1 == 300 && op.y1 == 2800 && op.x2 == 150 && op.colour == platform::vbRgb(220, 140, 50);
     }));
     EXPECT_DOUBLE_EQ(astronomy::current_jd(), 2458042.5);
+}
+
+// The inset of the Saturn sketch opens the rings as PyEphem's earth_tilt (the Earth's latitude
+// above the rings, positive north; PyEphem 4.1) gives them: sin |tilt| as high as wide, and the
+// half drawn over the planet below its centre when the north face is seen.
+TEST_F(PlanWindowTest, SaturnInsetOpensTheRingsAsTheEarthSeesThem)
+{
+    struct Case {
+        QDate date;
+        double earthTiltDeg;
+    };
+    const Case cases[] = {{QDate(2005, 7, 1), -21.853}, {QDate(2017, 10, 16), 26.963},
+                          {QDate(2026, 12, 1), -6.098}, {QDate(2030, 6, 1), -24.417}};
+    const platform::VbColour ringColour = platform::vbRgb(250, 220, 150);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.date.toString(Qt::ISODate).toStdString());
+        plan* w = open(QDateTime(c.date, QTime(0, 0)));
+        w->ch2->startRecording();
+        QTest::mouseClick(w->os[1], Qt::LeftButton);
+        const auto& ops = w->ch2->recorded();
+        const auto planet = std::find_if(ops.begin(), ops.end(), [](const platform::DrawOp& op) {
+            return op.kind == platform::DrawOp::Circle && op.x1 == 300 && op.y1 == 2800 && op.x2 == 150;
+        });
+        ASSERT_NE(planet, ops.end());
+        // The rings' points drawn after the planet are the half in front of it.
+        double wide = 0, high = 0, below = 0, above = 0;
+        for (auto op = planet; op != ops.end(); ++op)
+            if (op->kind == platform::DrawOp::Point && op->colour == ringColour) {
+                const double dy = op->y1 - 2800;  // downwards
+                wide = std::max(wide, std::abs(op->x1 - 300));
+                high = std::max(high, std::abs(dy));
+                below = std::max(below, dy);
+                above = std::max(above, -dy);
+            }
+        ASSERT_GT(wide, 0);
+        EXPECT_NEAR(high / wide, std::abs(std::sin(c.earthTiltDeg * M_PI / 180)), 0.005);
+        EXPECT_EQ(below > 1, c.earthTiltDeg > 0);
+        EXPECT_EQ(above > 1, c.earthTiltDeg < 0);
+        w->close();
+    }
 }
 
 TEST_F(PlanWindowTest, ClosingStoresTheBoxes)

@@ -1,5 +1,6 @@
 // The equatorial map, the satellites window, the solar-system animation and the star map:
 // built, driven with keys and clicks, and checked through what their controls show.
+#include <algorithm>
 #include <cmath>
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include "astronomy/ui/plan.h"
 #include "astronomy/ui/register_windows.h"
 #include "astronomy/ui/sat.h"
+#include "astronomy/ui/sky_pictures.h"
 #include "astronomy/ui/stars.h"
 #include "astronomy/ui/syssol.h"
 #include "platform/ui/canvas.h"
@@ -148,6 +150,82 @@ TEST_F(SkyWindowTest, EquatScrollsWithinTheChart)
 }
 
 // --- Satellites -------------------------------------------------------------------------
+
+// What a picture of Saturn shows of its rings, read against the globe alone (`globe`: the rings
+// edge-on, within a few pixels of the middle row): their height over their width (the pen's
+// half width makes it about 0.02 more), and whether they pass over the globe below its centre
+// (+1), above it (-1) or on both sides (0).
+struct SeenRings {
+    double axisRatio = 0;
+    int frontBelow = 0;
+};
+SeenRings seenRings(const QImage& picture, const QImage& globe)
+{
+    const int cx = picture.width() / 2, cy = picture.height() / 2;
+    int left = cx, right = cx;
+    for (int x = 0; x < picture.width(); ++x)
+        if (qAlpha(picture.pixel(x, cy)) > 128) {
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    double high = 0;
+    int overBelow = 0, overAbove = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        const double dy = y + 0.5 - cy;  // downwards
+        const QRgb a = picture.pixel(cx, y), b = globe.pixel(cx, y);
+        const int differs = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                      std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+        if (std::abs(dy) < 5 || differs == 0)
+            continue;
+        high = std::max(high, std::abs(dy));
+        if (qAlpha(b) == 255)  // over the globe
+            ++(dy > 0 ? overBelow : overAbove);
+    }
+    return {high / ((right - left + 1) / 2.0), overBelow > 0 && overAbove == 0 ? 1 : overAbove > 0 && overBelow == 0 ? -1 : 0};
+}
+
+// Saturn's picture: the rings' ellipse sin |tilt| as high as wide, over the globe below its
+// centre when the north face is seen (positive tilt).
+TEST_F(SkyWindowTest, SaturnPictureOpensTheRingsByTheTilt)
+{
+    const QImage globe = astronomy::saturn_picture(0);
+    for (const double tilt : {26.9, 14.0, 6.1, -6.1, -24.4}) {
+        SCOPED_TRACE(tilt);
+        const SeenRings seen = seenRings(astronomy::saturn_picture(tilt), globe);
+        EXPECT_NEAR(seen.axisRatio, std::abs(std::sin(tilt * M_PI / 180)), 0.03);
+        EXPECT_EQ(seen.frontBelow, tilt > 0 ? 1 : -1);
+    }
+}
+
+// The Satellites window draws Saturn's rings open as the Earth sees them, as the ephemeris
+// window's inset does: PyEphem's earth_tilt (PyEphem 4.1) on four dates, the ring-plane crossings
+// of 2009 and 2025 between them.
+TEST_F(SkyWindowTest, SatDrawsSaturnsRingsAsTheEarthSeesThem)
+{
+    struct Case {
+        QDate date;
+        double earthTiltDeg;
+    };
+    const Case cases[] = {{QDate(2005, 7, 1), -21.853}, {QDate(2017, 10, 16), 26.963},
+                          {QDate(2026, 12, 1), -6.098}, {QDate(2030, 6, 1), -24.417}};
+    const QImage globe = astronomy::saturn_picture(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.date.toString(Qt::ISODate).toStdString());
+        const QDateTime now(c.date, QTime(0, 0));
+        auto* w = new astronomy::sat([now] { return now; });
+        w->show();
+        w->Timer1->stop();
+        QTest::mouseClick(w->pl[2], Qt::LeftButton);
+        w->tick();
+        ASSERT_TRUE(w->im->isVisible());
+        const QImage shown = w->im->pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        ASSERT_EQ(shown.size(), QSize(200, 100));
+        const SeenRings seen = seenRings(shown, globe);
+        EXPECT_NEAR(seen.axisRatio, std::abs(std::sin(c.earthTiltDeg * M_PI / 180)), 0.03);
+        EXPECT_EQ(seen.frontBelow, c.earthTiltDeg > 0 ? 1 : -1);
+        w->close();
+    }
+}
 
 TEST_F(SkyWindowTest, SatStartsWithMarsTodayAtOneMinuteATick)
 {

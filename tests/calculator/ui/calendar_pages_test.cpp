@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDate>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -79,8 +80,25 @@ TEST_F(CalendarPagesTest, ControlsCarryTheirNames)
     EXPECT_EQ(p.ccm->itemText(12), QStringLiteral("Vendémiaire"));
     EXPECT_EQ(p.ccm->itemText(24), QStringLiteral("Sans-Culottides"));
     EXPECT_EQ(p.ccj->count(), 31);
-    EXPECT_EQ(p.ccm->currentIndex(), -1);
-    EXPECT_EQ(p.ccj->currentIndex(), -1);
+}
+
+// The converter opens on a whole date, today's (read around the opening: a test run across
+// midnight sees either day), and Ok converts it.
+TEST_F(CalendarPagesTest, TheConverterOpensOnTodayAndConvertsIt)
+{
+    const QDate before = QDate::currentDate();
+    CalendarPages& p = open();
+    const QDate after = QDate::currentDate();
+    const QDate shown(p.cca->text().toInt(), p.ccm->currentIndex() + 1, p.ccj->currentIndex() + 1);
+    EXPECT_TRUE(shown == before || shown == after) << shown.toString(Qt::ISODate).toStdString();
+    QTest::mouseClick(p.ccok, Qt::LeftButton);
+    EXPECT_EQ(p.ccdg->text(), shown.toString(QStringLiteral("dd/MM/yyyy")));
+    EXPECT_FALSE(p.ccdj->text().isEmpty());
+
+    // The year 2026 typed and Ok: that day of 2026, never a day of 2025.
+    p.cca->setText(QStringLiteral("2026"));
+    QTest::mouseClick(p.ccok, Qt::LeftButton);
+    EXPECT_TRUE(p.ccdg->text().endsWith(QStringLiteral("/2026"))) << p.ccdg->text().toStdString();
 }
 
 TEST_F(CalendarPagesTest, AnalysesADate)
@@ -112,11 +130,13 @@ TEST_F(CalendarPagesTest, AnUnreadableDateEmptiesItsAnalysis)
     p.d->setText(QStringLiteral("31/02/1998"));
     QTest::mouseClick(p.Command1, Qt::LeftButton);
     EXPECT_EQ(p.d->text(), QStringLiteral("31/02/1998"));
-    for (QLineEdit* e : {p.jr, p.wn, p.wa})
+    // The year the analysis wrote into the converter and its days go too; the lists are choices.
+    for (QLineEdit* e : {p.jr, p.wn, p.wa, p.cca, p.ccdg, p.ccdj, p.ccdr})
         EXPECT_TRUE(e->text().isEmpty()) << e->objectName().toStdString();
     for (QLabel* moon : p.lu)
         EXPECT_FALSE(moon->isVisibleTo(m_calc->page(13)));
-    EXPECT_EQ(p.cca->text(), QStringLiteral("1998"));  // the converter keeps its own entry
+    EXPECT_EQ(p.ccm->currentIndex(), 2);
+    EXPECT_EQ(p.ccj->currentIndex(), 12);
 }
 
 TEST_F(CalendarPagesTest, FindsTheFirstDayOfAWeekAndAddsNineMonths)
@@ -203,6 +223,15 @@ TEST_F(CalendarPagesTest, ARefusedInputLeavesNoEarlierAnswer)
         cases.push_back({"reform gap", [&] { enter(p, "1582", 9, 3); QTest::mouseClick(p.ccok, Qt::LeftButton); },
                          [&, day] { p.ccj->setCurrentIndex(day - 1); QTest::mouseClick(p.ccok, Qt::LeftButton); },
                          p.cca, "1582", {p.ccdg, p.ccdj, p.ccdr}});
+    // An empty day or month converts nothing.
+    for (const bool dayEmpty : {true, false})
+        cases.push_back({dayEmpty ? "empty day" : "empty month",
+                         [&] { enter(p, "2026", 0, 0); QTest::mouseClick(p.ccok, Qt::LeftButton); },
+                         [&, dayEmpty] {
+                             (dayEmpty ? p.ccj : p.ccm)->setCurrentIndex(-1);
+                             QTest::mouseClick(p.ccok, Qt::LeftButton);
+                         },
+                         p.cca, "2026", {p.ccdg, p.ccdj, p.ccdr}});
     for (const char* date : {"abc", "", "31/02/2024", "1/1/10000"})
         cases.push_back({"analysed date", [&] { p.d->setText("26/02/1998"); QTest::mouseClick(p.Command1, Qt::LeftButton); },
                          [&, date] { typeInto(p.d, date); QTest::mouseClick(p.Command1, Qt::LeftButton); }, p.d,
@@ -331,6 +360,7 @@ TEST_F(CalendarPagesTest, DateTimeArithmeticFollowsEveryKeystroke)
 {
     CalendarPages& p = open();
     p.cd1->setText(QStringLiteral("25/12/2024 10:00:00"));
+    p.cd2->clear();
     QTest::keyClicks(p.cd2, QStringLiteral("24/12/2024 12:30:00"));
     EXPECT_EQ(p.cdr->text(), QStringLiteral("91301j 22:30:0"));  // "+" adds the day numbers
     QTest::mouseClick(p.cdo, Qt::LeftButton);
@@ -375,11 +405,38 @@ TEST_F(CalendarPagesTest, DurationsAndTheirNormalForm)
     EXPECT_EQ(p.zch[7]->text(), QStringLiteral("00"));
     EXPECT_EQ(p.zch[8]->text(), QStringLiteral("15"));
 
-    p.zch[4]->clear();  // an empty box makes its whole duration 0
+    p.zch[4]->clear();  // an empty box counts as 0: 2:00:45
     QApplication::sendEvent(p.zch[4], &out);
-    EXPECT_EQ(p.zch[3]->text(), QStringLiteral("0"));
+    EXPECT_EQ(p.zch[3]->text(), QStringLiteral("2"));
     EXPECT_EQ(p.zch[4]->text(), QStringLiteral("00"));
-    EXPECT_EQ(p.zch[5]->text(), QStringLiteral("00"));
+    EXPECT_EQ(p.zch[5]->text(), QStringLiteral("45"));
+}
+
+// An hour typed into empty boxes, then Tab: the duration is that hour, its minutes and seconds
+// written 00, and the sum follows.
+TEST_F(CalendarPagesTest, AnHourTypedAloneStays)
+{
+    CalendarPages& p = open();
+    m_calc->show();
+    m_calc->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_calc));
+    m_calc->switch_size();
+    for (int top = 0; top < 4 && !p.zch[0]->isVisible(); ++top)
+        m_calc->show_top_page(top);
+    ASSERT_TRUE(p.zch[0]->isVisible());
+    for (QLineEdit* box : p.zch)
+        box->clear();
+    p.zch[0]->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(p.zch[0], QStringLiteral("1"));
+    QTest::keyClick(p.zch[0], Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_FALSE(p.zch[0]->hasFocus());
+    EXPECT_EQ(p.zch[0]->text(), QStringLiteral("1"));
+    EXPECT_EQ(p.zch[1]->text(), QStringLiteral("00"));
+    EXPECT_EQ(p.zch[2]->text(), QStringLiteral("00"));
+    EXPECT_EQ(p.zch[6]->text(), QStringLiteral("1"));
+    EXPECT_EQ(p.zch[7]->text(), QStringLiteral("00"));
+    EXPECT_EQ(p.zch[8]->text(), QStringLiteral("00"));
 }
 
 TEST_F(CalendarPagesTest, BoxesAreRememberedWithTheMainWindow)

@@ -29,6 +29,7 @@ protected:
         w->show();
         w->dvx_pa[0]->setCurrentIndex(w->dvx_pa[0]->findText("128 Kbit/s Stereo"));
         w->dvx_cd[1]->setCurrentIndex(w->dvx_cd[1]->findText("700"));
+        w->dvx_dt->clear();
         QTest::keyClicks(w->dvx_dt, "90");
         return w;
     }
@@ -43,7 +44,7 @@ protected:
 TEST_F(DivxWindowTest, WorkedExampleThroughTheBoxes)
 {
     divx* w = openWithExample();
-    EXPECT_EQ(w->dvx_cd[0]->currentText(), "1");  // empty count defaults to one medium
+    EXPECT_EQ(w->dvx_cd[0]->currentText(), "1");  // the window opens on one medium
     EXPECT_EQ(w->dvx_fps->currentText(), "25.000 F/s (PAL/SECAM)");
     EXPECT_EQ(w->dvx_dh->text(), "1");
     EXPECT_EQ(w->dvx_dm->text(), "30");
@@ -101,21 +102,25 @@ TEST_F(DivxWindowTest, DurationBoxesComeToRest)
     EXPECT_EQ(w->dvx_ds->text(), "7");
     EXPECT_EQ(w->dvx_dm->text(), "30");
 
-    // Seconds past a minute carry into the minutes, and the duration stays put.
+    // Seconds past a minute count in the duration; the box being typed in keeps its text.
     retype(w->dvx_ds, "75");
     EXPECT_EQ(w->dvx_dt->text(), "91.25");
-    EXPECT_EQ(w->dvx_dm->text(), "31");
-    EXPECT_EQ(w->dvx_ds->text(), "15");
+    EXPECT_EQ(w->dvx_dm->text(), "30");
+    EXPECT_EQ(w->dvx_ds->text(), "75");
     EXPECT_EQ(w->dvx_r[3]->text(), "136875");
 
     // Each keystroke wrote the duration once at most: "7", then "7" again (the selected text
     // replaced), "75".
     EXPECT_LE(durationWrites.count(), 3);
+
+    // The duration typed writes its parts.
+    retype(w->dvx_dt, "91.25");
+    EXPECT_EQ(w->dvx_dm->text(), "31");
+    EXPECT_EQ(w->dvx_ds->text(), "15");
 }
 
 // After the worked example, each input given a text that is not a number, or a value out of
-// its range, empties every answer it feeds (a zero duration divides nothing, so the bitrate,
-// the sizes and the frame ranges go, while frames and audio, 0, stay), and keeps what was typed.
+// its range, empties every answer it feeds, and keeps what was typed.
 TEST_F(DivxWindowTest, RefusedInputsLeaveNoEarlierAnswer)
 {
     enum Answer { Audio, Video, Total, Frames, Bitrate, Ranges, ScrollSize, Hours, Minutes, Seconds, Duration,
@@ -133,11 +138,15 @@ TEST_F(DivxWindowTest, RefusedInputsLeaveNoEarlierAnswer)
     const Case cases[] = {
         {"duration junk", duration, "abc", all},
         {"negative duration", duration, "-5", all},
-        {"zero duration", duration, "0", media},
+        {"zero duration", duration, "0", all},  // a time is above 0 (frames and audio 0 stayed)
         {"hours junk", [](divx* w) -> QWidget* { return w->dvx_dh; }, "x", fromParts},
-        {"minutes empty", [](divx* w) -> QWidget* { return w->dvx_dm; }, "", fromParts},
+        {"minutes negative", [](divx* w) -> QWidget* { return w->dvx_dm; }, "-5", fromParts},
+        {"seconds by their leading number", [](divx* w) -> QWidget* { return w->dvx_ds; }, "12s", fromParts},
         {"seconds junk", [](divx* w) -> QWidget* { return w->dvx_ds; }, "abc", fromParts},
         {"frame rate junk", [](divx* w) -> QWidget* { return w->dvx_fps; }, "abc", {Frames, Ranges}},
+        {"frame rate by its leading number", [](divx* w) -> QWidget* { return w->dvx_fps; }, "25 fps", {Frames, Ranges}},
+        {"frame rate 0", [](divx* w) -> QWidget* { return w->dvx_fps; }, "0", {Frames, Ranges}},
+        {"audio track below 0", [](divx* w) -> QWidget* { return w->dvx_pa[0]; }, "-128", {Audio, Video, Total, Bitrate, Ranges, ScrollSize}},
         {"audio track junk", [](divx* w) -> QWidget* { return w->dvx_pa[0]; }, "abc", {Audio, Video, Total, Bitrate, Ranges}},
         {"media count junk", [](divx* w) -> QWidget* { return w->dvx_cd[0]; }, "abc", media},
         {"media count 0", [](divx* w) -> QWidget* { return w->dvx_cd[0]; }, "0", media},
@@ -145,6 +154,7 @@ TEST_F(DivxWindowTest, RefusedInputsLeaveNoEarlierAnswer)
         {"width junk", [](divx* w) -> QWidget* { return w->dvx_w; }, "wide", {Height, Height16}},
         {"aspect 0", [](divx* w) -> QWidget* { return w->dvx_as; }, "0", {Height, Height16}},
         {"size junk", [](divx* w) -> QWidget* { return w->dvx_tc[1]; }, "junk", {Go, Ko, Octets}},
+        {"size below 0", [](divx* w) -> QWidget* { return w->dvx_tc[1]; }, "-1", {Go, Ko, Octets}},
         {"size beyond any double", [](divx* w) -> QWidget* { return w->dvx_tc[1]; }, "1E308", {Go, Ko, Octets}},
     };
     const auto text = [](divx* w, Answer a) {
@@ -185,12 +195,6 @@ TEST_F(DivxWindowTest, RefusedInputsLeaveNoEarlierAnswer)
             EXPECT_EQ(text(w, a), QString()) << a;
         w->close();
     }
-    // A zero duration still has its frames and audio, 0.
-    divx* w = openWithExample();
-    retype(w->dvx_dt, "0");
-    EXPECT_EQ(w->dvx_r[3]->text(), "0");
-    EXPECT_EQ(w->dvx_r[0]->text(), "0");
-    EXPECT_EQ(w->dvx_r[6]->text(), "0");
 }
 
 TEST_F(DivxWindowTest, UnitAndHeightBoxes)
@@ -241,13 +245,14 @@ TEST_F(DivxWindowTest, DvdEntryFitsOnTheDisc)
 TEST_F(DivxWindowTest, SavedOnCloseButNeverRestored)
 {
     divx* w = openWithExample();
+    retype(w->dvx_dt, "75");
     QTest::mouseClick(w->off, Qt::LeftButton);
-    EXPECT_EQ(shell::get_param("divx", "dvx_dt"), "90");
-    EXPECT_EQ(shell::get_param("divx", "dvx_r(4)"), "933");
+    EXPECT_EQ(shell::get_param("divx", "dvx_dt"), "75");
+    EXPECT_FALSE(shell::get_param("divx", "dvx_r(4)").isEmpty());
 
     auto* again = new divx();
     again->show();
-    EXPECT_EQ(again->dvx_dt->text(), "");
+    EXPECT_EQ(again->dvx_dt->text(), "90");  // its opening film, not the one stored
 }
 
 }  // namespace

@@ -52,6 +52,9 @@ TEST_F(ComplexWindowAnswers, RefusedOperandsLeaveNoEarlierResult)
         {"1/A takes no B", &fcomplex::a2, 11, "abc", false},
         {"ln(A) takes no R", &fcomplex::r, 12, "abc", false},
         {"A+R, R empty counts as 0", &fcomplex::r, 5, "", false},
+        {"A^R, R a number followed by more", &fcomplex::r, 9, "1e", true},
+        {"A^R, R a number followed by a word", &fcomplex::r, 9, "2 cm", true},
+        {"A+B, digits grouped by a blank", &fcomplex::a1, 0, "1 000", false},
     };
     fcomplex* w = open();
     for (const Case& c : cases) {

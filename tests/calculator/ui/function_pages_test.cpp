@@ -108,7 +108,7 @@ TEST_F(FunctionPagesTest, FunctionKeysWorkOnTheReadout)
         {"Hsin of 0", 0, "0", 20, "0"},
         {"HAsec of 1 beside the page", 0, "1", 29, "0"},
         {"Log of 1000", 0, "1000", 32, "3"},
-        {"1/x of 0 keeps the text", 0, "0", 9, "0"},
+        {"1/x of 0 shows no value", 0, "0", 9, ""},
         {"n! of 5.7", 0, "5.7", 34, "120"},
     };
     for (const Case& c : cases) {
@@ -214,13 +214,13 @@ TEST_F(FunctionPagesTest, GammaWithoutAValueNeverShowsThePreviousResult)
     QTest::keyClicks(panel->readout, QStringLiteral("abc"));
     click(pages->Command47);
     EXPECT_EQ(readout(), QStringLiteral("abc"));
-    // A pending operation waits for a number: 2 + Gamma(200,5) shows nothing, then 3 = gives 5.
+    // No value leaves nothing to add to: 2 + Gamma(200,5) shows nothing, then 3 = gives 3.
     click(panel->CancelEntry);
     keys(QStringLiteral("2 + 2 0 0 sep 5"));
     click(pages->Command47);
     EXPECT_EQ(readout(), QString());
     keys(QStringLiteral("3 ="));
-    EXPECT_EQ(readout(), QStringLiteral("5"));
+    EXPECT_EQ(readout(), QStringLiteral("3"));
 }
 
 TEST_F(FunctionPagesTest, RefusalsShowTheirMessage)
@@ -319,7 +319,6 @@ TEST_F(FunctionPagesTest, RefusedInputsLeaveNoEarlierAnswer)
         std::vector<QLineEdit*> answers;  // none: the readout is the answer
     };
     pages->bn->setText(QStringLiteral("0"));
-    pages->m1->setText(QStringLiteral("2"));
     QLineEdit* const facts[] = {pages->scc[1], pages->scc[2], pages->scc[3], pages->scc[4], pages->scc[6],
                                 pages->scc[7], pages->scc[8], pages->scc[9]};
     std::vector<QLineEdit*> allFacts(std::begin(facts), std::end(facts));
@@ -335,11 +334,14 @@ TEST_F(FunctionPagesTest, RefusedInputsLeaveNoEarlierAnswer)
         {"Prem >", readoutBox, pages->Command42, "10", "abc", {}},
         {"Romain", readoutBox, pages->Command45, "12", "abc", {}},
         {"(x+y)^n", readoutBox, pages->Command51, "2", "abc", {}},
+        {"Cnm of a fractional m", pages->m1, pages->Command4, "2", "0,5", {pages->r1}},
+        {"Anm of a negative m", pages->m1, pages->Command3, "2", "-1", {pages->r1}},  // was 5!/6!
         {"n! of junk", pages->n1, pages->Command2, "5", "abc", {pages->r1}},
         {"n! above 170", pages->n1, pages->Command2, "5", "171", {pages->r1}},
         {"Cnm of junk", pages->n1, pages->Command4, "5", "abc", {pages->r1}},
         {"Anm with m > n", pages->n1, pages->Command3, "5", "1", {pages->r1}},
         {"Cnm of an empty n", pages->n1, pages->Command4, "5", "", {pages->r1}},
+        {"n! of a fraction", pages->n1, pages->Command2, "5", "2,5", {pages->r1}},  // was 2!
         {"number facts of junk", pages->scc[0], pages->Command63, "10", "abc", allFacts},
         {"number facts of N < 0", pages->scc[0], pages->Command63, "10", "-4",
          std::vector<QLineEdit*>(std::begin(facts), std::end(facts))},
@@ -347,6 +349,8 @@ TEST_F(FunctionPagesTest, RefusedInputsLeaveNoEarlierAnswer)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        pages->n1->setText(QStringLiteral("5"));
+        pages->m1->setText(QStringLiteral("2"));
         // Typed, then left (the readout records what it holds), then the key.
         QString tape;
         const auto typeInto = [&](const char* text) {
@@ -378,6 +382,40 @@ TEST_F(FunctionPagesTest, RefusedInputsLeaveNoEarlierAnswer)
         if (onTape) {
             EXPECT_EQ(panel->rd1->toPlainText(), tape);
         }
+    }
+}
+
+// After a failure the calculator holds no value: the keys of the pages apply to nothing (an
+// empty readout was 0: the perimeter key showed 0), until a digit starts afresh.
+TEST_F(FunctionPagesTest, KeysWaitForANumberAfterAFailure)
+{
+    pages->bn->setText(QStringLiteral("0"));
+    QPushButton* const keys[] = {pages->Command36, pages->Command47, pages->Command49, pages->Command35,
+                                 pages->cbs[0], pages->Command42, pages->Command48};
+    for (QPushButton* key : keys) {
+        SCOPED_TRACE(key->text().toStdString());
+        click(panel->CancelEntry);
+        for (QPushButton* k : {panel->Number[7], panel->Operator[0], panel->Number[0], panel->Operator[4]})
+            click(k);
+        ASSERT_EQ(readout(), QString());
+        click(key);
+        EXPECT_EQ(readout(), QString());
+        click(panel->Number[1]);
+        click(pages->Command36);
+        EXPECT_EQ(readout(), QStringLiteral("6.28318530717959"));
+    }
+}
+
+// N follows n as a number: a text n refuses leaves N empty, not holding "1e".
+TEST_F(FunctionPagesTest, NumberFactsFollowNAsANumber)
+{
+    for (const auto& [typed, copied] : {std::pair{"12", "12"}, std::pair{"1e", ""}, std::pair{"7", "7"},
+                                        std::pair{"2,5", ""}, std::pair{"", ""}}) {
+        SCOPED_TRACE(typed);
+        pages->n1->selectAll();
+        QTest::keyClick(pages->n1, Qt::Key_Backspace);
+        QTest::keyClicks(pages->n1, QString::fromLatin1(typed));
+        EXPECT_EQ(pages->scc[0]->text(), QString::fromLatin1(copied));
     }
 }
 

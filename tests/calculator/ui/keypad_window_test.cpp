@@ -1,4 +1,6 @@
 // The keypad of the real main window, driven by mouse and keyboard.
+#include <vector>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -9,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "calculator/ui/function_pages.h"
 #include "calculator/ui/keypad_panel.h"
 #include "shell/ui/app_state.h"
 #include "shell/ui/calculator.h"
@@ -69,6 +72,109 @@ protected:
     std::int64_t m_now = 1000;
 };
 
+// The keypad with its function keys, as the program has it.
+class KeypadAfterAFailure : public KeypadWindow {
+protected:
+    void SetUp() override
+    {
+        calculator::register_function_pages();
+        KeypadWindow::SetUp();
+    }
+
+    // An expression typed into the readout, then Return.
+    void typeAndReturn(const QString& text)
+    {
+        panel->readout->setFocus();
+        panel->readout->selectAll();
+        QTest::keyClicks(panel->readout, text);
+        QTest::keyClick(panel->readout, Qt::Key_Return);
+    }
+
+    // Keys by caption: digits, the operators, "1/x", "√", "+/-", "<" (undo).
+    void press(const QString& keys)
+    {
+        static const QString ops = QStringLiteral("/+x-=^");
+        for (const QString& k : keys.split(' ', Qt::SkipEmptyParts)) {
+            QPushButton* b = nullptr;
+            if (k.size() == 1 && k[0].isDigit())
+                b = panel->Number[k.toInt()];
+            else if (k.size() == 1 && ops.contains(k))
+                b = panel->Operator[ops.indexOf(k)];
+            else if (k == QStringLiteral("1/x"))
+                b = calculator::function_pages()->fctn[9];
+            else if (k == QStringLiteral("√"))
+                b = calculator::function_pages()->fctn[6];
+            else if (k == QStringLiteral("<"))
+                b = panel->Command17;
+            else if (k == QStringLiteral("+/-"))
+                b = panel->Command27;
+            ASSERT_NE(b, nullptr) << k.toStdString();
+            QTest::mouseClick(b, Qt::LeftButton);
+        }
+    }
+};
+
+// After a failure the calculator holds no value: operators, "=" and function keys wait for a
+// new number, so the value before the failure never comes back.
+TEST_F(KeypadAfterAFailure, NoKeyUsesAValueTheReadoutNoLongerShows)
+{
+    struct Step {
+        const char* typed;  // typed into the readout and Return, or
+        const char* keys;   // keys pressed
+        const char* shown;
+    };
+    const struct {
+        const char* what;
+        std::vector<Step> steps;
+    } cases[] = {
+        {"a typed failure", {{"3*7", nullptr, "21"}, {"abc", nullptr, "abc"}, {nullptr, "+ 1 =", "1"}, {nullptr, "x 2 =", "2"}}},
+        {"a division by zero", {{nullptr, "7 / 0 =", ""}, {nullptr, "+ 1 =", "1"}}},
+        {"a division by zero on an operator", {{nullptr, "3 7 / 0 / 5 8 =", "58"}}},
+        {"an unclosed function", {{"3*7", nullptr, "21"}, {"sin(", nullptr, "sin("}, {nullptr, "+ 1 =", "1"}}},
+        {"empty brackets", {{"3*7", nullptr, "21"}, {"()", nullptr, "()"}, {nullptr, "x 2 =", "2"}}},
+        {"1/x of 0", {{"3*7", nullptr, "21"}, {nullptr, "0 1/x", ""}, {nullptr, "+ 1 =", "1"}}},
+        {"the root of -4", {{"3*7", nullptr, "21"}, {nullptr, "4 +/- √", ""}, {nullptr, "√ + 1 =", "1"}}},
+        {"the root of -4 typed first", {{nullptr, "- 4 √", ""}, {nullptr, "+ 1 =", "1"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTest::mouseClick(panel->CancelEntry, Qt::LeftButton);
+        QTest::mouseClick(panel->CancelEntry, Qt::LeftButton);  // the same second: clear all
+        for (const Step& s : c.steps) {
+            SCOPED_TRACE(s.typed ? s.typed : s.keys);
+            if (s.typed)
+                typeAndReturn(QString::fromUtf8(s.typed));
+            else
+                press(QString::fromUtf8(s.keys));
+            EXPECT_EQ(panel->readout->text(), QString::fromUtf8(s.shown));
+        }
+    }
+}
+
+TEST_F(KeypadAfterAFailure, UndoStepsBackThroughWhatWasShown)
+{
+    press("5 + 3 =");
+    press("/ 0 =");
+    ASSERT_EQ(panel->readout->text(), QString());
+    press("<");
+    EXPECT_EQ(panel->readout->text(), QStringLiteral("0."));  // the divisor, before "="
+    for (int i = 0; i < 6 && panel->readout->text() != QStringLiteral("8"); ++i)
+        press("<");
+    ASSERT_EQ(panel->readout->text(), QStringLiteral("8"));
+    // Redo comes back to the failure, which holds no value again.
+    for (int i = 0; i < 6; ++i)
+        QTest::mouseClick(panel->Command18, Qt::LeftButton);
+    ASSERT_EQ(panel->readout->text(), QString());
+    press("+ 1 =");
+    EXPECT_EQ(panel->readout->text(), QStringLiteral("1"));
+    // Back to the result shown before: a value again.
+    for (int i = 0; i < 12 && panel->readout->text() != QStringLiteral("8"); ++i)
+        press("<");
+    ASSERT_EQ(panel->readout->text(), QStringLiteral("8"));
+    press("+ 1 =");
+    EXPECT_EQ(panel->readout->text(), QStringLiteral("9"));
+}
+
 TEST_F(KeypadWindow, ControlsCarryTheirNames)
 {
     for (const char* name : {"readout", "readout1", "rd1", "Decimal", "CancelEntry", "fsi", "dg", "sto",
@@ -95,7 +201,7 @@ TEST_F(KeypadWindow, ClickedKeysCompute)
     EXPECT_EQ(testsupport::recorded().messages[0], QStringLiteral("Division par zéro"));
     EXPECT_EQ(panel->readout->text(), QString());  // no result, not the 12 before it
     click("+ 1 =");
-    EXPECT_EQ(panel->readout->text(), QStringLiteral("13"));
+    EXPECT_EQ(panel->readout->text(), QStringLiteral("1"));  // the 12 is no longer a value
 }
 
 TEST_F(KeypadWindow, AnExpressionTypedIntoTheReadoutIsEvaluatedOnEnter)
@@ -350,6 +456,23 @@ TEST_F(KeypadWindow, ATapeFileThatCannotBeReadIsReportedAndKept)
     EXPECT_EQ(testsupport::recorded().messages.size(), 3);
     EXPECT_TRUE(testsupport::recorded().opened.isEmpty());
     EXPECT_TRUE(QDir(folder()).exists(QStringLiteral("ribon.txt/inside")));
+}
+
+}  // namespace
+
+namespace {
+
+// Digits grouped by threes, as French users write them, are a number in the readout.
+TEST_F(KeypadAfterAFailure, GroupedDigitsAreANumber)
+{
+    typeAndReturn(QStringLiteral("5 411 900"));
+    EXPECT_EQ(panel->readout->text(), QStringLiteral("5 411 900"));
+    press("+ 1 =");
+    EXPECT_EQ(panel->readout->text(), QStringLiteral("5411901"));
+    typeAndReturn(QStringLiteral("12 34"));  // not groups of three
+    EXPECT_EQ(panel->readout->text(), QStringLiteral("12 34"));
+    press("+ 1 =");
+    EXPECT_EQ(panel->readout->text(), QStringLiteral("1"));
 }
 
 }  // namespace

@@ -121,6 +121,12 @@ TEST_F(SolverPages, BasesConvertFromWhicheverBoxIsTyped)
     QTest::keyClicks(pages->cvm1->lineEdit(), "17");
     EXPECT_EQ(pages->cvd->text(), "270");
     EXPECT_EQ(pages->cvm2->text(), "FF");
+
+    // Digits grouped by threes, as French users write them, read whole; the box keeps them.
+    type(pages->cvd, "5 411 900");
+    EXPECT_EQ(pages->cvd->text(), "5 411 900");
+    EXPECT_EQ(pages->cvh->text(), "52943C");
+    EXPECT_EQ(pages->cvo->text(), "24512074");
 }
 
 TEST_F(SolverPages, BasesEditEnds)
@@ -549,12 +555,25 @@ TEST_F(SolverPages, RoutesFromTheCopiedCoordinates)
     EXPECT_EQ(coords->loxo->currentText(), "6106.7 Km");
     EXPECT_EQ(coords->loxo->itemText(1), "3297.3 Naut.M");
 
-    coords->rdeg[0][1]->setText("722");  // two turns too many, brought back
-    EXPECT_EQ(coords->rdeg[0][1]->text(), "2");
-    EXPECT_EQ(coords->orth->currentText(), "5863.8 Km");
-    coords->rdeg[0][1]->setText("1E20");  // taking off 360 at a time would never end
-    EXPECT_EQ(coords->rdeg[0][1]->text(), "280");  // 1E20 = 0 mod 40 and 1 mod 9
-    coords->rdeg[0][1]->setText("2");
+    // A longitude beyond a turn, a latitude beyond a pole: refused as typed, never brought
+    // back (1E308 became 288 and was measured), and no route is left.
+    for (auto [box, text] : {std::pair{coords->rdeg[0][1], "722"}, std::pair{coords->rdeg[0][1], "1E20"},
+                             std::pair{coords->rdeg[0][0], "1E308"}, std::pair{coords->rdeg[1][0], "91"},
+                             std::pair{coords->rmin[1][0], "60"}}) {
+        SCOPED_TRACE(text);
+        const QString before = box->text();
+        box->setText(text);
+        EXPECT_EQ(box->text(), text);
+        EXPECT_EQ(coords->orth->count(), 0);
+        EXPECT_EQ(coords->loxo->count(), 0);
+        box->setText(before);
+        EXPECT_EQ(coords->orth->currentText(), "5863.8 Km");
+    }
+    coords->rdeg[0][0]->setText("89");  // 89° 51' 24" is a latitude; 90° 51' 24" is none
+    EXPECT_EQ(coords->orth->count(), 2);
+    coords->rdeg[0][0]->setText("90");
+    EXPECT_EQ(coords->orth->count(), 0);
+    coords->rdeg[0][0]->setText("48");
 
     coords->rmin[1][0]->setText("x");  // unreadable: no made-up route
     EXPECT_EQ(coords->orth->count(), 0);
@@ -650,11 +669,24 @@ TEST_F(SolverPages, ARefusedInputLeavesNoEarlierAnswer)
     cases.push_back({"lines: the third point", [&] { points({"0", "2", "1", "0", "4", "6"}); },
                      [&] { points({"0", "2", "1", "0", "4", "x"}); }, pages->y3, "x",
                      {pages->da, pages->db, pages->da2, pages->db2, pages->dc2}});
-    for (const char* sagitta : {"abc", "0"})
+    cases.push_back({"lines: the third point empties the parabola's equation",
+                     [&] { points({"0", "2", "1", "0", "4", "6"}); }, [&] { points({"0", "2", "1", "0", "4", "abc"}); },
+                     pages->y3, "abc", {pages->eb, pages->ec, pages->ed, pages->erl}});
+    for (const char* sagitta : {"abc", "0", "-1", ""})
         cases.push_back({"circle: sagitta", [&] { circle(2, "8", "2"); }, [&, sagitta] { circle(2, "8", sagitta); },
                          pages->fc[1], sagitta, {pages->fc[2], pages->fc[3]}});
-    cases.push_back({"circle: radius", [&] { circle(3, "8", "5"); }, [&] { circle(3, "8", "r5"); }, pages->fc[2],
-                     "r5", {pages->fc[1], pages->fc[3]}});
+    for (const char* radius : {"r5", "-5", ""})
+        cases.push_back({"circle: radius", [&] { circle(3, "8", "5"); }, [&, radius] { circle(3, "8", radius); },
+                         pages->fc[2], radius, {pages->fc[1], pages->fc[3]}});
+    cases.push_back({"circle: circumference", [&] { circle(4, "8", "31.41593"); }, [&] { circle(4, "8", "0"); },
+                     pages->fc[3], "0", {pages->fc[1], pages->fc[2]}});
+    for (const char* chord : {"", "-8"})
+        cases.push_back({"circle: chord emptied", [&] { circle(2, "8", "2"); },
+                         [&, chord] {
+                             type(pages->fc[0], chord);
+                             leave(pages->fc[0]);
+                         },
+                         pages->fc[0], chord, {pages->fc[2], pages->fc[3]}});
     cases.push_back({"circle: chord longer than the diameter", [&] { circle(3, "8", "5"); },
                      [&] { circle(3, "20", "5"); }, pages->fc[0], "20", {pages->fc[1]}});
     cases.push_back({"circle: chord", [&] { circle(2, "8", "2"); },

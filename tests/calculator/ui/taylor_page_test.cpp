@@ -127,6 +127,9 @@ TEST_F(TaylorPageTest, AnExpansionThatFailsLeavesNoEarlierAnswer)
         {"1E308*x", "1", "1100000"},    // rounding noise over h^k
         {"exp(x)", "abc", "0000000"},   // a centre that is not a number
         {"exp(x)", "1 2", "0000000"},
+        {"exp(x)", "1e", "0000000"},
+        {"sin(", "0", "0000000"},       // a function with nothing to apply it to
+        {"", "0", "0000000"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.formula) + " about " + c.x0);
@@ -147,6 +150,15 @@ TEST_F(TaylorPageTest, AnExpansionThatFailsLeavesNoEarlierAnswer)
             EXPECT_EQ(page->ct[static_cast<std::size_t>(k)]->text().isEmpty(), c.shown[k] == '0') << "c" << k;
         EXPECT_EQ(page->rt->text(), QString());
     }
+
+    // A centre that reads stays as it was typed.
+    page->f1->clear();
+    QTest::keyClicks(page->f1, "sin(x)");
+    page->tx->clear();
+    QTest::keyClicks(page->tx, "0,50");
+    page->Command55->click();
+    EXPECT_EQ(page->tx->text(), "0,50");
+    EXPECT_FALSE(page->rt->text().isEmpty());
 }
 
 TEST_F(TaylorPageTest, GraphePlotsTheFormulaAndItsPolynomial)

@@ -1,7 +1,9 @@
 // The game windows played as a user plays them: opened from the launcher, started and played
 // with mouse and keys, their own timers left to run; each test waits for what a player sees.
 #include <cmath>
+#include <functional>
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
@@ -191,6 +193,92 @@ TEST_F(Play, AliensStepDropBombsScoreAndComeInWaves)
     const double top = w->K[bomb]->top();
     ASSERT_TRUE(waitFor([&] { return w->K[bomb]->top() > top; }));
     EXPECT_GT(steps * 20, bullets) << steps << " steps in " << bullets << " bullets ticks";
+}
+
+// Puts the focus on each push button of game window `w` in turn (a click no longer gives it, a
+// program still may) and presses `key` through the window system, as the keyboard does; `took`
+// is asked before the key for a check, after it, that the game took it.
+void keyOnEachButton(QWidget* w, Qt::Key key, const std::function<std::function<bool()>()>& took)
+{
+    const QPointer<QWidget> window(w);
+    const auto buttons = w->findChildren<QPushButton*>();
+    ASSERT_FALSE(buttons.isEmpty());
+    for (QPushButton* b : buttons) {
+        if (!b->isVisible() || !b->isEnabled())
+            continue;
+        SCOPED_TRACE(b->objectName().toStdString());
+        EXPECT_EQ(b->focusPolicy(), Qt::NoFocus);
+        b->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        const std::function<bool()> check = took();
+        QTest::keyClick(w->windowHandle(), key);
+        QApplication::processEvents();
+        ASSERT_TRUE(window && window->isVisible()) << "the key closed the window";
+        EXPECT_TRUE(check());
+    }
+}
+
+int flyingRockets(const games::AliensGame& game)
+{
+    int n = 0;
+    for (const auto& r : game.rockets)
+        n += r.flying;
+    return n;
+}
+
+// The keys a game uses reach the game whatever button has the focus; a button clicked with the
+// mouse leaves the focus where it was, so a key after it is no second click.
+TEST_F(Play, GameKeysReachTheGameWhateverButtonHasTheFocus)
+{
+    {
+        SCOPED_TRACE("alien: Space fires");
+        auto* w = open<games::alien>("alien");
+        ASSERT_NE(w, nullptr);
+        QTest::mouseClick(w->cmdStart, Qt::LeftButton);
+        // A still picture: the rockets fired stay in the air.
+        w->tmrMonster->setEnabled(false);
+        w->tmrBulletsMove->setEnabled(false);
+        ASSERT_NO_FATAL_FAILURE(keyOnEachButton(w, Qt::Key_Space, [w] {
+            const int before = flyingRockets(w->game());
+            return [w, before] { return flyingRockets(w->game()) == before + 1; };
+        }));
+        w->close();
+    }
+    {
+        SCOPED_TRACE("blocs: Space is no game key and presses no button");
+        auto* w = open<games::blocs>("blocs");
+        ASSERT_NE(w, nullptr);
+        QTest::mouseClick(w->cmdPause, Qt::LeftButton);
+        QTest::mouseClick(w->cmdPause, Qt::LeftButton);
+        ASSERT_TRUE(w->tmrFall->isEnabled());
+        EXPECT_FALSE(qobject_cast<QAbstractButton*>(w->focusWidget()));
+        QTest::keyClick(w->windowHandle(), Qt::Key_Space);
+        EXPECT_TRUE(w->tmrFall->isEnabled()) << "Space pressed \"Pause\" after its click";
+        ASSERT_NO_FATAL_FAILURE(keyOnEachButton(w, Qt::Key_Space, [w] {
+            return [w] { return w->tmrFall->isEnabled() && w->cmdPause->text() == QLatin1String("Pause"); };
+        }));
+    }
+}
+
+// Aliens played with the focus put on "OFF": Space fires all the same, the rockets fly on the
+// game's timers and hit.
+TEST_F(Play, AliensFireWithTheFocusOnOff)
+{
+    auto* w = open<games::alien>("alien");
+    ASSERT_NE(w, nullptr);
+    const QPointer<QWidget> window(w);
+    auto& game = w->game();
+    QTest::mouseClick(w->cmdStart, Qt::LeftButton);
+    w->Command1->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(playUntil([&] { return !window || game.points > 0; },
+                          [&] {
+                              if (window && flyingRockets(game) == 0)
+                                  QTest::keyClick(w->windowHandle(), Qt::Key_Space);
+                              QTest::qWait(20);
+                          }));
+    ASSERT_TRUE(window) << "Space on \"OFF\" closed the game";
+    EXPECT_GT(game.points, 0);
+    EXPECT_EQ(w->focusWidget(), w->Command1);
 }
 
 TEST_F(Play, BillardPreviewsOnceThePointerRestsAndTheShotEnds)

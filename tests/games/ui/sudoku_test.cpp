@@ -276,6 +276,9 @@ TEST_F(SudokuTest, BoxesSeparatedAndGivensDarkerThanEntries)
         int given = 0;
         while (!w->puzzle().given[given])
             ++given;
+        // The text cursor of a cell holding the focus is no digit.
+        if (QWidget* focus = w->focusWidget())
+            focus->clearFocus();
         const QImage digits = w->grab().toImage();
         const auto darkest = [&digits](const QRect& r) {
             int least = 255;

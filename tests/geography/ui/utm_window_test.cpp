@@ -151,13 +151,13 @@ TEST_F(UtmWindowTest, ReadingOfTheBoxes)
         forward(w);
         return std::make_pair(w->nmtxt->text(), w->sh->isChecked());
     };
-    // A comma in a box reads as a decimal separator; degrees are rounded, half to even.
+    // A comma in a box reads as a decimal separator.
     EXPECT_EQ(northingOf({"45", "0", "12,5"}, "N"), northingOf({"45", "0", "12.5"}, "N"));
     EXPECT_NE(northingOf({"45", "0", "12,5"}, "N"), northingOf({"45", "0", "12"}, "N"));
-    EXPECT_EQ(northingOf({"45.7", "0", "0"}, "N"), northingOf({"46", "0", "0"}, "N"));
-    EXPECT_EQ(northingOf({"44.5", "0", "0"}, "N"), northingOf({"44", "0", "0"}, "N"));
-    EXPECT_EQ(northingOf({"45.5", "0", "0"}, "N"), northingOf({"46", "0", "0"}, "N"));
-    // The first letter decides: "Sud" is south, and "<<<" then comes back south; "s" is north.
+    // Degrees and minutes are whole: a fraction there is refused, not rounded to another place.
+    EXPECT_EQ(northingOf({"45.7", "0", "0"}, "N").first, "");
+    EXPECT_EQ(northingOf({"45", "30.5", "0"}, "N").first, "");
+    // The first letter decides, in either case: "Sud" is south, and "<<<" then comes back south.
     const auto sud = northingOf({"10", "0", "0"}, "Sud");
     EXPECT_TRUE(sud.second);
     EXPECT_EQ(sud, northingOf({"10", "0", "0"}, "S"));
@@ -165,9 +165,8 @@ TEST_F(UtmWindowTest, ReadingOfTheBoxes)
     EXPECT_EQ(w->ns->currentText(), "S");
     EXPECT_NEAR(3600 * w->ad->text().toDouble() + 60 * w->am->text().toDouble() + w->ase->text().toDouble(), 36000,
                 1e-5);
-    const auto lower = northingOf({"10", "0", "0"}, "s");
-    EXPECT_FALSE(lower.second);
-    EXPECT_EQ(lower, northingOf({"10", "0", "0"}, "N"));
+    EXPECT_EQ(northingOf({"10", "0", "0"}, "s"), northingOf({"10", "0", "0"}, "S"));
+    EXPECT_EQ(northingOf({"10", "0", "0"}, "nord"), northingOf({"10", "0", "0"}, "N"));
     // A negative latitude lies in the other hemisphere.
     EXPECT_EQ(northingOf({"-10", "0", "0"}, "N"), northingOf({"10", "0", "0"}, "S"));
 }
@@ -187,7 +186,9 @@ TEST_F(UtmWindowTest, RefusedInputsEmptyTheResults)
         {1, &utm::ad, "40000"},    {1, &utm::ad, "91"},      {1, &utm::am, "x"},       {1, &utm::ase, "1E46"},
         {1, &utm::ase, "12abc"},   {1, &utm::bd, "6941"},    {1, &utm::bm, "abc"},     {1, &utm::bse, "1 2"},
         {2, &utm::uz, "99999"},    {2, &utm::uz, "61"},      {2, &utm::uz, "abc"},     {2, &utm::nmtxt, "abc"},
-        {2, &utm::emtxt, "5 0"},   {2, &utm::ertxt, "abc"},  {2, &utm::rftxt, "1"},
+        {2, &utm::emtxt, "5 0"},   {2, &utm::ertxt, "abc"},  {2, &utm::rftxt, "1"},     {1, &utm::ad, "45.5"},
+        {1, &utm::am, "60"},       {1, &utm::ase, "-1"},     {1, &utm::bd, "181"},     {2, &utm::uz, "30.5"},
+        {2, &utm::nmtxt, "-1"},    {2, &utm::ertxt, "6 378 13"},
     };
     utm* w = open();
     for (const Case& c : cases) {
@@ -208,11 +209,68 @@ TEST_F(UtmWindowTest, RefusedInputsEmptyTheResults)
         EXPECT_EQ((w->*c.box)->text(), QString::fromLatin1(c.typed));
         for (QWidget* a : answers)
             EXPECT_EQ(qobject_cast<QLineEdit*>(a)->text(), "") << a->objectName().toStdString();
-        if (c.direction == 2) {
-            EXPECT_EQ(w->ns->currentText(), "");
-            EXPECT_EQ(w->ew->currentText(), "");
-        }
+        // The letters are the user's choices: a refusal keeps them.
+        EXPECT_EQ(w->ns->currentText(), "N");
+        EXPECT_EQ(w->ew->currentText(), "W");
     }
+}
+
+// Northings written in groups of three digits read; a refused "<<<" empties the figures but
+// keeps the letters, so that the position typed again converts in its own zone.
+TEST_F(UtmWindowTest, GroupedDigitsReadAndARefusalKeepsTheLetters)
+{
+    utm* w = open();
+    const auto grid = [&](const QString& northing) {
+        // Keys for what a keyboard types; a pasted text for the narrow no-break space.
+        if (northing.contains(QChar(0x202F)))
+            w->nmtxt->setText(northing);
+        else
+            type(w->nmtxt, northing);
+        type(w->emtxt, "452500");
+        type(w->uz, "31");
+        backward(w);
+        return QStringList{w->ad->text(), w->am->text(), w->ase->text(), w->ns->currentText(),
+                           w->bd->text(), w->bm->text(), w->bse->text(), w->ew->currentText()};
+    };
+    const QStringList paris = grid("5411900");
+    ASSERT_EQ(paris.size(), 8);
+    EXPECT_EQ(paris[0], "48");
+    EXPECT_EQ(paris[1], "51");
+    EXPECT_NEAR(paris[2].toDouble(), 29.7, 0.05);
+    EXPECT_EQ(paris[3], "N");
+    EXPECT_EQ(paris[4], "2");
+    EXPECT_EQ(paris[5], "21");
+    EXPECT_NEAR(paris[6].toDouble(), 8.7, 0.05);
+    EXPECT_EQ(paris[7], "E");
+    EXPECT_EQ(grid("5 411 900"), paris);
+    EXPECT_EQ(w->nmtxt->text(), "5 411 900");
+    EXPECT_EQ(grid(QStringLiteral("5\u202F411\u202F900")), paris);  // narrow no-break spaces
+
+    // Refused: the figures empty, the letters stay.
+    const QStringList refused = grid("5 411 9OO");
+    EXPECT_EQ(refused, (QStringList{"", "", "", "N", "", "", "", "E"}));
+    EXPECT_EQ(w->nmtxt->text(), "5 411 9OO");
+
+    // The position typed again keeps its letters: zone 31, west of its central meridian.
+    for (const auto& [box, text] : {std::pair{w->ad, "48"}, {w->am, "51"}, {w->ase, "24"}, {w->bd, "2"}, {w->bm, "21"},
+                                    {w->bse, "3"}})
+        type(box, QString::fromLatin1(text));
+    forward(w);
+    EXPECT_EQ(w->uz->text(), "31");
+    EXPECT_LT(w->emtxt->text().toDouble(), 500000);
+    const QString northing = w->nmtxt->text();
+
+    // The ellipsoid's axis in groups reads too.
+    type(w->ertxt, "6 378 137");
+    forward(w);
+    EXPECT_EQ(w->nmtxt->text(), northing);
+
+    // An emptied side letter is refused, never read as west.
+    w->ew->setEditText(QString());
+    forward(w);
+    EXPECT_EQ(w->nmtxt->text(), "");
+    EXPECT_EQ(w->uz->text(), "");
+    EXPECT_EQ(w->ew->currentText(), "");
 }
 
 TEST_F(UtmWindowTest, ElevenBoxesRemembered)

@@ -241,7 +241,8 @@ TEST_F(DessinsWindowTest, OnlyTheBoxTypedInConverts)
     w->Command3->click();
     type(w->adc, "400");
     EXPECT_EQ(w->champ_source, graphics::AngleField::Decimal);
-    EXPECT_EQ(w->adc->text(), "40");
+    // The box keeps what was typed; the others show its remainder of a turn.
+    EXPECT_EQ(w->adc->text(), "400");
     EXPECT_EQ(w->ad->text(), "40");
     EXPECT_EQ(w->ar->text(), "0,698131700797732");
     type(w->bdc, "-10,5");
@@ -300,15 +301,20 @@ TEST_F(DessinsWindowTest, DigitsOfEAndPiWithTheirCaps)
     };
     const Case cases[] = {
         {"100", &dessins::Command1, "2 , 71828182845904523536", 96, nullptr, "100"},
-        {"301", &dessins::Command1, "2 , 71828182845904523536", 296, "Pas plus de 300 !", "300"},
+        // Beyond the caps: the message, no digits of another count, the box as typed.
+        {"301", &dessins::Command1, "", -4, "Pas plus de 300 !", "301"},
         {"1000", &dessins::Command2, "3 , 14159265358979323846", 996, nullptr, "1000"},
-        {"10001", &dessins::Command2, "3 , 14159265358979323846", 9996, "Pas plus de 10000 !", "10000"},
+        {"10001", &dessins::Command2, "", -4, "Pas plus de 10000 !", "10001"},
         {"", &dessins::Command2, "3 , ", 0, nullptr, ""},
-        {"-8", &dessins::Command1, "2 , ", 0, nullptr, "-8"},
+        {"-8", &dessins::Command1, "", -4, nullptr, "-8"},
+        {"1e", &dessins::Command2, "", -4, nullptr, "1e"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.nd);
         testsupport::recorded().messages.clear();
+        w->nd->setText("100");
+        w->Command2->click();
+        ASSERT_FALSE(w->npi->toPlainText().isEmpty());
         w->nd->setText(k.nd);
         (w->*k.button)->click();
         EXPECT_TRUE(w->npi->isVisible());

@@ -74,11 +74,13 @@ TEST_F(ElecWindowTest, ListAndFirstPanel)
 TEST_F(ElecWindowTest, PanelsAsTheyAreBuilt)
 {
     elec* w = open();
+    // Emptied panels: a capacitor, a line's impedance and velocity factor are required, so no
+    // zero shows for them.
     choose(w, 18);
-    EXPECT_EQ(results(w, 2), (QStringList{"0", ""}));
+    EXPECT_EQ(results(w, 2), (QStringList{"", ""}));
     choose(w, 36);
     EXPECT_EQ(w->eleclb[6]->text(), "Sens");
-    EXPECT_EQ(results(w, 4), (QStringList{"0", "0", "0", ""}));
+    EXPECT_EQ(results(w, 4), (QStringList{"", "", "", ""}));
     EXPECT_TRUE(w->elece[6]->isVisible());
     choose(w, 37);
     EXPECT_EQ(w->eleclbr[6]->text(), "Z");

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
+#include <QToolButton>
 
 #include "physics/ui/bobines.h"
 #include "physics/ui/dyna.h"
@@ -105,7 +106,7 @@ std::vector<RefusedCase> refusedCases()
     const auto bolt = [](statique* w) { refusedClick(w->Command1); };
     cases.push_back(typed<statique>("bolt, pitch", refusedNothing, [](statique* w) { return w->pv; }, "abc", bolt,
                                     [](statique* w) { return QList<QWidget*>{w->af, w->fs, w->mr, w->ms, w->md}; }));
-    for (const char* bad : {"x", "0", ""})
+    for (const char* bad : {"x", "-1", ""})
         cases.push_back(typed<statique>("bolt, torque", refusedNothing, [](statique* w) { return w->mt; }, bad, bolt,
                                         [](statique* w) { return QList<QWidget*>{w->fs, w->mr, w->ms, w->md}; }));
     cases.push_back(typed<statique>(
@@ -175,27 +176,29 @@ std::vector<RefusedCase> refusedCases()
             QTest::keyClicks(w->inputBox(box), QString::fromLatin1(value));
         }
     };
-    const auto beamResults = [](poutres* w) {
-        QList<QWidget*> shown;
-        for (int k = 0; k < kBeamBoxCount; ++k)
-            if (w->resultBox(static_cast<BeamBox>(k))->isVisibleTo(w))
-                shown << w->resultBox(static_cast<BeamBox>(k));
-        return shown;
+    // A refused load, junk, empty or beyond any number: every result that reads it (the shear
+    // and moment between C and B are 0 whatever it is).
+    const auto loadResults = [](poutres* w) {
+        QList<QWidget*> fed;
+        for (BeamBox b : {BeamBox::ra, BeamBox::ma, BeamBox::f, BeamBox::f1, BeamBox::t1, BeamBox::m1, BeamBox::defo1,
+                          BeamBox::defo2})
+            fed << w->resultBox(b);
+        return fed;
     };
-    for (const char* bad : {"abc", "7.0.0"})
+    for (const char* bad : {"abc", "7.0.0", "", "1E999"})
         cases.push_back(typed<poutres>("beam, load", beam, [](poutres* w) { return w->inputBox(BeamInput::p); }, bad,
-                                       [](poutres* w) { refusedClick(w->Command1); }, beamResults));
-    // An empty load: every result that reads it.
-    cases.push_back(typed<poutres>(
-        "beam, load", beam, [](poutres* w) { return w->inputBox(BeamInput::p); }, "",
-        [](poutres* w) { refusedClick(w->Command1); },
-        [](poutres* w) {
-            QList<QWidget*> fed;
-            for (BeamBox b : {BeamBox::ra, BeamBox::ma, BeamBox::f, BeamBox::f1, BeamBox::t1, BeamBox::m1, BeamBox::defo1,
-                              BeamBox::defo2})
-                fed << w->resultBox(b);
-            return fed;
-        }));
+                                       [](poutres* w) { refusedClick(w->Command1); }, loadResults));
+    // A load placed before A or beyond B: every result that reads its place.
+    for (const char* bad : {"1000,5", "-1"})
+        cases.push_back(typed<poutres>(
+            "beam, place", beam, [](poutres* w) { return w->inputBox(BeamInput::a); }, bad,
+            [](poutres* w) { refusedClick(w->Command1); },
+            [](poutres* w) {
+                QList<QWidget*> fed;
+                for (BeamBox b : {BeamBox::ma, BeamBox::f, BeamBox::f1, BeamBox::m1, BeamBox::defo1, BeamBox::defo2})
+                    fed << w->resultBox(b);
+                return fed;
+            }));
     cases.push_back(typed<poutres>(
         "beam, modulus 0", beam, [](poutres* w) { return w->inputBox(BeamInput::e); }, "0",
         [](poutres* w) { refusedClick(w->Command1); },

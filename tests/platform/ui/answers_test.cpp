@@ -8,6 +8,8 @@
 #include <QPlainTextEdit>
 #include <QWidget>
 
+#include "platform/ui/canvas.h"
+#include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
 
 namespace {
@@ -54,6 +56,93 @@ TEST(ClearAnswers, EmptiesEveryKindOfAnswer)
     EXPECT_TRUE(combo->currentText().isEmpty());
     EXPECT_EQ(combo->count(), 2);
     EXPECT_EQ(input->text(), "abc");
+}
+
+// A declared box reads through its declaration alone: its domain, its empty value, its check.
+TEST(DeclaredInputs, ReadThroughTheirDeclaration)
+{
+    QWidget window;
+    auto* mass = new QLineEdit(&window);
+    auto* coefficient = new QLineEdit(&window);
+    auto* formula = new QLineEdit(&window);
+    platform::declareInput(mass, platform::InputSpec::real(platform::Domain::positive()));
+    platform::declareInput(coefficient, platform::InputSpec::real().emptyMeans(0));
+    platform::declareText(formula, platform::InputKind::Formula, [](const QString& t) { return t.contains('x'); });
+
+    const struct {
+        const char* text;
+        std::optional<double> mass, coefficient;
+    } cases[] = {
+        {"7,85", 7.85, 7.85}, {"6 378 137", 6378137, 6378137}, {"", std::nullopt, 0.0},
+        {"-1", std::nullopt, -1.0}, {"0", std::nullopt, 0.0}, {"1e", std::nullopt, std::nullopt},
+        {"abc", std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        mass->setText(QString::fromUtf8(c.text));
+        coefficient->setText(QString::fromUtf8(c.text));
+        EXPECT_EQ(platform::readInput(mass), c.mass) << c.text;
+        EXPECT_EQ(platform::readInput(coefficient), c.coefficient) << c.text;
+    }
+    EXPECT_EQ(platform::readInputs<2>({mass, coefficient}), std::nullopt);
+    mass->setText("2");
+    coefficient->setText("-1");
+    EXPECT_EQ(platform::readInputs<2>({mass, coefficient}), (std::array<double, 2>{2, -1}));
+    formula->setText("2*x");
+    EXPECT_EQ(platform::readTextInput(formula), QString("2*x"));
+    formula->setText("abc");
+    EXPECT_EQ(platform::readTextInput(formula), std::nullopt);
+    EXPECT_EQ(platform::declaredInputs(&window).size(), 3);
+}
+
+// Reading a box nobody declared, or emptying a choice, is a mistake of the program's own.
+TEST(DeclaredInputsDeathTest, UndeclaredReadsAndChoicesClearedStopTheProgram)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    QWidget window;
+    auto* box = new QLineEdit("12", &window);
+    auto* choice = new QComboBox(&window);
+    choice->addItems({"N", "S"});
+    EXPECT_DEATH((void)platform::readInput(box), "not declared");
+    EXPECT_DEATH(platform::clearAnswers({choice}), "choice");
+}
+
+TEST(ClearAnswers, EmptiesAPicture)
+{
+    QWidget window;
+    auto* picture = new platform::Canvas(&window);
+    picture->resize(20, 20);
+    picture->setBackColour(0xFFFFFF);
+    const QImage blank = picture->image();
+    picture->line(0, 0, 19, 19, 0);
+    ASSERT_NE(picture->image(), blank);
+    platform::clearAnswers({picture});
+    EXPECT_EQ(picture->image(), blank);
+}
+
+TEST(DeclaredInput, ARowReusedForAnotherQuantityReadsUnderItsNewDomain)
+{
+    QLineEdit box;
+    platform::InputDeclaration* d =
+        platform::declareInput(&box, platform::InputSpec::real(platform::Domain::positive()));
+    box.setText("3,5");
+    EXPECT_EQ(platform::readInput(&box), 3.5);
+    box.clear();
+    EXPECT_EQ(platform::readInput(&box), std::nullopt);
+
+    // The same row now counts sides (3 and up), and an empty box holds 0 for a signed offset.
+    d->respecify(platform::InputSpec::whole(platform::Domain::wholeRange(3, 1000)));
+    for (const char* refused : {"3,5", "2", "-4"}) {
+        box.setText(refused);
+        EXPECT_EQ(platform::readInput(&box), std::nullopt) << refused;
+        EXPECT_FALSE(d->accepts(QString::fromUtf8(refused))) << refused;
+    }
+    box.setText("6");
+    EXPECT_EQ(platform::readInput(&box), 6.0);
+    d->respecify(platform::InputSpec::real().emptyMeans(0));
+    box.clear();
+    EXPECT_EQ(platform::readInput(&box), 0.0);
+    EXPECT_TRUE(d->accepts(QString()));
+    EXPECT_EQ(platform::declarationOf(&box), d);
 }
 
 }  // namespace

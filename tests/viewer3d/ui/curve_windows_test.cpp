@@ -159,7 +159,7 @@ TEST_F(CurveWindows, FamcurvesChoiceShowsItsParametersAndTracesTheRamp)
     EXPECT_EQ(shell::get_param("famcurves", "tn"), "1");
 }
 
-TEST_F(CurveWindows, FamcurvesPreviousFromTheFirstEntryDrawsOneDot)
+TEST_F(CurveWindows, FamcurvesPreviousFromTheFirstEntryDrawsNothing)
 {
     auto* w = open<famcurves>();
     choose(w->nmc, 0);
@@ -169,10 +169,10 @@ TEST_F(CurveWindows, FamcurvesPreviousFromTheFirstEntryDrawsOneDot)
     EXPECT_EQ(w->nmc->currentText(), "");
     EXPECT_FALSE(w->ta->isVisibleTo(w));
     EXPECT_FALSE(w->tn->isVisibleTo(w));
-    const auto traced = points(w->canvas);
-    ASSERT_EQ(traced.size(), 4001u);
-    for (const auto& p : traced)
-        ASSERT_TRUE(p.x1 == 0 && p.y1 == 0);
+    // No curve: nothing traced and no formulas.
+    EXPECT_TRUE(points(w->canvas).empty());
+    EXPECT_EQ(w->lx->text(), "");
+    EXPECT_EQ(w->ly->text(), "");
     EXPECT_EQ(w->hs->value(), 0);
     // Once more is refused; from the last entry ">" does nothing.
     arrow(w->hs, false);

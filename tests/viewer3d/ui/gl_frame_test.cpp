@@ -193,10 +193,13 @@ TEST_F(GlFrameTest, NothingButTheClearColourBeforeTheFirstDraw)
 TEST_F(GlFrameTest, BusyTickDrawsNothing)
 {
     SyntheticViewer* w = openDrawn();
+    // The draw built its frame at once; a busy tick adds nothing to it.
+    const std::vector<float> drawn = w->scene().vertices();
     w->view->setBusy(true);
     w->affiche();
     EXPECT_DOUBLE_EQ(w->rotation(), 0.0);
-    EXPECT_EQ(w->grid().evaluations(), 0);
+    EXPECT_EQ(w->scene().vertices(), drawn);
+    EXPECT_EQ(w->grid().evaluations(), 2801);  // the draw's own frame
     w->view->setBusy(false);
     w->affiche();
     EXPECT_EQ(w->grid().evaluations(), 2801);

@@ -1,6 +1,7 @@
 // The surface windows on the frame: choices, defaults and captions, previous and next,
 // spinners, activation, resizes, the buttons to other windows, and every entry turning.
 #include <cmath>
+#include <functional>
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -22,7 +23,11 @@
 #include "support/test_support.h"
 #include "viewer3d/parametric_surfaces.h"
 #include "viewer3d/remarkable_surfaces.h"
+#include "viewer3d/ui/csurf.h"
+#include "viewer3d/ui/csurf0.h"
 #include "viewer3d/ui/csurf1.h"
+#include "viewer3d/ui/csurf2.h"
+#include "viewer3d/ui/csurf3.h"
 #include "viewer3d/ui/csurf4.h"
 #include "viewer3d/ui/famsurf.h"
 #include "viewer3d/ui/quadriques.h"
@@ -133,10 +138,9 @@ TEST_F(SurfaceWindows, FamsurfPreviousAndNextStopAtTheEnds)
     EXPECT_EQ(w->nmc->currentIndex(), -1);
     EXPECT_EQ(w->nmc->currentText(), "");
     EXPECT_FALSE(w->params[0]->isVisibleTo(w));
-    EXPECT_EQ(w->Label1[4]->text(), "x = a * Cos(u) * Cos(v)");  // entry 1's captions stay
+    EXPECT_EQ(w->Label1[4]->text(), "");  // no entry, no formulas
     w->affiche();
-    for (float f : w->scene().vertices())
-        ASSERT_EQ(f, 0.0f);  // every point at the origin
+    EXPECT_TRUE(w->scene().vertices().empty());  // and no drawing
     w->Command4_Click(0);  // refused
     EXPECT_EQ(w->nmc->currentIndex(), -1);
     w->Command4_Click(1);  // ">" from the empty list: the first entry
@@ -273,6 +277,83 @@ TEST_F(SurfaceWindows, Csurf4FindsItsFunctionsByPosition)
     EXPECT_EQ(w->scene().vertexCount(), 0u);
     EXPECT_EQ(w->tx->text(), "abc");
 
+}
+
+// A parameter or range box that is refused draws no surface of an earlier input, from the
+// Return that ends the typing and at every tick after it; the box keeps what was typed, and a
+// good value draws again.
+TEST_F(SurfaceWindows, RefusedBoxesDrawNoSurfaceOfAnEarlierInput)
+{
+    struct Case {
+        const char* what;
+        std::function<vue_3d*()> make;
+        int entry;
+        std::function<QLineEdit*(vue_3d*)> box;
+        const char* bad;
+        const char* good;
+    };
+    const auto famsurfBox = [](std::size_t k) {
+        return [k](vue_3d* w) { return static_cast<famsurf*>(w)->params[k]; };
+    };
+    const auto csurf1Box = [](std::size_t k) { return [k](vue_3d* w) { return static_cast<csurf1*>(w)->params[k]; }; };
+    const auto range = [](vue_3d* w) { return w->findChild<QLineEdit*>(QStringLiteral("tx")); };
+    const auto ta = [](vue_3d* w) { return w->findChild<QLineEdit*>(QStringLiteral("ta")); };
+    const Case cases[] = {
+        {"famsurf a junk", [] { return new famsurf; }, 17, famsurfBox(0), "abc", "1"},
+        {"famsurf d leading number", [] { return new famsurf; }, 17, famsurfBox(3), "1e", "2"},
+        {"famsurf b empty", [] { return new famsurf; }, 6, famsurfBox(1), "", "1"},
+        {"csurf1 a", [] { return new csurf1; }, 88, csurf1Box(0), "--2", "2"},
+        {"csurf1 range empty", [] { return new csurf1; }, 88, range, "", "1"},
+        {"csurf range", [] { return new csurf; }, 15, range, "1,2,3", "1"},
+        {"csurf0 range", [] { return new csurf0; }, 11, range, "1 2", "1"},
+        {"csurf2 range", [] { return new csurf2; }, 0, ta, "1,2,3", "2"},
+        {"csurf3 range", [] { return new csurf3; }, 0, ta, "2x", "2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        vue_3d* w = c.make();
+        w->showNormal();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        choose(w->nmc, c.entry, w);
+        w->Command1_Click();
+        w->affiche();
+        ASSERT_GT(w->scene().vertexCount(), 0u);
+        QLineEdit* box = c.box(w);
+        ASSERT_TRUE(box->isVisibleTo(w));
+        const auto typeAndReturn = [&](const char* text) {
+            box->setFocus();
+            box->selectAll();
+            box->del();
+            QTest::keyClicks(box, QString::fromLatin1(text));
+            QTest::keyClick(box, Qt::Key_Return);
+        };
+        typeAndReturn(c.bad);
+        EXPECT_EQ(w->scene().vertexCount(), 0u);
+        w->affiche();
+        EXPECT_EQ(w->scene().vertexCount(), 0u);
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.bad));
+        typeAndReturn(c.good);
+        EXPECT_GT(w->scene().vertexCount(), 0u);
+        w->close();
+        delete w;
+    }
+}
+
+// A list text that names no entry draws nothing and shows no formulas.
+TEST_F(SurfaceWindows, ListTextNamingNoEntryDrawsNothing)
+{
+    auto* w = open<famsurf>();
+    choose(w->nmc, 17, w);
+    w->Command1_Click();
+    ASSERT_GT(w->scene().vertexCount(), 0u);
+    ASSERT_FALSE(w->Label1[4]->text().isEmpty());
+    w->nmc->setEditText(QStringLiteral("Coquille"));
+    w->Command1_Click();
+    w->affiche();
+    EXPECT_EQ(w->scene().vertexCount(), 0u);
+    for (std::size_t k = 4; k < 7; ++k)
+        EXPECT_EQ(w->Label1[k]->text(), "");
+    EXPECT_EQ(w->nmc->currentText(), "Coquille");
 }
 
 TEST_F(SurfaceWindows, QuadricsWrapDrawAndKeepTheirEquationText)

@@ -1,0 +1,129 @@
+// The French names of the countries, and of the départements, their seats and regions, as the
+// French dictionary (Debian's hunspell-fr) writes them.
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "geography/countries.h"
+#include "geography/departements.h"
+#include "support/reference_tool.h"
+
+namespace {
+
+// Words of the names that the dictionary does not hold, and why they stay.
+const std::map<std::string, const char*> kKeptWords = {
+    // abbreviations
+    {"CEI", "Communauté des États indépendants"},
+    {"Cte", "Communauté"},
+    {"GB", "Grande-Bretagne"},
+    {"Nle", "Nouvelle"},
+    {"Nles", "Nouvelles"},
+    {"Ste", "Sainte"},
+    // names written as their owner or the ISO 3166 French list writes them
+    {"Viet", "Viet Nam, the United Nations' French name"},
+    {"Nam", "Viet Nam"},
+    {"Sao", "Sao Tomé, ISO 3166 French name"},
+    {"Nigéria", "ISO 3166 French name"},
+    {"Libéria", "ISO 3166 French name"},
+    {"Palau", "the republic's own name"},
+    {"Belau", "the republic's own name"},
+    {"Niué", "Niue, French usage"},
+    {"Saïpan", "Saipan, French usage"},
+    {"Ngwane", "Swaziland's own name"},
+    {"Cayman", "Iles Cayman, the islands' own name"},
+    // names the dictionary lacks
+    {"Antigua", "Antigua & Barbuda"},
+    {"Barbuda", "Antigua & Barbuda"},
+    {"Ellice", "Iles Ellice"},
+    {"Johnston", "Iles Johnston"},
+    {"Kermadec", "Iles Kermadec"},
+    {"Kitts", "St Kitts & Nevis"},
+    {"Nevis", "St Kitts & Nevis"},
+    {"Midway", "Iles Midway"},
+    {"Tobago", "Trinité & Tobago"},
+};
+
+// The words the dictionary refuses among `words`, one per line in, one per line out.
+std::set<std::string> namesRefusedWords(const std::vector<std::string>& words)
+{
+    std::string input;
+    for (const std::string& w : words)
+        input += w + '\n';
+    const auto out = reftool::run("hunspell -i UTF-8 -d fr_FR -l", input);
+    if (!out)
+        return {"(hunspell failed)"};
+    const auto refused = reftool::lines(*out);
+    return {refused.begin(), refused.end()};
+}
+
+// French capitals may go without their accent: "Iles" for "Îles", "Etats" for "États".
+std::vector<std::string> namesAccentedCapitals(const std::string& word)
+{
+    static const std::map<char, std::vector<std::string>> kAccented = {
+        {'A', {"À", "Â"}}, {'E', {"É", "È", "Ê"}}, {'I', {"Î", "Ï"}}, {'O', {"Ô"}}, {'U', {"Û"}}};
+    const auto it = kAccented.find(word.empty() ? '\0' : word[0]);
+    if (it == kAccented.end())
+        return {};
+    std::vector<std::string> forms;
+    for (const std::string& capital : it->second)
+        forms.push_back(capital + word.substr(1));
+    return forms;
+}
+
+// The words of `names` the dictionary refuses, but the kept ones and the unaccented capitals of
+// words it holds.
+std::set<std::string> namesMisspelt(const std::vector<std::string>& names)
+{
+    std::vector<std::string> words;
+    for (const std::string& name : names) {
+        std::istringstream in(name);
+        for (std::string w; in >> w;)
+            words.push_back(w);
+    }
+    std::set<std::string> misspelt;
+    for (const std::string& w : namesRefusedWords(words)) {
+        if (kKeptWords.count(w))
+            continue;
+        const std::vector<std::string> forms = namesAccentedCapitals(w);
+        if (!forms.empty() && namesRefusedWords(forms).size() < forms.size())
+            continue;
+        misspelt.insert(w);
+    }
+    return misspelt;
+}
+
+TEST(NamesDictionary, CountriesAreWrittenAsTheDictionaryWritesThem)
+{
+    SKIP_IF_ABSENT(reftool::absentProgram("hunspell", "hunspell"));
+    SKIP_IF_ABSENT(reftool::absentFile("/usr/share/hunspell/fr_FR.dic", "hunspell-fr"));
+    std::vector<std::string> names;
+    for (int row = 1; row <= geography::kCountryCount; ++row)
+        names.emplace_back(geography::tab_pays(row).name);
+    EXPECT_EQ(namesMisspelt(names), std::set<std::string>{});
+
+    // The dictionary takes the mended names, and knows what it refuses: no name is kept blindly.
+    EXPECT_EQ(namesRefusedWords({"Groenland", "Koweït", "Bahreïn", "Turkménistan", "Venezuela", "Guatemala",
+                                 "Féroé", "Hawaï", "Dubaï"}),
+              std::set<std::string>{});
+    EXPECT_EQ(namesRefusedWords({"Groënland", "Koweit", "Bahrein", "Vénézuela", "Guatémala", "Féroë"}).size(), 6u);
+}
+
+TEST(NamesDictionary, DepartementsSeatsAndRegionsAreWrittenAsTheDictionaryWritesThem)
+{
+    SKIP_IF_ABSENT(reftool::absentProgram("hunspell", "hunspell"));
+    SKIP_IF_ABSENT(reftool::absentFile("/usr/share/hunspell/fr_FR.dic", "hunspell-fr"));
+    std::vector<std::string> names;
+    for (const geography::Departement& d : geography::departementTable()) {
+        names.push_back(d.name);
+        names.push_back(d.prefecture);
+        names.push_back(d.region);
+    }
+    ASSERT_EQ(names.size(), 3u * geography::kDepartementCount);
+    EXPECT_EQ(namesMisspelt(names), std::set<std::string>{});
+}
+
+}  // namespace
