@@ -339,8 +339,9 @@ inline void checkInPlace(QWidget* window, platform::InputDeclaration* d, const Q
         testsupport::typeOver(typingTarget(control), goods[round % goods.size()]);
         compute(d, window);
         const Shown after = look(window, true);
+        // A box that shows exactly what was typed mirrors the input: it is no answer of it.
         for (auto it = after.texts.cbegin(); it != after.texts.cend(); ++it)
-            if (it.key() != control && before.texts.value(it.key()) != it.value())
+            if (it.key() != control && before.texts.value(it.key()) != it.value() && it.value() != textOf(control))
                 moved << it.key();
         for (auto it = after.pictures.cbegin(); it != after.pictures.cend(); ++it)
             if (before.pictures.value(it.key()) != it.value())
