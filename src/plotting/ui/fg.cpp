@@ -148,10 +148,14 @@ fg::fg(QWidget* parent)
     buildFourier();
 
     // The formula typed directly; the keypad's box shows the same text. An empty formula
-    // draws the remembered ones.
+    // draws the remembered ones. A formula adds its curve to those remembered: the chart is the
+    // user's work, which a refused formula leaves as it is.
     platform::declareText(f1, platform::InputKind::Formula, [](const QString& t) {
         return t.trimmed().isEmpty() || mathlib::FormulaFx(t.toStdString(), platform::decimalSeparator()).valid();
-    })->computedBy(Command1)->samples(QStringLiteral("sin(x)"), QStringLiteral("cos(x)"));
+    })
+        ->computedBy(Command1)
+        ->samples(QStringLiteral("sin(x)"), QStringLiteral("cos(x)"))
+        ->changesInPlace();
     platform::declareAnswerBoxes({f});
     // The range redraws as it is typed.
     platform::declareInput(x1, platform::InputSpec::real());
@@ -260,13 +264,15 @@ std::optional<std::array<double, 2>> fg::range() const
 
 void fg::trace_fonctions()
 {
-    // A formula that does not read, or a range that is not two numbers from the smaller to the
-    // larger, draws nothing: no curve of earlier inputs stays beside it. The remembered
-    // formulas stay for the next drawing.
+    // A formula that does not read is not remembered and changes nothing drawn. A range that is
+    // not two numbers from the smaller to the larger draws nothing: no curve over an earlier
+    // range stays beside it. The remembered formulas stay for the next drawing.
     const auto formula = platform::readTextInput(f1);
+    if (!formula)
+        return;
     const auto ends = range();
     ch1->setColumnCount(0);
-    if (!formula || !ends)
+    if (!ends)
         return;
     FormulaMemory& memory = formules();
     memory.remember(formula->toStdString());
