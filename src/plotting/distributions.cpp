@@ -97,6 +97,8 @@ Sample drawSample(Law law, int n, double a, double b, const platform::UniformDra
         }
         if (std::isfinite(next))
             x = next;
+        else
+            s.complete = false;
         s.values.push_back(x);
         if (bin)
             ++s.counts[static_cast<std::size_t>(*bin)];

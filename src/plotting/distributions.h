@@ -32,6 +32,9 @@ struct Sample {
     std::vector<double> values;           // the n draws x
     std::array<int, kBars + 1> counts{};  // per bar 1..20 (bar 0 counted, never drawn)
     std::array<int, kBars + 1> cumulative{};
+    // False when a value could not be computed (Lambda 0, an overflow): the sample then holds
+    // the previous value in its place and is no sample of the law.
+    bool complete = true;
 };
 
 // n draws of the law with parameters a and b (Min and Max; mean and standard deviation of

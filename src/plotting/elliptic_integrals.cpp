@@ -1,6 +1,7 @@
 #include "plotting/elliptic_integrals.h"
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 #include <numbers>
 
@@ -52,6 +53,15 @@ struct State {
     bool operator==(const State&) const = default;
 };
 
+// Carlson's integrals converge for arguments >= 0 of which at most one is 0; with two zeros
+// they are infinite.
+bool carlsonArguments(double x, double y, double z)
+{
+    if (!(x >= 0 && y >= 0 && z >= 0) || !std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z))
+        return false;
+    return (x == 0) + (y == 0) + (z == 0) <= 1;
+}
+
 // The remainder series shared by RD and RJ.
 double rdSeries(double e2, double e3, double e4, double e5)
 {
@@ -62,6 +72,8 @@ double rdSeries(double e2, double e3, double e4, double e5)
 
 std::optional<double> carlsonRF(double x, double y, double z, int steps)
 {
+    if (!carlsonArguments(x, y, z))
+        return std::nullopt;
     Checked c;
     const double a0 = c.finite((x + y + z) / 3);
     double a = a0, xm = x, ym = y, zm = z;
@@ -85,6 +97,8 @@ std::optional<double> carlsonRF(double x, double y, double z, int steps)
 
 std::optional<double> carlsonRC(double x, double y, int steps)
 {
+    if (!(x >= 0 && y > 0) || !std::isfinite(x) || !std::isfinite(y))
+        return std::nullopt;
     Checked c;
     const double a0 = c.finite((x + 2 * y) / 3);
     double a = a0, xm = x, ym = y;
@@ -105,6 +119,8 @@ std::optional<double> carlsonRC(double x, double y, int steps)
 
 std::optional<double> carlsonRD(double x, double y, double z, int steps)
 {
+    if (!(z > 0) || !carlsonArguments(x, y, z))
+        return std::nullopt;
     Checked c;
     const double a0 = c.finite((x + y + 3 * z) / 5);
     double a = a0, xm = x, ym = y, zm = z, sum = 0;
@@ -132,6 +148,8 @@ std::optional<double> carlsonRD(double x, double y, double z, int steps)
 
 std::optional<double> carlsonRJ(double x, double y, double z, double p, int steps)
 {
+    if (!(p > 0) || !std::isfinite(p) || !carlsonArguments(x, y, z))
+        return std::nullopt;
     Checked c;
     const double a0 = c.finite((x + y + z + 2 * p) / 5);
     const double delta = c.finite((p - x) * (p - y) * (p - z));
@@ -169,6 +187,18 @@ std::optional<double> carlsonRJ(double x, double y, double z, double p, int step
 
 std::optional<double> carlsonRG(double x, double y, double z, int steps)
 {
+    if (!(x >= 0 && y >= 0 && z >= 0) || !std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z))
+        return std::nullopt;
+    // RG is symmetric: the largest argument is taken as z, so that z is 0 only when all are.
+    if (x > z)
+        std::swap(x, z);
+    if (y > z)
+        std::swap(y, z);
+    if (z == 0)
+        return 0.0;
+    // Two zeros: RG(0, 0, z) = √z / 2, where RF and RD are infinite.
+    if (x == 0 && y == 0)
+        return std::sqrt(z) / 2;
     const auto rf = carlsonRF(x, y, z, steps);
     const auto rd = carlsonRD(x, y, z, steps);
     if (!rf || !rd)
@@ -189,8 +219,10 @@ int readStepCount(std::optional<double> boxValue, int previous)
     return n <= 0 ? 30 : n;
 }
 
+// K(1) is infinite: RF(0, 0, 1) gives no value.
 std::optional<double> completeK(double k, int steps) { return carlsonRF(0, 1 - k * k, 1, steps); }
 
+// E(1) = 2 RG(0, 0, 1) = 1.
 std::optional<double> completeE(double k, int steps)
 {
     const auto rg = carlsonRG(0, 1 - k * k, 1, steps);
@@ -272,7 +304,10 @@ std::optional<double> legendre(LegendreKind kind, double a, double k, double n, 
     const double a0 = a - turns * std::numbers::pi;
     double value = 0;
     if (a0 != 0) {
-        const auto part = legendreFolded(kind, std::abs(a0), k, n, steps);
+        // At a quarter turn c = 1 and the folded form needs RF(0, 1 - k², 1) as its complete
+        // form does: E(π/2, 1) = 1 comes from RG, where RF and RD are infinite.
+        const double s = std::sin(std::abs(a0));
+        const auto part = s * s == 1 ? legendreComplete(kind, k, n, steps) : legendreFolded(kind, std::abs(a0), k, n, steps);
         if (!part)
             return std::nullopt;
         value = a0 < 0 ? -*part : *part;

@@ -1,8 +1,10 @@
 #include "plotting/series_list.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
+#include "platform/inputs.h"
 #include "platform/numtext.h"
 
 namespace plotting {
@@ -40,6 +42,24 @@ std::optional<double> radixItem(std::string_view item)
     return std::isfinite(v) ? v : 0.0;
 }
 
+// One typed item: blank for 0, "&H"/"&O" digits, or a whole number text.
+std::optional<double> typedItem(std::string_view item)
+{
+    if (platform::isBlankText(item))
+        return 0.0;
+    const std::size_t first = item.find_first_not_of(" \t");
+    if (item[first] == '&') {
+        std::string_view digits = item.substr(std::min(first + 2, item.size()));
+        while (!digits.empty() && (digits.back() == ' ' || digits.back() == '\t'))
+            digits.remove_suffix(1);
+        const bool hex = first + 1 < item.size() && (item[first + 1] & ~0x20) == 'H';
+        const bool whole =
+            !digits.empty() && digits.find_first_not_of(hex ? "0123456789ABCDEFabcdef" : "01234567") == std::string_view::npos;
+        return whole ? radixItem(item) : std::nullopt;
+    }
+    return platform::readTypedNumber(item);
+}
+
 }  // namespace
 
 double readSeriesItem(std::string_view item)
@@ -47,6 +67,25 @@ double readSeriesItem(std::string_view item)
     if (const auto r = radixItem(item))
         return *r;
     return platform::leadingNumber(item, true);
+}
+
+std::optional<std::vector<double>> readSeriesList(std::string_view text)
+{
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+        text.remove_suffix(1);
+    std::vector<double> values;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = text.find_first_of(";\r\n", start);
+        const auto v = typedItem(text.substr(start, end == std::string_view::npos ? end : end - start));
+        if (!v)
+            return std::nullopt;
+        values.push_back(*v);
+        if (end == std::string_view::npos)
+            break;
+        start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+    }
+    return values;
 }
 
 std::vector<double> parseSeriesList(std::string_view text)

@@ -2,6 +2,7 @@
 // through the clipboard.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,10 @@ namespace plotting {
 // separator, E or D exponents, "&H" and "&O" for hexadecimal and octal digits; an item
 // without a number reads 0.
 std::vector<double> parseSeriesList(std::string_view text);
+
+// The values of a series typed or pasted into a box: as parseSeriesList, but each item must be
+// a number as a user types it (or "&H"/"&O" digits, or blank for 0); empty when one is not.
+std::optional<std::vector<double>> readSeriesList(std::string_view text);
 
 // The leading number of one item, as parseSeriesList reads it.
 double readSeriesItem(std::string_view item);

@@ -36,7 +36,10 @@ std::string factorialText(double n, char sep)
 
 }  // namespace
 
-mathlib::EvalResult evaluaten(std::string_view term, double n, char decimalSep)
+namespace {
+
+// The term with n written in: "N!" as n!, every free N as (n).
+std::string termAt(std::string_view term, double n, char decimalSep)
 {
     std::string t(term);
     for (char& c : t)
@@ -53,7 +56,21 @@ mathlib::EvalResult evaluaten(std::string_view term, double n, char decimalSep)
     }
     replaceAll(t, std::string{kMark, '!'}, factorialText(n, decimalSep));
     replaceAll(t, std::string{kMark}, "(" + platform::formatNumber(n, decimalSep) + ")");
-    return mathlib::evalue(t, decimalSep);
+    return t;
+}
+
+}  // namespace
+
+mathlib::EvalResult evaluaten(std::string_view term, double n, char decimalSep)
+{
+    return mathlib::evalue(termAt(term, n, decimalSep), decimalSep);
+}
+
+bool seriesTermValid(std::string_view term, char decimalSep)
+{
+    if (term.find_first_not_of(" \t\r\n") == std::string_view::npos)
+        return false;
+    return mathlib::FormulaFx(termAt(term, 1, decimalSep), decimalSep).valid();
 }
 
 SeriesSum::SeriesSum(std::string term, double firstIndex, double lastIndex, char decimalSep)

@@ -14,6 +14,10 @@ namespace plotting {
 // "N!" for n! (exponent written as a power of ten); function names read in any case.
 mathlib::EvalResult evaluaten(std::string_view term, double n, char decimalSep = '.');
 
+// True when the term reads as a formula in n (its value at some n may still fail); false for
+// a blank term, an unknown name or a junk token.
+bool seriesTermValid(std::string_view term, char decimalSep = '.');
+
 // The partial sum, one term per step() so that a window can show it growing.
 class SeriesSum {
 public:

@@ -100,10 +100,22 @@ TEST(Distributions, LambdaZeroListsZerosWithTheSameBars)
     EXPECT_EQ(zero.values, std::vector<double>(4, 0.0));
     EXPECT_EQ(sampleText(zero.values, ','), "0;0;0;0");
     EXPECT_EQ(zero.counts, one.counts);
+    // Such a sample is no sample of the law: the window shows none.
+    EXPECT_FALSE(zero.complete);
+    EXPECT_TRUE(one.complete);
     // Exponential values scale with 1/Lambda.
     const Sample four = drawSample(Law::Exponentielle, 4, 0, 4, queue(draws));
     for (std::size_t i = 0; i < 4; ++i)
         EXPECT_DOUBLE_EQ(four.values[i], one.values[i] / 4);
+}
+
+// A value that overflows (exp of a large mean) leaves the sample incomplete.
+TEST(Distributions, OverflowLeavesTheSampleIncomplete)
+{
+    const std::deque<float> draws = {0.3f, 0.7f, 0.2f, 0.9f};
+    EXPECT_FALSE(drawSample(Law::LogNormale, 2, 1000, 1, queue(draws)).complete);
+    EXPECT_FALSE(drawSample(Law::Uniforme, 2, -1e308, 1e308, queue(draws)).complete);
+    EXPECT_TRUE(drawSample(Law::LogNormale, 2, 1, 1, queue(draws)).complete);
 }
 
 TEST(Distributions, EmptySampleAndSizes)

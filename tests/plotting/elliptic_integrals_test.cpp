@@ -81,9 +81,26 @@ TEST(Carlson, FailedStepsGiveNoValue)
     EXPECT_FALSE(plotting::carlsonRF(-1, 1, 2, 30));  // square root of a negative product
     EXPECT_FALSE(plotting::carlsonRF(0, 0, 0, 30));   // division by a zero mean
     EXPECT_FALSE(plotting::carlsonRC(0, 0, 30));
-    EXPECT_FALSE(plotting::carlsonRG(1, 1, 0, 30));   // √(xy/z) with z = 0
+    EXPECT_FALSE(plotting::carlsonRG(-1, 1, 2, 30));
     EXPECT_FALSE(plotting::carlsonRJ(1, 2, 3, -4, 30));
     EXPECT_FALSE(plotting::carlsonRF(1e300, 1e300, 1, 30));  // overflow
+}
+
+// Two zero arguments make RF, RD and RJ infinite: no value, whatever the step count; RG stays
+// finite and is symmetric, a zero in any place included.
+TEST(Carlson, TwoZeroArguments)
+{
+    for (int steps : {5, 30, 32767}) {
+        SCOPED_TRACE(steps);
+        EXPECT_FALSE(plotting::carlsonRF(0, 0, 1, steps));
+        EXPECT_FALSE(plotting::carlsonRF(0, 2, 0, steps));
+        EXPECT_FALSE(plotting::carlsonRD(0, 0, 1, steps));
+        EXPECT_FALSE(plotting::carlsonRJ(0, 0, 1, 2, steps));
+        expectRelative(plotting::carlsonRG(0, 0, 4, steps), 1, 1e-15, "RG(0,0,4)");
+        expectRelative(plotting::carlsonRG(0, 4, 0, steps), 1, 1e-15, "RG(0,4,0)");
+    }
+    expectRelative(plotting::carlsonRG(1, 1, 0, 30), kPi / 4, 1e-14, "RG(1,1,0)");
+    expectRelative(plotting::carlsonRG(16, 0, 16, 30), kPi, 1e-14, "RG(16,0,16)");
 }
 
 TEST(Carlson, AgreesWithBoost)
@@ -184,6 +201,26 @@ TEST(Legendre, UnfoldedAmplitudes)
         const auto whole = plotting::legendre(kind, kPi / 2, 0.5, 0.3, 30);
         ASSERT_TRUE(mirrored && near && whole);
         EXPECT_NEAR(*mirrored, 2 * *whole - *near, 1e-13);
+    }
+}
+
+// k = ±1: K and the quarter-turn F and D are infinite and give no value; E(1) = 1 and
+// E(a, 1) = sin a, F(a, 1) = asinh(tan a) below a quarter turn.
+TEST(Legendre, UnitModulus)
+{
+    for (double k : {1.0, -1.0}) {
+        SCOPED_TRACE(k);
+        EXPECT_FALSE(plotting::completeK(k, 30));
+        expectRelative(plotting::completeE(k, 30), 1, 1e-15, "E(1)");
+        EXPECT_FALSE(plotting::legendre(LegendreKind::F, kPi / 2, k, 0, 30));
+        EXPECT_FALSE(plotting::legendre(LegendreKind::D, kPi / 2, k, 0, 30));
+        expectRelative(plotting::legendre(LegendreKind::E, kPi / 2, k, 0, 30), 1, 1e-15, "E(π/2, 1)");
+        expectRelative(plotting::legendre(LegendreKind::E, kPi, k, 0, 30), 2, 1e-15, "E(π, 1)");
+        for (double a : {0.3, 1.0, -1.2}) {
+            SCOPED_TRACE(a);
+            expectRelative(plotting::legendre(LegendreKind::E, a, k, 0, 30), std::sin(a), 1e-13, "E(a, 1)");
+            expectRelative(plotting::legendre(LegendreKind::F, a, k, 0, 30), std::asinh(std::tan(a)), 1e-13, "F(a, 1)");
+        }
     }
 }
 

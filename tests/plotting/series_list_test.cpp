@@ -3,6 +3,7 @@
 #include "plotting/series_list.h"
 
 #include <cmath>
+#include <optional>
 #include <random>
 #include <sstream>
 
@@ -15,6 +16,39 @@
 namespace {
 
 using namespace plotting;
+
+// A series typed or pasted into the analyser: every item a whole number text (grouped digits,
+// "," or "."), "&H"/"&O" digits, or blank for 0; an item that only starts with a number
+// refuses the whole series.
+TEST(SeriesList, TypedItemsAreReadWhole)
+{
+    struct Case {
+        const char* text;
+        std::optional<std::vector<double>> values;
+    };
+    const Case cases[] = {
+        {"", std::vector<double>{0}},
+        {"5;", std::vector<double>{5, 0}},
+        {"3,25;1", std::vector<double>{3.25, 1}},
+        {" 1 234,5 ; -2", std::vector<double>{1234.5, -2}},
+        {"&H10;&o17;1E2", std::vector<double>{16, 15, 100}},
+        {"1\r\n2\r\n", std::vector<double>{1, 2}},
+        {"1;2x;3", std::nullopt},
+        {"abc", std::nullopt},
+        {"1e", std::nullopt},
+        {"1,2,3", std::nullopt},
+        {"1 2", std::nullopt},
+        {"&H1G", std::nullopt},
+        {"&O9", std::nullopt},
+        {"&H", std::nullopt},
+        {"1;--2", std::nullopt},
+        {"1E999", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(readSeriesList(c.text), c.values);
+    }
+}
 
 TEST(SeriesList, ItemsAsLeadingNumbers)
 {

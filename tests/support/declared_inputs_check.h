@@ -339,8 +339,9 @@ inline void checkInPlace(QWidget* window, platform::InputDeclaration* d, const Q
         testsupport::typeOver(typingTarget(control), goods[round % goods.size()]);
         compute(d, window);
         const Shown after = look(window, true);
+        // A box that shows exactly what was typed mirrors the input: it is no answer of it.
         for (auto it = after.texts.cbegin(); it != after.texts.cend(); ++it)
-            if (it.key() != control && before.texts.value(it.key()) != it.value())
+            if (it.key() != control && before.texts.value(it.key()) != it.value() && it.value() != textOf(control))
                 moved << it.key();
         for (auto it = after.pictures.cbegin(); it != after.pictures.cend(); ++it)
             if (before.pictures.value(it.key()) != it.value())
@@ -442,7 +443,9 @@ inline void checkInput(QWidget* window, platform::InputDeclaration* d, QStringLi
         return;
     }
     // The answers it feeds: what changes from one good value to another, and stays the same when
-    // the same value is computed again (a clock or an animation is not an answer of the input).
+    // the same value is computed again (a clock or an animation is not an answer of the input;
+    // answers drawn at random change at every computation). A box that shows exactly what was
+    // typed, good value after good value, mirrors the input and is no answer of it.
     QString second;
     QList<QWidget*> fedTexts, fedPictures;
     Shown good;
@@ -460,14 +463,17 @@ inline void checkInput(QWidget* window, platform::InputDeclaration* d, QStringLi
             const Shown back = look(window);
             for (auto it = good.texts.cbegin(); it != good.texts.cend(); ++it) {
                 QWidget* w = it.key();
-                if (w != control && first.texts.contains(w) && first.texts[w] != it.value() &&
-                    again.texts.value(w) == it.value() && back.texts.value(w) == first.texts[w])
+                const bool steady = d->answeredAtRandom() ||
+                                    (again.texts.value(w) == it.value() && back.texts.value(w) == first.texts[w]);
+                const bool mirror = first.texts.value(w) == goods[0] && it.value() == second;
+                if (w != control && first.texts.contains(w) && first.texts[w] != it.value() && steady && !mirror)
                     fedTexts << w;
             }
             for (auto it = good.pictures.cbegin(); it != good.pictures.cend(); ++it) {
                 QWidget* w = it.key();
-                if (!first.pictures.contains(w) || again.pictures.value(w) != it.value() ||
-                    back.pictures.value(w) != first.pictures[w])
+                if (!first.pictures.contains(w) ||
+                    (!d->answeredAtRandom() &&
+                     (again.pictures.value(w) != it.value() || back.pictures.value(w) != first.pictures[w])))
                     continue;
                 if (first.pictures[w] != it.value())
                     fedPictures << it.key();

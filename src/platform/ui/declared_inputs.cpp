@@ -99,6 +99,8 @@ InputDeclaration* declareInput(QComboBox* editable, const InputSpec& spec)
     return attach(editable, spec, numberCheck(spec));
 }
 
+InputDeclaration* declareInput(QPlainTextEdit* box, const InputSpec& spec) { return attach(box, spec, numberCheck(spec)); }
+
 InputDeclaration* declareInput(QAbstractSlider* slider, const InputSpec& spec) { return attach(slider, spec, numberCheck(spec)); }
 InputDeclaration* declareInput(QAbstractSpinBox* spin, const InputSpec& spec) { return attach(spin, spec, numberCheck(spec)); }
 
@@ -160,6 +162,12 @@ std::optional<double> readInput(const QComboBox* editable)
 {
     const InputDeclaration* d = numberDeclaration(editable);
     return d ? readInput(editable->currentText().toStdString(), d->spec()) : std::nullopt;
+}
+
+std::optional<double> readInput(const QPlainTextEdit* box)
+{
+    const InputDeclaration* d = numberDeclaration(box);
+    return d ? readInput(box->toPlainText().toStdString(), d->spec()) : std::nullopt;
 }
 
 std::optional<QString> readTextInput(const QLineEdit* box)

@@ -101,11 +101,21 @@ public:
     }
     bool readOnTicks() const { return m_byTicks; }
 
+    // Each computation draws its answers at random (a sample, a throw): the same value computed
+    // twice shows different answers, which are still the ones it feeds.
+    InputDeclaration* answersAtRandom()
+    {
+        m_random = true;
+        return this;
+    }
+    bool answeredAtRandom() const { return m_random; }
+
 private:
     QAbstractButton* m_shownBy = nullptr;
     bool m_inItself = false;
     bool m_inPlace = false;
     bool m_byTicks = false;
+    bool m_random = false;
     QWidget* m_control;
     InputSpec m_spec;
     std::function<bool(const QString&)> m_accepts;
@@ -117,6 +127,8 @@ private:
 // Declares a number box (or an editable combo box, through its line) read under `spec`.
 InputDeclaration* declareInput(QLineEdit* box, const InputSpec& spec);
 InputDeclaration* declareInput(QComboBox* editable, const InputSpec& spec);
+// A number in a multi-line box that looks like a one-line one (boxes the window saving skips).
+InputDeclaration* declareInput(QPlainTextEdit* box, const InputSpec& spec);
 // A slider or spin box holds its own range; it is declared so that tests find it.
 InputDeclaration* declareInput(QAbstractSlider* slider, const InputSpec& spec);
 InputDeclaration* declareInput(QAbstractSpinBox* spin, const InputSpec& spec);
@@ -143,6 +155,7 @@ QList<InputDeclaration*> declaredInputs(const QWidget* window);
 // builds and reads nothing otherwise.
 std::optional<double> readInput(const QLineEdit* box);
 std::optional<double> readInput(const QComboBox* editable);
+std::optional<double> readInput(const QPlainTextEdit* box);
 // Boxes read together: empty when any of them is refused.
 template <std::size_t N>
 std::optional<std::array<double, N>> readInputs(const std::array<const QLineEdit*, N>& boxes)

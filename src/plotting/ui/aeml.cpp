@@ -14,6 +14,7 @@
 #include <QSlider>
 
 #include "platform/ui/canvas.h"
+#include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
 #include "platform/ui/step_runner.h"
 #include "plotting/escape_sets.h"
@@ -133,6 +134,17 @@ aeml::aeml(QWidget* parent)
     linc->setGeometry(630, 38, 84, 22);
     Command2->setGeometry(716, 66, 44, 28);
 
+    // The Julia parameter c: its real and imaginary parts, an empty part 0. A part typed is the
+    // one drawn: typing unticks the random parameter "Alea", which would write over it.
+    for (int k = 5; k <= 6; ++k) {
+        QLineEdit* box = txt[static_cast<std::size_t>(k)];
+        platform::declareInput(box, platform::InputSpec::real().emptyMeans(0))
+            ->computedBy(Command6)
+            ->samples(QStringLiteral("0.3"), QStringLiteral("-0.4"));
+        connect(box, &QLineEdit::textEdited, julia, [this] { julia->setChecked(false); });
+    }
+    platform::declareInput(scp, platform::InputSpec::whole(platform::Domain::wholeRange(10, 100)));
+
     connect(Command3, &QPushButton::clicked, this, &aeml::Command3_Click);
     connect(Command1, &QPushButton::clicked, this, &aeml::Command1_Click);
     connect(Command6, &QPushButton::clicked, this, &aeml::Command6_Click);
@@ -251,19 +263,21 @@ void aeml::Command6_Click()
     const int n = 10 * fmxi->value();
     Complex c;
     if (julia->isChecked()) {
+        // A random parameter, shown in the boxes.
         c = julia_aleatoire(panel->rng, m_height);
+        txt[5]->setText(platform::fmt(c.re));
+        txt[6]->setText(platform::fmt(c.im));
+        txt[5]->setCursorPosition(0);
+        txt[6]->setCursorPosition(0);
     } else {
-        // An empty part reads 0; a part that is not a number draws nothing and keeps its text.
-        const auto re = platform::readBox(txt[5], 0.0), im = platform::readBox(txt[6], 0.0);
-        if (!re || !im)
+        // The boxes as typed, which keep their texts: an empty part is 0; a part that is not a
+        // number draws nothing.
+        const auto parts = platform::readInputs<2>({txt[5], txt[6]});
+        if (!parts)
             return;
-        c.re = *re;
-        c.im = *im;
+        c.re = (*parts)[0];
+        c.im = (*parts)[1];
     }
-    txt[5]->setText(platform::fmt(c.re));
-    txt[6]->setText(platform::fmt(c.im));
-    txt[5]->setCursorPosition(0);
-    txt[6]->setCursorPosition(0);
     auto image = std::make_shared<EscapeImage>(EscapeKind::Julia, m_width, m_height, n, c);
     disconnect(m_job, &FractalJob::finished, this, nullptr);
     connect(m_job, &FractalJob::finished, this, &aeml::escapeEnded);
@@ -283,14 +297,13 @@ void aeml::Command7_Click()
     p->cls();
     panel->seed();
     const int n = 10 * fmxi->value();
-    // The parameter boxes get new numbers (or their own, read and written back); the picture
-    // does not use them.
-    for (int k = 5; k <= 6; ++k) {
-        const double v = julia->isChecked() ? 0.3 + 0.2 * unit_random(panel->rng)
-                                            : platform::readLocale(txt[static_cast<std::size_t>(k)]->text()).value_or(0);
-        txt[static_cast<std::size_t>(k)]->setText(platform::fmt(v));
-        txt[static_cast<std::size_t>(k)]->setCursorPosition(0);
-    }
+    // With "Alea" the parameter boxes get new numbers; else they keep what was typed. The
+    // picture does not use them.
+    if (julia->isChecked())
+        for (int k = 5; k <= 6; ++k) {
+            txt[static_cast<std::size_t>(k)]->setText(platform::fmt(0.3 + 0.2 * unit_random(panel->rng)));
+            txt[static_cast<std::size_t>(k)]->setCursorPosition(0);
+        }
     auto image = std::make_shared<EscapeImage>(EscapeKind::Mandelbrot, m_width, m_height, n);
     disconnect(m_job, &FractalJob::finished, this, nullptr);
     connect(m_job, &FractalJob::finished, this, &aeml::escapeEnded);

@@ -89,9 +89,11 @@ void aeml3d::Command3_Click()
     panel->seed();
     const auto read = panel->parameters();
     if (!read) {
-        // A range that is not a number: no field of earlier ranges stays drawn.
-        *m_field = LyapunovField{};
+        // Refused parameters: no field of earlier ones stays drawn.
+        m_fieldShown = false;
         m_sceneStale = true;
+        frameStep();
+        view->setBusy(false);
         return;
     }
     const LyapunovPanel::Parameters params = *read;
@@ -110,13 +112,25 @@ void aeml3d::ended(bool completed)
 {
     panel->setRunning(false);
     m_sceneStale = true;
-    if (completed)
-        view->start();  // set-up, busy cleared, a frame every 100 ms
     // After a stop the view stays still until a computation completes.
+    if (!completed)
+        return;
+    m_fieldShown = true;
+    frameStep();  // the new field is the scene at once
+    if (m_viewStarted) {
+        view->setBusy(false);
+    } else {
+        view->start();  // set-up, busy cleared, a frame every 100 ms
+        m_viewStarted = true;
+    }
 }
 
 void aeml3d::frameStep()
 {
+    if (!m_fieldShown) {
+        m_scene.clear();
+        return;
+    }
     const int scheme = panel->scheme();
     if (!m_sceneStale && m_sceneSize == m_size && m_sceneScheme == scheme)
         return;

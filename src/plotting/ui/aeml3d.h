@@ -51,6 +51,8 @@ private:
     // The scene is made again only when the grid, its size or the scheme changed.
     int m_sceneSize = 0, m_sceneScheme = -1;
     bool m_sceneStale = true;
+    bool m_fieldShown = true;   // false after refused parameters: no field is drawn
+    bool m_viewStarted = false;  // the view turns from the first completed grid on
 };
 
 }  // namespace plotting

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "platform/ui/canvas.h"
+#include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
 #include "plotting/distributions.h"
 #include "plotting/ui/histo.h"
@@ -27,6 +28,7 @@ using platform::kBlue;
 // The pictures, in twips.
 constexpr int kPictureWidth = 5445;
 constexpr int kPictureHeight = 2940;
+constexpr double kMostItems = 32767;  // items in one sample
 
 QLineEdit* box(const char* name, QWidget* parent)
 {
@@ -107,6 +109,12 @@ alea::alea(std::uint32_t seed, QWidget* parent)
     layout->addLayout(left);
     layout->addLayout(right);
 
+    // The law's two parameters and the sample size; each draw is a new sample.
+    for (QLineEdit* e : {a, b})
+        platform::declareInput(e, platform::InputSpec::real().emptyMeans(0))->computedBy(Command2)->answersAtRandom();
+    platform::declareInput(nt, platform::InputSpec::count(kMostItems))->computedBy(Command2)->answersAtRandom();
+    platform::declareAnswerBoxes({r});
+
     connect(Command2, &QPushButton::clicked, this, &alea::tract);
     connect(Command3, &QPushButton::clicked, this, &alea::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &alea::Command4_Click);
@@ -143,20 +151,20 @@ void alea::loi_Click(int index)
 
 void alea::tract()
 {
-    Picture1->cls();
-    Picture2->cls();
-    r->setPlainText(QString());
-    // An empty box reads 0; a text that is not a number, a size beyond 16 bits or a Lambda of 0
-    // draws nothing.
+    platform::clearAnswers({Picture1, Picture2, r});
+    // An empty parameter is 0; a text that is not a number, a size that is not a whole number
+    // from 1 to 32767, or a sample with a value that cannot be computed (Lambda 0, an
+    // overflow) draws nothing.
     const Law law = static_cast<Law>(m_law);
-    const auto count = platform::readBox(nt, 0.0);
-    const auto size = count ? sampleSize(*count) : std::nullopt;
-    const auto A = law == Law::Exponentielle ? std::optional(0.0) : platform::readBox(a, 0.0);
-    const auto B = platform::readBox(b, 0.0);
-    if (!size || !A || !B || (law == Law::Exponentielle && *B == 0))
+    const auto count = platform::readInput(nt);
+    const auto A = law == Law::Exponentielle ? std::optional(0.0) : platform::readInput(a);
+    const auto B = platform::readInput(b);
+    if (!count || !A || !B)
         return;
-    m_size = *size;
-    const Sample s = drawSample(law, m_size, *A, *B, m_random->draw());
+    const Sample s = drawSample(law, static_cast<int>(*count), *A, *B, m_random->draw());
+    if (!s.complete)
+        return;
+    m_size = static_cast<int>(*count);
     r->setPlainText(QString::fromStdString(sampleText(s.values, platform::decimalSeparator())));
 
     // Both pictures use the size of the first, in twips.

@@ -10,6 +10,7 @@
 #include <QScrollBar>
 
 #include "platform/ui/canvas.h"
+#include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
 #include "plotting/ui/wav_dialog.h"
 #include "shell/ui/app_state.h"
@@ -100,6 +101,9 @@ fft::fft(QWidget* parent)
         bar->setValue(0);
         platform::setGeometryTwips(bar, x + 1200, y + 15, 2460, 255);
         connect(bar, &QScrollBar::valueChanged, this, &fft::fourt);
+        // The bar sets the coefficient; its box shows it.
+        platform::declareInput(bar, platform::InputSpec::whole(platform::Domain::wholeRange(-50, 50)));
+        platform::declareAnswerBoxes({box});
         (letter == 'a' ? va : vb)[static_cast<std::size_t>(i)] = box;
         (letter == 'a' ? ha : hb)[static_cast<std::size_t>(i)] = bar;
     };
@@ -149,16 +153,16 @@ void fft::Command2_Click()
 
 void fft::fourt()
 {
+    // The coefficients are the bars' (their boxes show them with a point).
     std::array<double, 7> a{}, b{};
+    const auto text = [](double v) { return platform::fmt(v).replace(QLatin1Char(','), QLatin1Char('.')); };
     for (int i = 0; i <= 6; ++i) {
-        const auto text = [](const QScrollBar* bar) {
-            return platform::fmt(bar->value() / 10.0).replace(QLatin1Char(','), QLatin1Char('.'));
-        };
-        va[static_cast<std::size_t>(i)]->setText(text(ha[static_cast<std::size_t>(i)]));
-        a[static_cast<std::size_t>(i)] = platform::val(va[static_cast<std::size_t>(i)]->text(), true);
+        const auto k = static_cast<std::size_t>(i);
+        a[k] = ha[k]->value() / 10.0;
+        va[k]->setText(text(a[k]));
         if (i > 0) {
-            vb[static_cast<std::size_t>(i)]->setText(text(hb[static_cast<std::size_t>(i)]));
-            b[static_cast<std::size_t>(i)] = platform::val(vb[static_cast<std::size_t>(i)]->text(), true);
+            b[k] = hb[k]->value() / 10.0;
+            vb[k]->setText(text(b[k]));
         }
     }
     // All coefficients 0: nothing to scale, the previous signal is drawn again.

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "platform/ui/chart.h"
+#include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
 #include "plotting/ui/formula_keypad_panel.h"
 #include "shell/ui/window_registry.h"
@@ -146,6 +147,27 @@ fg::fg(QWidget* parent)
 
     buildFourier();
 
+    // The formula typed directly; the keypad's box shows the same text. An empty formula
+    // draws the remembered ones. A formula adds its curve to those remembered: the chart is the
+    // user's work, which a refused formula leaves as it is.
+    platform::declareText(f1, platform::InputKind::Formula, [](const QString& t) {
+        return t.trimmed().isEmpty() || mathlib::FormulaFx(t.toStdString(), platform::decimalSeparator()).valid();
+    })
+        ->computedBy(Command1)
+        ->samples(QStringLiteral("sin(x)"), QStringLiteral("cos(x)"))
+        ->changesInPlace();
+    platform::declareAnswerBoxes({f});
+    // The range redraws as it is typed.
+    platform::declareInput(x1, platform::InputSpec::real());
+    platform::declareInput(x2, platform::InputSpec::real());
+    // The remembered formulas, one of which the forget-one button removes.
+    platform::declareAnswerBoxes({ex[3]->lineEdit()});
+    for (int k = 0; k <= 6; ++k) {
+        platform::declareInput(ha[static_cast<std::size_t>(k)], platform::InputSpec::whole(platform::Domain::wholeRange(-50, 50)));
+        if (k > 0)
+            platform::declareInput(hb[static_cast<std::size_t>(k)], platform::InputSpec::whole(platform::Domain::wholeRange(-50, 50)));
+    }
+
     connect(Command1, &QPushButton::clicked, this, &fg::trace_fonctions);
     connect(Command2, &QPushButton::clicked, this, &fg::unload);
     connect(Command3, &QPushButton::clicked, this, [this] {
@@ -232,15 +254,31 @@ void fg::rangeChanged(QPlainTextEdit* box, QString& last)
     trace_fonctions();
 }
 
+std::optional<std::array<double, 2>> fg::range() const
+{
+    const auto from = platform::readInput(x1), to = platform::readInput(x2);
+    if (!from || !to || !(*from < *to))
+        return std::nullopt;
+    return std::array<double, 2>{*from, *to};
+}
+
 void fg::trace_fonctions()
 {
-    FormulaMemory& memory = formules();
-    memory.remember(f->toPlainText().toStdString());
-    const int rows = ch1->rowCount();
+    // A formula that does not read is not remembered and changes nothing drawn. A range that is
+    // not two numbers from the smaller to the larger draws nothing: no curve over an earlier
+    // range stays beside it. The remembered formulas stay for the next drawing.
+    const auto formula = platform::readTextInput(f1);
+    if (!formula)
+        return;
+    const auto ends = range();
     ch1->setColumnCount(0);
+    if (!ends)
+        return;
+    FormulaMemory& memory = formules();
+    memory.remember(formula->toStdString());
+    const int rows = ch1->rowCount();
     ch1->setRepaint(false);
-    const PlotGrid grid = plotFormulas(memory, platform::readLocale(x1->toPlainText()),
-                                       platform::readLocale(x2->toPlainText()), rows, platform::decimalSeparator());
+    const PlotGrid grid = plotFormulas(memory, (*ends)[0], (*ends)[1], rows, platform::decimalSeparator());
     for (std::size_t k = 0; k < grid.columns.size(); ++k) {
         const int column = static_cast<int>(k) + 1;
         ch1->setColumnCount(column);
@@ -262,30 +300,31 @@ void fg::trace_fonctions()
 
 void fg::fourt()
 {
+    // The coefficients are the sliders' (their boxes show them with a point).
     FourierCoefficients c;
     for (int k = 0; k <= 6; ++k) {
         const auto i = static_cast<std::size_t>(k);
-        va[i]->setText(pointText(ha[i]->value() / 10.0));
-        if (k > 0)
-            vb[i]->setText(pointText(hb[i]->value() / 10.0));
-    }
-    for (int k = 0; k <= 6; ++k) {
-        const auto i = static_cast<std::size_t>(k);
-        c.a[i] = platform::val(va[i]->text());
-        if (k > 0)
-            c.b[i] = platform::val(vb[i]->text());
+        c.a[i] = ha[i]->value() / 10.0;
+        va[i]->setText(pointText(c.a[i]));
+        if (k > 0) {
+            c.b[i] = hb[i]->value() / 10.0;
+            vb[i]->setText(pointText(c.b[i]));
+        }
     }
     setBoxText(f, QString::fromStdString(fourierFormula(c)));
     setBoxText(x1, QStringLiteral("-10"));
     setBoxText(x2, QStringLiteral("10"));
 
+    const auto ends = range();
+    if (!ends) {
+        ch1->setColumnCount(0);
+        return;
+    }
     ch1->setRepaint(false);
     ch1->setColumnCount(1);
     ch1->setColumn(1);
     const int rows = ch1->rowCount();
-    const auto from = platform::readLocale(x1->toPlainText());
-    const auto to = platform::readLocale(x2->toPlainText());
-    const std::vector<double> xs = fourierAbscissae(from.value_or(0), to.value_or(0), rows);
+    const std::vector<double> xs = fourierAbscissae((*ends)[0], (*ends)[1], rows);
     for (int j = 1; j <= rows; ++j) {
         const double x = xs[static_cast<std::size_t>(j - 1)];
         ch1->setCell(j, 1, fourierValue(c, x));

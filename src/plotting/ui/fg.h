@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 #include <QString>
 
@@ -69,6 +70,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The range's two ends, the first below the second; empty when it is not one.
+    std::optional<std::array<double, 2>> range() const;
     void buildFourier();
     void rangeChanged(QPlainTextEdit* box, QString& last);
     void fillRememberedList();

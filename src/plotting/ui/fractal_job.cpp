@@ -1,12 +1,14 @@
 #include "plotting/ui/fractal_job.h"
 
+#include <chrono>
+
 #include <QWidget>
 
 #include "platform/ui/step_runner.h"
 
 namespace plotting {
 
-FractalJob::FractalJob(QWidget* owner) : QObject(owner), m_watch(new platform::StepRunner(owner, 20))
+FractalJob::FractalJob(QWidget* owner) : QObject(owner), m_watch(new platform::StepRunner(owner))
 {
     connect(m_watch, &platform::StepRunner::finished, this, [this](bool watchedToEnd) {
         join();
@@ -32,9 +34,15 @@ bool FractalJob::start(Work work)
         m_completed = work(m_stop, m_done);
         m_ended.store(true, std::memory_order_release);
     });
+    // The watch is the run of the window's steps that lasts as long as the work: each step
+    // reports the progress and waits a little for the worker, so the event loop gets its turn
+    // between slices and the thread that watches does not spin.
     m_watch->start([this] {
         emit progress(m_done.load());
-        return !m_ended.load(std::memory_order_acquire);
+        if (m_ended.load(std::memory_order_acquire))
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        return true;
     });
     return true;
 }

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
 #include "platform/ui/step_runner.h"
 #include "plotting/ui/formula_keypad_panel.h"
@@ -35,7 +36,9 @@ const char* const kSeriesExamples[] = {
     "2*f!(2*n)/((2^(2*n))*((n!)^2)*((2*n)+1))",
 };
 
-constexpr int kShowEveryMs = 40;  // the sum box is rewritten at most this often while summing
+constexpr int kShowEveryMs = 40;
+// The indices a sum runs between: numbers that still step by 1.
+const platform::Domain kIndices = platform::Domain::closed(-1e15, 1e15);  // the sum box is rewritten at most this often while summing
 
 }  // namespace
 
@@ -104,6 +107,17 @@ fs::fs(QWidget* parent) : ToolWindow(QStringLiteral("fs"), QStringLiteral("Séri
     grid->setColumnStretch(2, 1);
     resize(760, 300);
 
+    // The term typed directly (the keypad's box shows the same text), the first and last index.
+    platform::declareText(f1, platform::InputKind::Formula, [](const QString& t) {
+        return seriesTermValid(t.toStdString(), platform::decimalSeparator());
+    })->computedBy(Command1)->samples(QStringLiteral("1/n"), QStringLiteral("1/(2^n)"));
+    platform::declareAnswerBoxes({f, s, ss});
+    // For tests, the indices are given their samples beside the first example's term.
+    for (QPlainTextEdit* index : {n0, n})
+        platform::declareInput(index, platform::InputSpec::real(kIndices))
+            ->computedBy(Command1)
+            ->withOthers({{f1, QString::fromUtf8(kSeriesExamples[0])}});
+
     connect(Command1, &QPushButton::clicked, this, &fs::calcule_serie);
     connect(Command3, &QPushButton::clicked, this, &fs::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &fs::Command4_Click);
@@ -132,15 +146,16 @@ void fs::calcule_serie()
 {
     if (runner->busy())
         return;  // one sum at a time
-    // The results belong to these indices: an index that is not a number sums nothing.
-    setBoxText(s, QString());
-    setBoxText(ss, QString());
-    const auto first = platform::readLocale(n0->toPlainText());
-    const auto last = platform::readLocale(n->toPlainText());
-    if (!first || !last)
+    // The results belong to this term and these indices: a term that does not read, or an index
+    // that is not a number within 10^15 of 0, sums nothing.
+    platform::clearAnswers({s, ss});
+    const auto term = platform::readTextInput(f1);
+    const auto first = platform::readInput(n0);
+    const auto last = platform::readInput(n);
+    if (!term || !first || !last)
         return;
     const char sep = platform::decimalSeparator();
-    m_sum = std::make_unique<SeriesSum>(f->toPlainText().toStdString(), *first, *last, sep);
+    m_sum = std::make_unique<SeriesSum>(term->toStdString(), *first, *last, sep);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     auto shown = std::make_shared<QElapsedTimer>();
     shown->start();
@@ -171,30 +186,25 @@ void fs::Command3_Click()
 {
     if (runner->busy())
         return;
-    const auto v = platform::readLocale(n->toPlainText());
-    if (!v) {
-        calcule_serie();  // empties the results of an index that is not a number
-        return;
-    }
-    n->setPlainText(platform::fmt(*v + 1));
-    calcule_serie();
+    const auto v = platform::readInput(n);
+    if (v)
+        n->setPlainText(platform::fmt(*v + 1));
+    calcule_serie();  // an index that does not read sums nothing
 }
 
 void fs::Command4_Click()
 {
     if (runner->busy())
         return;
-    const auto v = platform::readLocale(n->toPlainText());
-    if (!v) {
-        calcule_serie();  // empties the results of an index that is not a number
-        return;
+    const auto v = platform::readInput(n);
+    const auto first = platform::readInput(n0);
+    if (v && first) {
+        if (*v - 1 < *first)
+            n->setPlainText(n0->toPlainText());
+        else
+            n->setPlainText(platform::fmt(*v - 1));
     }
-    const auto first = platform::readLocale(n0->toPlainText());
-    if (first && *v - 1 < *first)
-        n->setPlainText(n0->toPlainText());
-    else
-        n->setPlainText(platform::fmt(*v - 1));
-    calcule_serie();
+    calcule_serie();  // an index that does not read sums nothing
 }
 
 void fs::ex_Click(int index)

@@ -1,6 +1,8 @@
 #include "plotting/ui/fspi.h"
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -11,7 +13,9 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "platform/numtext.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
 #include "platform/ui/step_runner.h"
 #include "shell/ui/app_state.h"
@@ -24,10 +28,12 @@ constexpr int kFieldWidth = 9360;
 constexpr int kFieldHeight = 6960;
 constexpr int kLines = 12;
 constexpr int kSlowIncrements = 10000;
-// The slow animation: this many increments per timer tick of kTickMs, about a second a throw.
-constexpr int kIncrementsPerTick = 100;
-constexpr int kTickMs = 10;
+// The slow animation: the needle moves every kMoveMs by this many increments, about a second
+// a throw.
+constexpr int kIncrementsPerMove = 100;
+constexpr int kMoveMs = 10;
 const QString kSection = QStringLiteral("pia");
+constexpr double kMostThrows = 1e9;  // needles in one press
 
 QLineEdit* box(const char* name, const char* text, QWidget* parent)
 {
@@ -105,14 +111,13 @@ fspi::fspi(QWidget* parent)
     layout->addWidget(field);
     layout->addLayout(panel);
 
+    // How many needles one press throws; the totals and the estimate are the program's.
+    platform::declareInput(nbl, platform::InputSpec::count(kMostThrows))->computedBy(Command7)->answersAtRandom();
+    platform::declareAnswerBoxes({nlt, nlc, pia, erp});
+
     connect(Command7, &QPushButton::clicked, this, &fspi::lancer_aiguilles);
     connect(Command1, &QPushButton::clicked, this, &fspi::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &fspi::unload);
-    connect(nbl, &QLineEdit::textChanged, this, [this](const QString& text) {
-        const auto n = platform::readLocale(text);
-        if (!n || *n > 10)
-            r->setChecked(true);
-    });
     showNeedle();
 }
 
@@ -136,17 +141,29 @@ void fspi::showNeedle()
     n.y2 = m_needle.y2;
     n.colour = platform::vbRgb(192, 0, 0);
     n.widthPx = 2;
-    lines.push_back(n);
+    if (m_needleShown)
+        lines.push_back(n);
     field->setLineElements(std::move(lines));
 }
 
 void fspi::showTotals()
 {
-    const double a = shell::get_param_num(kSection, QStringLiteral("nlt"), 0);
-    const double b = shell::get_param_num(kSection, QStringLiteral("nlc"), 0);
+    const double a = storedTotal(QStringLiteral("nlt"));
+    const double b = storedTotal(QStringLiteral("nlc"));
     nlt->setText(platform::fmt(a));
     nlc->setText(platform::fmt(b));
     showEstimate(a, b, false);
+}
+
+double fspi::storedTotal(const QString& key) { return shell::get_param_num(kSection, key, 0); }
+
+void fspi::showCount(const QString& text)
+{
+    // A count the user typed during the run is left as typed.
+    if (nbl->text() != m_countShown)
+        return;
+    nbl->setText(text);
+    m_countShown = text;
 }
 
 void fspi::showEstimate(double a, double b, bool signedError)
@@ -158,7 +175,8 @@ void fspi::showEstimate(double a, double b, bool signedError)
         return;
     }
     pia->setText(platform::fmt(*p));
-    if (const auto shown = platform::readLocale(pia->text()))
+    // The error of the estimate as shown (the program wrote the box).
+    if (const auto shown = platform::readNumber(pia->text().toStdString()))
         erp->setText(platform::fmt(piErrorPercent(*shown, signedError)));
 }
 
@@ -171,7 +189,7 @@ void fspi::Command1_Click()
     // The reset stops a run first: its throws would go on adding to the new totals.
     if (runner->busy()) {
         runner->stop();
-        nbl->setText(platform::fmt(m_count));
+        showCount(m_countTyped);
     }
     shell::set_param(kSection, QStringLiteral("nlt"), 0);
     shell::set_param(kSection, QStringLiteral("nlc"), 0);
@@ -180,15 +198,32 @@ void fspi::Command1_Click()
 
 void fspi::lancer_aiguilles()
 {
+    // During a run the box shows the throws still to come: pressing again changes nothing.
+    if (runner->busy() && nbl->text() == m_countShown)
+        return;
+    // A count that is not a whole number from 1 throws nothing: the throws of a run stop, the
+    // totals, the estimate and the needle of earlier throws are not shown beside it.
+    const auto count = platform::readInput(nbl);
+    if (!count) {
+        runner->stop();
+        platform::clearAnswers({nlt, nlc, pia, erp});
+        m_needleShown = false;
+        showNeedle();
+        return;
+    }
     if (runner->busy())
         return;  // one run at a time
+    // More than 10 throws go fast. (Ticked by the throw, not by the typing, so that a count
+    // typed on the way to one that is refused changes nothing.)
+    if (*count > 10)
+        r->setChecked(true);
     shell::play_sound(QStringLiteral("WILDEEP.WAV"));
-    m_count = throwCount(platform::val(nbl->text(), true));
-    nbl->setText(platform::fmt(m_count));
+    m_count = *count;
+    m_countTyped = nbl->text();
+    m_countShown = m_countTyped;
     m_random->reseed();
     m_done = 0;
     m_steps = 0;
-    runner->setInterval(0);
     runner->start([this] { return step(); });
 }
 
@@ -196,22 +231,22 @@ void fspi::throwOne()
 {
     const NeedleThrow t = throwNeedle(*m_random);
     ++m_done;
-    // The totals are the boxes' numbers; a box that does not read takes the stored total.
-    const double a = platform::readLocale(nlt->text()).value_or(shell::get_param_num(kSection, QStringLiteral("nlt"), 0)) + 1;
-    const double b = platform::readLocale(nlc->text()).value_or(shell::get_param_num(kSection, QStringLiteral("nlc"), 0))
-        + (t.crossed ? 1 : 0);
+    // The totals are the stored ones; the boxes only show them.
+    const double a = storedTotal(QStringLiteral("nlt")) + 1;
+    const double b = storedTotal(QStringLiteral("nlc")) + (t.crossed ? 1 : 0);
     nlt->setText(platform::fmt(a));
     nlc->setText(platform::fmt(b));
     showEstimate(a, b, true);
-    nbl->setText(platform::fmt(m_count - m_done));
+    showCount(platform::fmt(m_count - m_done));
     shell::set_param(kSection, QStringLiteral("nlt"), a);
     shell::set_param(kSection, QStringLiteral("nlc"), b);
 
     m_from = m_needle;
     m_to = t.needle;
+    m_needleShown = true;
     m_k = 0;
     m_steps = r->isChecked() ? 1 : kSlowIncrements;
-    runner->setInterval(m_steps == 1 ? 0 : kTickMs);
+    m_clock.start();
 }
 
 bool fspi::step()
@@ -220,7 +255,13 @@ bool fspi::step()
         throwOne();
         return true;
     }
-    m_k = std::min(m_k + (m_steps == 1 ? 1 : kIncrementsPerTick), m_steps);
+    // The slow needle moves with the clock; between its moves the step gives the time back.
+    const int k = m_steps == 1 ? 1 : static_cast<int>(std::min<qint64>(m_steps, m_clock.elapsed() / kMoveMs * kIncrementsPerMove));
+    if (k == m_k) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return true;
+    }
+    m_k = k;
     m_needle = needleAt(m_from, m_to, m_k, m_steps);
     if (m_k >= m_steps) {
         m_needle = m_to;
@@ -230,7 +271,7 @@ bool fspi::step()
     }
     showNeedle();
     if (m_steps == 0 && m_done >= m_count) {
-        nbl->setText(platform::fmt(m_count));
+        showCount(m_countTyped);
         return false;
     }
     return true;

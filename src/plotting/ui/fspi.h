@@ -4,6 +4,9 @@
 
 #include <memory>
 
+#include <QElapsedTimer>
+#include <QString>
+
 #include "plotting/buffon.h"
 #include "shell/ui/tool_window.h"
 
@@ -52,6 +55,9 @@ private:
     void showNeedle();
     void showTotals();
     void showEstimate(double a, double b, bool signedError);  // pia and erp from the totals
+    static double storedTotal(const QString& key);             // "nlt" or "nlc"
+    // The throws still to come, in the count box, unless the user has typed there since.
+    void showCount(const QString& text);
 
     std::unique_ptr<platform::UniformSource> m_random;
     Needle m_needle{6600, 6780, 7200, 6780};
@@ -60,6 +66,10 @@ private:
     double m_done = 0;
     int m_k = 0;         // animation increments made
     int m_steps = 0;     // animation increments of this throw; 0 between throws
+    QString m_countTyped;  // the count box's text when the run started
+    QString m_countShown;  // what the run last wrote there
+    bool m_needleShown = true;
+    QElapsedTimer m_clock;  // since the slow needle set off
 };
 
 }  // namespace plotting

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "platform/ui/canvas.h"
+#include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
 #include "platform/ui/step_runner.h"
 #include "plotting/composed_graph.h"
@@ -122,6 +123,14 @@ gr_fg::gr_fg(QWidget* parent)
     layout->addLayout(ranges);
     layout->addWidget(p, 0, Qt::AlignHCenter);
 
+    // The intervals of u and v: an empty end is 0.
+    for (QLineEdit* e : {x1, x2, y1, y2})
+        platform::declareInput(e, platform::InputSpec::real().emptyMeans(0))->computedBy(Command1);
+    for (int k = 0; k < 2; ++k) {
+        platform::declareInput(sa[static_cast<std::size_t>(k)], platform::InputSpec::whole(platform::Domain::wholeRange(0, 10)));
+        platform::declareInput(sb[static_cast<std::size_t>(k)], platform::InputSpec::whole(platform::Domain::wholeRange(0, 10)));
+    }
+
     connect(Command1, &QPushButton::clicked, this, &gr_fg::trace_compose);
     connect(Command2, &QPushButton::clicked, this, &gr_fg::unload);
     connect(Command3, &QPushButton::clicked, this, [] {
@@ -134,13 +143,14 @@ gr_fg::gr_fg(QWidget* parent)
     });
     connect(runner, &platform::StepRunner::finished, this, &gr_fg::finish);
 
-    // Load: the lists (nothing chosen) and the axes across the picture's middle.
+    // Load: the lists, opening on a sine of x and a cosine of y (so that the intervals draw a
+    // curve at once), and the axes across the picture's middle.
     for (int i = 0; i < kComposedFunctions; ++i) {
         ex[0]->addItem(QString::fromStdString(composedCaption(i, false)));
         ex[1]->addItem(QString::fromStdString(composedCaption(i, true)));
     }
-    ex[0]->setCurrentIndex(-1);
-    ex[1]->setCurrentIndex(-1);
+    ex[0]->setCurrentIndex(0);
+    ex[1]->setCurrentIndex(1);
     const QSize outer = p->outerSize() * platform::kTwipsPerPixel;
     platform::LineElement vertical, horizontal;
     vertical.x1 = vertical.x2 = outer.width() / 2.0;
@@ -168,13 +178,16 @@ void gr_fg::trace_compose()
     if (runner->busy())
         return;  // one drawing at a time
     p->cls();
-    // An empty interval box reads 0; one that is not a number draws nothing.
-    const auto from = platform::readBox(x1, 0.0), to = platform::readBox(x2, 0.0);
-    const auto below = platform::readBox(y1, 0.0), above = platform::readBox(y2, 0.0);
-    if (!from || !to || !below || !above)
+    // An empty interval end is 0; an end that is not a number, or an interval whose start is not
+    // below its end, draws nothing.
+    const auto ends = platform::readInputs<4>({x1, x2, y1, y2});
+    if (!ends)
+        return;
+    const auto [from, to, below, above] = *ends;
+    if (!(from < to && below < above))
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    m_trace = std::make_unique<ComposedTrace>(p->scaleWidth(), p->scaleHeight(), *from, *to, *below, *above);
+    m_trace = std::make_unique<ComposedTrace>(p->scaleWidth(), p->scaleHeight(), from, to, below, above);
     runner->start([this] {
         // The lists and sliders are read again at every point.
         if (const auto s = m_trace->step(choice(0), choice(1)))

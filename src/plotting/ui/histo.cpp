@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "platform/ui/canvas.h"
+#include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
 #include "plotting/series_analysis.h"
 #include "plotting/series_list.h"
@@ -31,6 +32,7 @@ using platform::kBlack;
 using platform::kBlue;
 using platform::kRed;
 constexpr platform::VbColour kGreen = platform::vbRgb(64, 128, 64);
+constexpr double kMostItems = 32767;  // random items in one series
 
 using platform::namedBox;
 // A value that is not finite is never written: the box is emptied rather than left with an
@@ -121,6 +123,14 @@ histo::histo(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
 
+    // The series, every item a number (an empty item is 0); the count of random items.
+    platform::declareText(r, platform::InputKind::Text, [](const QString& t) {
+        return readSeriesList(t.toStdString()).has_value();
+    })->computedBy(Command2)->samples(QStringLiteral("1;2;3"), QStringLiteral("4;2;7;1"));
+    platform::declareInput(nbi, platform::InputSpec::count(kMostItems))->computedBy(Command1)->answersAtRandom();
+    platform::declareInput(a, platform::InputSpec::whole(platform::Domain::wholeRange(0, 100)));
+    platform::declareAnswerBoxes({m, e, t, ma, ra, rb});
+
     connect(Command2, &QPushButton::clicked, this, &histo::analyse_historique);
     connect(Command1, &QPushButton::clicked, this, &histo::Command1_Click);
     connect(Command3, &QPushButton::clicked, this, &histo::Command3_Click);
@@ -130,9 +140,21 @@ histo::~histo() = default;
 
 void histo::onActivated() { nbi->setText(QStringLiteral("100")); }
 
+void histo::emptyResults()
+{
+    platform::clearAnswers({m, e, t, ma, ra, rb, Picture1});
+}
+
 void histo::analyse_historique()
 {
-    const std::vector<double> v = parseSeriesList(r->toPlainText().toStdString());
+    // A series with an item that is not a number analyses nothing.
+    const auto text = platform::readTextInput(r);
+    const auto read = text ? readSeriesList(text->toStdString()) : std::nullopt;
+    if (!read) {
+        emptyResults();
+        return;
+    }
+    const std::vector<double>& v = *read;
     const SeriesAnalysis s = analyseSeries(v, a->value() / 100.0);
     const double n = static_cast<double>(v.size());
 
@@ -184,12 +206,11 @@ histo* histo::analyse_list(const QString& list)
 void histo::Command1_Click()
 {
     r->setPlainText(QString());
-    // An empty count draws no item; a count that is not a number analyses nothing, and the
-    // results and drawing of the earlier series go.
-    const auto count = platform::readBox(nbi, 0.0);
+    // A count that is not a whole number from 1 draws no series: the results and drawing of
+    // the earlier series go.
+    const auto count = platform::readInput(nbi);
     if (!count) {
-        platform::clearAnswers({m, e, t, ma, ra, rb});
-        Picture1->cls();
+        emptyResults();
         return;
     }
     r->setPlainText(QString::fromStdString(randomSeriesText(*count, m_random->draw(), platform::decimalSeparator())));

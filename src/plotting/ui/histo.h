@@ -50,6 +50,8 @@ protected:
     void onActivated() override;
 
 private:
+    void emptyResults();  // the numbers and the drawing
+
     std::unique_ptr<platform::UniformSource> m_random;
 };
 

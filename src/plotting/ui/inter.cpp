@@ -11,7 +11,9 @@
 #include <QTextOption>
 #include <QVBoxLayout>
 
+#include "platform/numtext.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
 #include "plotting/bezier.h"
 #include "plotting/ui/histo.h"
@@ -106,6 +108,13 @@ inter::inter(QWidget* parent)
     layout->addLayout(top);
     layout->addLayout(lists);
 
+    // The area's width and height in its own units; the place of a marker, and the curve's
+    // coordinates, are answers the program writes.
+    const platform::Domain size{0, 1e15, true, false, false};  // units that stay finite on screen
+    platform::declareInput(l[0], platform::InputSpec::real(size));
+    platform::declareInput(l[1], platform::InputSpec::real(size));
+    platform::declareAnswerBoxes({l[2], l[3], xt, yt});
+
     connect(Command1, &QPushButton::clicked, this, &inter::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &inter::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &inter::trace_bezier);
@@ -122,8 +131,10 @@ inter::inter(QWidget* parent)
     l[0]->setText(platform::fmt(Picture1->scaleWidth(), true));
     l[1]->setText(platform::fmt(Picture1->scaleHeight(), true));
     showPlace(0);
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 2; ++i)
         connect(l[static_cast<std::size_t>(i)], &QLineEdit::textChanged, this, [this, i] { l_Change(i); });
+    for (int i = 2; i < 4; ++i)
+        connect(l[static_cast<std::size_t>(i)], &QLineEdit::textChanged, this, [this, i] { placeChanged(i); });
     showMarkers();
 }
 
@@ -167,6 +178,7 @@ void inter::showMarkers()
 
 void inter::showPlace(int i)
 {
+    m_placeShown = i;
     const QPointF c = centre(i);
     m_writingPlace = true;
     l[2]->setText(platform::fmt(c.x(), true));
@@ -174,24 +186,40 @@ void inter::showPlace(int i)
     m_writingPlace = false;
 }
 
-void inter::l_Change(int index)
+void inter::placeChanged(int index)
 {
-    const double v = platform::val(l[static_cast<std::size_t>(index)]->text(), true);
-    if (index < 2) {
-        // The width or height of the area in its own units; the markers stay where they are.
-        const bool done = index == 0
-            ? Picture1->setUserScale(Picture1->scaleLeft(), Picture1->scaleTop(), v, Picture1->scaleHeight())
-            : Picture1->setUserScale(Picture1->scaleLeft(), Picture1->scaleTop(), Picture1->scaleWidth(), v);
-        if (done)
-            showMarkers();
-        return;
-    }
+    // The place boxes show a marker's centre; only while a marker is dragged does a number
+    // written there move it (a text that is not a number moves nothing).
     if (m_writingPlace || m_grabbed < 0)
         return;
+    const auto v = platform::readNumber(l[static_cast<std::size_t>(index)]->text().toStdString());
+    if (!v)
+        return;
     QPointF c = centre(m_grabbed);
-    (index == 2 ? c.rx() : c.ry()) = v;
+    (index == 2 ? c.rx() : c.ry()) = *v;
     m_markers[static_cast<std::size_t>(m_grabbed)] = toTwips(c) - QPointF(kCentre, kCentre);
     showMarkers();
+}
+
+void inter::l_Change(int index)
+{
+    // The width (0) or height (1) of the area in its own units; the markers stay where they
+    // are on screen and their place, the curve and its lists follow the new units. A size
+    // that is not a number above 0 leaves the units as they were and shows no place or curve.
+    const auto v = platform::readInput(l[static_cast<std::size_t>(index)]);
+    if (!v) {
+        platform::clearAnswers({l[2], l[3], xt, yt, Picture1});
+        return;
+    }
+    const bool done = index == 0
+        ? Picture1->setUserScale(Picture1->scaleLeft(), Picture1->scaleTop(), *v, Picture1->scaleHeight())
+        : Picture1->setUserScale(Picture1->scaleLeft(), Picture1->scaleTop(), Picture1->scaleWidth(), *v);
+    if (!done)
+        return;
+    showMarkers();
+    showPlace(m_placeShown);
+    if (m_count > 1)
+        trace_bezier();
 }
 
 void inter::mouseDown(double x, double y)

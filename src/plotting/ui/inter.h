@@ -55,7 +55,8 @@ public:
     QPushButton* Command7;  // Copier y
 
 private:
-    void l_Change(int index);
+    void l_Change(int index);       // l(0), l(1): the area's size in its units
+    void placeChanged(int index);   // l(2), l(3): the dragged marker's centre
     void mouseDown(double x, double y);
     void mouseMove(double x, double y);
     void mouseUp();
@@ -68,6 +69,7 @@ private:
     int m_count = 1;
     int m_grabbed = -1;
     bool m_writingPlace = false;
+    int m_placeShown = 0;  // the marker whose centre l(2) and l(3) show
     std::unique_ptr<platform::UniformSource> m_random;
 };
 

@@ -1,6 +1,8 @@
 #include "plotting/ui/lyapunov_panel.h"
 
+#include <algorithm>
 #include <chrono>
+#include <limits>
 
 #include <QCheckBox>
 #include <QEvent>
@@ -12,6 +14,7 @@
 #include <QTimer>
 #include <QVariant>
 
+#include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
 #include "plotting/ui/fractal_pictures.h"
 
@@ -60,6 +63,7 @@ LyapunovPanel::LyapunovPanel(QWidget* panel, int boxes)
     fmxi->setValue(20);
     fmxi->setSingleStep(1);
     fmxi->setPageStep(10);
+    declareBoxes();
     Command3->setIcon(lyapunovPicture());
     Command3->setIconSize(QSize(26, 26));
     Command5->setIcon(rangesPicture());
@@ -68,6 +72,37 @@ LyapunovPanel::LyapunovPanel(QWidget* panel, int boxes)
     Command5->setIconSize(QSize(26, 26));
     connect(Command5, &QPushButton::clicked, this, &LyapunovPanel::Command5_Click);
     seed();
+}
+
+// The range bounds are numbers a single-precision picture can hold (an empty bound is 0); the
+// sequence a word of the letters a and b.
+void LyapunovPanel::declareBoxes()
+{
+    const float most = std::numeric_limits<float>::max();
+    const auto bound = platform::InputSpec::real(platform::Domain::closed(-most, most)).emptyMeans(0);
+    for (int k = 0; k < 4; ++k)
+        platform::declareInput(txt[static_cast<std::size_t>(k)], bound)->computedBy(Command3);
+    platform::declareText(txt[4], platform::InputKind::Text, &isSequenceWord)->computedBy(Command3);
+    // For tests: activation empties the boxes, and a picture needs all five; the others hold
+    // the default ranges and the word "ab" while one is given its samples.
+    static const char* const kTyped[5] = {"3", "4", "3", "4", "ab"};
+    static const char* const kOther[5] = {"3.5", "3.5", "3.5", "3.5", "aab"};
+    for (int k = 0; k < 5; ++k) {
+        QList<QPair<QWidget*, QString>> others;
+        for (int other = 0; other < 5; ++other)
+            if (other != k)
+                others.append({txt[static_cast<std::size_t>(other)], QString::fromLatin1(kTyped[other])});
+        platform::declarationOf(txt[static_cast<std::size_t>(k)])
+            ->samples(QString::fromLatin1(kTyped[k]), QString::fromLatin1(kOther[k]))
+            ->withOthers(others);
+    }
+    platform::declareInput(fmxi, platform::InputSpec::whole(platform::Domain::wholeRange(5, 200)));
+}
+
+bool LyapunovPanel::isSequenceWord(const QString& text)
+{
+    const QString w = text.trimmed();
+    return !w.isEmpty() && std::all_of(w.begin(), w.end(), [](QChar c) { return c == QLatin1Char('a') || c == QLatin1Char('b'); });
 }
 
 void LyapunovPanel::seed()
@@ -109,23 +144,22 @@ void LyapunovPanel::emptyBoxes()
 std::optional<LyapunovPanel::Parameters> LyapunovPanel::parameters()
 {
     Parameters p;
-    if (crgb->isChecked()) {
-        p.word = random_word(rng, 20);
-        p.ranges = random_ranges(rng);
-    } else {
-        // An empty bound keeps 0, its value at the start of a computation; a bound that is not
-        // a number computes nothing.
-        float* const bounds[4] = {&p.ranges.a_min, &p.ranges.a_max, &p.ranges.b_min, &p.ranges.b_max};
-        for (int k = 0; k < 4; ++k) {
-            const auto v = platform::readBox(txt[static_cast<std::size_t>(k)], 0.0);
-            if (!v)
-                return std::nullopt;
-            *bounds[k] = static_cast<float>(*v);
-        }
-        if (txt[4]->text().trimmed().isEmpty())
-            sequence_aleatoire(4);
-        p.word = txt[4]->text().toStdString();
+    if (!crgb->isChecked()) {
+        // The boxes as typed, which keep their texts: an empty bound is 0; a bound that is not
+        // a number, a range whose lower bound lies above its upper one (equal bounds hold the
+        // parameter at one value) or a sequence that is not a word of a and b computes nothing.
+        const auto bounds = platform::readInputs<4>({txt[0], txt[1], txt[2], txt[3]});
+        const auto word = platform::readTextInput(txt[4]);
+        if (!bounds || !word || !((*bounds)[0] <= (*bounds)[1] && (*bounds)[2] <= (*bounds)[3]))
+            return std::nullopt;
+        p.ranges = {static_cast<float>((*bounds)[0]), static_cast<float>((*bounds)[1]), static_cast<float>((*bounds)[2]),
+                    static_cast<float>((*bounds)[3])};
+        p.word = word->trimmed().toStdString();
+        return p;
     }
+    // "Alea": a random word and ranges, shown in the boxes.
+    p.word = random_word(rng, 20);
+    p.ranges = random_ranges(rng);
     const float bounds[4] = {p.ranges.a_min, p.ranges.a_max, p.ranges.b_min, p.ranges.b_max};
     for (int k = 0; k < 4; ++k)
         txt[static_cast<std::size_t>(k)]->setText(platform::fmt(bounds[k], true));

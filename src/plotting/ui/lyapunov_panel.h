@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <QObject>
+#include <QString>
 
 #include "plotting/lyapunov.h"
 
@@ -53,9 +54,9 @@ public:
     void Command5_Click();
     void emptyBoxes();
 
-    // The parameters of a computation (random with "Alea"; else the boxes, an empty range
-    // keeping 0; a blank word drawn at random), written back into txt(0) .. txt(4); empty when
-    // a range box is not a number (the boxes then keep their texts).
+    // The parameters of a computation: random with "Alea", shown in txt(0) .. txt(4); else the
+    // boxes as typed (an empty bound 0), empty when a bound is not a number, a range runs
+    // downwards or the sequence is not a word of a and b.
     struct Parameters {
         LyapunovRanges ranges;
         std::string word;
@@ -67,10 +68,15 @@ public:
     // Shows the whole percentage when it changed; -1 empties the label.
     void showPercent(int percent);
 
+    // A sequence the picture takes: the letters a and b, blanks around them.
+    static bool isSequenceWord(const QString& text);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void declareBoxes();
+
     int m_percent = -1;
 };
 

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "platform/numtext.h"
+#include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
 #include "platform/ui/step_runner.h"
 #include "plotting/cofactor_matrix.h"
@@ -52,17 +54,21 @@ QPushButton* button(const char* name, const QString& caption, QWidget* parent)
     return b;
 }
 
-// A size box as the loops use it: its leading number ("," or "."), whole rows only.
+// A size the user set, 1 to 12; 0 when its box is refused.
 int sizeOf(const QLineEdit* e)
 {
-    const double v = platform::val(e->text(), true);
-    if (!(v > 0))
-        return 0;
-    return static_cast<int>(std::floor(std::min(v, 1e6)));
+    const auto v = platform::readInput(e);
+    return v ? static_cast<int>(*v) : 0;
 }
 
-// A cell in the locale; an empty one counts 0, a text that is not a number reads nothing.
-std::optional<double> cellValue(const QLineEdit* e) { return platform::readBox(e, 0.0); }
+// A cell: one of A or B through its declaration (an empty cell counts 0), one of 1/A or AxB
+// read back as the program wrote it (or the user overwrote it); empty when it is not a number.
+std::optional<double> cellValue(const QLineEdit* e)
+{
+    if (platform::declarationOf(e))
+        return platform::readInput(e);
+    return platform::readNumberOr(e->text().toStdString(), 0.0);
+}
 
 // The n x n matrix of a grid's cells; empty when a cell is not a number.
 std::optional<plotting::SquareMatrix> squareOf(const matrices::Grid& g, int n)
@@ -172,10 +178,32 @@ matrices::matrices(QWidget* parent)
         e->setText(QStringLiteral("12"));
         e->installEventFilter(this);
     }
+    // Until cells are restored from an earlier opening, A and B hold 2 on the diagonal and 1
+    // elsewhere: a matrix every cell of which counts in the determinant.
+    for (Grid* g : {&a, &b})
+        for (int r = 0; r < kCells; ++r)
+            for (int c = 0; c < kCells; ++c)
+                (*g)[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]->setText(r == c ? QStringLiteral("2") : QStringLiteral("1"));
     for (QLineEdit* e : {lv, cv, lb, lp, cp}) {
         e->setText(QStringLiteral("12"));
         e->setReadOnly(true);  // these follow la, ca and cb
     }
+
+    // The cells of A and B (an empty cell is 0) and the sizes the user sets; the cells of 1/A
+    // and AxB and the determinants are answers.
+    const auto cell = platform::InputSpec::real().emptyMeans(0);
+    for (int r = 0; r < kCells; ++r)
+        for (int c = 0; c < kCells; ++c) {
+            const auto i = static_cast<std::size_t>(r), j = static_cast<std::size_t>(c);
+            platform::declareInput(a[i][j], cell)->computedBy(Command5[0]);
+            platform::declareInput(b[i][j], cell)->computedBy(Command5[2]);
+            platform::declareAnswerBoxes({v[i][j], p[i][j]});
+        }
+    const auto size = platform::InputSpec::whole(platform::Domain::wholeRange(1, kCells));
+    platform::declareInput(la, size)->computedBy(Command5[0]);
+    platform::declareInput(ca, size)->computedBy(Command5[0]);
+    platform::declareInput(cb, size)->computedBy(Command2);
+    platform::declareAnswerBoxes({da, dv, db, dp});
 
     pb = new QProgressBar(this);
     pb->setObjectName(QStringLiteral("pb"));
@@ -230,18 +258,18 @@ bool matrices::eventFilter(QObject* watched, QEvent* event)
 
 void matrices::sizeChanged(QLineEdit* e)
 {
-    if (platform::val(e->text(), true) > kCells) {
-        e->setText(QString::number(kCells));  // runs this handler again
-        return;
-    }
+    // The sizes that follow show the size set, or nothing when it is not a whole number from 1
+    // to 12 (the grids it shapes are then hidden).
+    const int n = sizeOf(e);
+    const QString shown = n > 0 ? QString::number(n) : QString();
     if (e == la) {
-        cv->setText(la->text());
-        lp->setText(la->text());
+        cv->setText(shown);
+        lp->setText(shown);
     } else if (e == ca) {
-        lb->setText(ca->text());
-        lv->setText(ca->text());
+        lb->setText(shown);
+        lv->setText(shown);
     } else if (e == cb) {
-        cp->setText(cb->text());
+        cp->setText(shown);
     }
     aff_mat();
 }
@@ -260,16 +288,16 @@ matrices::Grid& matrices::grid(int index)
     }
 }
 
-QLineEdit* matrices::rowsBox(int index) const
+int matrices::rowsOf(int index) const
 {
-    const std::array<QLineEdit*, 4> boxes = {la, lv, lb, lp};
-    return boxes[static_cast<std::size_t>(index)];
+    const std::array<QLineEdit*, 4> boxes = {la, ca, ca, la};  // A, 1/A, B, AxB
+    return sizeOf(boxes[static_cast<std::size_t>(index)]);
 }
 
-QLineEdit* matrices::columnsBox(int index) const
+int matrices::columnsOf(int index) const
 {
-    const std::array<QLineEdit*, 4> boxes = {ca, cv, cb, cp};
-    return boxes[static_cast<std::size_t>(index)];
+    const std::array<QLineEdit*, 4> boxes = {ca, la, cb, cb};
+    return sizeOf(boxes[static_cast<std::size_t>(index)]);
 }
 
 QLineEdit* matrices::detBox(int index) const
@@ -281,7 +309,7 @@ QLineEdit* matrices::detBox(int index) const
 void matrices::aff_mat()
 {
     for (int g = 0; g < 4; ++g) {
-        const int rows = sizeOf(rowsBox(g)), columns = sizeOf(columnsBox(g));
+        const int rows = rowsOf(g), columns = columnsOf(g);
         for (int r = 0; r < kCells; ++r)
             for (int c = 0; c < kCells; ++c)
                 grid(g)[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]->setVisible(r < rows && c < columns);
@@ -306,8 +334,8 @@ void matrices::endProgress() { pb->hide(); }
 
 void matrices::determinant(int index, std::function<void()> then)
 {
-    const int n = sizeOf(rowsBox(index));
-    const auto read = n == sizeOf(columnsBox(index)) ? squareOf(grid(index), n) : std::nullopt;
+    const int n = rowsOf(index);
+    const auto read = n > 0 && n == columnsOf(index) ? squareOf(grid(index), n) : std::nullopt;
     if (!read) {
         detBox(index)->clear();  // not square, or a cell that is not a number: no determinant
         return;
@@ -335,19 +363,19 @@ void matrices::Command1_Click()
 {
     if (busy())
         return;
-    const int rows = sizeOf(lv), columns = sizeOf(cv);
+    const int rows = rowsOf(1), columns = columnsOf(1);
     for (int r = 0; r < std::min(rows, kCells); ++r)
         for (int c = 0; c < std::min(columns, kCells); ++c)
             v[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]->clear();
     dv->clear();  // no determinant of an earlier 1/A beside the emptied grid
-    if (sizeOf(la) != sizeOf(ca))
+    if (sizeOf(la) == 0 || sizeOf(la) != sizeOf(ca))
         return;
     determinant(0, [this] { inverseCells(); });
 }
 
 void matrices::inverseCells()
 {
-    const auto det = platform::readLocale(da->text());
+    const auto det = platform::readNumber(da->text().toStdString());  // as the program wrote it
     if (!det || *det == 0)
         return;
     const int n = sizeOf(la);
@@ -378,7 +406,7 @@ void matrices::Command2_Click()
 {
     if (busy())
         return;
-    const int rowsA = sizeOf(la), colsA = std::min(sizeOf(ca), kCells), colsB = sizeOf(cb);
+    const int rowsA = sizeOf(la), colsA = sizeOf(ca), colsB = sizeOf(cb);
     for (auto& row : p)
         for (QLineEdit* e : row)
             e->clear();
@@ -433,9 +461,14 @@ void matrices::Command6_Click()
 {
     if (busy())
         return;
+    // B takes the shape of 1/A: none while A's size is refused.
+    if (rowsOf(1) == 0 || columnsOf(1) == 0) {
+        db->clear();
+        return;
+    }
     lb->setText(lv->text());
     cb->setText(cv->text());
-    fillRandom(b, sizeOf(lv), sizeOf(cv));
+    fillRandom(b, rowsOf(1), columnsOf(1));
     determinant(2, {});
 }
 
@@ -443,9 +476,13 @@ void matrices::Command3_Click()
 {
     if (busy())
         return;
+    if (rowsOf(1) == 0 || columnsOf(1) == 0) {
+        db->clear();
+        return;
+    }
     lb->setText(lv->text());
     cb->setText(cv->text());
-    const int rows = std::min(sizeOf(lv), kCells), columns = std::min(sizeOf(cv), kCells);
+    const int rows = rowsOf(1), columns = columnsOf(1);
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c)
             put(b[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)],

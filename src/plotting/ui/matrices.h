@@ -56,8 +56,10 @@ protected:
 private:
     void sizeChanged(QLineEdit* box);
     Grid& grid(int index);
-    QLineEdit* rowsBox(int index) const;
-    QLineEdit* columnsBox(int index) const;
+    // The rows and columns of grid `index` (A, 1/A, B, AxB) from the sizes the user set; 0
+    // when a size is refused.
+    int rowsOf(int index) const;
+    int columnsOf(int index) const;
     QLineEdit* detBox(int index) const;
     // Runs "D" for grid `index`; `then` follows a determinant that was written.
     void determinant(int index, std::function<void()> then);

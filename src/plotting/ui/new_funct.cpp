@@ -10,6 +10,7 @@
 #include <QRadioButton>
 
 #include "platform/ui/canvas.h"
+#include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
 #include "platform/ui/step_runner.h"
 #include "plotting/elliptic_integrals.h"
@@ -22,13 +23,11 @@ namespace {
 
 using platform::namedBox;
 using platform::namedButton;
+// A result of a failed step, or outside the integral's domain, is shown empty.
 void put(QLineEdit* e, std::optional<double> v)
 {
-    if (v) {
-        e->setText(platform::fmt(*v));
-        e->setCursorPosition(0);
-    } else
-        e->clear();  // a result of a failed step is shown empty
+    platform::showNumber(e, v);
+    e->setCursorPosition(0);
 }
 
 using F = Formula;
@@ -175,6 +174,36 @@ new_funct::new_funct(QWidget* parent)
     gr->setObjectName(QStringLiteral("gr"));
     platform::setGeometryTwips(gr, 6960, 4200, 4035, 3885);
 
+    // Carlson's arguments, the step count (0 or empty: 30 steps), the modulus, amplitude and
+    // characteristic; every result box is an answer.
+    // The integrals are real for x, y, z >= 0; P, k, a and n of any sign (the integrals give no
+    // value where they are not defined).
+    for (QLineEdit* box : {x, y, z})
+        platform::declareInput(box, platform::InputSpec::real(platform::Domain::nonNegative()))->computedBy(Command33);
+    platform::declareInput(p, platform::InputSpec::real())->computedBy(Command33);
+    platform::declareInput(n, platform::InputSpec::whole(platform::Domain::wholeRange(0, 32767)).emptyMeans(0))
+        ->computedBy(Command1)
+        ->samples(QStringLiteral("1"), QStringLiteral("2"));
+    platform::declareInput(lk, platform::InputSpec::real())->computedBy(Command1);
+    platform::declareInput(la, platform::InputSpec::angle())->computedBy(Command1);
+    platform::declareInput(ln, platform::InputSpec::real())->computedBy(Command1);
+    // For tests: each box is given its samples beside the worked examples' other arguments.
+    const std::pair<QLineEdit*, const char*> worked[] = {{x, "0"}, {y, "1"}, {z, "2"}, {p, "3"}, {lk, "0.5"}, {la, "1"}, {ln, "0.2"}};
+    const auto isCarlson = [this](const QLineEdit* box) { return box == x || box == y || box == z || box == p; };
+    for (const auto& [box, text] : worked) {
+        QList<QPair<QWidget*, QString>> others;
+        for (const auto& [other, otherText] : worked)
+            if (other != box && isCarlson(box) == isCarlson(other))
+                others.append({other, QString::fromLatin1(otherText)});
+        platform::declarationOf(box)->withOthers(others);
+    }
+    QList<QPair<QWidget*, QString>> legendreArguments;
+    for (const auto& [other, otherText] : worked)
+        if (!isCarlson(other))
+            legendreArguments.append({other, QString::fromLatin1(otherText)});
+    platform::declarationOf(n)->withOthers(legendreArguments);
+    platform::declareAnswerBoxes({rf, rj, rd, rc, rg, k, e, fla, ea, ga, da});
+
     runner = new platform::StepRunner(this);
     connect(runner, &platform::StepRunner::finished, this, [this] {
         m_surface.reset();
@@ -210,13 +239,11 @@ std::optional<double> new_funct::frg(double x_, double y_, double z_) const { re
 
 bool new_funct::readSteps()
 {
-    // An empty box keeps the previous count; a text that is not a number, or a count beyond
-    // 16 bits, computes nothing and stays as typed.
-    const auto v = platform::readLocale(n->text());
-    if (!n->text().trimmed().isEmpty() && !(v && *v <= 32767.5))
+    // 0 or an empty box: 30 steps. The box keeps what was typed.
+    const auto v = platform::readInput(n);
+    if (!v)
         return false;
     nb_iter = readStepCount(v, nb_iter);
-    n->setText(QString::number(nb_iter));
     return true;
 }
 
@@ -226,10 +253,10 @@ void new_funct::Command33_Click()
         platform::clearAnswers({rf, rc, rj, rd, rg});
         return;
     }
-    const auto X = platform::readLocale(x->text());
-    const auto Y = platform::readLocale(y->text());
-    const auto Z = platform::readLocale(z->text());
-    const auto P = platform::readLocale(p->text());
+    const auto X = platform::readInput(x);
+    const auto Y = platform::readInput(y);
+    const auto Z = platform::readInput(z);
+    const auto P = platform::readInput(p);
     const bool xyz = X && Y && Z;
     put(rf, xyz ? frf(*X, *Y, *Z) : std::nullopt);
     put(rc, X && Y ? frc(*X, *Y) : std::nullopt);
@@ -244,9 +271,9 @@ void new_funct::Command1_Click()
         platform::clearAnswers({k, e, fla, ea, ga, da});
         return;
     }
-    const auto K = platform::readLocale(lk->text());
-    const auto A = platform::readLocale(la->text());
-    const auto N = platform::readLocale(ln->text());
+    const auto K = platform::readInput(lk);
+    const auto A = platform::readInput(la);
+    const auto N = platform::readInput(ln);
     const auto incomplete = [&](LegendreKind kind, bool needsN) -> std::optional<double> {
         if (!K || !A || (needsN && !N))
             return std::nullopt;
@@ -271,10 +298,11 @@ void new_funct::Command3_Click()
     for (int i = 0; i < 4; ++i)
         if (og[static_cast<std::size_t>(i)]->isChecked())
             kind = i;
-    const auto N = platform::readLocale(ln->text());
-    if (kind == static_cast<int>(LegendreKind::G) && !N)
+    // Only G reads the characteristic n.
+    const auto N = kind == static_cast<int>(LegendreKind::G) ? platform::readInput(ln) : std::optional(0.0);
+    if (!N)
         return;
-    auto surface = EllipticSurface::prepare(static_cast<LegendreKind>(kind), N.value_or(0), nb_iter,
+    auto surface = EllipticSurface::prepare(static_cast<LegendreKind>(kind), *N, nb_iter,
                                             platform::pixelsToTwips(gr->outerSize().width()),
                                             platform::pixelsToTwips(gr->outerSize().height()));
     if (!surface)

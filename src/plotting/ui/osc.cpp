@@ -15,6 +15,7 @@
 #include <QSlider>
 
 #include "platform/ui/canvas.h"
+#include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
 #include "platform/ui/step_runner.h"
 
@@ -159,8 +160,12 @@ osc::osc(QWidget* parent) : ToolWindow(QStringLiteral("osc"), QStringLiteral("Os
         platform::setGeometryTwips(sl, 1260, b.y, b.width, 195);
         s[static_cast<std::size_t>(b.index)] = sl;
     }
-    for (QSlider* sl : s)
+    for (QSlider* sl : s) {
         connect(sl, &QSlider::valueChanged, this, &osc::readouts);
+        platform::declareInput(sl, platform::InputSpec::whole(platform::Domain::wholeRange(sl->minimum(), sl->maximum())));
+    }
+    for (QSlider* sl : a)
+        platform::declareInput(sl, platform::InputSpec::whole(platform::Domain::wholeRange(sl->minimum(), sl->maximum())));
 
     Command1 = new QPushButton(QStringLiteral("ON"), this);
     Command1->setObjectName(QStringLiteral("Command1"));

@@ -8,6 +8,7 @@
 #include <QScrollBar>
 
 #include "platform/ui/canvas.h"
+#include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
 #include "plotting/wave_drawing.h"
 #include "plotting/ui/wav_dialog.h"
@@ -67,6 +68,9 @@ wave::wave(QWidget* parent)
     Picture1->setBackColour(0x404040);
     Picture1->setForeColour(0x00FF00);
     Picture1->setScaleMode(platform::ScaleMode::Pixels);
+
+    platform::declareInput(pg, platform::InputSpec::whole(platform::Domain::wholeRange(1, 20)));
+    platform::declareAnswerBoxes({r1});
 
     connect(Command3, &QPushButton::clicked, this, &wave::Command3_Click);
     connect(Command1, &QPushButton::clicked, this, [this] { UnitDraw(0); });

@@ -112,6 +112,28 @@ TEST_F(LyapunovView, ComputationFillsTheGridThenTurnsTheView)
     w->close();
 }
 
+// Refused parameters (a bound that is not a number, a range that runs downwards, a sequence
+// that is not a word of a and b) compute nothing and leave no field of earlier ones drawn, even
+// while the view is held still; the boxes keep what was typed. The next good ones draw again.
+TEST_F(LyapunovView, RefusedParametersLeaveNoField)
+{
+    aeml3d* w = open();
+    for (const auto& [box, text] : std::initializer_list<std::pair<int, const char*>>{{1, "zz"}, {0, "5"}, {4, "abc"}, {4, ""}}) {
+        SCOPED_TRACE(text);
+        typed(w, "ab", 5);
+        w->Command3_Click();
+        ASSERT_TRUE(waitIdle(w));
+        ASSERT_EQ(w->scene().runs().size(), 200u);
+        w->view->timer()->stop();
+        w->panel->txt[static_cast<std::size_t>(box)]->setText(QString::fromLatin1(text));
+        w->Command3_Click();
+        EXPECT_FALSE(w->computing());
+        EXPECT_TRUE(w->scene().runs().empty());
+        EXPECT_EQ(w->panel->txt[static_cast<std::size_t>(box)]->text(), text);
+    }
+    w->close();
+}
+
 TEST_F(LyapunovView, SpeedZeroKeepsTheViewStill)
 {
     aeml3d* w = open();

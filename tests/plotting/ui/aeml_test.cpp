@@ -3,6 +3,8 @@
 // random word, closing during a computation and the way to the 3-D view.
 #include "plotting/ui/aeml.h"
 
+#include <array>
+
 #include <cmath>
 
 #include <QApplication>
@@ -120,21 +122,38 @@ TEST_F(FractalWindow, TypedParametersEmptyAndUnreadableBounds)
 {
     testsupport::ScopedLocale french{QLocale(QLocale::French, QLocale::France)};
     aeml* w = open();
-    typedParameters(w, "3,4", "", "3", "4", "");
+    typedParameters(w, "-0,5", "", "3", "4", " ab ");
     w->Command3_Click();
-    // The empty highest a keeps 0, a blank word is drawn at random.
-    EXPECT_EQ(w->txt[0]->text(), "3,4");
-    EXPECT_EQ(w->txt[1]->text(), "0");
-    EXPECT_GE(w->txt[4]->text().size(), 2);
+    // The empty highest a is 0; the boxes keep what was typed.
+    EXPECT_EQ(w->txt[0]->text(), "-0,5");
+    EXPECT_EQ(w->txt[1]->text(), "");
+    EXPECT_EQ(w->txt[4]->text(), " ab ");
     ASSERT_TRUE(waitIdle(w));
-    EXPECT_FLOAT_EQ(w->imageRanges().a_min, 3.4f);
+    EXPECT_FLOAT_EQ(w->imageRanges().a_min, -0.5f);
     EXPECT_FLOAT_EQ(w->imageRanges().a_max, 0.0f);
-    // A bound that is not a number computes nothing: the picture of the ranges before goes.
-    typedParameters(w, "2", "zz", "2", "3", "ab");
-    w->Command3_Click();
-    EXPECT_FALSE(w->busy());
-    EXPECT_EQ(colours(w->p->image()), 1);
-    EXPECT_EQ(w->txt[1]->text(), "zz");
+    EXPECT_GT(colours(w->p->image()), 1);
+    // A bound that is not a number, a range that runs downwards or a sequence that is not a
+    // word of a and b (a blank one was drawn at random and written over) computes nothing:
+    // the picture of the parameters before goes, the boxes keep what was typed.
+    const std::array<std::array<const char*, 5>, 6> refused = {{{"2", "zz", "2", "3", "ab"},
+                                                                {"2", "3", "2", "1e", "ab"},
+                                                                {"3,4", "3", "2", "3", "ab"},
+                                                                {"2", "3", "2", "3", ""},
+                                                                {"2", "3", "2", "3", "abc"},
+                                                                {"2", "3", "2", "3", "AB"}}};
+    for (const auto& t : refused) {
+        SCOPED_TRACE(testing::Message() << t[0] << " " << t[1] << " " << t[2] << " " << t[3] << " '" << t[4] << "'");
+        typedParameters(w, "3", "4", "3", "4", "ab");
+        w->Command3_Click();
+        ASSERT_TRUE(waitIdle(w));
+        ASSERT_GT(colours(w->p->image()), 1);
+        typedParameters(w, t[0], t[1], t[2], t[3], t[4]);
+        w->Command3_Click();
+        EXPECT_FALSE(w->busy());
+        EXPECT_EQ(colours(w->p->image()), 1);
+        for (int k = 0; k < 5; ++k)
+            EXPECT_EQ(w->txt[static_cast<std::size_t>(k)]->text(), t[static_cast<std::size_t>(k)]);
+    }
     w->close();
 }
 
@@ -220,13 +239,13 @@ TEST_F(FractalWindow, JuliaParameterBoxes)
 {
     aeml* w = open();
     w->fmxi->setValue(5);
-    // Typed: an empty part reads 0 and then shows "0".
+    // Typed: an empty part reads 0; the boxes keep what was typed.
     w->julia->setChecked(false);
     w->txt[5]->setText("");
     w->txt[6]->setText("0.5");
     w->Command6->click();
-    EXPECT_EQ(w->txt[5]->text(), "0");
-    EXPECT_EQ(w->txt[6]->text(), platform::fmt(0.5));
+    EXPECT_EQ(w->txt[5]->text(), "");
+    EXPECT_EQ(w->txt[6]->text(), "0.5");
     ASSERT_TRUE(waitIdle(w));
     EXPECT_GT(colours(w->p->image()), 5);
     // A part that is not a number draws nothing and keeps its text.
@@ -329,11 +348,19 @@ TEST_F(FractalWindow, DoubleClickAndKeysOnTheBoxes)
     EXPECT_LE(word.size(), 11);
     EXPECT_TRUE(word.contains('a') && word.contains('b'));
     EXPECT_FALSE(w->crgb->isChecked());
-    // A key in a Julia box unticks crgb and leaves julia alone.
+    // A key in a Julia box unticks crgb, and julia too: the part typed is the one drawn, never
+    // written over by a random one.
     w->crgb->setChecked(true);
     QTest::keyClick(w->txt[5], Qt::Key_1);
     EXPECT_FALSE(w->crgb->isChecked());
-    EXPECT_TRUE(w->julia->isChecked());
+    EXPECT_FALSE(w->julia->isChecked());
+    w->fmxi->setValue(5);
+    w->Command6->click();
+    EXPECT_EQ(w->txt[5]->text(), "1");
+    ASSERT_TRUE(waitIdle(w));
+    w->Command7->click();  // the Mandelbrot set leaves typed parts alone
+    EXPECT_EQ(w->txt[5]->text(), "1");
+    ASSERT_TRUE(waitIdle(w));
     w->close();
 }
 

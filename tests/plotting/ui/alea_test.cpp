@@ -148,8 +148,7 @@ TEST_F(AleaWindow, NoItemsAndLambdaZero)
     w->nt->setText("0");
     w->Command2->click();
     EXPECT_EQ(w->r->toPlainText(), "");
-    for (const DrawOp& op : boxes(w->Picture1))
-        EXPECT_EQ(op.y1, op.y2);  // flat
+    EXPECT_TRUE(boxes(w->Picture1).empty());  // no items is no sample: no bars
 
     w->loi->setCurrentIndex(4);
     w->nt->setText("5");

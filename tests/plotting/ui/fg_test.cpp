@@ -211,6 +211,54 @@ TEST_F(PlotterWindow, SameFormulaOnceAndMemoryOutlivesTheWindow)
     EXPECT_NEAR(*again->ch1->cell(2, 1), std::sin(-980.0), 1e-12);
 }
 
+// A formula that does not read is not remembered and leaves the chart as it is (the curves
+// remembered are the user's work); a range whose ends do not read or come in the wrong order
+// draws nothing. The boxes keep what was typed and the remembered curves come back with the
+// next good range.
+TEST_F(PlotterWindow, RefusedFormulaOrRangeDrawsNothing)
+{
+    fg* w = open();
+    w->f1->setPlainText("sin(x)");
+    w->Command1->click();
+    ASSERT_EQ(w->ch1->columnCount(), 1);
+    const auto curve = w->ch1->cell(1, 1);
+    for (const char* formula : {"2(x)", "abc", "x 2", "1e"}) {
+        SCOPED_TRACE(formula);
+        ASSERT_FALSE(mathlib::FormulaFx(formula).valid());
+        w->f1->setPlainText(formula);
+        w->Command1->click();
+        EXPECT_EQ(w->ch1->columnCount(), 1);
+        EXPECT_EQ(w->ch1->cell(1, 1), curve);
+        EXPECT_EQ(fg::formules().formulas(), std::vector<std::string>{"sin(x)"});
+        EXPECT_EQ(w->f1->toPlainText(), formula);
+    }
+    struct Case {
+        const char* from;
+        const char* to;
+    };
+    const Case cases[] = {{"abc", "5"}, {"-5", "1e"}, {"5", "-5"}, {"2", "2"}, {"", "5"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from << " " << c.to);
+        w->f1->setPlainText("");  // each range typed draws the remembered curves
+        w->x1->setPlainText("-5");
+        w->x2->setPlainText("5");
+        ASSERT_EQ(w->ch1->columnCount(), 1);
+        w->x1->setPlainText(c.from);
+        w->x2->setPlainText(c.to);
+        w->Command1->click();
+        EXPECT_EQ(w->ch1->columnCount(), 0);
+        EXPECT_EQ(w->x1->toPlainText(), c.from);
+        EXPECT_EQ(w->x2->toPlainText(), c.to);
+    }
+    w->x1->setPlainText("-5");
+    w->x2->setPlainText("5");
+    w->f1->setPlainText("cos(x)");
+    w->Command1->click();
+    EXPECT_EQ(w->ch1->columnCount(), 2);
+    EXPECT_EQ(fg::formules().formulas(), (std::vector<std::string>{"sin(x)", "cos(x)"}));
+    w->close();
+}
+
 TEST_F(PlotterWindow, ForgetOneAndForgetAll)
 {
     fg* w = open();

@@ -3,12 +3,14 @@
 #include "plotting/ui/fspi.h"
 
 #include <QCheckBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "platform/numtext.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/step_runner.h"
 #include "shell/ui/app_state.h"
 #include "shell/ui/sound_files.h"
@@ -71,8 +73,8 @@ TEST_F(FspiWindow, TotalsSurviveASettingsRoundTrip)
     fspi* w = open();
     w->Command1->click();
     w->nbl->setText("200");
-    EXPECT_TRUE(w->r->isChecked());  // more than 10 throws tick "Rapide"
     press(w);
+    EXPECT_TRUE(w->r->isChecked());  // more than 10 throws tick "Rapide"
     EXPECT_EQ(w->nbl->text(), "200");
     EXPECT_EQ(w->nlt->text(), "200");
     const QString crossings = w->nlc->text();
@@ -97,16 +99,67 @@ TEST_F(FspiWindow, ThrowCountAndRapide)
 {
     fspi* w = open();
     EXPECT_FALSE(w->r->isChecked());
-    w->nbl->setText("0");
+    w->nbl->setText("3");
     w->r->setChecked(true);
     const double before = w->nlt->text().toDouble();
     press(w);
-    EXPECT_EQ(w->nbl->text(), "1");
-    EXPECT_EQ(w->nlt->text().toDouble(), before + 1);
-    w->r->setChecked(false);
-    w->nbl->clear();
-    QTest::keyClicks(w->nbl, "25");
+    EXPECT_EQ(w->nbl->text(), "3");
+    EXPECT_EQ(w->nlt->text().toDouble(), before + 3);
+    // Throwing more than 10 ticks "Rapide"; typing a count, or a count refused, ticks nothing.
+    for (const char* typed : {"25", "abc", "1000000001"}) {
+        SCOPED_TRACE(typed);
+        w->r->setChecked(false);
+        w->nbl->clear();
+        QTest::keyClicks(w->nbl, typed);
+        EXPECT_FALSE(w->r->isChecked());
+    }
+    w->Command7->click();
+    EXPECT_FALSE(w->r->isChecked());
+    w->nbl->setText("25");
+    press(w);
     EXPECT_TRUE(w->r->isChecked());
+    w->close();
+}
+
+// A count that is not a whole number from 1 throws nothing and stays as typed (the issue's
+// "abc", which was rewritten to 1 and threw one needle); the totals, the estimate and the
+// needle of earlier throws are not shown beside it, and come back with the next throw.
+TEST_F(FspiWindow, RefusedCountThrowsNothing)
+{
+    fspi* w = open();
+    w->r->setChecked(true);
+    press(w);
+    const QString stored = shell::get_param("pia", "nlt");
+    ASSERT_FALSE(stored.isEmpty());
+    const QImage withNeedle = w->field->grab().toImage();
+    for (const char* typed : {"abc", "0", "-2", "1.5", "", "1e", "12cm", "1E308"}) {
+        SCOPED_TRACE(typed);
+        w->nbl->setText(typed);
+        w->Command7->click();
+        EXPECT_FALSE(w->busy());
+        EXPECT_EQ(w->nbl->text(), typed);
+        EXPECT_EQ(shell::get_param("pia", "nlt"), stored);
+        for (QLineEdit* e : {w->nlt, w->nlc, w->pia, w->erp})
+            EXPECT_EQ(e->text(), "") << e->objectName().toStdString();
+        EXPECT_NE(w->field->grab().toImage(), withNeedle);
+    }
+    w->nbl->setText("2");
+    press(w);
+    EXPECT_EQ(w->nlt->text().toStdString(), platform::formatNumber(stored.toDouble() + 2));
+    w->close();
+}
+
+// The count box shows the throws still to come; a count typed during the run stays as typed.
+TEST_F(FspiWindow, CountTypedDuringARunIsKept)
+{
+    fspi* w = open();
+    w->r->setChecked(false);
+    w->nbl->setText("3");
+    w->Command7->click();
+    ASSERT_TRUE(QTest::qWaitFor([w] { return w->nbl->text() == "2"; }, 60000));
+    w->nbl->setText("7");
+    w->runner->runToEnd();
+    EXPECT_EQ(w->nbl->text(), "7");
     w->close();
 }
 
@@ -153,7 +206,7 @@ TEST_F(FspiWindow, ResetStopsALongRun)
     w->Command1->click();
     EXPECT_FALSE(w->busy());
     EXPECT_EQ(w->nlt->text(), "0");
-    EXPECT_EQ(w->nbl->text(), "1000000000");
+    EXPECT_EQ(w->nbl->text(), "1E9");
     QTest::qWait(50);
     EXPECT_EQ(w->nlt->text(), "0");
     EXPECT_EQ(shell::get_param("pia", "nlt"), "0");

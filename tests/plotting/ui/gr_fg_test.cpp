@@ -48,7 +48,11 @@ protected:
 TEST_F(GrFgWindow, NothingChosenDrawsOneDotAtTheCentre)
 {
     gr_fg* w = open();
-    EXPECT_EQ(w->ex[0]->currentIndex(), -1);
+    // The window opens on a sine and a cosine; with nothing chosen each function counts 0.
+    EXPECT_EQ(w->ex[0]->currentIndex(), 0);
+    EXPECT_EQ(w->ex[1]->currentIndex(), 1);
+    w->ex[0]->setCurrentIndex(-1);
+    w->ex[1]->setCurrentIndex(-1);
     ASSERT_EQ(w->ex[1]->count(), 29);
     EXPECT_EQ(w->ex[1]->itemText(9), "a/(b+y)");
     w->Command1->click();
@@ -66,27 +70,40 @@ TEST_F(GrFgWindow, NothingChosenDrawsOneDotAtTheCentre)
     w->close();
 }
 
-// An interval box that is not a number draws nothing: no curve of an earlier interval stays.
+// An interval end that is not a number, or an interval whose start is not below its end,
+// draws nothing: no curve of an earlier interval stays.
 TEST_F(GrFgWindow, IntervalThatIsNotANumberDrawsNothing)
 {
     gr_fg* w = open();
     w->ex[0]->setCurrentIndex(0);
     w->ex[1]->setCurrentIndex(1);
-    w->Command1->click();
-    w->runner->runToEnd();
-    int count = 0;
-    drawnArea(w, &count);
-    ASSERT_GT(count, 200);
-    w->x1->setFocus();
-    w->x1->selectAll();
-    QTest::keyClicks(w->x1, "abc");
-    w->Command1->click();
-    EXPECT_FALSE(w->busy());
-    w->runner->runToEnd();
-    drawnArea(w, &count);
-    EXPECT_EQ(count, 0);
-    EXPECT_EQ(w->x1->text(), "abc");
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    struct Case {
+        QLineEdit* box;
+        const char* typed;
+    };
+    const Case cases[] = {{w->x1, "abc"}, {w->x1, "1e"}, {w->y2, "5 cm"}, {w->x1, "5"}, {w->y1, "6"}, {w->x2, "-5"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        for (QLineEdit* e : {w->x1, w->y1})
+            e->setText("-5");
+        for (QLineEdit* e : {w->x2, w->y2})
+            e->setText("5");
+        w->Command1->click();
+        w->runner->runToEnd();
+        int count = 0;
+        drawnArea(w, &count);
+        ASSERT_GT(count, 200);
+        c.box->setFocus();
+        c.box->selectAll();
+        QTest::keyClicks(c.box, c.typed);
+        w->Command1->click();
+        EXPECT_FALSE(w->busy());
+        w->runner->runToEnd();
+        drawnArea(w, &count);
+        EXPECT_EQ(count, 0);
+        EXPECT_EQ(c.box->text(), c.typed);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
     w->close();
 }
 

@@ -11,10 +11,12 @@
 #include <QTest>
 
 #include "platform/ui/canvas.h"
+#include "platform/ui/qt_helpers.h"
 #include "plotting/series_list.h"
 #include "plotting/ui/histo.h"
 #include "shell/ui/window_registry.h"
 #include "support/test_support.h"
+#include "support/typed_answers.h"
 
 namespace {
 
@@ -115,6 +117,33 @@ TEST_F(InterWindow, UnitsOfTheArea)
         EXPECT_GE(y, 0);
         EXPECT_LE(y, 510);
     }
+    w->close();
+}
+
+// A size typed in the area's units redraws the place and the curve in those units; a size that
+// is not a number above 0 ("1e" was read as 1, "0" as nothing) keeps the units and shows no
+// place or curve of the earlier units, and the box keeps what was typed.
+TEST_F(InterWindow, AreaSizeTypedOrRefused)
+{
+    inter* w = open();
+    w->Command1->click();
+    w->l[0]->setText("1000");
+    const QString place = w->l[2]->text();
+    EXPECT_EQ(place, platform::fmt(w->centre(0).x(), true));
+    EXPECT_EQ(items(w->xt).size(), 1000u);
+    for (double x : items(w->xt))
+        EXPECT_LE(x, 1010);
+    for (const char* typed : {"abc", "1e", "0", "-5", "", "2E15"}) {
+        SCOPED_TRACE(typed);
+        w->l[0]->setText(typed);
+        EXPECT_EQ(w->Picture1->scaleWidth(), 1000);
+        for (QWidget* answer : std::initializer_list<QWidget*>{w->l[2], w->l[3], w->xt, w->yt})
+            EXPECT_EQ(testsupport::shownText(answer), "") << answer->objectName().toStdString();
+        EXPECT_EQ(w->l[0]->text(), typed);
+    }
+    w->l[0]->setText("1000");
+    EXPECT_EQ(w->l[2]->text(), place);
+    EXPECT_EQ(items(w->xt).size(), 1000u);
     w->close();
 }
 

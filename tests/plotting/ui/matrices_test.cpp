@@ -141,25 +141,46 @@ TEST_F(MatricesWindow, OneByOneSingularAndNonSquareInverses)
     w->close();
 }
 
-TEST_F(MatricesWindow, SizesFollowAndClamp)
+// The sizes that follow show the size set; a size that is not a whole number from 1 to 12
+// (15 was turned into 12, 0 hid the grid) stays as typed, the sizes that follow it show
+// nothing and the grids it shapes are hidden.
+TEST_F(MatricesWindow, SizesFollowOrAreRefused)
 {
     matrices* w = open();
     EXPECT_EQ(w->la->text(), "8");  // every opening starts with 8 x 8
     w->la->selectAll();
-    QTest::keyClicks(w->la, "15");
-    EXPECT_EQ(w->la->text(), "12");
+    QTest::keyClicks(w->la, "12");
     EXPECT_EQ(w->cv->text(), "12");
     EXPECT_EQ(w->lp->text(), "12");
     w->ca->setText("3");
     EXPECT_EQ(w->lb->text(), "3");
     EXPECT_EQ(w->lv->text(), "3");
-    w->cb->setText("0");
-    EXPECT_EQ(w->cp->text(), "0");
     EXPECT_TRUE(cell(w->a, 12, 3)->isVisible());
     EXPECT_FALSE(cell(w->a, 12, 4)->isVisible());
     EXPECT_TRUE(cell(w->v, 3, 12)->isVisible());
     EXPECT_FALSE(cell(w->v, 4, 12)->isVisible());
-    EXPECT_FALSE(cell(w->p, 1, 1)->isVisible());  // a size of 0 hides the grid
+    for (const char* typed : {"15", "0", "2,5", "abc", "1e", ""}) {
+        SCOPED_TRACE(typed);
+        w->la->selectAll();
+        QTest::keyClicks(w->la, typed);
+        if (*typed == 0)
+            w->la->clear();
+        EXPECT_EQ(w->la->text(), typed);
+        EXPECT_EQ(w->cv->text(), "");
+        EXPECT_EQ(w->lp->text(), "");
+        EXPECT_FALSE(cell(w->a, 1, 1)->isVisible());
+        EXPECT_FALSE(cell(w->v, 1, 1)->isVisible());
+        EXPECT_FALSE(cell(w->p, 1, 1)->isVisible());
+        EXPECT_TRUE(cell(w->b, 1, 1)->isVisible());  // B's size does not follow la
+        w->Command5[0]->click();
+        ASSERT_TRUE(waitIdle(w));
+        EXPECT_EQ(w->da->text(), "");
+    }
+    w->la->setText("3");
+    w->ca->setText("3");
+    w->Command5[0]->click();
+    ASSERT_TRUE(waitIdle(w));
+    EXPECT_EQ(w->da->text(), "4");  // the opening cells: 2 on the diagonal, 1 elsewhere
     w->close();
 }
 
@@ -301,7 +322,7 @@ TEST_F(MatricesWindow, RandomFillInverseAndCopy)
             m(r - 1, c - 1) = v;
         }
     EXPECT_EQ(w->da->text().toDouble(), plotting::determinant(m));
-    EXPECT_EQ(cell(w->a, 4, 1)->text(), "");  // outside the sizes
+    EXPECT_EQ(cell(w->a, 4, 1)->text(), "1");  // outside the sizes: the opening value stays
 
     w->Command1->click();
     ASSERT_TRUE(waitIdle(w));

@@ -9,6 +9,8 @@
 #include <QTest>
 
 #include "platform/ui/canvas.h"
+#include "platform/ui/qt_helpers.h"
+#include "plotting/elliptic_integrals.h"
 #include "shell/ui/app_state.h"
 #include "support/test_support.h"
 
@@ -45,38 +47,67 @@ TEST_F(EllipticWindow, CarlsonBoxesAtTheWorkedValues)
     w->y->setText("1");
     w->z->setText("2");
     w->p->setText("3");
+    w->n->setText("");
     w->Command33->click();
-    EXPECT_EQ(w->n->text(), "30");  // an empty box counts as 0: 30 steps
+    EXPECT_EQ(w->n->text(), "");  // an empty box counts as 0: 30 steps, and stays empty
     EXPECT_EQ(w->rf->text(), "1,31102877714606");
     EXPECT_NEAR(number(w->rj), 0.776886237785822, 2e-15);
     EXPECT_EQ(w->rc->text(), "1,5707963267949");  // RC(0, 1) = π/2
     EXPECT_FALSE(w->rd->text().isEmpty());
     EXPECT_FALSE(w->rg->text().isEmpty());
 
-    // An unreadable P empties only RJ; Z = 0 makes RD and RG fail.
+    // An unreadable P empties only RJ; with Z = 0 too, two arguments are 0: RF and RD are
+    // infinite and show nothing, RG(0, 1, 0) = 1/2.
     w->p->setText("abc");
     w->z->setText("0");
     w->Command33->click();
     EXPECT_EQ(w->rj->text(), "");
+    EXPECT_EQ(w->rf->text(), "");
     EXPECT_EQ(w->rd->text(), "");
-    EXPECT_EQ(w->rg->text(), "");
-    EXPECT_FALSE(w->rf->text().isEmpty());
+    EXPECT_EQ(w->rg->text(), "0,5");
+    EXPECT_EQ(w->rc->text(), "1,5707963267949");
     w->close();
 }
 
+// The step count box keeps what was typed: 0 or empty run 30 steps; a count below 0, not
+// whole, beyond 16 bits or not a number runs nothing.
 TEST_F(EllipticWindow, StepCountBox)
 {
     new_funct* w = open();
+    w->lk->setText("0.9");
     struct Case {
         const char* typed;
-        const char* shown;
+        int steps;  // 0: refused
     };
-    const Case cases[] = {{"5", "5"}, {"0", "30"}, {"-4", "30"}, {"7.5", "8"}, {"x", "x"}, {"99999", "99999"}, {"", "8"}};
+    const Case cases[] = {{"1", 1}, {"0", 30}, {"2", 2}, {"", 30}, {"-4", 0}, {"7.5", 0}, {"x", 0}, {"99999", 0}, {"32767", 32767}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
         w->n->setText(c.typed);
         w->Command1->click();
-        EXPECT_EQ(w->n->text(), c.shown) << c.typed;
+        EXPECT_EQ(w->n->text(), c.typed);
+        if (c.steps == 0) {
+            EXPECT_EQ(w->k->text(), "");
+            continue;
+        }
+        const auto want = plotting::completeK(0.9, c.steps);
+        ASSERT_TRUE(want.has_value());
+        EXPECT_EQ(w->k->text(), platform::fmt(*want));
     }
+    w->close();
+}
+
+// k = 1 (the case, where K showed 1991,87 and E -261,01): K is infinite and shows
+// nothing, E(1) = 1.
+TEST_F(EllipticWindow, UnitModulus)
+{
+    testsupport::ScopedLocale french(QLocale(QLocale::French, QLocale::France));
+    new_funct* w = open();
+    w->lk->setText("1");
+    w->la->setText("1");
+    w->Command1->click();
+    EXPECT_EQ(w->k->text(), "");
+    EXPECT_EQ(w->e->text(), "1");
+    EXPECT_FALSE(w->fla->text().isEmpty());  // F(1, 1) is finite
     w->close();
 }
 

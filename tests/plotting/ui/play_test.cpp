@@ -137,8 +137,9 @@ TEST_F(PlotPlayTest, ComposedGraphIsDrawnToTheEnd)
     ASSERT_TRUE(w);
     for (QComboBox* list : w->ex) {
         list->setFocus();
+        const int before = list->currentIndex();
         QTest::keyClick(list, Qt::Key_Down);
-        ASSERT_EQ(list->currentIndex(), 0);
+        ASSERT_EQ(list->currentIndex(), before + 1);
     }
     w->p->startRecording();
     QTest::mouseClick(w->Command1, Qt::LeftButton);

@@ -117,6 +117,12 @@ TEST_F(RefusedInputs, EveryAnswerOfARefusedInputIsEmptied)
         as<alea>(w)->loi_Click(4);  // as a choice in the list
         return w;
     };
+    const auto aleaLogNormal = [aleaOpen] {
+        QWidget* w = aleaOpen();
+        as<alea>(w)->loi->setCurrentIndex(2);
+        as<alea>(w)->loi_Click(2);
+        return w;
+    };
     const RefusedCase cases[] = {
         {"matrices: a cell of A that is not a number has no determinant", matricesOpen, cellA(0, 1), "2", "abc",
          determinantA,
@@ -170,6 +176,8 @@ TEST_F(RefusedInputs, EveryAnswerOfARefusedInputIsEmptied)
         {"series: a last index below the first sums nothing", seriesOpen,
          [](QWidget* w) -> QWidget* { return as<fs>(w)->n0; }, "1", "9", seriesRun,
          [](QWidget* w) { return std::vector<QWidget*>{as<fs>(w)->ss}; }},
+        {"series: an empty term", seriesOpen, [](QWidget* w) -> QWidget* { return as<fs>(w)->f1; }, "1/n", "",
+         seriesRun, [](QWidget* w) { return std::vector<QWidget*>{as<fs>(w)->s, as<fs>(w)->ss}; }},
         {"series: a term that fails everywhere", seriesOpen, [](QWidget* w) -> QWidget* { return as<fs>(w)->f1; },
          "1/n", "log(0)", seriesRun, [](QWidget* w) { return std::vector<QWidget*>{as<fs>(w)->s, as<fs>(w)->ss}; }},
         {"series analyser: a random count that is not a number",
@@ -186,6 +194,18 @@ TEST_F(RefusedInputs, EveryAnswerOfARefusedInputIsEmptied)
              auto* h = as<histo>(w);
              return std::vector<QWidget*>{h->r, h->ma, h->m, h->e, h->t, h->ra, h->rb};
          }},
+        {"series analyser: an item that only starts with a number",
+         [] {
+             auto* w = new histo();
+             w->show();
+             return static_cast<QWidget*>(w);
+         },
+         [](QWidget* w) -> QWidget* { return as<histo>(w)->r; }, "1;2;3;5", "1;2x;3;5",
+         [](QWidget* w) { as<histo>(w)->Command2->click(); },
+         [](QWidget* w) {
+             auto* h = as<histo>(w);
+             return std::vector<QWidget*>{h->ma, h->m, h->e, h->t, h->ra, h->rb};
+         }},
         {"distributions: a sample size that is not a number", aleaOpen,
          [](QWidget* w) -> QWidget* { return as<alea>(w)->nt; }, "10", "12abc",
          [](QWidget* w) { as<alea>(w)->Command2->click(); },
@@ -196,6 +216,14 @@ TEST_F(RefusedInputs, EveryAnswerOfARefusedInputIsEmptied)
          [](QWidget* w) { return std::vector<QWidget*>{as<alea>(w)->r}; }},
         {"distributions: a Min that is not a number", aleaOpen, [](QWidget* w) -> QWidget* { return as<alea>(w)->a; },
          "2", "1 2", [](QWidget* w) { as<alea>(w)->Command2->click(); },
+         [](QWidget* w) { return std::vector<QWidget*>{as<alea>(w)->r}; }},
+        {"distributions: a mean whose exponential overflows", aleaLogNormal,
+         [](QWidget* w) -> QWidget* { return as<alea>(w)->a; }, "1", "1000",
+         [](QWidget* w) { as<alea>(w)->Command2->click(); },
+         [](QWidget* w) { return std::vector<QWidget*>{as<alea>(w)->r}; }},
+        {"distributions: a sample size that is not whole", aleaOpen,
+         [](QWidget* w) -> QWidget* { return as<alea>(w)->nt; }, "10", "1,5",
+         [](QWidget* w) { as<alea>(w)->Command2->click(); },
          [](QWidget* w) { return std::vector<QWidget*>{as<alea>(w)->r}; }},
         {"distributions: Lambda 0 divides", aleaExponential, [](QWidget* w) -> QWidget* { return as<alea>(w)->b; },
          "2", "0", [](QWidget* w) { as<alea>(w)->Command2->click(); },
