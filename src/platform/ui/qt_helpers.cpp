@@ -36,11 +36,6 @@ QString fmt(double x, bool single)
 
 std::optional<double> readLocale(const QString& text) { return readNumber(text.toStdString()); }
 
-std::optional<double> readBox(const QLineEdit* box, std::optional<double> whenEmpty)
-{
-    return readNumberOr(box->text().toStdString(), whenEmpty);
-}
-
 void showNumber(QLineEdit* box, std::optional<double> value)
 {
     if (value && std::isfinite(*value))

@@ -33,34 +33,17 @@ char decimalSeparator();
 // The general number format with the locale's separator (15 digits; 7 with `single`).
 QString fmt(double x, bool single = false);
 
-// Locale reading of a whole text ("," or "." accepted); empty on junk.
+// Locale reading of a whole text ("," or "." accepted); empty on junk. For texts the program
+// keeps (settings, its own answers); a box the user types into is read through its declaration
+// (declared_inputs.h).
 std::optional<double> readLocale(const QString& text);
-
-// A box read as a number in the locale: `whenEmpty` for a box holding nothing but blanks (a
-// default the window gives an empty box, empty when it has none), empty for any text that is
-// not a number ("abc" is never 0).
-std::optional<double> readBox(const QLineEdit* box, std::optional<double> whenEmpty = std::nullopt);
-
-// Boxes read together as readBox reads each: empty when any of them does not read.
-template <std::size_t N>
-std::optional<std::array<double, N>> readBoxes(const std::array<const QLineEdit*, N>& boxes,
-                                               std::optional<double> whenEmpty = std::nullopt)
-{
-    std::array<double, N> values{};
-    for (std::size_t k = 0; k < N; ++k) {
-        const auto v = readBox(boxes[k], whenEmpty);
-        if (!v)
-            return std::nullopt;
-        values[k] = *v;
-    }
-    return values;
-}
 
 // An answer box: the value in the general number format, or emptied when there is none or it
 // is not finite.
 void showNumber(QLineEdit* box, std::optional<double> value);
 
-// Leading-number reading ("." only unless commaToo); never fails.
+// Leading-number reading ("." only unless commaToo); never fails. For fields of files and
+// settings only.
 double val(const QString& text, bool commaToo = false);
 
 // A push button or a text box of `parent` whose object name is `name`.

@@ -14,25 +14,6 @@
 
 namespace {
 
-TEST(ReadBox, EmptyTakesTheDefaultAndJunkIsNeverANumber)
-{
-    QLineEdit box;
-    struct Case {
-        const char* text;
-        std::optional<double> whenEmpty;
-        std::optional<double> expected;
-    };
-    const Case cases[] = {
-        {"12,5", std::nullopt, 12.5},  {"12.5", std::nullopt, 12.5}, {"-1E-5", 0.0, -1e-5},
-        {"", 0.0, 0.0},                {"  ", 1.0, 1.0},             {"", std::nullopt, std::nullopt},
-        {"abc", 0.0, std::nullopt},    {"1 2", 0.0, std::nullopt},   {"1E999", 0.0, std::nullopt},
-    };
-    for (const Case& c : cases) {
-        box.setText(QString::fromUtf8(c.text));
-        EXPECT_EQ(platform::readBox(&box, c.whenEmpty), c.expected) << c.text;
-    }
-}
-
 TEST(ClearAnswers, EmptiesEveryKindOfAnswer)
 {
     QWidget window;
