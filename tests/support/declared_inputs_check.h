@@ -261,6 +261,16 @@ inline QStringList justOutside(const platform::Domain& dom)
     return out;
 }
 
+// A value for a box beside the one checked: not 0 nor 1 where the domain has others, so that
+// no answer merely repeats the value checked (U = R x 1).
+inline QStringList companionNumbers(const platform::InputDeclaration* d)
+{
+    QStringList goods = goodNumbers(d, QString());
+    QStringList plain = goods;
+    plain.removeIf([](const QString& t) { return t == QLatin1String("0") || t == QLatin1String("1"); });
+    return plain.isEmpty() ? goods : plain;
+}
+
 inline bool hasDigit(const QString& s)
 {
     return std::any_of(s.begin(), s.end(), [](QChar c) { return c.isDigit(); });
@@ -341,7 +351,8 @@ inline void checkInPlace(QWidget* window, platform::InputDeclaration* d, const Q
         const Shown after = look(window, true);
         // A box that shows exactly what was typed mirrors the input: it is no answer of it.
         for (auto it = after.texts.cbegin(); it != after.texts.cend(); ++it)
-            if (it.key() != control && before.texts.value(it.key()) != it.value() && it.value() != textOf(control))
+            if (it.key() != control && before.texts.value(it.key()) != it.value() &&
+                (it.value() != textOf(control) || platform::declarationOf(it.key())))
                 moved << it.key();
         for (auto it = after.pictures.cbegin(); it != after.pictures.cend(); ++it)
             if (before.pictures.value(it.key()) != it.value())
@@ -404,7 +415,7 @@ inline QList<QPair<platform::InputDeclaration*, QString>> fillBlanksBeside(QWidg
         if (const auto given = other->givenSamples())
             value = (*given)[0];
         else if (other->spec().numeric())
-            if (const QStringList goods = goodNumbers(other, before); !goods.isEmpty())
+            if (const QStringList goods = companionNumbers(other); !goods.isEmpty())
                 value = goods[j % goods.size()];
         if (value.isEmpty())
             continue;
@@ -444,8 +455,7 @@ inline void checkInput(QWidget* window, platform::InputDeclaration* d, QStringLi
     }
     // The answers it feeds: what changes from one good value to another, and stays the same when
     // the same value is computed again (a clock or an animation is not an answer of the input;
-    // answers drawn at random change at every computation). A box that shows exactly what was
-    // typed, good value after good value, mirrors the input and is no answer of it.
+    // answers drawn at random change at every computation).
     QString second;
     QList<QWidget*> fedTexts, fedPictures;
     Shown good;
@@ -465,8 +475,7 @@ inline void checkInput(QWidget* window, platform::InputDeclaration* d, QStringLi
                 QWidget* w = it.key();
                 const bool steady = d->answeredAtRandom() ||
                                     (again.texts.value(w) == it.value() && back.texts.value(w) == first.texts[w]);
-                const bool mirror = first.texts.value(w) == goods[0] && it.value() == second;
-                if (w != control && first.texts.contains(w) && first.texts[w] != it.value() && steady && !mirror)
+                if (w != control && first.texts.contains(w) && first.texts[w] != it.value() && steady)
                     fedTexts << w;
             }
             for (auto it = good.pictures.cbegin(); it != good.pictures.cend(); ++it) {
@@ -545,7 +554,8 @@ inline void checkInput(QWidget* window, platform::InputDeclaration* d, QStringLi
         QStringList stale;
         for (QWidget* a : fedTexts) {
             const QString t = after.texts.value(a);
-            if (!t.isEmpty() && (hasDigit(t) || t == good.texts.value(a)))
+            // A box that shows the very text typed mirrors the input (a formula shown again).
+            if (!t.isEmpty() && t != entered && (hasDigit(t) || t == good.texts.value(a)))
                 stale << QStringLiteral("%1 \"%2\"").arg(describe(a), t.left(40));
         }
         for (QWidget* p : fedPictures)
@@ -573,7 +583,7 @@ inline QStringList checkWindow(QWidget* window)
                 !d->accepts(textOf(d->control()))) {
                 // Its own first sample when it declares some (a value that makes the others show).
                 const QStringList goods =
-                    d->givenSamples() ? QStringList{(*d->givenSamples())[0]} : goodNumbers(d, QString());
+                    d->givenSamples() ? QStringList{(*d->givenSamples())[0]} : companionNumbers(d);
                 if (!goods.isEmpty())
                     testsupport::typeOver(box, goods.first());
             }
