@@ -598,8 +598,13 @@ inline QStringList checkWindow(QWidget* window)
         if (!reveal(window, control) || !control->isEnabled())
             continue;
         fillBlanks();
-        for (const auto& [other, text] : d->others())
-            testsupport::typeOver(typingTarget(other), text);
+        // The values it needs beside it, each computed as its own box computes.
+        for (const auto& [other, text] : d->others()) {
+            if (platform::InputDeclaration* o = platform::declarationOf(other))
+                typeAndCompute(o, window, text);
+            else
+                testsupport::typeOver(typingTarget(other), text);
+        }
         checkInput(window, d, faults);
         for (const auto& other : d->others())
             testsupport::typeOver(typingTarget(other.first), QString());

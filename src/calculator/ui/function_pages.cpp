@@ -279,7 +279,10 @@ void FunctionPages::buildNumberFunctions()
 
     // The order of the Bessel keys, which apply to the readout in place: a refused order
     // leaves the readout as it was.
-    platform::declareInput(bn, platform::InputSpec::real())->computedBy(cbs[0])->changesInPlace();
+    platform::InputDeclaration* order = platform::declareInput(bn, platform::InputSpec::real())->computedBy(cbs[0])->changesInPlace();
+    // It needs a number in the readout to apply to.
+    if (KeypadPanel* k = keypad_panel())
+        order->withOthers({{k->readout, QStringLiteral("2")}});
 
     connect(Command47, &QPushButton::clicked, this, &FunctionPages::gammaKey);
     connect(Command53, &QPushButton::clicked, this, &FunctionPages::digammaKey);
