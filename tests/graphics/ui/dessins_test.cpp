@@ -234,6 +234,26 @@ TEST_F(DessinsWindowTest, CalcWithSides345DrawsARightAngle)
     EXPECT_FALSE(w->pmore->isVisible());
 }
 
+// Two angles of 60° and a side: the third angle, found in radians and read back from their
+// 15-digit texts, shows 60° 0' 0" and 60 in its row, as the first two do.
+TEST_F(DessinsWindowTest, EquilateralTriangleShowsItsThirdAngleWhole)
+{
+    testsupport::ScopedLocale french{QLocale(QLocale::French, QLocale::France)};
+    dessins* w = open();
+    w->Command3->click();
+    type(w->ad, "60");
+    type(w->bd, "60");
+    type(w->ab, "10");
+    w->Command7->click();
+    EXPECT_EQ(w->ac->text(), "10");
+    EXPECT_EQ(w->bc->text(), "10");
+    EXPECT_FALSE(w->cr->text().isEmpty());
+    EXPECT_EQ(w->cd->text(), "60");
+    EXPECT_EQ(w->cm->text(), "0");
+    EXPECT_EQ(w->cse->text(), "0");
+    EXPECT_EQ(w->cdc->text(), "60");
+}
+
 TEST_F(DessinsWindowTest, OnlyTheBoxTypedInConverts)
 {
     testsupport::ScopedLocale french{QLocale(QLocale::French, QLocale::France)};
