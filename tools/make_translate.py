@@ -360,7 +360,7 @@ ENGLISH = [
     ("Calculer", "Compute"),
     ("Effacer l'historique", "Clear the history"),
     ("Fermer", "Close"),
-    ("Loi d'ohm.", "Ohm's law."),
+    ("Loi d'Ohm", "Ohm's law"),
     ("Calcul de Puissance", "Power"),
     ("Formule de Thomson  F²=25330/(L*C)", "Thomson formula  F²=25330/(L*C)"),
     ("Composition Capa série ou L ou R en //", "Capacitors in series, or L or R in parallel"),

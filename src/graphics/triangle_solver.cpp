@@ -244,6 +244,18 @@ double reduceAngle(double value, double full)
     return r == 0 ? full : r;
 }
 
+double degreesOfRadians(double rad)
+{
+    const double dec = rad * 180 / kPi;
+    if (!std::isfinite(dec))
+        return dec;
+    // Rounded to 11 and to 13 significant digits alike: only the last two of 15 part it from
+    // a rounder value, and those are the noise.
+    const auto rounded = [dec](int digits) { return platform::readNumber(platform::formatNumber(dec, '.', digits)); };
+    const auto r13 = rounded(13);
+    return r13 && r13 == rounded(11) ? *r13 : dec;
+}
+
 void angleRowChanged(AngleRow& row, AngleField field, char sep)
 {
     const auto text = [&](double x) { return platform::formatNumber(x, sep); };
@@ -254,14 +266,15 @@ void angleRowChanged(AngleRow& row, AngleField field, char sep)
         for (std::string* b : boxes)
             b->clear();
     };
+    // Whole degrees, minutes and seconds of the total seconds, truncated after a tolerance of
+    // 1E-9 s for the binary noise: 10,1° is 10° 6' 0", not 10° 5' 59".
     const auto dms = [&](double dec) {
-        const double d = std::floor(dec);
-        const double f = dec - d;
-        const double m = std::floor(60 * f);
-        const double s = std::floor(3600 * (f - m / 60));
+        const double total = std::floor(dec * 3600 + 1e-9);
+        const double d = std::floor(total / 3600);
+        const double m = std::floor((total - 3600 * d) / 60);
         write(row.deg, d);
         write(row.min, m);
-        write(row.sec, s);
+        write(row.sec, total - 3600 * d - 60 * m);
     };
     switch (field) {
     case AngleField::Degrees:
@@ -307,7 +320,7 @@ void angleRowChanged(AngleRow& row, AngleField field, char sep)
             empty({&row.deg, &row.min, &row.sec, &row.dec});
             break;
         }
-        const double dec = *rad * 180 / kPi;
+        const double dec = degreesOfRadians(*rad);
         write(row.dec, dec);
         dms(dec);
         break;

@@ -54,6 +54,13 @@ double reduceAngle(double value, double full);
 // when the text does not start with a number ("abc", "'").
 std::optional<double> minuteOrSecond(std::string_view text);
 
+// Degrees of an angle read from a radian box. The box holds 15 significant digits and the
+// solver's angles come from others read back from such boxes, so the last two digits of the
+// degrees are noise: a value they alone part from a rounder one (the same to 11 and to 13
+// digits) is taken for it. π/3 read back as 1,04719755119659 is 60°, not 59,9999999999995;
+// 7 rad keeps its 41,0704565915763°.
+double degreesOfRadians(double rad);
+
 // The row after the user changed `field`: a degree, decimal or radian box that is empty or
 // not a number, or a minute or second box that is not a number, empties the boxes it feeds.
 void angleRowChanged(AngleRow& row, AngleField field, char decimalSep);

@@ -1,6 +1,7 @@
 #include "physics/beam.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <functional>
 
@@ -13,6 +14,30 @@ namespace {
 
 // A statement that cannot complete: its box is emptied.
 struct Failed {};
+
+// A law text with each joining sign that a negative coefficient follows made one sign, as a
+// term is written: "3,5 x2  +-7000 x" reads "3,5 x2  - 7000 x", "7 x --2100" reads
+// "7 x + 2100". An exponent's sign ("1,5E-07") follows no sign and stays.
+std::string joinSigns(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size() + 2);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool ownMinus = text[i] == '-' && i + 1 < text.size() &&
+                              (std::isdigit(static_cast<unsigned char>(text[i + 1])) != 0 || text[i + 1] == ',' ||
+                               text[i + 1] == '.');
+        const std::size_t before = out.find_last_not_of(' ');
+        if (ownMinus && before != std::string::npos && (out[before] == '+' || out[before] == '-')) {
+            const char sign = out[before] == '+' ? '-' : '+';
+            out.erase(before);
+            out += sign;
+            out += ' ';
+            continue;
+        }
+        out += text[i];
+    }
+    return out;
+}
 
 // The statements of one run: reads inputs on each use, as the boxes hold them.
 class Block {
@@ -49,7 +74,7 @@ public:
     void put(BeamBox b, const std::function<std::string()>& statement)
     {
         try {
-            box(m_out, b) = statement();
+            box(m_out, b) = joinSigns(statement());
         } catch (const Failed&) {
             box(m_out, b).clear();
         }

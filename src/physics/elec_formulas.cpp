@@ -33,7 +33,7 @@ const std::vector<ElecFormula>& table()
         return ElecRow{name, unit, initial, spec};
     };
     static const std::vector<ElecFormula> formulas = {
-        {"Loi d'ohm.", {in("R", "ohm", N), in("I", "A", S)}, {{"U", "V"}}},
+        {"Loi d'Ohm", {in("R", "ohm", N), in("I", "A", S)}, {{"U", "V"}}},
         {"Calcul de Puissance", {in("U", "V", S), in("I", "A", S)}, {{"P", "W"}}},
         {"Formule de Thomson  F²=25330/(L*C)", {in("L", "µH", P), in("C", "pF", P)}, {{"F", "Mhz"}}},
         {"Composition Capa série ou L ou R en //", {in("Ca La Ra", "", P), in("Cb Lb Rb", "", P)}, {{"Cr Lr Rr", ""}}},

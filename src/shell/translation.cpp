@@ -83,6 +83,7 @@ constexpr std::pair<std::string_view, std::string_view> kRenamedTexts[] = {
     {"Ratio de masse deuteron-proton", "Ratio de masse deutéron-proton"},
     {"Ratio de masse deuteron-électron", "Ratio de masse deutéron-électron"},
     {"Ratio de masse électron-deuteron", "Ratio de masse électron-deutéron"},
+    {"Loi d'ohm.", "Loi d'Ohm"},
 };
 
 // The other name of a renamed text, empty for any other text.

@@ -66,15 +66,18 @@ TEST(BeamSolver, WorkedExamplesWriteTheseTexts)
         {19, inputs("", "300", "50000"), BeamBox::ma, "3500"},
         {19, inputs("", "300", "50000"), BeamBox::mb, "16500"},
         {19, inputs("", "300", "50000"), BeamBox::t1, "63"},
-        // A negative load: pieces ending in "-" are followed by a negative value.
-        {0, inputs("-7"), BeamBox::m1, "-7 x --2100"},
-        {3, inputs("-7"), BeamBox::m1, "-5,488 x - -1029"},
-        {17, inputs("", "300", "50000"), BeamBox::defo1, "3,96825396825397E-11 x3 --1,86507936507937E-05 x"},
+        // A negative value after a piece ending in a sign: the two signs read as one.
+        {0, inputs("-7"), BeamBox::m1, "-7 x + 2100"},
+        {3, inputs("-7"), BeamBox::m1, "-5,488 x + 1029"},
+        {17, inputs("", "300", "50000"), BeamBox::defo1, "3,96825396825397E-11 x3 + 1,86507936507937E-05 x"},
+        {4, inputs("-7"), BeamBox::m1, "3,5 x2  - 7000 x + 3500000"},
+        {7, inputs("-7"), BeamBox::m1, "3,5 x2 - 3500 x + 583333,333333333"},
+        {8, inputs("-7"), BeamBox::t1, "0,0035 x2 - 7 x+ 3500"},
         // A value after a piece without a sign keeps a "+" of its own when it has no minus.
         {4, inputs("7"), BeamBox::t1, "7 x-7000"},
         {4, inputs("-7"), BeamBox::t1, "-7 x + 7000"},
-        {4, inputs("-7"), BeamBox::m1, "3,5 x2  +-7000 x + 3500000"},
-        {7, inputs("-7"), BeamBox::m1, "3,5 x2 +-3500 x + 583333,333333333"},
+        // A sign that no negative value follows stays as written, exponents' signs too.
+        {17, inputs("", "300", "-50000"), BeamBox::defo1, "-3,96825396825397E-11 x3 -1,86507936507937E-05 x"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE("case " + std::to_string(r.caseNo) + " box " + std::to_string(static_cast<int>(r.b)));
@@ -199,9 +202,21 @@ bool termsStandApart(const std::string& text)
     return true;
 }
 
+// True when no sign stands right after another, blanks between them or not: "+-7000",
+// "--2100" and "- -1029" write one term with two signs.
+bool oneSignPerTerm(const std::string& text)
+{
+    for (std::size_t i = text.find('-'); i != std::string::npos; i = text.find('-', i + 1)) {
+        const std::size_t before = text.find_last_not_of(' ', i == 0 ? std::string::npos : i - 1);
+        if (i > 0 && before != std::string::npos && (text[before] == '+' || text[before] == '-'))
+            return false;
+    }
+    return true;
+}
+
 // An upward load (or an opposite couple) gives every law with the signs of all its
 // coefficients changed: each text reads back, as the negative of the downward one's, and
-// keeps its terms apart.
+// keeps its terms apart, each with one sign.
 TEST(BeamSolver, UpwardLoadsNegateEveryLaw)
 {
     const BeamBox laws[] = {BeamBox::t1, BeamBox::t2, BeamBox::m1, BeamBox::m2, BeamBox::defo1, BeamBox::defo2};
@@ -221,6 +236,8 @@ TEST(BeamSolver, UpwardLoadsNegateEveryLaw)
             ASSERT_TRUE(u.has_value());
             EXPECT_TRUE(termsStandApart(box(down, b)));
             EXPECT_TRUE(termsStandApart(box(up, b)));
+            EXPECT_TRUE(oneSignPerTerm(box(down, b))) << box(down, b);
+            EXPECT_TRUE(oneSignPerTerm(box(up, b))) << box(up, b);
             for (std::size_t p = 0; p < 6; ++p)
                 EXPECT_NEAR(u->c[p], -d->c[p], 1e-12 * std::max(1.0, std::fabs(d->c[p]))) << "x^" << p;
         }

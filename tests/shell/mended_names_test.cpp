@@ -36,7 +36,8 @@ const char* const kFormerSpellings[] = {
     "Meractor", "Ocsillateur", "nimporte", "Statellite", "Homotétie", "liasions", "désserrage", "Majenta",
     "newtonnienne", "deutron", "deuteron", "Magneton", "Mendelévium", "Francaise", "Ellipsoide", "ellipsoide",
     "Applatissement", "Independants", "L'Hay-les-Roses", "Conoide", "Plucker", "Austrina", "pontomino", "Tetraedrique",
-    "Unun", "Groënland", "Koweit", "Bahrein", "Turkmenistan", "Vénézuela", "Guatémala", "Féroë", "fréq.de"};
+    "Unun", "Groënland", "Koweit", "Bahrein", "Turkmenistan", "Vénézuela", "Guatémala", "Féroë", "fréq.de",
+    "Loi d'ohm"};
 
 TEST(MendedNames, EachHasItsRow)
 {
@@ -86,6 +87,7 @@ TEST(MendedNames, EachHasItsRow)
         "Impédance Zr de L r //C à fréq. de résonance f(XL,r)",
         "Impédance Zr de L r //C à fréq. de résonance f(XL,Q)",
         "Impédance Zr de L r //C à fréq. de résonance f(F,L,r)",
+        "Loi d'Ohm",
     };
     for (const char* text : mended)
         EXPECT_TRUE(rows.count(text)) << text;

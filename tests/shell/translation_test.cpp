@@ -97,6 +97,7 @@ TEST(TranslationRenamed, MendedCountriesAndCaptionsFindTheirRows)
         {"Impédance Zr de L r //C à fréq.de résonance f(XL,r)", "Impédance Zr de L r //C à fréq. de résonance f(XL,r)"},
         {"Impédance Zr de L r //C à fréq.de résonance f(XL,Q)", "Impédance Zr de L r //C à fréq. de résonance f(XL,Q)"},
         {"Impédance Zr de L r //C à fréq.de résonance f(F,L,r)", "Impédance Zr de L r //C à fréq. de résonance f(F,L,r)"},
+        {"Loi d'ohm.", "Loi d'Ohm"},
     };
     for (const auto& [former, current] : renamed) {
         SCOPED_TRACE(current);

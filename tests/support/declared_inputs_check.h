@@ -505,8 +505,9 @@ inline void checkInput(QWidget* window, platform::InputDeclaration* d, QStringLi
             findFed();
     }
     const auto restore = [&] {
-        // An opening text that is refused (a list with no entry chosen) is left at the first good
-        // sample, so that the inputs checked after it have answers to feed.
+        // An opening text that is refused (a required box left empty, a list with no entry
+        // chosen) is left at the first good sample, so that the inputs checked after it have
+        // answers to feed; a blank the box takes (an element not given) is typed back.
         typeAndCompute(d, window, d->accepts(opening) ? opening : goods[0]);
         for (auto it = filled.crbegin(); it != filled.crend(); ++it)
             typeAndCompute(it->first, window, it->second);
@@ -584,8 +585,11 @@ inline QStringList checkWindow(QWidget* window)
                 // Its own first sample when it declares some (a value that makes the others show).
                 const QStringList goods =
                     d->givenSamples() ? QStringList{(*d->givenSamples())[0]} : companionNumbers(d);
-                if (!goods.isEmpty())
+                if (!goods.isEmpty()) {
+                    // Computed, so that what it feeds shows before the input checked is typed.
                     testsupport::typeOver(box, goods.first());
+                    compute(d, window);
+                }
             }
         }
     };

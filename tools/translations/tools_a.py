@@ -96,7 +96,7 @@ ROWS = {
     "Calculer": ("Berechnen", "Calcular", "Calcola", "Calcular", "Berekenen", "Oblicz", "Beräkna", "Beregn", "Beregn"),
     "Effacer l'historique": ("Verlauf löschen", "Borrar el historial", "Cancella la cronologia", "Apagar o histórico", "Geschiedenis wissen", "Wyczyść historię", "Rensa historiken", "Ryd historikken", "Tøm historikken"),
     "Fermer": ("Schließen", "Cerrar", "Chiudi", "Fechar", "Sluiten", "Zamknij", "Stäng", "Luk", "Lukk"),
-    "Loi d'ohm.": ("Ohmsches Gesetz.", "Ley de Ohm.", "Legge di Ohm.", "Lei de Ohm.", "Wet van Ohm.", "Prawo Ohma.", "Ohms lag.", "Ohms lov.", "Ohms lov."),
+    "Loi d'Ohm": ("Ohmsches Gesetz", "Ley de Ohm", "Legge di Ohm", "Lei de Ohm", "Wet van Ohm", "Prawo Ohma", "Ohms lag", "Ohms lov", "Ohms lov"),
     "Calcul de Puissance": ("Leistung", "Potencia", "Potenza", "Potência", "Vermogen", "Moc", "Effekt", "Effekt", "Effekt"),
     "Formule de Thomson  F²=25330/(L*C)": ("Thomsonsche Formel  F²=25330/(L*C)", "Fórmula de Thomson  F²=25330/(L*C)", "Formula di Thomson  F²=25330/(L*C)", "Fórmula de Thomson  F²=25330/(L*C)", "Formule van Thomson  F²=25330/(L*C)", "Wzór Thomsona  F²=25330/(L*C)", "Thomsons formel  F²=25330/(L*C)", "Thomsons formel  F²=25330/(L*C)", "Thomsons formel  F²=25330/(L*C)"),
     "Composition Capa série ou L ou R en //": ("Kondensatoren in Reihe oder L bzw. R parallel", "Condensadores en serie, o L o R en paralelo", "Condensatori in serie, o L o R in parallelo", "Condensadores em série, ou L ou R em paralelo", "Condensatoren in serie, of L of R parallel", "Kondensatory szeregowo lub L albo R równolegle", "Kondensatorer i serie, eller L eller R parallellt", "Kondensatorer i serie, eller L eller R parallelt", "Kondensatorer i serie, eller L eller R parallelt"),

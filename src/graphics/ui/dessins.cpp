@@ -154,7 +154,7 @@ dessins::dessins(QWidget* parent)
         d->shownBy(Command3);
 
     connect(Command3, &QPushButton::clicked, this, [this] {
-        platform::setGeometryTwips(pmore, 1140, 1440, 7095, 2835);
+        pmore->move(platform::twipsToPixels(1140), platform::twipsToPixels(1440));  // its size fits its captions
         pmore->show();
         pmore->raise();
     });

@@ -85,6 +85,7 @@ protected:
 
 private:
     void buildPanel();
+    void widenRowCaptions();
     void buildDigits();
     void mouseDown(double x, double y);
     void mouseMove(double x, double y);

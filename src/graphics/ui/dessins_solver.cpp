@@ -1,6 +1,8 @@
 // The triangle window's solver panel with its angle rows, and the digits of e and π.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <numeric>
 
 #include <QApplication>
 #include <QEvent>
@@ -87,6 +89,45 @@ void dessins::buildDigits()
     connect(Command9, &QPushButton::clicked, this, [] { platform::shellOpen(shell::app_path() + "pi.txt"); });
 }
 
+void dessins::widenRowCaptions()
+{
+    // A caption of the angle rows whose translation is wider than its room ("oder", "eller" for
+    // "ou") takes the room it needs: what stands after it in the rows moves along, and the
+    // panel, its text and its close button with it. The captions stand left to right.
+    std::array<int, 7> grow{};
+    for (std::size_t k = 0; k < grow.size(); ++k)
+        for (std::size_t row = 0; row < 3; ++row) {
+            const QLabel* l = lmo[8 * row + 1 + k];
+            const QString shown = l->text().size() > 1 ? shell::traduit(l->text()) : l->text();
+            grow[k] = std::max(grow[k], l->fontMetrics().horizontalAdvance(shown) + 2 - l->contentsRect().width());
+        }
+    const int moved = std::accumulate(grow.begin(), grow.end(), 0, [](int sum, int g) { return sum + std::max(0, g); });
+    if (moved == 0)
+        return;
+    for (std::size_t row = 0; row < 3; ++row) {
+        std::array<int, 7> rights{};
+        for (std::size_t k = 0; k < rights.size(); ++k)
+            rights[k] = lmo[8 * row + 1 + k]->geometry().right();
+        // What stands right of a caption moves by what that caption and those before it grew.
+        const auto shift = [&](int left) {
+            int by = 0;
+            for (std::size_t k = 0; k < rights.size(); ++k)
+                if (rights[k] < left)
+                    by += std::max(0, grow[k]);
+            return by;
+        };
+        for (QLineEdit* e : m_rows[row])
+            e->move(e->x() + shift(e->x()), e->y());
+        for (std::size_t k = 0; k < rights.size(); ++k) {
+            QLabel* l = lmo[8 * row + 1 + k];
+            l->setGeometry(l->x() + shift(l->x()), l->y(), l->width() + std::max(0, grow[k]), l->height());
+        }
+    }
+    pmore->resize(pmore->width() + moved, pmore->height());
+    Label3->resize(Label3->width() + moved, Label3->height());
+    Command5->move(Command5->x() + moved, Command5->y());
+}
+
 void dessins::buildPanel()
 {
     pmore = new QFrame(this);
@@ -151,6 +192,7 @@ void dessins::buildPanel()
     Command7 = button(pmore, "Command7", QStringLiteral("Calc"), 0, 2490, 555, 300);
     Command6 = button(pmore, "Command6", QStringLiteral("CLS"), 0, 0, 555, 300);
     Command5 = button(pmore, "Command5", QStringLiteral("X"), 6720, 0, 300, 255);
+    widenRowCaptions();
 
     // An angle in degrees, minutes, seconds, decimal degrees or radians, any real with its sign
     // (beyond a turn it converts as its remainder; the solver itself takes only a triangle's

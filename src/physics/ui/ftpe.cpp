@@ -129,19 +129,24 @@ ftpe::ftpe(QWidget* parent)
     nce->setGeometry(cellLeft(4), top + pitchY, 8 * pitchX, 40);
 
     // Properties of the element: three lists kept on the same rows.
-    const int panelX = cellLeft(19) + 10, panelW = 476;
     auto* Frame3 = new QFrame(this);
     Frame3->setObjectName(QStringLiteral("Frame3"));
-    Frame3->setGeometry(panelX, top, panelW, 250);
     vel = new QListWidget(Frame3);
     vev = new QListWidget(Frame3);
     veu = new QListWidget(Frame3);
     vel->setObjectName(QStringLiteral("vel"));
     vev->setObjectName(QStringLiteral("vev"));
     veu->setObjectName(QStringLiteral("veu"));
+    // The values as wide as the widest of them, an element's name in the language shown
+    // ("Rutherfordium") included.
+    calculator::charge_elements();
+    const int valuesW = std::max(84, widestValue(vev) + 2 * vev->frameWidth() +
+                                         2 * (vev->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, vev) + 1) + 2);
+    const int panelX = cellLeft(19) + 10, panelW = 392 + valuesW;
+    Frame3->setGeometry(panelX, top, panelW, 250);
     vel->setGeometry(0, 0, 262, 250);
-    vev->setGeometry(262, 0, 84, 250);
-    veu->setGeometry(346, 0, panelW - 346, 250);  // room for "(liquid, 20.28 K)" beside the scroll bar
+    vev->setGeometry(262, 0, valuesW, 250);
+    veu->setGeometry(262 + valuesW, 0, 130, 250);  // room for "(liquid, 20.28 K)" beside the scroll bar
     for (QListWidget* l : {vel, vev, veu}) {
         connect(l, &QListWidget::currentRowChanged, this, [this, l] { syncLists(l); });
         connect(l->verticalScrollBar(), &QScrollBar::valueChanged, this, [this, l] { syncLists(l); });
@@ -204,7 +209,6 @@ ftpe::ftpe(QWidget* parent)
     connect(Command4, &QToolButton::clicked, this, &ftpe::clearHistory);
     connect(off, &QPushButton::clicked, this, &ftpe::unload);
 
-    calculator::charge_elements();
     // The history: lines of tpef.txt in the program folder.
     if (const auto lines = platform::readTextLines(shell::app_file(kHistoryFile))) {
         m_history = FormulaHistory(*lines);
@@ -246,6 +250,22 @@ void ftpe::buildCell(int e)
         l->installEventFilter(this);
         l->setCursor(Qt::PointingHandCursor);
     }
+}
+
+int ftpe::widestValue(const QListWidget* list)
+{
+    const calculator::ElementTables& t = calculator::element_tables();
+    const QFontMetrics metrics = list->fontMetrics();
+    int widest = 0;
+    for (int e = 0; e < kCellCount; ++e) {
+        if (!hasCell(e))
+            continue;
+        const auto i = static_cast<std::size_t>(e);
+        widest = std::max(widest, metrics.horizontalAdvance(qs(t.elem_noms[i])));
+        for (int p = 1; p <= calculator::kPropertyCount; ++p)
+            widest = std::max(widest, metrics.horizontalAdvance(qs(t.prop_valeurs[static_cast<std::size_t>(p)][i])));
+    }
+    return widest;
 }
 
 void ftpe::refreshCells()

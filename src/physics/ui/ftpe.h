@@ -64,6 +64,8 @@ protected:
 private:
     void buildCell(int e);
     void refreshCells();
+    // The width of the widest element name or property value in `list`'s font.
+    static int widestValue(const QListWidget* list);
     void syncLists(QListWidget* from);
     void addHistoryItem(const QString& formula);
 

@@ -47,8 +47,9 @@ thermo::thermo(QWidget* parent)
     dp = Picture3->addInput("dp", "Différence de pression", "bars", "10", kSigned);
     d = Picture3->addInput("d", "Densité", "kg/m3", "870", kPositive);
     cte = Picture3->addInput("cte", "Capacité thermique massique", "J/Kg°K", "1700", kPositive);
-    ev = Picture3->addRow("ev", "Élévation  de température dans l'étranglement dT", "°K", "1");
-    di = Picture3->addRow("di", "Différence de pression nécessaire pour un deltaT de 1°K ", "bars/°K", "460");
+    // No answer before "Ok": the design's "1" and "460" belong to no input shown.
+    ev = Picture3->addRow("ev", "Élévation  de température dans l'étranglement dT", "°K");
+    di = Picture3->addRow("di", "Différence de pression nécessaire pour un deltaT de 1°K ", "bars/°K");
     Command3 = okButton("Command3");
     Picture3->layOut(new SketchView(throttleSketch()), Command3);
 

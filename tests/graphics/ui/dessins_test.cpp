@@ -234,6 +234,50 @@ TEST_F(DessinsWindowTest, CalcWithSides345DrawsARightAngle)
     EXPECT_FALSE(w->pmore->isVisible());
 }
 
+// Two angles of 60° and a side: the third angle, found in radians and read back from their
+// 15-digit texts, shows 60° 0' 0" and 60 in its row, as the first two do.
+TEST_F(DessinsWindowTest, EquilateralTriangleShowsItsThirdAngleWhole)
+{
+    testsupport::ScopedLocale french{QLocale(QLocale::French, QLocale::France)};
+    dessins* w = open();
+    w->Command3->click();
+    type(w->ad, "60");
+    type(w->bd, "60");
+    type(w->ab, "10");
+    w->Command7->click();
+    EXPECT_EQ(w->ac->text(), "10");
+    EXPECT_EQ(w->bc->text(), "10");
+    EXPECT_FALSE(w->cr->text().isEmpty());
+    EXPECT_EQ(w->cd->text(), "60");
+    EXPECT_EQ(w->cm->text(), "0");
+    EXPECT_EQ(w->cse->text(), "0");
+    EXPECT_EQ(w->cdc->text(), "60");
+}
+
+// The angle rows' captions translated wider than the French ("eller" for "ou", as Swedish,
+// Danish and Norwegian write it): each shows whole, clear of the boxes, inside the panel.
+TEST_F(DessinsWindowTest, TranslatedRowCaptionsShowWholeBesideTheirBoxes)
+{
+    shell::set_langue(8);
+    shell::translator().setRows({{"ou", "eller"}, {"° dec.", "° decimal"}, {"rd", "radianer"}});
+    dessins* w = open();
+    w->Command3->click();
+    ASSERT_TRUE(w->pmore->isVisible());
+    EXPECT_EQ(w->lmo[4]->text(), "eller");
+    const QList<QLineEdit*> boxes = w->pmore->findChildren<QLineEdit*>();
+    for (const QLabel* l : w->pmore->findChildren<QLabel*>()) {
+        if (l->text().isEmpty() || l->wordWrap())
+            continue;
+        SCOPED_TRACE(l->text().toStdString());
+        EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->contentsRect().width());
+        for (const QLineEdit* e : boxes)
+            EXPECT_FALSE(l->geometry().intersects(e->geometry())) << e->objectName().toStdString();
+        EXPECT_LE(l->geometry().right(), w->pmore->contentsRect().right());
+    }
+    EXPECT_LE(w->Command5->geometry().right(), w->pmore->contentsRect().right());
+    EXPECT_LE(w->pmore->geometry().right(), w->width());
+}
+
 TEST_F(DessinsWindowTest, OnlyTheBoxTypedInConverts)
 {
     testsupport::ScopedLocale french{QLocale(QLocale::French, QLocale::France)};

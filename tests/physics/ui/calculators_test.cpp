@@ -69,7 +69,9 @@ TEST_F(CalculatorWindowsTest, HeatWindowWithTheCommaLocale)
     EXPECT_EQ(w->l2->text(), "0,100012");
     EXPECT_EQ(w->ctl->text(), "460");
     EXPECT_EQ(w->ci->text(), "4600");
-    EXPECT_EQ(w->ev->text(), "1");  // the design's text until "Ok"
+    // The throttle's answers wait for its "Ok": none shows beside inputs it does not belong to.
+    EXPECT_EQ(w->ev->text(), "");
+    EXPECT_EQ(w->di->text(), "");
     click(w->Command3);
     EXPECT_EQ(w->ev->text(), "0,6761325");
     EXPECT_EQ(w->di->text(), "14,79");

@@ -54,7 +54,7 @@ TEST_F(ElecWindowTest, ListAndFirstPanel)
     ASSERT_EQ(w->elecl->count(), 44);
     EXPECT_EQ(w->elecl->itemText(31), QString::fromUtf8(" Impédance Z0 d'un câble coaxial"));
     EXPECT_EQ(w->elecl->currentIndex(), 0);
-    EXPECT_EQ(w->eleclib->text(), "Loi d'ohm.");
+    EXPECT_EQ(w->eleclib->text(), "Loi d'Ohm");
     EXPECT_EQ(w->eleclb[0]->text(), "R");
     EXPECT_EQ(w->elecun[1]->text(), "A");
     EXPECT_TRUE(w->elece[1]->isVisible());

@@ -99,6 +99,31 @@ TEST_F(FtpeWindowTest, PropertyListsOfTheClickedElementMoveTogether)
     w->close();
 }
 
+// Every element's name shows whole in the values' list, in French ("Rutherfordium",
+// "Darmstadtium") and in a language that names them longer, with no scroll bar across.
+TEST_F(FtpeWindowTest, ElementNamesShowWholeInTheValuesList)
+{
+    for (const int langue : {0, 2}) {
+        SCOPED_TRACE(langue);
+        shell::set_langue(langue);
+        shell::translator().setRows({{"Darmstadtium", "Darmstadtiumelement"}, {"Nom", "Name"}});
+        ftpe* w = open();
+        for (const char* symbol : {"Rf", "Ds", "Pr"}) {
+            SCOPED_TRACE(symbol);
+            QTest::mouseClick(w->ne[static_cast<std::size_t>(indexOf(symbol))], Qt::LeftButton);
+            const QListWidgetItem* name = w->vev->item(0);
+            ASSERT_NE(name, nullptr);
+            EXPECT_EQ(name->text(), w->nce->text());
+            EXPECT_LE(w->vev->fontMetrics().horizontalAdvance(name->text()), w->vev->visualItemRect(name).width());
+            EXPECT_LE(w->vev->visualItemRect(name).right(), w->vev->viewport()->width() - 1);
+            EXPECT_EQ(w->vev->horizontalScrollBar()->maximum(), 0);
+        }
+        EXPECT_LE(w->veu->geometry().right(), w->veu->parentWidget()->width() - 1);
+        w->close();
+        delete w;
+    }
+}
+
 TEST_F(FtpeWindowTest, MolarMassPanel)
 {
     testsupport::ScopedLocale fr{QLocale(QLocale::French, QLocale::France)};
