@@ -69,40 +69,45 @@ double readSeriesItem(std::string_view item)
     return platform::leadingNumber(item, true);
 }
 
-std::optional<std::vector<double>> readSeriesList(std::string_view text)
+namespace {
+
+// The items of a series: split at ";" and line breaks (CR LF is one); line breaks at the end
+// separate nothing.
+std::vector<std::string_view> seriesItems(std::string_view text)
 {
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
         text.remove_suffix(1);
-    std::vector<double> values;
+    std::vector<std::string_view> items;
     std::size_t start = 0;
     for (;;) {
         const std::size_t end = text.find_first_of(";\r\n", start);
-        const auto v = typedItem(text.substr(start, end == std::string_view::npos ? end : end - start));
-        if (!v)
-            return std::nullopt;
-        values.push_back(*v);
+        items.push_back(text.substr(start, end == std::string_view::npos ? end : end - start));
         if (end == std::string_view::npos)
             break;
         start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+    }
+    return items;
+}
+
+}  // namespace
+
+std::optional<std::vector<double>> readSeriesList(std::string_view text)
+{
+    std::vector<double> values;
+    for (std::string_view item : seriesItems(text)) {
+        const auto v = typedItem(item);
+        if (!v)
+            return std::nullopt;
+        values.push_back(*v);
     }
     return values;
 }
 
 std::vector<double> parseSeriesList(std::string_view text)
 {
-    // Line breaks at the end separate nothing.
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
-        text.remove_suffix(1);
     std::vector<double> values;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t end = text.find_first_of(";\r\n", start);
-        values.push_back(readSeriesItem(text.substr(start, end == std::string_view::npos ? end : end - start)));
-        if (end == std::string_view::npos)
-            break;
-        // CR LF is one line break.
-        start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
-    }
+    for (std::string_view item : seriesItems(text))
+        values.push_back(readSeriesItem(item));
     return values;
 }
 
