@@ -328,11 +328,16 @@ inline bool reveal(QWidget* window, QWidget* control)
     return false;
 }
 
+// The texts each box is given after its good values: junk, the edges of its domain, and values
+// at the ends of what a double holds. A text the box takes must then show no number that is not
+// finite; a text it refuses must empty what it feeds.
 inline QStringList badTexts(const platform::InputDeclaration* d)
 {
     QStringList bad = {QStringLiteral("abc"), QStringLiteral("1e"), QStringLiteral("--2"), QStringLiteral("1,2,3"), QString()};
     if (d->spec().numeric())
-        bad << justOutside(d->spec().domain) << QStringLiteral("1E308");
+        bad << justOutside(d->spec().domain)
+            << QStringList{QStringLiteral("1E308"), QStringLiteral("-1E308"), QStringLiteral("1E-300"), QStringLiteral("1E-400"),
+                           QStringLiteral("0"), QStringLiteral("-1"), QStringLiteral("nan"), QStringLiteral("inf")};
     return bad;
 }
 
