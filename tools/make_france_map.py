@@ -28,7 +28,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import make_towns  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-SPEC_TABLE = ROOT / "src/geography/departements.cpp"
+DEPARTEMENTS_TABLE = ROOT / "src/geography/departements.cpp"
 INSET = {"75", "78", "91", "92", "93", "94", "95"}
 
 
@@ -105,7 +105,7 @@ def simplify(ring, tol):
 def marker_table():
     """(number, marker x, marker y) from the départements table of the program."""
     rows = re.findall(r'\{"([0-9AB]+)", "[^"]*", "[^"]*", "[^"]*", (\d+), (\d+), (\d+)\}',
-                      SPEC_TABLE.read_text())
+                      DEPARTEMENTS_TABLE.read_text())
     return [(num, int(x), int(y)) for num, _m, x, y in rows]
 
 

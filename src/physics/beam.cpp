@@ -91,7 +91,7 @@ private:
     // An input inside its domain.
     static double input(BeamInput which, const std::string& text)
     {
-        const auto v = readShown(text, beamInputSpec(which).domain);
+        const auto v = readShown(text, beamInputRule(which).domain);
         if (!v)
             throw Failed{};
         return *v;
@@ -562,7 +562,7 @@ void solveBeam(int caseNo, const BeamInputs& in, BeamTexts& results, char decima
         const std::string* const texts[] = {&in.l, &in.p, &in.a, &in.c, &in.e, &in.iz};
         for (std::size_t k = 0; k < captions.inputs.size(); ++k)
             if (!captions.inputs[k].text.empty() && !platform::isBlankText(*texts[k]) &&
-                !readShown(*texts[k], beamInputSpec(static_cast<BeamInput>(k)).domain)) {
+                !readShown(*texts[k], beamInputRule(static_cast<BeamInput>(k)).domain)) {
                 for (std::string& r : results)
                     r.clear();
                 return;

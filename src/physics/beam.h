@@ -26,7 +26,7 @@ inline const std::string& box(const BeamTexts& t, BeamBox b) { return t[static_c
 // statement reads what it needs (inputs, or the current text of an earlier result box) and
 // writes its box; one whose input is empty, whose load or couple stands beyond B (a > l), or
 // whose value is not finite, empties its box and the next one runs. An input the case shows
-// that holds no number of its domain (beamInputSpec) empties every box. Boxes the case does not
+// that holds no number of its domain (beamInputRule) empties every box. Boxes the case does not
 // show are not touched. Numbers are written in the general number format with
 // `decimalSep`.
 //

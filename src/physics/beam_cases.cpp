@@ -148,22 +148,22 @@ BeamCaptions beamCaptions(int caseNo)
     return c;
 }
 
-platform::InputSpec beamInputSpec(BeamInput input)
+platform::InputRule beamInputRule(BeamInput input)
 {
     using platform::Domain;
-    using platform::InputSpec;
+    using platform::InputRule;
     switch (input) {
     case BeamInput::p:
     case BeamInput::c:
-        return InputSpec::real();
+        return InputRule::real();
     case BeamInput::a:
-        return InputSpec::real(Domain::nonNegative());
+        return InputRule::real(Domain::nonNegative());
     case BeamInput::l:
     case BeamInput::e:
     case BeamInput::iz:
         break;
     }
-    return InputSpec::real(Domain::positive());
+    return InputRule::real(Domain::positive());
 }
 
 }  // namespace physics

@@ -67,6 +67,6 @@ BeamCaptions beamCaptions(int caseNo);
 // What an input takes: the length, the modulus and the inertia are more than nothing; the load
 // and the couple keep their direction (either sign, or none); the place a of the load or couple
 // runs from A (0) on, up to B (l, which the solver checks).
-platform::InputSpec beamInputSpec(BeamInput input);
+platform::InputRule beamInputRule(BeamInput input);
 
 }  // namespace physics

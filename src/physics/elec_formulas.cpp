@@ -17,20 +17,20 @@ namespace {
 const std::vector<ElecFormula>& table()
 {
     using platform::Domain;
-    using platform::InputSpec;
+    using platform::InputRule;
     // What the rows take: a component's value (L, C, a distance, a count of turns) is more than
     // nothing; a resistance, a reactance or a frequency may be nothing; a voltage or a current
     // keeps its sign. An empty row counts 0 only where the formula's own rule says so (18, 21,
     // 36) and 0 is a value of the row.
-    const InputSpec P = InputSpec::real(Domain::positive());
-    const InputSpec N = InputSpec::real(Domain::nonNegative());
-    const InputSpec S = InputSpec::real();
-    const InputSpec N0 = N.emptyMeans(0);
-    const InputSpec S0 = S.emptyMeans(0);
-    const InputSpec plates = InputSpec::count();
-    const InputSpec direction = InputSpec::whole(Domain::wholeRange(0, 1)).emptyMeans(0);
-    const auto in = [](const char* name, const char* unit, const InputSpec& spec, const char* initial = "") {
-        return ElecRow{name, unit, initial, spec};
+    const InputRule P = InputRule::real(Domain::positive());
+    const InputRule N = InputRule::real(Domain::nonNegative());
+    const InputRule S = InputRule::real();
+    const InputRule N0 = N.emptyMeans(0);
+    const InputRule S0 = S.emptyMeans(0);
+    const InputRule plates = InputRule::count();
+    const InputRule direction = InputRule::whole(Domain::wholeRange(0, 1)).emptyMeans(0);
+    const auto in = [](const char* name, const char* unit, const InputRule& rule, const char* initial = "") {
+        return ElecRow{name, unit, initial, rule};
     };
     static const std::vector<ElecFormula> formulas = {
         {"Loi d'Ohm", {in("R", "ohm", N), in("I", "A", S)}, {{"U", "V"}}},
@@ -414,12 +414,12 @@ void computeElec(int k, const ElecTexts& inputs, ElecTexts& results, char decima
     const std::vector<ElecRow>& rows = elecFormula(k).inputs;
     std::array<Opt, kElecRows> values{};
     for (std::size_t i = 0; i < rows.size() && i < inputs.size(); ++i) {
-        const platform::InputSpec& spec = rows[i].spec;
+        const platform::InputRule& rule = rows[i].rule;
         if (platform::isBlankText(inputs[i])) {
-            values[i] = spec.whenEmpty;
+            values[i] = rule.whenEmpty;
             continue;
         }
-        values[i] = readShown(inputs[i], spec.domain);
+        values[i] = readShown(inputs[i], rule.domain);
         if (!values[i]) {
             for (std::string& r : results)
                 r.clear();

@@ -17,7 +17,7 @@ struct ElecRow {
     const char* name;
     const char* unit;
     const char* initial = "";  // text an input box gets when the formula is chosen
-    platform::InputSpec spec{};  // what an input row takes (unused for results)
+    platform::InputRule rule{};  // what an input row takes (unused for results)
 };
 
 struct ElecFormula {

@@ -29,10 +29,10 @@ bool isOdd(double x) { return std::fmod(std::nearbyint(x), 2.0) != 0.0; }
 std::array<SectionInput, 4> sectionInputs(int shape)
 {
     using platform::Domain;
-    using platform::InputSpec;
+    using platform::InputRule;
     // Dimensions are more than nothing; the polygon has 3 sides or more; the triangle's apex
     // may stand on either side of the base's right end, or above it when its box is empty.
-    const InputSpec length = InputSpec::real(Domain::positive());
+    const InputRule length = InputRule::real(Domain::positive());
     const SectionInput none{"", "", length};
     const SectionInput width{"Largeur (b)", "mm", length};
     const SectionInput height{"Hauteur (d)", "mm", length};
@@ -47,11 +47,11 @@ std::array<SectionInput, 4> sectionInputs(int shape)
         return {width, height, flange, web};
     case kRegularPolygon:
         return {SectionInput{"Longueur d'un coté (b)", "mm", length},
-                SectionInput{"Nombre de côtés (n)", "", InputSpec::whole(Domain::wholeRange(3, 9007199254740992.0))}, none, none};
+                SectionInput{"Nombre de côtés (n)", "", InputRule::whole(Domain::wholeRange(3, 9007199254740992.0))}, none, none};
     case kRectangle:
         return {width, SectionInput{"Hauteur (h)", "mm", length}, none, none};
     case kTriangle:
-        return {width, height, SectionInput{"Largeur (a)", "mm", InputSpec::real().emptyMeans(0)}, none};
+        return {width, height, SectionInput{"Largeur (a)", "mm", InputRule::real().emptyMeans(0)}, none};
     default:
         return {none, none, none, none};
     }
@@ -69,7 +69,7 @@ void computeSection(int shape, const std::array<std::string, 4>& inputs, Section
     for (std::size_t k = 0; k < 4; ++k) {
         if (*used[k].caption == '\0')
             continue;
-        const auto v = platform::isBlankText(inputs[k]) ? used[k].spec.whenEmpty : readShown(inputs[k], used[k].spec.domain);
+        const auto v = platform::isBlankText(inputs[k]) ? used[k].rule.whenEmpty : readShown(inputs[k], used[k].rule.domain);
         valid = valid && v.has_value();
         e[k] = v.value_or(0);
     }

@@ -24,7 +24,7 @@ inline constexpr int kSectionShapeCount = 7;
 struct SectionInput {
     const char* caption;
     const char* unit;
-    platform::InputSpec spec;
+    platform::InputRule rule;
 };
 // The four inputs e(0..3) of a shape (all empty outside 0..6).
 std::array<SectionInput, 4> sectionInputs(int shape);

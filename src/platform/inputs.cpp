@@ -92,21 +92,21 @@ std::optional<double> readTypedNumber(std::string_view text)
     return readNumber(*plain);
 }
 
-std::optional<double> readInput(std::string_view text, const InputSpec& spec)
+std::optional<double> readInput(std::string_view text, const InputRule& rule)
 {
-    if (!spec.numeric())
+    if (!rule.numeric())
         return std::nullopt;
     if (isBlankText(text))
-        return spec.whenEmpty;
+        return rule.whenEmpty;
     const auto v = readTypedNumber(text);
-    if (!v || !spec.domain.contains(*v))
+    if (!v || !rule.domain.contains(*v))
         return std::nullopt;
     return v;
 }
 
-bool takes(std::string_view text, const InputSpec& spec)
+bool takes(std::string_view text, const InputRule& rule)
 {
-    return readInput(text, spec).has_value() || (spec.numeric() && spec.blankNotGiven && isBlankText(text));
+    return readInput(text, rule).has_value() || (rule.numeric() && rule.blankNotGiven && isBlankText(text));
 }
 
 std::optional<double> within(std::optional<double> value, const Domain& domain)

@@ -48,7 +48,7 @@ struct Domain {
 // date, a name) through the check it declares.
 enum class InputKind { Real, Whole, Count, Angle, Formula, Date, Text };
 
-struct InputSpec {
+struct InputRule {
     InputKind kind = InputKind::Real;
     Domain domain;
     // The value of an empty box; none when the box is required.
@@ -57,23 +57,23 @@ struct InputSpec {
     // value, so what it feeds is empty without a refusal.
     bool blankNotGiven = false;
 
-    static InputSpec real(Domain d = Domain::any()) { return {InputKind::Real, d, std::nullopt, false}; }
-    static InputSpec angle(Domain d = Domain::any()) { return {InputKind::Angle, d, std::nullopt, false}; }
-    static InputSpec whole(Domain d) { return {InputKind::Whole, d.wholeOnly(), std::nullopt, false}; }
-    static InputSpec count(double most = 9007199254740992.0) { return {InputKind::Count, Domain::wholeRange(1, most), std::nullopt, false}; }
+    static InputRule real(Domain d = Domain::any()) { return {InputKind::Real, d, std::nullopt, false}; }
+    static InputRule angle(Domain d = Domain::any()) { return {InputKind::Angle, d, std::nullopt, false}; }
+    static InputRule whole(Domain d) { return {InputKind::Whole, d.wholeOnly(), std::nullopt, false}; }
+    static InputRule count(double most = 9007199254740992.0) { return {InputKind::Count, Domain::wholeRange(1, most), std::nullopt, false}; }
     // A text read by a check of the window's own (formula, date, name).
-    static InputSpec text(InputKind kind = InputKind::Text) { return {kind, Domain::any(), std::nullopt, false}; }
+    static InputRule text(InputKind kind = InputKind::Text) { return {kind, Domain::any(), std::nullopt, false}; }
 
     // An empty box counts `v` (a value of the domain, such as an empty coefficient's 0).
-    InputSpec emptyMeans(double v) const
+    InputRule emptyMeans(double v) const
     {
-        InputSpec s = *this;
+        InputRule s = *this;
         s.whenEmpty = v;
         return s;
     }
-    InputSpec blankMeansNotGiven() const
+    InputRule blankMeansNotGiven() const
     {
-        InputSpec s = *this;
+        InputRule s = *this;
         s.blankNotGiven = true;
         return s;
     }
@@ -85,15 +85,15 @@ struct InputSpec {
 // "1 234,5"); "2 3" and "12 34" are refused. Empty on junk or overflow.
 std::optional<double> readTypedNumber(std::string_view text);
 
-// A typed text read under `spec`: its value, or empty when the text is refused (junk, outside
+// A typed text read under `rule`: its value, or empty when the text is refused (junk, outside
 // the domain, or blank with no value for an empty box) or is a blank element not given. Text
 // kinds are not read here.
-std::optional<double> readInput(std::string_view text, const InputSpec& spec);
+std::optional<double> readInput(std::string_view text, const InputRule& rule);
 
 // A result checked against the domain it must lie in: empty when it is missing, not finite or
 // outside (a negative length, an infinite integral).
-// True when the text is taken under `spec`: a value, or a blank element not given.
-bool takes(std::string_view text, const InputSpec& spec);
+// True when the text is taken under `rule`: a value, or a blank element not given.
+bool takes(std::string_view text, const InputRule& rule);
 
 std::optional<double> within(std::optional<double> value, const Domain& domain);
 

@@ -7,7 +7,7 @@
 namespace inputs_test {
 
 using platform::Domain;
-using platform::InputSpec;
+using platform::InputRule;
 
 struct TypedCase {
     const char* text;
@@ -79,23 +79,23 @@ TEST(Domains, HoldTheirEndsAsDeclared)
 // An empty box reads its declared value or nothing; junk is never that value.
 TEST(Inputs, EmptyBoxReadsItsDeclaredValueAndJunkNothing)
 {
-    const InputSpec required = InputSpec::real(Domain::positive());
-    const InputSpec coefficient = InputSpec::real().emptyMeans(0);
+    const InputRule required = InputRule::real(Domain::positive());
+    const InputRule coefficient = InputRule::real().emptyMeans(0);
     EXPECT_EQ(platform::readInput("", required), std::nullopt);
     EXPECT_EQ(platform::readInput("  ", coefficient), 0.0);
     EXPECT_EQ(platform::readInput("abc", coefficient), std::nullopt);
     EXPECT_EQ(platform::readInput("-1", required), std::nullopt);
     EXPECT_EQ(platform::readInput("2 500,5", required), 2500.5);
-    EXPECT_EQ(platform::readInput("3", InputSpec::count()), 3.0);
-    EXPECT_EQ(platform::readInput("3,5", InputSpec::count()), std::nullopt);
+    EXPECT_EQ(platform::readInput("3", InputRule::count()), 3.0);
+    EXPECT_EQ(platform::readInput("3,5", InputRule::count()), std::nullopt);
     // A blank element not given is taken, and read as no value.
-    const InputSpec side = InputSpec::real(Domain::positive()).blankMeansNotGiven();
+    const InputRule side = InputRule::real(Domain::positive()).blankMeansNotGiven();
     EXPECT_TRUE(platform::takes(" ", side));
     EXPECT_EQ(platform::readInput(" ", side), std::nullopt);
     EXPECT_FALSE(platform::takes("-1", side));
     EXPECT_FALSE(platform::takes(" ", required));
     // Text kinds are read by the window's own check, never as numbers here.
-    EXPECT_EQ(platform::readInput("3", InputSpec::text(platform::InputKind::Formula)), std::nullopt);
+    EXPECT_EQ(platform::readInput("3", InputRule::text(platform::InputKind::Formula)), std::nullopt);
 }
 
 TEST(Inputs, ResultsOutsideTheirDomainShowNothing)

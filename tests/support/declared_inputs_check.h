@@ -223,9 +223,9 @@ inline void typeAndCompute(platform::InputDeclaration* d, QWidget* window, const
 // inside the domain.
 inline QStringList goodNumbers(const platform::InputDeclaration* d, const QString& opening)
 {
-    const platform::Domain dom = d->spec().domain;
+    const platform::Domain dom = d->rule().domain;
     QList<double> values;
-    if (const auto v = platform::readInput(opening.toStdString(), d->spec()); v && !platform::isBlankText(opening.toStdString()))
+    if (const auto v = platform::readInput(opening.toStdString(), d->rule()); v && !platform::isBlankText(opening.toStdString()))
         values << *v << *v * 2 << *v + 1 << *v / 2 << *v - 1 << *v * 1.5 << *v + 0.5;
     if (std::isfinite(dom.lo))
         values << dom.lo + 1 << dom.lo + 0.5 << dom.lo + 2;
@@ -334,8 +334,8 @@ inline bool reveal(QWidget* window, QWidget* control)
 inline QStringList badTexts(const platform::InputDeclaration* d)
 {
     QStringList bad = {QStringLiteral("abc"), QStringLiteral("1e"), QStringLiteral("--2"), QStringLiteral("1,2,3"), QString()};
-    if (d->spec().numeric())
-        bad << justOutside(d->spec().domain)
+    if (d->rule().numeric())
+        bad << justOutside(d->rule().domain)
             << QStringList{QStringLiteral("1E308"), QStringLiteral("-1E308"), QStringLiteral("1E-300"), QStringLiteral("1E-400"),
                            QStringLiteral("0"), QStringLiteral("-1"), QStringLiteral("nan"), QStringLiteral("inf")};
     return bad;
@@ -419,7 +419,7 @@ inline QList<QPair<platform::InputDeclaration*, QString>> fillBlanksBeside(QWidg
         QString value;
         if (const auto given = other->givenSamples())
             value = (*given)[0];
-        else if (other->spec().numeric())
+        else if (other->rule().numeric())
             if (const QStringList goods = companionNumbers(other); !goods.isEmpty())
                 value = goods[j % goods.size()];
         if (value.isEmpty())
@@ -445,7 +445,7 @@ inline void checkInput(QWidget* window, platform::InputDeclaration* d, QStringLi
     QStringList goods;
     if (const auto given = d->givenSamples())
         goods << (*given)[0] << (*given)[1];
-    else if (d->spec().numeric())
+    else if (d->rule().numeric())
         goods = goodNumbers(d, opening);
     else if (d->accepts(opening))
         goods << opening;
@@ -585,7 +585,7 @@ inline QStringList checkWindow(QWidget* window)
     const auto fillBlanks = [&] {
         for (platform::InputDeclaration* d : declared) {
             QWidget* box = typingTarget(d->control());
-            if (d->spec().numeric() && qobject_cast<QLineEdit*>(box) && shownIn(box, window) && box->isEnabled() &&
+            if (d->rule().numeric() && qobject_cast<QLineEdit*>(box) && shownIn(box, window) && box->isEnabled() &&
                 !d->accepts(textOf(d->control()))) {
                 // Its own first sample when it declares some (a value that makes the others show).
                 const QStringList goods =

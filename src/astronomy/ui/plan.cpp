@@ -209,7 +209,7 @@ plan::plan(std::function<QDateTime()> now, QWidget* parent)
         ->samples(QStringLiteral("06:00:00"), QStringLiteral("18:30:00"));
     platform::computedBy(Command1, {dj, hj});
     // Hours added at each tick of the animation: any sign.
-    platform::declareInput(inca, platform::InputSpec::real())->readByTicks();
+    platform::declareInput(inca, platform::InputRule::real())->readByTicks();
     for (QLineEdit* e : cg)
         platform::declareAnswerBoxes({e});
     platform::declareAnswerBoxes({zjo, zmo, zan, zh, zm, zs});

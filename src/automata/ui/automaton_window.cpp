@@ -188,7 +188,7 @@ AutomatonWindow::AutomatonWindow(const ViewTraits& traits, QWidget* parent)
     resize(width(), kFirstHeight);
     ha[0]->setMaximum(kBoardMax);
     ha[0]->setValue(kBoardMax);
-    platform::declareInput(ha[0], platform::InputSpec::whole(platform::Domain::wholeRange(10, kBoardMax)));
+    platform::declareInput(ha[0], platform::InputRule::whole(platform::Domain::wholeRange(10, kBoardMax)));
     va[0]->setText(QString::number(kBoardMax));
     reset_automaton();
 }

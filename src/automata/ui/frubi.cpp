@@ -177,12 +177,12 @@ frubi::frubi(QWidget* parent)
     // How many red neighbours a cell touches, 0 to 8; an empty box counts 0. Each generation
     // steps from the board shown.
     for (QLineEdit* e : {s1, s2})
-        platform::declareInput(e, platform::InputSpec::whole(platform::Domain::wholeRange(0, 8)).emptyMeans(0))
+        platform::declareInput(e, platform::InputRule::whole(platform::Domain::wholeRange(0, 8)).emptyMeans(0))
             ->computedBy(cj)
             ->changesInPlace();
     platform::declareAnswerBoxes({t3, t4, t5});
     // The author's budget of red cells for the search (hidden unless asked for).
-    platform::declareInput(t6, platform::InputSpec::real());
+    platform::declareInput(t6, platform::InputRule::real());
     for (QLineEdit* e : {s1, s2})
         connect(e, &QLineEdit::textChanged, this, &frubi::showBest);
     for (QCheckBox* c : {c1, c2})

@@ -120,7 +120,7 @@ bio::bio(std::function<QDate()> today, QWidget* parent)
     platform::declareText(va, InputKind::Date, date)
         ->computedBy(Command1)
         ->samples(QStringLiteral("01/01/2024"), QStringLiteral("15/02/2024"));
-    platform::declareInput(ha, platform::InputSpec::whole(platform::Domain::closed(-50, 50)));
+    platform::declareInput(ha, platform::InputRule::whole(platform::Domain::closed(-50, 50)));
 
     connect(Command1, &QPushButton::clicked, this, &bio::draw);
     connect(Command5, &QPushButton::clicked, this, &bio::savePerson);

@@ -163,18 +163,18 @@ void CalendarPages::buildDatesPage(QWidget* page)
 
     using platform::Domain;
     using platform::InputKind;
-    using platform::InputSpec;
+    using platform::InputRule;
     platform::declareText(d, InputKind::Date, [](const QString& t) { return parseDate(t.toStdString()).has_value(); })
         ->computedBy(Command1)
         ->samples(QStringLiteral("01/01/2024"), QStringLiteral("25/01/2025"));
     // Weeks 1 to 53 (a 54th week is not looked up); an empty year is the current one.
-    platform::declareInput(wn, InputSpec::whole(Domain::closed(1, 53)))->computedBy(Command46);
+    platform::declareInput(wn, InputRule::whole(Domain::closed(1, 53)))->computedBy(Command46);
     const int thisYear = QDate::currentDate().year();
-    platform::declareInput(wa, InputSpec::whole(Domain::closed(0, 9999)).emptyMeans(0))
+    platform::declareInput(wa, InputRule::whole(Domain::closed(0, 9999)).emptyMeans(0))
         ->computedBy(Command46)
         ->samples(QString::number(thisYear - 1), QString::number(thisYear));
     // A year of either sign: a Republican year before 1792 is negative.
-    platform::declareInput(cca, InputSpec::whole(Domain::closed(-9999, 9999)))->computedBy(ccok);
+    platform::declareInput(cca, InputRule::whole(Domain::closed(-9999, 9999)))->computedBy(ccok);
     const auto dateTime = [](const QString& t) { return readDateTimeEntry(t.toStdString()).has_value(); };
     platform::declareText(cd1, InputKind::Date, dateTime)->samples(QStringLiteral("10:30:00"), QStringLiteral("25/12/2024 10:00:00"));
     platform::declareText(cd2, InputKind::Date, dateTime)->samples(QStringLiteral("20:45:00"), QStringLiteral("24/12/2024 12:30:00"));
@@ -208,7 +208,7 @@ void CalendarPages::buildTimePage(QWidget* page)
     }
     // A duration: an empty box counts 0.
     for (int i = 0; i < 6; ++i)
-        platform::declareInput(zch[i], platform::InputSpec::real(platform::Domain::nonNegative()).emptyMeans(0));
+        platform::declareInput(zch[i], platform::InputRule::real(platform::Domain::nonNegative()).emptyMeans(0));
     platform::declareAnswerBoxes({zch[6], zch[7], zch[8]});
     placedCaption(page, QStringLiteral("="), 6, 62, 12);
     zchc = placed<QPushButton>(page, "zchc", 196, 18, 30, 22);

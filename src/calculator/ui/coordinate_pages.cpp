@@ -19,7 +19,7 @@ namespace calculator {
 namespace {
 
 using platform::Domain;
-using platform::InputSpec;
+using platform::InputRule;
 
 bool minusTyped(const QLineEdit* box) { return box->text().trimmed().startsWith(QLatin1Char('-')); }
 
@@ -32,9 +32,9 @@ Domain degreeDomain(int coordinate) { return Domain::closed(-degreeLimit(coordin
 void declareDms(QLineEdit* deg, QLineEdit* min, QLineEdit* sec, int coordinate)
 {
     const Domain sixty{0, 60, false, true};
-    platform::declareInput(deg, InputSpec::angle(degreeDomain(coordinate)).emptyMeans(0));
-    platform::declareInput(min, InputSpec::real(sixty).emptyMeans(0));
-    platform::declareInput(sec, InputSpec::real(sixty).emptyMeans(0));
+    platform::declareInput(deg, InputRule::angle(degreeDomain(coordinate)).emptyMeans(0));
+    platform::declareInput(min, InputRule::real(sixty).emptyMeans(0));
+    platform::declareInput(sec, InputRule::real(sixty).emptyMeans(0));
 }
 
 // Signed decimal degrees of three declared boxes; nothing when one is refused or the whole
@@ -77,11 +77,11 @@ void CoordinatePages::buildCoordinates(QWidget* page)
         rad[c] = boxes[4];
         declareDms(deg[c], min[c], sec[c], c);
         // Samples that move the degrees, minutes and seconds alike.
-        platform::declareInput(dec[c], InputSpec::angle(degreeDomain(c)))
+        platform::declareInput(dec[c], InputRule::angle(degreeDomain(c)))
             ->samples(c == 0 ? QStringLiteral("48.8566666666667") : QStringLiteral("2.3525"),
                       c == 0 ? QStringLiteral("2.3") : QStringLiteral("-74.0061"));
         const double radians = degreeLimit(c) * std::numbers::pi / 180;
-        platform::declareInput(rad[c], InputSpec::angle(Domain::closed(-radians, radians)))
+        platform::declareInput(rad[c], InputRule::angle(Domain::closed(-radians, radians)))
             ->samples(c == 0 ? QStringLiteral("0.852708") : QStringLiteral("0.0410584"),
                       c == 0 ? QStringLiteral("0.04014257") : QStringLiteral("-1.2916"));
         // Only typing converts, so the boxes a conversion writes do not convert again.

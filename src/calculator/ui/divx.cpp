@@ -85,48 +85,48 @@ void putNumber(QLineEdit* box, double x)
 }
 
 using platform::Domain;
-using platform::InputSpec;
+using platform::InputRule;
 
 // What a list holds: the values it takes, and the value of a blank box (none when a blank box
 // is absent).
-struct ListSpec {
+struct ListRule {
     Domain domain;
     std::optional<double> whenBlank;
 };
 
 // A list's text as a value: an entry of the list by the number it begins with ("25.000 F/s
 // (PAL/SECAM)" is 25), a typed text read whole; nothing outside the domain.
-std::optional<double> listValue(const QComboBox* c, const QString& text, const ListSpec& spec)
+std::optional<double> listValue(const QComboBox* c, const QString& text, const ListRule& rule)
 {
     if (text.trimmed().isEmpty())
-        return spec.whenBlank;
+        return rule.whenBlank;
     const auto v = c->findText(text, Qt::MatchExactly) >= 0 ? platform::leadingNumberOf(text.toStdString(), true)
                                                                : platform::readTypedNumber(text.toStdString());
-    return platform::within(v, spec.domain);
+    return platform::within(v, rule.domain);
 }
 
-void declareList(QComboBox* c, const ListSpec& spec)
+void declareList(QComboBox* c, const ListRule& rule)
 {
     platform::declareText(c, platform::InputKind::Text,
-                          [c, spec](const QString& t) { return listValue(c, t, spec).has_value(); });
+                          [c, rule](const QString& t) { return listValue(c, t, rule).has_value(); });
 }
 
 // A declared list's value, or nothing when its text is refused.
-std::optional<double> listInput(const QComboBox* c, const ListSpec& spec)
+std::optional<double> listInput(const QComboBox* c, const ListRule& rule)
 {
     const auto text = platform::readTextInput(c);
-    return text ? listValue(c, *text, spec) : std::nullopt;
+    return text ? listValue(c, *text, rule) : std::nullopt;
 }
 
 // Frame rates, media sizes, aspects and widths above 0 (an empty rate or size is the list's
 // first entry); audio tracks of 0 Kb/s or more (an empty one is absent); 1 to 100 media (an
 // empty count is 1).
-const ListSpec kFrameRate{Domain::positive(), 25.0};
-const ListSpec kTrack{Domain::nonNegative(), 0.0};
-const ListSpec kMediaCount{Domain::wholeRange(1, kMaxMediaCount), 1.0};
-const ListSpec kMediaSize{Domain::positive(), 650.0};
-const ListSpec kAspect{Domain::positive(), std::nullopt};
-const ListSpec kWidth{Domain::positive(), std::nullopt};
+const ListRule kFrameRate{Domain::positive(), 25.0};
+const ListRule kTrack{Domain::nonNegative(), 0.0};
+const ListRule kMediaCount{Domain::wholeRange(1, kMaxMediaCount), 1.0};
+const ListRule kMediaSize{Domain::positive(), 650.0};
+const ListRule kAspect{Domain::positive(), std::nullopt};
+const ListRule kWidth{Domain::positive(), std::nullopt};
 
 // Sets the flag for the scope of a write.
 class Writing {
@@ -188,11 +188,11 @@ divx::divx(QWidget* parent)
     off->setObjectName("off");
 
     // A duration above 0 in minutes, or in hours, minutes and seconds (an empty part counts 0);
-    // sizes of 0 or more; the lists as their specs say.
-    platform::declareInput(dvx_dt, InputSpec::real(Domain::positive()))
+    // sizes of 0 or more; the lists as their rules say.
+    platform::declareInput(dvx_dt, InputRule::real(Domain::positive()))
         ->samples(QStringLiteral("90"), QStringLiteral("125.25"));
     for (QLineEdit* e : {dvx_dh, dvx_dm, dvx_ds})
-        platform::declareInput(e, InputSpec::real(Domain::nonNegative()).emptyMeans(0));
+        platform::declareInput(e, InputRule::real(Domain::nonNegative()).emptyMeans(0));
     declareList(dvx_fps, kFrameRate);
     platform::declarationOf(dvx_fps)->samples(QString::fromUtf8(kFrameRates[0]), QString::fromUtf8(kFrameRates[2]));
     for (QComboBox* c : dvx_pa) {
@@ -208,10 +208,10 @@ divx::divx(QWidget* parent)
     declareList(dvx_w, kWidth);
     platform::declarationOf(dvx_w)->samples(QStringLiteral("720"), QStringLiteral("640"));
     for (QLineEdit* e : dvx_tc)
-        platform::declareInput(e, InputSpec::real(Domain::nonNegative()));
+        platform::declareInput(e, InputRule::real(Domain::nonNegative()));
     // The scroll bar is read for its own step and set to the bitrate computed: it shows an
     // answer too.
-    platform::declareInput(dvx_hs, InputSpec::whole(Domain::closed(0, kMaxBitrateKbps)));
+    platform::declareInput(dvx_hs, InputRule::whole(Domain::closed(0, kMaxBitrateKbps)));
     platform::declareAnswerBoxes({dvx_hs});
     platform::declareAnswerBoxes({dvx_r[0], dvx_r[1], dvx_r[2], dvx_r[3], dvx_r[4], dvx_r[5], dvx_r[6], dvx_h1, dvx_h2});
 

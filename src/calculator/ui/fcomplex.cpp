@@ -87,7 +87,7 @@ fcomplex::fcomplex(QWidget* parent)
 
     // A, B and R are typed as real numbers, an empty box 0.
     for (QLineEdit* e : {a1, b1, a2, b2, r})
-        platform::declareInput(e, platform::InputSpec::real().emptyMeans(0.0));
+        platform::declareInput(e, platform::InputRule::real().emptyMeans(0.0));
     platform::computedBy(fcpl[0], {a1, b1, a2, b2});
     platform::computedBy(fcpl[5], {r});
     platform::declareAnswerBoxes({rac, rbc, rap, rbpr, rbpd, rbpg});

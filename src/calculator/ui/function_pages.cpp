@@ -279,7 +279,7 @@ void FunctionPages::buildNumberFunctions()
 
     // The order of the Bessel keys, which apply to the readout in place: a refused order
     // leaves the readout as it was.
-    platform::InputDeclaration* order = platform::declareInput(bn, platform::InputSpec::real())->computedBy(cbs[0])->changesInPlace();
+    platform::InputDeclaration* order = platform::declareInput(bn, platform::InputRule::real())->computedBy(cbs[0])->changesInPlace();
     // It needs a number in the readout to apply to.
     if (KeypadPanel* k = keypad_panel())
         order->withOthers({{k->readout, QStringLiteral("2")}});
@@ -348,10 +348,10 @@ void FunctionPages::buildCombinatorics()
     addRow({{scc[3], 1}, {scc[4], 1}, {scc[8], 1}, {scc[9], 1}});
 
     using platform::Domain;
-    using platform::InputSpec;
-    platform::declareInput(n1, InputSpec::whole(Domain::atLeast(0)))->computedBy(Command2);
-    platform::declareInput(m1, InputSpec::whole(Domain::atLeast(0)))->computedBy(Command4);
-    platform::declareInput(scc[0], InputSpec::real())->computedBy(Command63);
+    using platform::InputRule;
+    platform::declareInput(n1, InputRule::whole(Domain::atLeast(0)))->computedBy(Command2);
+    platform::declareInput(m1, InputRule::whole(Domain::atLeast(0)))->computedBy(Command4);
+    platform::declareInput(scc[0], InputRule::real())->computedBy(Command63);
     platform::declareAnswerBoxes({r1, scc[1], scc[2], scc[3], scc[4], scc[5], scc[6], scc[7], scc[8], scc[9]});
 
     connect(Command2, &QPushButton::clicked, this, &FunctionPages::factorialKey);

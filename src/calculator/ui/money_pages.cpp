@@ -85,7 +85,7 @@ std::string utf8(const QString& s) { return s.toStdString(); }
 
 using platform::Domain;
 using platform::InputKind;
-using platform::InputSpec;
+using platform::InputRule;
 
 }  // namespace
 
@@ -133,9 +133,9 @@ CurrencyPage::CurrencyPage(QWidget* page) : QObject(page), m_page(page)
     platform::declareText(curr1, InputKind::Text, [this](const QString& t) {
         return currency_rates.rate(utf8(t.trimmed())).has_value();
     })->samples(QStringLiteral("FRF"), QStringLiteral("DEM"));
-    platform::declareInput(curr2, InputSpec::real(Domain::positive()))->computedBy(curr4);
-    platform::declareInput(curr5, InputSpec::real())->computedBy(curr81);
-    platform::declareInput(curr7, InputSpec::real())->computedBy(curr9);
+    platform::declareInput(curr2, InputRule::real(Domain::positive()))->computedBy(curr4);
+    platform::declareInput(curr5, InputRule::real())->computedBy(curr81);
+    platform::declareInput(curr7, InputRule::real())->computedBy(curr9);
 
     connect(curr1, &DropDownCombo::droppingDown, this, &CurrencyPage::list_drop_down);
     connect(curr1, &QComboBox::activated, this, &CurrencyPage::currency_chosen);
@@ -361,13 +361,13 @@ FinancePage::FinancePage(QWidget* page) : QObject(page)
     // Each box is the answer of its own "Calc" and an input of the others: a capital and an
     // instalment above 0, a whole count of instalments and of periods, rates above -100 %.
     const Domain rate = Domain::above(-100);
-    platform::declareInput(tfin[3], InputSpec::real(Domain::positive()))->computedBy(fin[2]);
-    platform::declareInput(tfin[0], InputSpec::count())->computedBy(fin[2]);
-    platform::declareInput(tfin[1], InputSpec::real(rate))->computedBy(fin[2]);
-    platform::declareInput(tfin[2], InputSpec::real(Domain::positive()))->computedBy(fin[3]);
-    platform::declareInput(tfin[6], InputSpec::real(rate))->computedBy(Command31);
-    platform::declareInput(tfin[5], InputSpec::real(rate))->computedBy(Command32);
-    platform::declareInput(tfin[4], InputSpec::count())->computedBy(Command31);
+    platform::declareInput(tfin[3], InputRule::real(Domain::positive()))->computedBy(fin[2]);
+    platform::declareInput(tfin[0], InputRule::count())->computedBy(fin[2]);
+    platform::declareInput(tfin[1], InputRule::real(rate))->computedBy(fin[2]);
+    platform::declareInput(tfin[2], InputRule::real(Domain::positive()))->computedBy(fin[3]);
+    platform::declareInput(tfin[6], InputRule::real(rate))->computedBy(Command31);
+    platform::declareInput(tfin[5], InputRule::real(rate))->computedBy(Command32);
+    platform::declareInput(tfin[4], InputRule::count())->computedBy(Command31);
     // The page opens on a worked loan and rate, which the stored boxes replace.
     const double opening[7] = {12, 1, 888.49, 10000, 12, 12.682503, 12};
     for (int k = 0; k < 7; ++k)

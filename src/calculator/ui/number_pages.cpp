@@ -34,7 +34,7 @@ namespace {
 using platform::fromView;
 using platform::Domain;
 using platform::InputKind;
-using platform::InputSpec;
+using platform::InputRule;
 
 // A number text the declaration took, without the blanks that group its digits ("5 411 900").
 std::string digitsWithoutGrouping(const QString& text)
@@ -45,9 +45,9 @@ std::string digitsWithoutGrouping(const QString& text)
 }
 
 // A coordinate or coefficient: any real, an empty box counting 0.
-const InputSpec kPageCoordinate = InputSpec::real().emptyMeans(0.0);
+const InputRule kPageCoordinate = InputRule::real().emptyMeans(0.0);
 // The circle's lengths: chord, sagitta, radius and circumference are more than nothing.
-const InputSpec kCircleLength = InputSpec::real(Domain::positive());
+const InputRule kCircleLength = InputRule::real(Domain::positive());
 
 }  // namespace
 
@@ -93,7 +93,7 @@ void NumberPages::buildBases(QWidget* page)
         list->setCurrentIndex(-1);
     }
     // The decimal box is a number; each digit box holds digits that read in its base.
-    platform::declareInput(cvd, InputSpec::real())->samples(QStringLiteral("255"), QStringLiteral("100"));
+    platform::declareInput(cvd, InputRule::real())->samples(QStringLiteral("255"), QStringLiteral("100"));
     const auto digitsIn = [this](QLineEdit* box, const QComboBox* baseList, double fixed) {
         platform::declareText(box, InputKind::Text, [this, baseList, fixed](const QString& t) {
             const auto base = baseList ? platform::readInput(baseList) : std::optional(fixed);
@@ -107,7 +107,7 @@ void NumberPages::buildBases(QWidget* page)
     digitsIn(cvm2, cvm1, 0);
     digitsIn(cvm4, cvm3, 0);
     for (QComboBox* list : {cvm1, cvm3})
-        platform::declareInput(list, InputSpec::whole(Domain::wholeRange(2, 36)));
+        platform::declareInput(list, InputRule::whole(Domain::wholeRange(2, 36)));
 
     // Only typing converts: choosing a base from a list waits for the next edit.
     connect(cvd, &QLineEdit::textEdited, this, [this] { fromDecimal(); });

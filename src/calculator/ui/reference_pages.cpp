@@ -156,7 +156,7 @@ void ReferencePages::build()
     g->setRowStretch(3, 1);
 
     // A value of either sign (a temperature); an empty box converts 0.
-    platform::declareInput(ouc, platform::InputSpec::real().emptyMeans(0))->computedBy(Command15);
+    platform::declareInput(ouc, platform::InputRule::real().emptyMeans(0))->computedBy(Command15);
     platform::declareAnswerBoxes({ruc, ele3});
 
     connect(uc[0], &QComboBox::activated, this, &ReferencePages::typeChosen);

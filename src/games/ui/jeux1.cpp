@@ -197,7 +197,7 @@ jeux1::jeux1(platform::UniformSource* source, QWidget* parent)
     platform::explainPicture(Command24, QStringLiteral("Noter votre courbe"));
     platform::setGeometryTwips(Command24, 4695, 240, 300, 315);
     for (QLineEdit* e : boxes)
-        platform::declareInput(e, platform::InputSpec::real())->computedBy(Command24);
+        platform::declareInput(e, platform::InputRule::real())->computedBy(Command24);
     connect(Command24, &QPushButton::clicked, this, &jeux1::mark);
 
     Timer1 = new GameTimer(this, 0);

@@ -110,8 +110,8 @@ lceb::lceb(QWidget* parent)
         for (QLineEdit* e : {s1[k], s2[k], s3[k]})
             e->installEventFilter(this);
         // The operands are typed or taken from the tiles; each row's result is an answer.
-        platform::declareInput(s1[k], platform::InputSpec::real());
-        platform::declareInput(s2[k], platform::InputSpec::real());
+        platform::declareInput(s1[k], platform::InputRule::real());
+        platform::declareInput(s2[k], platform::InputRule::real());
         platform::declareAnswerBoxes({s3[k]});
         connect(s1[k], &QLineEdit::textChanged, this, &lceb::recompute);
         connect(s2[k], &QLineEdit::textChanged, this, &lceb::recompute);
@@ -132,7 +132,7 @@ lceb::lceb(QWidget* parent)
     // The tiles show the draw (the solver reads the drawn values); the target may be typed.
     for (int k = 0; k < kNumberTiles; ++k)
         platform::declareAnswerBoxes({c[k]});
-    platform::declareInput(c[kNumberTiles], platform::InputSpec::count(2147483647.0));
+    platform::declareInput(c[kNumberTiles], platform::InputRule::count(2147483647.0));
 
     Command1 = button(this, "Command1", QString(), 5640, 120, 1275, 615);
     Command1->setIcon(solveIcon());

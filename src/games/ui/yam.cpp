@@ -30,7 +30,7 @@ constexpr platform::VbColour kDark = 0x80;       // dark red
 
 // A score typed into the sheet: a whole number (the small straight's row may count below 0),
 // within a range no total can overflow; an open row counts 0.
-const platform::InputSpec kYamScore = platform::InputSpec::whole(platform::Domain::wholeRange(-1e15, 1e15)).emptyMeans(0);
+const platform::InputRule kYamScore = platform::InputRule::whole(platform::Domain::wholeRange(-1e15, 1e15)).emptyMeans(0);
 
 }  // namespace
 

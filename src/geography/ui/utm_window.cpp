@@ -133,25 +133,25 @@ utm::utm(QWidget* parent)
 
     // An empty figure box counts 0, as the conversion of zeros of an empty window.
     using platform::Domain;
-    using platform::InputSpec;
-    const InputSpec minutes = InputSpec::whole(Domain::wholeRange(0, 59)).emptyMeans(0);
-    const InputSpec seconds = InputSpec::real(Domain::closed(0, 60)).emptyMeans(0);
-    platform::declareInput(ertxt, InputSpec::real(Domain::positive()));
-    platform::declareInput(rftxt, InputSpec::real(Domain::above(1)));
-    platform::declareInput(ad, InputSpec::whole(Domain::wholeRange(-90, 90)).emptyMeans(0));
+    using platform::InputRule;
+    const InputRule minutes = InputRule::whole(Domain::wholeRange(0, 59)).emptyMeans(0);
+    const InputRule seconds = InputRule::real(Domain::closed(0, 60)).emptyMeans(0);
+    platform::declareInput(ertxt, InputRule::real(Domain::positive()));
+    platform::declareInput(rftxt, InputRule::real(Domain::above(1)));
+    platform::declareInput(ad, InputRule::whole(Domain::wholeRange(-90, 90)).emptyMeans(0));
     platform::declareInput(am, minutes);
     platform::declareInput(ase, seconds);
     platform::declareText(ns, platform::InputKind::Text, readsAsLatitudeSide)
         ->samples(QStringLiteral("N"), QStringLiteral("S"));
-    platform::declareInput(bd, InputSpec::whole(Domain::wholeRange(-180, 180)).emptyMeans(0));
+    platform::declareInput(bd, InputRule::whole(Domain::wholeRange(-180, 180)).emptyMeans(0));
     platform::declareInput(bm, minutes);
     platform::declareInput(bse, seconds);
     platform::declareText(ew, platform::InputKind::Text, readsAsLongitudeSide)
         ->samples(QStringLiteral("W"), QStringLiteral("E"));
     platform::computedBy(Command1[0], {ertxt, rftxt, ad, am, ase, ns, bd, bm, bse, ew});
-    platform::declareInput(nmtxt, InputSpec::real(Domain::nonNegative()).emptyMeans(0));
-    platform::declareInput(emtxt, InputSpec::real(Domain::nonNegative()).emptyMeans(0));
-    platform::declareInput(uz, InputSpec::whole(Domain::wholeRange(1, 60)));
+    platform::declareInput(nmtxt, InputRule::real(Domain::nonNegative()).emptyMeans(0));
+    platform::declareInput(emtxt, InputRule::real(Domain::nonNegative()).emptyMeans(0));
+    platform::declareInput(uz, InputRule::whole(Domain::wholeRange(1, 60)));
     platform::computedBy(Command1[1], {nmtxt, emtxt, uz});
 
     // Ellipsoid panel: the options in a column, the two boxes under their labels on the right.

@@ -78,7 +78,7 @@ void dessins::buildDigits()
     nd->setToolTip(QStringLiteral("jusqu'à 10000 pour PI, 300 pour e"));
     nd->setFixedHeight(platform::twipsToPixels(255) + 2);
     // How many decimals: up to 10000 for π (300 for e, told by a message); empty counts 0.
-    platform::declareInput(nd, platform::InputSpec::whole(platform::Domain::wholeRange(0, kMaxDecimalsPi)).emptyMeans(0));
+    platform::declareInput(nd, platform::InputRule::whole(platform::Domain::wholeRange(0, kMaxDecimalsPi)).emptyMeans(0));
     Command8 = button(this, "Command8", QStringLiteral("Stats"), 9780, 8100, 855, 300);
     Command9 = button(this, "Command9", QStringLiteral("π"), 10800, 8100, 555, 300);
 
@@ -199,11 +199,11 @@ void dessins::buildPanel()
     // angles), minutes and seconds not below 0, and the sides, longer than nothing; an empty
     // box is an element not given.
     using platform::Domain;
-    using platform::InputSpec;
-    const InputSpec degrees = InputSpec::real().blankMeansNotGiven();
-    const InputSpec sixtieths = InputSpec::real(Domain::nonNegative()).emptyMeans(0);
-    const InputSpec decimal = InputSpec::real().blankMeansNotGiven();
-    const InputSpec radians = InputSpec::real().blankMeansNotGiven();
+    using platform::InputRule;
+    const InputRule degrees = InputRule::real().blankMeansNotGiven();
+    const InputRule sixtieths = InputRule::real(Domain::nonNegative()).emptyMeans(0);
+    const InputRule decimal = InputRule::real().blankMeansNotGiven();
+    const InputRule radians = InputRule::real().blankMeansNotGiven();
     for (auto& row : m_rows) {
         platform::declareInput(row[0], degrees);
         platform::declareInput(row[1], sixtieths);
@@ -213,7 +213,7 @@ void dessins::buildPanel()
         platform::declareInput(row[4], radians)->samples(QStringLiteral("0.5"), QStringLiteral("1"));
     }
     for (QLineEdit* side : {ab, ac, bc})
-        platform::declareInput(side, InputSpec::real(Domain::positive()).blankMeansNotGiven());
+        platform::declareInput(side, InputRule::real(Domain::positive()).blankMeansNotGiven());
     for (auto& row : m_rows)
         for (QLineEdit* e : row)
             platform::declarationOf(e)->computedBy(Command7);

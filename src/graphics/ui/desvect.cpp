@@ -229,9 +229,9 @@ desvect::desvect(QWidget* parent)
     connect(Picture2, &platform::Canvas::mouseUp, this, [this] { m_editor.releaseOnCanvas(); });
     // The drawing's size and colour change the canvas in place: a refused value leaves the
     // drawing as it is.
-    platform::declareInput(w, platform::InputSpec::real(kCanvasSizes))->changesInPlace();
-    platform::declareInput(h, platform::InputSpec::real(kCanvasSizes))->changesInPlace();
-    platform::declareInput(bc, platform::InputSpec::whole(platform::Domain::wholeRange(-2147483648.0, 2147483647.0)))
+    platform::declareInput(w, platform::InputRule::real(kCanvasSizes))->changesInPlace();
+    platform::declareInput(h, platform::InputRule::real(kCanvasSizes))->changesInPlace();
+    platform::declareInput(bc, platform::InputRule::whole(platform::Domain::wholeRange(-2147483648.0, 2147483647.0)))
         ->changesInPlace();
     platform::declareText(id, platform::InputKind::Text, [](const QString&) { return true; });
     platform::declareText(p, platform::InputKind::Text, [](const QString&) { return true; });

@@ -103,7 +103,7 @@ fcoul::fcoul(QWidget* parent) : shell::ToolWindow(QStringLiteral("fcoul"), QStri
         hs[k]->setValue(0);
         hs[k]->setPageStep(1);
         hs[k]->setSingleStep(1);
-        platform::declareInput(hs[k], platform::InputSpec::whole(platform::Domain::wholeRange(0, barMaximum(n))));
+        platform::declareInput(hs[k], platform::InputRule::whole(platform::Domain::wholeRange(0, barMaximum(n))));
     }
     paintWheel();
     m_colour.rgb2all();

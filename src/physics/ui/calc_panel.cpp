@@ -73,10 +73,10 @@ QLineEdit* CalcPanel::addRow(const char* name, const char* caption, const char* 
 }
 
 QLineEdit* CalcPanel::addInput(const char* name, const char* caption, const char* unit, const char* value,
-                               const platform::InputSpec& spec, int index)
+                               const platform::InputRule& rule, int index)
 {
     QLineEdit* b = newRow(name, caption, unit, value, index);
-    platform::declareInput(b, spec);
+    platform::declareInput(b, rule);
     return b;
 }
 

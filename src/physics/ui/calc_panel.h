@@ -38,9 +38,9 @@ public:
     // Appends a row of results; the box gets `name` (and `index` when not negative) and `value`.
     QLineEdit* addRow(const char* name, const char* caption, const char* unit, const char* value = "",
                       int index = -1);
-    // Appends a row whose box is an input read under `spec`.
+    // Appends a row whose box is an input read under `rule`.
     QLineEdit* addInput(const char* name, const char* caption, const char* unit, const char* value,
-                        const platform::InputSpec& spec, int index = -1);
+                        const platform::InputRule& rule, int index = -1);
     // The caption label of the row of `box`.
     QLabel* captionOf(const QLineEdit* box) const;
     QLabel* unitOf(const QLineEdit* box) const;
@@ -56,9 +56,9 @@ private:
 // What the calculators' inputs take: a quantity that is more than nothing (a length, a mass, a
 // time, a viscosity), one that may be nothing (a friction, a damping), or any real (a difference
 // of temperature or pressure, a load with its direction).
-inline const platform::InputSpec kPositive = platform::InputSpec::real(platform::Domain::positive());
-inline const platform::InputSpec kNonNegative = platform::InputSpec::real(platform::Domain::nonNegative());
-inline const platform::InputSpec kSigned = platform::InputSpec::real();
+inline const platform::InputRule kPositive = platform::InputRule::real(platform::Domain::positive());
+inline const platform::InputRule kNonNegative = platform::InputRule::real(platform::Domain::nonNegative());
+inline const platform::InputRule kSigned = platform::InputRule::real();
 
 // A box's text as UTF-8, and back.
 std::string text(const QLineEdit* box);

@@ -26,14 +26,14 @@ dyna::dyna(QWidget* parent)
     Picture1 = new CalcPanel(QStringLiteral("Picture1"), QStringLiteral("Inertie de masse"));
     struct Row {
         const char *caption, *unit, *value;
-        const platform::InputSpec& spec;
+        const platform::InputRule& rule;
     };
     // A solid cylinder has no bore (d = 0); the bore stays inside D (checked by the engine).
     const Row cylinderRows[] = {{"D", "mm", "10", kPositive}, {"d", "mm", "8", kNonNegative}, {"l", "mm", "10", kPositive},
                                 {"ro", "kg/m3", "7850", kPositive}};
     for (int i = 0; i < 4; ++i) {
         const Row& w = cylinderRows[i];
-        e[static_cast<std::size_t>(i)] = Picture1->addInput("e", w.caption, w.unit, w.value, w.spec, i);
+        e[static_cast<std::size_t>(i)] = Picture1->addInput("e", w.caption, w.unit, w.value, w.rule, i);
     }
     r[0] = Picture1->addRow("r", "m", "kg", "", 0);
     r[1] = Picture1->addRow("r", "J", "kgm2", "", 1);
@@ -45,7 +45,7 @@ dyna::dyna(QWidget* parent)
     const Row forceRows[] = {{"m", "Kg", "1", kPositive}, {"r", "m", "0.05", kNonNegative}, {"n", "/mn", "100", kSigned}};
     for (int i = 0; i < 3; ++i) {
         const Row& w = forceRows[i];
-        e[static_cast<std::size_t>(i + 4)] = Picture3->addInput("e", w.caption, w.unit, w.value, w.spec, i + 4);
+        e[static_cast<std::size_t>(i + 4)] = Picture3->addInput("e", w.caption, w.unit, w.value, w.rule, i + 4);
     }
     r[2] = Picture3->addRow("r", "Vit. angulaire", "rd/s", "", 2);
     r[3] = Picture3->addRow("r", "Accél° Centrifuge", "m/s2", "", 3);

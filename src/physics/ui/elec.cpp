@@ -67,7 +67,7 @@ elec::elec(QWidget* parent)
         const auto k = static_cast<std::size_t>(i);
         eleclb[k] = rowLabel("eleclb", i);
         elece[k] = rowBox("elece", i);
-        platform::declareInput(elece[k], elecFormula(0).inputs[0].spec);
+        platform::declareInput(elece[k], elecFormula(0).inputs[0].rule);
         elecun[k] = rowLabel("elecun", i);
         eleclbr[k] = rowLabel("eleclbr", i);
         elecr[k] = rowBox("elecr", i);
@@ -155,7 +155,7 @@ void elec::select()
         }
         for (std::size_t i = 0; i < f.inputs.size(); ++i) {
             eleclb[i]->setText(QString::fromUtf8(f.inputs[i].name));
-            platform::declarationOf(elece[i])->respecify(f.inputs[i].spec);
+            platform::declarationOf(elece[i])->changeRule(f.inputs[i].rule);
             elece[i]->setText(QString::fromUtf8(f.inputs[i].initial));
             elecun[i]->setText(QString::fromUtf8(f.inputs[i].unit));
         }

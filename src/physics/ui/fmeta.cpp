@@ -112,7 +112,7 @@ fmeta::fmeta(QWidget* parent)
         slider->setSingleStep(s.step);
         slider->setPageStep(s.step);
         slider->setValue(s.value);
-        platform::declareInput(slider, platform::InputSpec::whole(platform::Domain::wholeRange(s.low, s.high)));
+        platform::declareInput(slider, platform::InputRule::whole(platform::Domain::wholeRange(s.low, s.high)));
         slider->setTickPosition(QSlider::TicksBelow);
         slider->setTickInterval((s.high - s.low) / 10 > 0 ? (s.high - s.low) / 10 : 1);
         sl[static_cast<std::size_t>(i)] = slider;

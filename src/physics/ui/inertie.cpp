@@ -85,7 +85,7 @@ inertie::inertie(QWidget* parent)
         const auto i = static_cast<std::size_t>(k);
         l[i] = label(QStringLiteral("l"), QString(), k);
         e[i] = box(QStringLiteral("e"), k);
-        platform::declareInput(e[i], sectionInputs(kCircle)[i].spec);
+        platform::declareInput(e[i], sectionInputs(kCircle)[i].rule);
         u[i] = label(QStringLiteral("u"), QString(), k);
         inputs->addWidget(l[i], k + 1, 0);
         inputs->addWidget(e[i], k + 1, 1);
@@ -162,7 +162,7 @@ void inertie::selectShape(int k)
         l[i]->setText(used ? translated(inputs[i].caption) : QString());
         u[i]->setText(used ? translated(inputs[i].unit) : QString());
         e[i]->setVisible(used);
-        platform::declarationOf(e[i])->respecify(inputs[i].spec);
+        platform::declarationOf(e[i])->changeRule(inputs[i].rule);
     }
 }
 

@@ -40,7 +40,7 @@ QScrollBar* bar(const char* name, int low, int high)
     b->setObjectName(QString::fromLatin1(name));
     b->setRange(low, high);
     b->setPageStep(10);
-    platform::declareInput(b, platform::InputSpec::whole(platform::Domain::wholeRange(low, high)));
+    platform::declareInput(b, platform::InputRule::whole(platform::Domain::wholeRange(low, high)));
     b->setFixedWidth(180);
     return b;
 }

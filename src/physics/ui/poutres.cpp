@@ -152,7 +152,7 @@ poutres::poutres(QWidget* parent) : shell::ToolWindow(QStringLiteral("poutres"),
     Command1->setObjectName(QStringLiteral("Command1"));
     m_inputs = {l, p, a, c, e, iz};
     for (std::size_t k = 0; k < m_inputs.size(); ++k)
-        platform::declareInput(m_inputs[k], beamInputSpec(static_cast<BeamInput>(k)));
+        platform::declareInput(m_inputs[k], beamInputRule(static_cast<BeamInput>(k)));
     platform::computedBy(Command1, {l, p, a, c, e, iz});
     m_inputCaptions = {ll, lp, la, lc, le, liz};
     m_inputUnits = {ul, up, ua, uc, ue, uiz};

@@ -20,7 +20,7 @@ namespace physics {
 namespace {
 
 // The collet's angles keep their sign; frictions, forces and torques may be nothing.
-const platform::InputSpec kColletAngle = platform::InputSpec::angle();
+const platform::InputRule kColletAngle = platform::InputRule::angle();
 
 }  // namespace
 

@@ -32,50 +32,50 @@ void programError(bool ok, const char* what)
 const char* const kDeclaration = "toolbox_input";
 const char* const kAnswerBox = "toolbox_answer_box";
 
-InputDeclaration* attach(QWidget* control, const InputSpec& spec, std::function<bool(const QString&)> accepts)
+InputDeclaration* attach(QWidget* control, const InputRule& rule, std::function<bool(const QString&)> accepts)
 {
     programError(control && !declarationOf(control), "a control is declared once");
-    auto* d = new InputDeclaration(control, spec, std::move(accepts));
+    auto* d = new InputDeclaration(control, rule, std::move(accepts));
     control->setProperty(kDeclaration, QVariant::fromValue(static_cast<QObject*>(d)));
     return d;
 }
 
-std::function<bool(const QString&)> numberCheck(const InputSpec& spec)
+std::function<bool(const QString&)> numberCheck(const InputRule& rule)
 {
-    return [spec](const QString& text) { return takes(text.toStdString(), spec); };
+    return [rule](const QString& text) { return takes(text.toStdString(), rule); };
 }
 
 const InputDeclaration* numberDeclaration(const QWidget* box)
 {
     const InputDeclaration* d = declarationOf(box);
-    programError(d && d->spec().numeric(), "the box is not declared as a number");
-    return d && d->spec().numeric() ? d : nullptr;
+    programError(d && d->rule().numeric(), "the box is not declared as a number");
+    return d && d->rule().numeric() ? d : nullptr;
 }
 
 const InputDeclaration* textDeclaration(const QWidget* box)
 {
     const InputDeclaration* d = declarationOf(box);
-    programError(d && !d->spec().numeric(), "the box is not declared as a text");
-    return d && !d->spec().numeric() ? d : nullptr;
+    programError(d && !d->rule().numeric(), "the box is not declared as a text");
+    return d && !d->rule().numeric() ? d : nullptr;
 }
 
 }  // namespace
 
-InputDeclaration::InputDeclaration(QWidget* control, const InputSpec& spec, std::function<bool(const QString&)> accepts)
-    : QObject(control), m_control(control), m_spec(spec), m_accepts(std::move(accepts))
+InputDeclaration::InputDeclaration(QWidget* control, const InputRule& rule, std::function<bool(const QString&)> accepts)
+    : QObject(control), m_control(control), m_rule(rule), m_accepts(std::move(accepts))
 {
     setObjectName(QStringLiteral("input_declaration"));
 }
 
 bool InputDeclaration::accepts(const QString& text) const { return m_accepts ? m_accepts(text) : true; }
 
-InputDeclaration* InputDeclaration::respecify(const InputSpec& spec)
+InputDeclaration* InputDeclaration::changeRule(const InputRule& rule)
 {
-    Q_ASSERT_X(m_spec.numeric() && spec.numeric(), "respecify", "a number box stays a number box");
-    if (!m_spec.numeric() || !spec.numeric())
+    Q_ASSERT_X(m_rule.numeric() && rule.numeric(), "changeRule", "a number box stays a number box");
+    if (!m_rule.numeric() || !rule.numeric())
         return this;
-    m_spec = spec;
-    m_accepts = numberCheck(spec);
+    m_rule = rule;
+    m_accepts = numberCheck(rule);
     return this;
 }
 
@@ -91,32 +91,32 @@ InputDeclaration* InputDeclaration::samples(const QString& first, const QString&
     return this;
 }
 
-InputDeclaration* declareInput(QLineEdit* box, const InputSpec& spec) { return attach(box, spec, numberCheck(spec)); }
+InputDeclaration* declareInput(QLineEdit* box, const InputRule& rule) { return attach(box, rule, numberCheck(rule)); }
 
-InputDeclaration* declareInput(QComboBox* editable, const InputSpec& spec)
+InputDeclaration* declareInput(QComboBox* editable, const InputRule& rule)
 {
     programError(editable->isEditable(), "a combo box read as a number is editable");
-    return attach(editable, spec, numberCheck(spec));
+    return attach(editable, rule, numberCheck(rule));
 }
 
-InputDeclaration* declareInput(QPlainTextEdit* box, const InputSpec& spec) { return attach(box, spec, numberCheck(spec)); }
+InputDeclaration* declareInput(QPlainTextEdit* box, const InputRule& rule) { return attach(box, rule, numberCheck(rule)); }
 
-InputDeclaration* declareInput(QAbstractSlider* slider, const InputSpec& spec) { return attach(slider, spec, numberCheck(spec)); }
-InputDeclaration* declareInput(QAbstractSpinBox* spin, const InputSpec& spec) { return attach(spin, spec, numberCheck(spec)); }
+InputDeclaration* declareInput(QAbstractSlider* slider, const InputRule& rule) { return attach(slider, rule, numberCheck(rule)); }
+InputDeclaration* declareInput(QAbstractSpinBox* spin, const InputRule& rule) { return attach(spin, rule, numberCheck(rule)); }
 
 InputDeclaration* declareText(QLineEdit* box, InputKind kind, std::function<bool(const QString&)> accepts)
 {
-    return attach(box, InputSpec::text(kind), std::move(accepts));
+    return attach(box, InputRule::text(kind), std::move(accepts));
 }
 
 InputDeclaration* declareText(QComboBox* editable, InputKind kind, std::function<bool(const QString&)> accepts)
 {
-    return attach(editable, InputSpec::text(kind), std::move(accepts));
+    return attach(editable, InputRule::text(kind), std::move(accepts));
 }
 
 InputDeclaration* declareText(QPlainTextEdit* box, InputKind kind, std::function<bool(const QString&)> accepts)
 {
-    return attach(box, InputSpec::text(kind), std::move(accepts));
+    return attach(box, InputRule::text(kind), std::move(accepts));
 }
 
 void declareAnswerBoxes(std::initializer_list<QWidget*> boxes)
@@ -155,19 +155,19 @@ QList<InputDeclaration*> declaredInputs(const QWidget* window)
 std::optional<double> readInput(const QLineEdit* box)
 {
     const InputDeclaration* d = numberDeclaration(box);
-    return d ? readInput(box->text().toStdString(), d->spec()) : std::nullopt;
+    return d ? readInput(box->text().toStdString(), d->rule()) : std::nullopt;
 }
 
 std::optional<double> readInput(const QComboBox* editable)
 {
     const InputDeclaration* d = numberDeclaration(editable);
-    return d ? readInput(editable->currentText().toStdString(), d->spec()) : std::nullopt;
+    return d ? readInput(editable->currentText().toStdString(), d->rule()) : std::nullopt;
 }
 
 std::optional<double> readInput(const QPlainTextEdit* box)
 {
     const InputDeclaration* d = numberDeclaration(box);
-    return d ? readInput(box->toPlainText().toStdString(), d->spec()) : std::nullopt;
+    return d ? readInput(box->toPlainText().toStdString(), d->rule()) : std::nullopt;
 }
 
 std::optional<QString> readTextInput(const QLineEdit* box)

@@ -36,10 +36,10 @@ class Canvas;
 class InputDeclaration : public QObject {
     Q_OBJECT
 public:
-    InputDeclaration(QWidget* control, const InputSpec& spec, std::function<bool(const QString&)> accepts);
+    InputDeclaration(QWidget* control, const InputRule& rule, std::function<bool(const QString&)> accepts);
 
     QWidget* control() const { return m_control; }
-    const InputSpec& spec() const { return m_spec; }
+    const InputRule& rule() const { return m_rule; }
 
     // True when the text reads under the declaration: a number of the domain (or an empty box
     // with a value), or a text the window's own check takes.
@@ -47,7 +47,7 @@ public:
 
     // The box now holds another quantity of the same kind (a row reused by another formula or
     // shape of its window): its domain and the meaning of empty change with it.
-    InputDeclaration* respecify(const InputSpec& spec);
+    InputDeclaration* changeRule(const InputRule& rule);
 
     // The button that computes from this input; none when the window computes as the box is
     // typed in or on Return.
@@ -117,21 +117,21 @@ private:
     bool m_byTicks = false;
     bool m_random = false;
     QWidget* m_control;
-    InputSpec m_spec;
+    InputRule m_rule;
     std::function<bool(const QString&)> m_accepts;
     QAbstractButton* m_trigger = nullptr;
     std::optional<std::array<QString, 2>> m_samples;
     QList<QPair<QWidget*, QString>> m_others;
 };
 
-// Declares a number box (or an editable combo box, through its line) read under `spec`.
-InputDeclaration* declareInput(QLineEdit* box, const InputSpec& spec);
-InputDeclaration* declareInput(QComboBox* editable, const InputSpec& spec);
+// Declares a number box (or an editable combo box, through its line) read under `rule`.
+InputDeclaration* declareInput(QLineEdit* box, const InputRule& rule);
+InputDeclaration* declareInput(QComboBox* editable, const InputRule& rule);
 // A number in a multi-line box that looks like a one-line one (boxes the window saving skips).
-InputDeclaration* declareInput(QPlainTextEdit* box, const InputSpec& spec);
+InputDeclaration* declareInput(QPlainTextEdit* box, const InputRule& rule);
 // A slider or spin box holds its own range; it is declared so that tests find it.
-InputDeclaration* declareInput(QAbstractSlider* slider, const InputSpec& spec);
-InputDeclaration* declareInput(QAbstractSpinBox* spin, const InputSpec& spec);
+InputDeclaration* declareInput(QAbstractSlider* slider, const InputRule& rule);
+InputDeclaration* declareInput(QAbstractSpinBox* spin, const InputRule& rule);
 // A text box the window reads itself: `accepts` tells a text it can use (a formula that parses,
 // a date) from one it refuses; a blank box is refused unless `accepts` takes it.
 InputDeclaration* declareText(QLineEdit* box, InputKind kind, std::function<bool(const QString&)> accepts);

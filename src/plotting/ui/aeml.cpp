@@ -138,12 +138,12 @@ aeml::aeml(QWidget* parent)
     // one drawn: typing unticks the random parameter "Alea", which would write over it.
     for (int k = 5; k <= 6; ++k) {
         QLineEdit* box = txt[static_cast<std::size_t>(k)];
-        platform::declareInput(box, platform::InputSpec::real().emptyMeans(0))
+        platform::declareInput(box, platform::InputRule::real().emptyMeans(0))
             ->computedBy(Command6)
             ->samples(QStringLiteral("0.3"), QStringLiteral("-0.4"));
         connect(box, &QLineEdit::textEdited, julia, [this] { julia->setChecked(false); });
     }
-    platform::declareInput(scp, platform::InputSpec::whole(platform::Domain::wholeRange(10, 100)));
+    platform::declareInput(scp, platform::InputRule::whole(platform::Domain::wholeRange(10, 100)));
 
     connect(Command3, &QPushButton::clicked, this, &aeml::Command3_Click);
     connect(Command1, &QPushButton::clicked, this, &aeml::Command1_Click);

@@ -111,8 +111,8 @@ alea::alea(std::uint32_t seed, QWidget* parent)
 
     // The law's two parameters and the sample size; each draw is a new sample.
     for (QLineEdit* e : {a, b})
-        platform::declareInput(e, platform::InputSpec::real().emptyMeans(0))->computedBy(Command2)->answersAtRandom();
-    platform::declareInput(nt, platform::InputSpec::count(kMostItems))->computedBy(Command2)->answersAtRandom();
+        platform::declareInput(e, platform::InputRule::real().emptyMeans(0))->computedBy(Command2)->answersAtRandom();
+    platform::declareInput(nt, platform::InputRule::count(kMostItems))->computedBy(Command2)->answersAtRandom();
     platform::declareAnswerBoxes({r});
 
     connect(Command2, &QPushButton::clicked, this, &alea::tract);

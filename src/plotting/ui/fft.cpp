@@ -102,7 +102,7 @@ fft::fft(QWidget* parent)
         platform::setGeometryTwips(bar, x + 1200, y + 15, 2460, 255);
         connect(bar, &QScrollBar::valueChanged, this, &fft::fourt);
         // The bar sets the coefficient; its box shows it.
-        platform::declareInput(bar, platform::InputSpec::whole(platform::Domain::wholeRange(-50, 50)));
+        platform::declareInput(bar, platform::InputRule::whole(platform::Domain::wholeRange(-50, 50)));
         platform::declareAnswerBoxes({box});
         (letter == 'a' ? va : vb)[static_cast<std::size_t>(i)] = box;
         (letter == 'a' ? ha : hb)[static_cast<std::size_t>(i)] = bar;

@@ -158,14 +158,14 @@ fg::fg(QWidget* parent)
         ->changesInPlace();
     platform::declareAnswerBoxes({f});
     // The range redraws as it is typed.
-    platform::declareInput(x1, platform::InputSpec::real());
-    platform::declareInput(x2, platform::InputSpec::real());
+    platform::declareInput(x1, platform::InputRule::real());
+    platform::declareInput(x2, platform::InputRule::real());
     // The remembered formulas, one of which the forget-one button removes.
     platform::declareAnswerBoxes({ex[3]->lineEdit()});
     for (int k = 0; k <= 6; ++k) {
-        platform::declareInput(ha[static_cast<std::size_t>(k)], platform::InputSpec::whole(platform::Domain::wholeRange(-50, 50)));
+        platform::declareInput(ha[static_cast<std::size_t>(k)], platform::InputRule::whole(platform::Domain::wholeRange(-50, 50)));
         if (k > 0)
-            platform::declareInput(hb[static_cast<std::size_t>(k)], platform::InputSpec::whole(platform::Domain::wholeRange(-50, 50)));
+            platform::declareInput(hb[static_cast<std::size_t>(k)], platform::InputRule::whole(platform::Domain::wholeRange(-50, 50)));
     }
 
     connect(Command1, &QPushButton::clicked, this, &fg::trace_fonctions);

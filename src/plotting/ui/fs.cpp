@@ -114,7 +114,7 @@ fs::fs(QWidget* parent) : ToolWindow(QStringLiteral("fs"), QStringLiteral("Séri
     platform::declareAnswerBoxes({f, s, ss});
     // For tests, the indices are given their samples beside the first example's term.
     for (QPlainTextEdit* index : {n0, n})
-        platform::declareInput(index, platform::InputSpec::real(kIndices))
+        platform::declareInput(index, platform::InputRule::real(kIndices))
             ->computedBy(Command1)
             ->withOthers({{f1, QString::fromUtf8(kSeriesExamples[0])}});
 

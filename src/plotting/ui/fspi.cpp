@@ -112,7 +112,7 @@ fspi::fspi(QWidget* parent)
     layout->addLayout(panel);
 
     // How many needles one press throws; the totals and the estimate are the program's.
-    platform::declareInput(nbl, platform::InputSpec::count(kMostThrows))->computedBy(Command7)->answersAtRandom();
+    platform::declareInput(nbl, platform::InputRule::count(kMostThrows))->computedBy(Command7)->answersAtRandom();
     platform::declareAnswerBoxes({nlt, nlc, pia, erp});
 
     connect(Command7, &QPushButton::clicked, this, &fspi::lancer_aiguilles);

@@ -125,10 +125,10 @@ gr_fg::gr_fg(QWidget* parent)
 
     // The intervals of u and v: an empty end is 0.
     for (QLineEdit* e : {x1, x2, y1, y2})
-        platform::declareInput(e, platform::InputSpec::real().emptyMeans(0))->computedBy(Command1);
+        platform::declareInput(e, platform::InputRule::real().emptyMeans(0))->computedBy(Command1);
     for (int k = 0; k < 2; ++k) {
-        platform::declareInput(sa[static_cast<std::size_t>(k)], platform::InputSpec::whole(platform::Domain::wholeRange(0, 10)));
-        platform::declareInput(sb[static_cast<std::size_t>(k)], platform::InputSpec::whole(platform::Domain::wholeRange(0, 10)));
+        platform::declareInput(sa[static_cast<std::size_t>(k)], platform::InputRule::whole(platform::Domain::wholeRange(0, 10)));
+        platform::declareInput(sb[static_cast<std::size_t>(k)], platform::InputRule::whole(platform::Domain::wholeRange(0, 10)));
     }
 
     connect(Command1, &QPushButton::clicked, this, &gr_fg::trace_compose);

@@ -127,8 +127,8 @@ histo::histo(QWidget* parent)
     platform::declareText(r, platform::InputKind::Text, [](const QString& t) {
         return readSeriesList(t.toStdString()).has_value();
     })->computedBy(Command2)->samples(QStringLiteral("1;2;3"), QStringLiteral("4;2;7;1"));
-    platform::declareInput(nbi, platform::InputSpec::count(kMostItems))->computedBy(Command1)->answersAtRandom();
-    platform::declareInput(a, platform::InputSpec::whole(platform::Domain::wholeRange(0, 100)));
+    platform::declareInput(nbi, platform::InputRule::count(kMostItems))->computedBy(Command1)->answersAtRandom();
+    platform::declareInput(a, platform::InputRule::whole(platform::Domain::wholeRange(0, 100)));
     platform::declareAnswerBoxes({m, e, t, ma, ra, rb});
 
     connect(Command2, &QPushButton::clicked, this, &histo::analyse_historique);

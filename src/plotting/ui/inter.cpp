@@ -111,8 +111,8 @@ inter::inter(QWidget* parent)
     // The area's width and height in its own units; the place of a marker, and the curve's
     // coordinates, are answers the program writes.
     const platform::Domain size{0, 1e15, true, false, false};  // units that stay finite on screen
-    platform::declareInput(l[0], platform::InputSpec::real(size));
-    platform::declareInput(l[1], platform::InputSpec::real(size));
+    platform::declareInput(l[0], platform::InputRule::real(size));
+    platform::declareInput(l[1], platform::InputRule::real(size));
     platform::declareAnswerBoxes({l[2], l[3], xt, yt});
 
     connect(Command1, &QPushButton::clicked, this, &inter::Command1_Click);

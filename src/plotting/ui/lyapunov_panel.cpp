@@ -79,7 +79,7 @@ LyapunovPanel::LyapunovPanel(QWidget* panel, int boxes)
 void LyapunovPanel::declareBoxes()
 {
     const float most = std::numeric_limits<float>::max();
-    const auto bound = platform::InputSpec::real(platform::Domain::closed(-most, most)).emptyMeans(0);
+    const auto bound = platform::InputRule::real(platform::Domain::closed(-most, most)).emptyMeans(0);
     for (int k = 0; k < 4; ++k)
         platform::declareInput(txt[static_cast<std::size_t>(k)], bound)->computedBy(Command3);
     platform::declareText(txt[4], platform::InputKind::Text, &isSequenceWord)->computedBy(Command3);
@@ -96,7 +96,7 @@ void LyapunovPanel::declareBoxes()
             ->samples(QString::fromLatin1(kTyped[k]), QString::fromLatin1(kOther[k]))
             ->withOthers(others);
     }
-    platform::declareInput(fmxi, platform::InputSpec::whole(platform::Domain::wholeRange(5, 200)));
+    platform::declareInput(fmxi, platform::InputRule::whole(platform::Domain::wholeRange(5, 200)));
 }
 
 bool LyapunovPanel::isSequenceWord(const QString& text)

@@ -191,7 +191,7 @@ matrices::matrices(QWidget* parent)
 
     // The cells of A and B (an empty cell is 0) and the sizes the user sets; the cells of 1/A
     // and AxB and the determinants are answers.
-    const auto cell = platform::InputSpec::real().emptyMeans(0);
+    const auto cell = platform::InputRule::real().emptyMeans(0);
     for (int r = 0; r < kCells; ++r)
         for (int c = 0; c < kCells; ++c) {
             const auto i = static_cast<std::size_t>(r), j = static_cast<std::size_t>(c);
@@ -199,7 +199,7 @@ matrices::matrices(QWidget* parent)
             platform::declareInput(b[i][j], cell)->computedBy(Command5[2]);
             platform::declareAnswerBoxes({v[i][j], p[i][j]});
         }
-    const auto size = platform::InputSpec::whole(platform::Domain::wholeRange(1, kCells));
+    const auto size = platform::InputRule::whole(platform::Domain::wholeRange(1, kCells));
     platform::declareInput(la, size)->computedBy(Command5[0]);
     platform::declareInput(ca, size)->computedBy(Command5[0]);
     platform::declareInput(cb, size)->computedBy(Command2);

@@ -179,14 +179,14 @@ new_funct::new_funct(QWidget* parent)
     // The integrals are real for x, y, z >= 0; P, k, a and n of any sign (the integrals give no
     // value where they are not defined).
     for (QLineEdit* box : {x, y, z})
-        platform::declareInput(box, platform::InputSpec::real(platform::Domain::nonNegative()))->computedBy(Command33);
-    platform::declareInput(p, platform::InputSpec::real())->computedBy(Command33);
-    platform::declareInput(n, platform::InputSpec::whole(platform::Domain::wholeRange(0, 32767)).emptyMeans(0))
+        platform::declareInput(box, platform::InputRule::real(platform::Domain::nonNegative()))->computedBy(Command33);
+    platform::declareInput(p, platform::InputRule::real())->computedBy(Command33);
+    platform::declareInput(n, platform::InputRule::whole(platform::Domain::wholeRange(0, 32767)).emptyMeans(0))
         ->computedBy(Command1)
         ->samples(QStringLiteral("1"), QStringLiteral("2"));
-    platform::declareInput(lk, platform::InputSpec::real())->computedBy(Command1);
-    platform::declareInput(la, platform::InputSpec::angle())->computedBy(Command1);
-    platform::declareInput(ln, platform::InputSpec::real())->computedBy(Command1);
+    platform::declareInput(lk, platform::InputRule::real())->computedBy(Command1);
+    platform::declareInput(la, platform::InputRule::angle())->computedBy(Command1);
+    platform::declareInput(ln, platform::InputRule::real())->computedBy(Command1);
     // For tests: each box is given its samples beside the worked examples' other arguments.
     const std::pair<QLineEdit*, const char*> worked[] = {{x, "0"}, {y, "1"}, {z, "2"}, {p, "3"}, {lk, "0.5"}, {la, "1"}, {ln, "0.2"}};
     const auto isCarlson = [this](const QLineEdit* box) { return box == x || box == y || box == z || box == p; };

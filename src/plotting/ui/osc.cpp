@@ -162,10 +162,10 @@ osc::osc(QWidget* parent) : ToolWindow(QStringLiteral("osc"), QStringLiteral("Os
     }
     for (QSlider* sl : s) {
         connect(sl, &QSlider::valueChanged, this, &osc::readouts);
-        platform::declareInput(sl, platform::InputSpec::whole(platform::Domain::wholeRange(sl->minimum(), sl->maximum())));
+        platform::declareInput(sl, platform::InputRule::whole(platform::Domain::wholeRange(sl->minimum(), sl->maximum())));
     }
     for (QSlider* sl : a)
-        platform::declareInput(sl, platform::InputSpec::whole(platform::Domain::wholeRange(sl->minimum(), sl->maximum())));
+        platform::declareInput(sl, platform::InputRule::whole(platform::Domain::wholeRange(sl->minimum(), sl->maximum())));
 
     Command1 = new QPushButton(QStringLiteral("ON"), this);
     Command1->setObjectName(QStringLiteral("Command1"));

@@ -69,7 +69,7 @@ wave::wave(QWidget* parent)
     Picture1->setForeColour(0x00FF00);
     Picture1->setScaleMode(platform::ScaleMode::Pixels);
 
-    platform::declareInput(pg, platform::InputSpec::whole(platform::Domain::wholeRange(1, 20)));
+    platform::declareInput(pg, platform::InputRule::whole(platform::Domain::wholeRange(1, 20)));
     platform::declareAnswerBoxes({r1});
 
     connect(Command3, &QPushButton::clicked, this, &wave::Command3_Click);

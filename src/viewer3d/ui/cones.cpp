@@ -33,7 +33,7 @@ cones::cones(QWidget* parent)
     platform::declarationOf(nmc)->computedBy(nullptr);
     connect(nmc->lineEdit(), &QLineEdit::returnPressed, this, &cones::nmc_Click);
     for (QScrollBar* b : {plx, ply, plz})
-        platform::declareInput(b, platform::InputSpec::whole(platform::Domain::wholeRange(-10, 10)));
+        platform::declareInput(b, platform::InputRule::whole(platform::Domain::wholeRange(-10, 10)));
     // No draw button nor previous and next here; "OFF" is Command4.
     Command1->hide();
     for (QPushButton*& b : Command4) {

@@ -30,10 +30,10 @@ csurf0::csurf0(QWidget* parent)
     makeList([](const QString& text) { return min_curve_member(text.toStdString()) != 0; });
     // An empty parameter box counts 0.
     makeParameters({"ta", "tb", "tc", "td"}, params, Label1, std::span(hs).first(4),
-                   platform::InputSpec::real().emptyMeans(0), {0.1, 0.1, 1, 1}, {"a", "b", "n", "m"});
+                   platform::InputRule::real().emptyMeans(0), {0.1, 0.1, 1, 1}, {"a", "b", "n", "m"});
     for (QLineEdit* e : params)
         platform::declarationOf(e)->computedBy(Command1);
-    tx = makeBox("tx", QStringLiteral("1"), platform::InputSpec::real());
+    tx = makeBox("tx", QStringLiteral("1"), platform::InputRule::real());
     hs[4] = spinner(tx, 0.5, 4);
     rangeSpinner = hs[4];
     QLabel* range = makeLabel(QStringLiteral("+/-"), "Label1", 7);

@@ -30,8 +30,8 @@ csurf1::csurf1(QWidget* parent)
     makeList([](const QString& text) { return parametric_entry_any_case(text.toStdString()) != 0; });
     // An empty parameter box counts 0.
     makeParameters({"ta", "tb", "tc", "td"}, params, Label1, std::span(hs).first(4),
-                   platform::InputSpec::real().emptyMeans(0));
-    tx = makeBox("tx", QStringLiteral("1"), platform::InputSpec::real());
+                   platform::InputRule::real().emptyMeans(0));
+    tx = makeBox("tx", QStringLiteral("1"), platform::InputRule::real());
     hs[4] = spinner(tx, 0.5, 4);
     rangeSpinner = hs[4];
     QLabel* range = makeLabel(QStringLiteral("+/-"), "Label1", 7);

@@ -33,7 +33,7 @@ csurf2::csurf2(QWidget* parent)
     // The list first, so that the range box is checked with a curve drawn.
     makeList([](const QString& text) { return curve_entry(text.toStdString()) != 0; });
     // An empty range box counts 0.
-    ta = makeBox("ta", QStringLiteral("1"), platform::InputSpec::real().emptyMeans(0));
+    ta = makeBox("ta", QStringLiteral("1"), platform::InputRule::real().emptyMeans(0));
     hs = spinner(ta, 1);
     lbta = makeLabel(QStringLiteral("-Pi > +Pi"), "lbta");
     setTabOrder(ta, nmc);

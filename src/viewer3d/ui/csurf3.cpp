@@ -35,7 +35,7 @@ csurf3::csurf3(QWidget* parent)
     makeList([](const QString& text) { return curve_entry(text.toStdString()) != 0; });
     la = makeLabel(QStringLiteral("a"), "la");
     // An empty range box counts 0.
-    ta = makeBox("ta", QStringLiteral("1"), platform::InputSpec::real().emptyMeans(0));
+    ta = makeBox("ta", QStringLiteral("1"), platform::InputRule::real().emptyMeans(0));
     ha = makeBar("ha", Qt::Horizontal, -100, 100, 0);
     setTabOrder(ta, nmc);
     QFont bold = nmc->font();

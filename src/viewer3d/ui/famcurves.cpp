@@ -105,7 +105,7 @@ famcurves::famcurves(QWidget* parent)
         ->computedBy(Command1);
     // An empty parameter box counts 0.
     for (QLineEdit* e : {tn, ta})
-        platform::declareInput(e, platform::InputSpec::real().emptyMeans(0));
+        platform::declareInput(e, platform::InputRule::real().emptyMeans(0));
 
     setGeometryTwips(nmc, 3780, 8940, 3675, 315);
     setGeometryTwips(hs, 7440, 8940, 495, 315);

@@ -24,7 +24,7 @@ famsurf::famsurf(QWidget* parent)
       Command7(new QPushButton(QStringLiteral("Quadriques"), Picture1))
 {
     makeList([](const QString& text) { return remarkable_entry(text.toStdString()) != 0; });
-    makeParameters({"a", "b", "c", "d"}, params, Label1, hs, platform::InputSpec::real());
+    makeParameters({"a", "b", "c", "d"}, params, Label1, hs, platform::InputRule::real());
     for (int k = 4; k < 7; ++k)
         Label1[static_cast<std::size_t>(k)] = makeLabel(QString(), "Label1", k, this);
     setGeometryTwips(nmc, 3000, 270, 3675, 315);

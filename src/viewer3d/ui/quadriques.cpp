@@ -59,7 +59,7 @@ Quadriques::Quadriques(QWidget* parent)
         s->setTickPosition(QSlider::TicksBelow);
         s->setTickInterval(k == 2 ? 20 : 10);
         s->setToolTip(QString::fromLatin1(kTips[k]));
-        platform::declareInput(s, platform::InputSpec::whole(platform::Domain::wholeRange(k == 2 ? -100 : 0, 100)));
+        platform::declareInput(s, platform::InputRule::whole(platform::Domain::wholeRange(k == 2 ? -100 : 0, 100)));
         sl[static_cast<std::size_t>(k)] = s;
         setGeometryTwips(s, 5500 + 1900 * k, 120, 1800, 600);
     }

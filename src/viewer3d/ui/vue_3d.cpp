@@ -37,9 +37,9 @@ vue_3d::vue_3d(const QString& name, const QString& caption, const FrameLook& loo
     vx = makeBar("vx", Qt::Vertical, 0, 360, 0);
     vy = makeBar("vy", Qt::Vertical, 0, 360, 0);
     vz = makeBar("vz", Qt::Vertical, 0, 360, 100);
-    platform::declareInput(vit, platform::InputSpec::whole(platform::Domain::wholeRange(-100, 100)));
+    platform::declareInput(vit, platform::InputRule::whole(platform::Domain::wholeRange(-100, 100)));
     for (QScrollBar* axis : {vx, vy, vz})
-        platform::declareInput(axis, platform::InputSpec::whole(platform::Domain::wholeRange(0, 360)));
+        platform::declareInput(axis, platform::InputRule::whole(platform::Domain::wholeRange(0, 360)));
 
     view->setObjectName(QStringLiteral("view"));
     view->timer()->setObjectName(QStringLiteral("Timer2"));
@@ -68,11 +68,11 @@ QScrollBar* vue_3d::makeBar(const char* name, Qt::Orientation orientation, int m
     return b;
 }
 
-QLineEdit* vue_3d::makeBox(const char* name, const QString& text, const platform::InputSpec& spec)
+QLineEdit* vue_3d::makeBox(const char* name, const QString& text, const platform::InputRule& rule)
 {
     auto* e = new QLineEdit(text, Picture1);
     e->setObjectName(QString::fromLatin1(name));
-    platform::declareInput(e, spec);
+    platform::declareInput(e, rule);
     connect(e, &QLineEdit::textChanged, this, [this] { markStale(); });
     connect(e, &QLineEdit::returnPressed, this, &vue_3d::redrawNow);
     return e;
@@ -114,14 +114,14 @@ void vue_3d::listSamples(int first, int second)
 void vue_3d::makeScale(bool marksStale)
 {
     scl = makeBar("scl", Qt::Horizontal, 0, 1000, 500);
-    platform::declareInput(scl, platform::InputSpec::whole(platform::Domain::wholeRange(0, 1000)));
+    platform::declareInput(scl, platform::InputRule::whole(platform::Domain::wholeRange(0, 1000)));
     if (marksStale)
         connect(scl, &QScrollBar::valueChanged, this, [this] { markStale(); });
 }
 
 void vue_3d::makeRange(double step)
 {
-    tx = makeBox("tx", QStringLiteral("1"), platform::InputSpec::real());
+    tx = makeBox("tx", QStringLiteral("1"), platform::InputRule::real());
     rangeSpinner = spinner(tx, step);
 }
 
@@ -142,14 +142,14 @@ QScrollBar* vue_3d::spinner(QLineEdit* box, double step, int index)
 
 void vue_3d::makeParameters(const std::array<const char*, 4>& names, std::span<QLineEdit*> boxes,
                             std::span<QLabel*> labels, std::span<QScrollBar*> spinners,
-                            const platform::InputSpec& spec, const std::array<double, 4>& steps,
+                            const platform::InputRule& rule, const std::array<double, 4>& steps,
                             const std::array<const char*, 4>& letters)
 {
     for (int k = 0; k < 4; ++k) {
         const auto i = static_cast<std::size_t>(k);
         const int left = k < 2 ? 0 : 1440, top = k % 2 == 0 ? 90 : 450;
         labels[i] = makeLabel(QString::fromLatin1(letters[i]), "Label1", k);
-        boxes[i] = makeBox(names[i], QString(), spec);
+        boxes[i] = makeBox(names[i], QString(), rule);
         spinners[i] = spinner(boxes[i], steps[i], k);
         platform::setGeometryTwips(labels[i], 60 + left, top, 255, 315);
         platform::setGeometryTwips(boxes[i], 360 + left, top, 495, 315);
@@ -164,7 +164,7 @@ std::array<QScrollBar*, 3> vue_3d::makeBlendBars(int value, int left, int top)
     std::array<QScrollBar*, 3> bars{};
     for (int k = 0; k < 3; ++k) {
         QScrollBar* b = makeBar(kNames[k], Qt::Horizontal, 0, 1000, value);
-        platform::declareInput(b, platform::InputSpec::whole(platform::Domain::wholeRange(0, 1000)));
+        platform::declareInput(b, platform::InputRule::whole(platform::Domain::wholeRange(0, 1000)));
         connect(b, &QScrollBar::valueChanged, this, [this] { markStale(); });
         QLabel* re = makeLabel(QString::fromLatin1(kEnds[k][0]), "Label2");
         QLabel* im = makeLabel(QString::fromLatin1(kEnds[k][1]), "Label2");

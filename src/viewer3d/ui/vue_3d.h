@@ -29,7 +29,7 @@ class QScrollBar;
 
 namespace platform {
 class GlViewer;
-struct InputSpec;
+struct InputRule;
 }
 
 namespace viewer3d {
@@ -92,15 +92,15 @@ protected:
     void makeRange(double step);     // tx "1" and its spinner hs (or hs(4), see rangeSpinnerIndex)
     QScrollBar* makeBar(const char* name, Qt::Orientation orientation, int min, int max, int value,
                         int index = -1);
-    // A number box declared under `spec`; Return in it draws the frame again at once.
-    QLineEdit* makeBox(const char* name, const QString& text, const platform::InputSpec& spec);
+    // A number box declared under `rule`; Return in it draws the frame again at once.
+    QLineEdit* makeBox(const char* name, const QString& text, const platform::InputRule& rule);
     QLabel* makeLabel(const QString& text, const char* name, int index = -1, QWidget* parent = nullptr);
     // A spinner bar (-100..100 at 0) that steps `box` by `step`, one step per action.
     QScrollBar* spinner(QLineEdit* box, double step, int index = -1);
     // The four parameter boxes named `names`, their labels Label1(0..3) ("a".."d" unless
     // given) and spinners hs(0..3) stepping by `steps`, in two columns at the panel's left.
     void makeParameters(const std::array<const char*, 4>& names, std::span<QLineEdit*> boxes,
-                        std::span<QLabel*> labels, std::span<QScrollBar*> spinners, const platform::InputSpec& spec,
+                        std::span<QLabel*> labels, std::span<QScrollBar*> spinners, const platform::InputRule& rule,
                         const std::array<double, 4>& steps = {0.1, 0.1, 0.1, 0.1},
                         const std::array<const char*, 4>& letters = {"a", "b", "c", "d"});
     // The values of the parameter boxes (a box the entry hides and that is refused counts 0);

@@ -46,8 +46,8 @@ TEST(DeclaredInputs, ReadThroughTheirDeclaration)
     auto* mass = new QLineEdit(&window);
     auto* coefficient = new QLineEdit(&window);
     auto* formula = new QLineEdit(&window);
-    platform::declareInput(mass, platform::InputSpec::real(platform::Domain::positive()));
-    platform::declareInput(coefficient, platform::InputSpec::real().emptyMeans(0));
+    platform::declareInput(mass, platform::InputRule::real(platform::Domain::positive()));
+    platform::declareInput(coefficient, platform::InputRule::real().emptyMeans(0));
     platform::declareText(formula, platform::InputKind::Formula, [](const QString& t) { return t.contains('x'); });
 
     const struct {
@@ -104,14 +104,14 @@ TEST(DeclaredInput, ARowReusedForAnotherQuantityReadsUnderItsNewDomain)
 {
     QLineEdit box;
     platform::InputDeclaration* d =
-        platform::declareInput(&box, platform::InputSpec::real(platform::Domain::positive()));
+        platform::declareInput(&box, platform::InputRule::real(platform::Domain::positive()));
     box.setText("3,5");
     EXPECT_EQ(platform::readInput(&box), 3.5);
     box.clear();
     EXPECT_EQ(platform::readInput(&box), std::nullopt);
 
     // The same row now counts sides (3 and up), and an empty box holds 0 for a signed offset.
-    d->respecify(platform::InputSpec::whole(platform::Domain::wholeRange(3, 1000)));
+    d->changeRule(platform::InputRule::whole(platform::Domain::wholeRange(3, 1000)));
     for (const char* refused : {"3,5", "2", "-4"}) {
         box.setText(refused);
         EXPECT_EQ(platform::readInput(&box), std::nullopt) << refused;
@@ -119,7 +119,7 @@ TEST(DeclaredInput, ARowReusedForAnotherQuantityReadsUnderItsNewDomain)
     }
     box.setText("6");
     EXPECT_EQ(platform::readInput(&box), 6.0);
-    d->respecify(platform::InputSpec::real().emptyMeans(0));
+    d->changeRule(platform::InputRule::real().emptyMeans(0));
     box.clear();
     EXPECT_EQ(platform::readInput(&box), 0.0);
     EXPECT_TRUE(d->accepts(QString()));
