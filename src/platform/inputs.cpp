@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/numtext.h"
+#include "platform/text_util.h"
 
 namespace platform {
 
@@ -39,12 +40,7 @@ std::size_t blankAt(std::string_view s, std::size_t i)
 // allows it ("12 34").
 std::optional<std::string> ungrouped(std::string_view text)
 {
-    std::size_t b = 0, e = text.size();
-    while (b < e && (text[b] == ' ' || text[b] == '\t'))
-        ++b;
-    while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\t'))
-        --e;
-    const std::string_view s = text.substr(b, e - b);
+    const std::string_view s = trimmed(text, " \t");
     std::string out;
     std::size_t i = 0;
     if (i < s.size() && (s[i] == '+' || s[i] == '-'))

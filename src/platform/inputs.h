@@ -10,12 +10,17 @@
 
 namespace platform {
 
+// The largest whole number up to which every whole number is a double (2^53).
+inline constexpr double kLargestWhole = 9007199254740992.0;
+
 // An interval of the real line, each end closed, open or absent (infinite); `whole` asks for
 // whole numbers. Domains are physical: a length is > 0, a friction coefficient >= 0, a
 // temperature difference any real.
 struct Domain {
-    double lo = -std::numeric_limits<double>::infinity();
-    double hi = std::numeric_limits<double>::infinity();
+    static constexpr double kInf = std::numeric_limits<double>::infinity();
+
+    double lo = -kInf;
+    double hi = kInf;
     bool loOpen = false;
     bool hiOpen = false;
     bool whole = false;
@@ -24,17 +29,17 @@ struct Domain {
     bool contains(double x) const;
 
     static Domain any() { return {}; }
-    static Domain positive() { return {0.0, std::numeric_limits<double>::infinity(), true, false, false}; }
-    static Domain nonNegative() { return {0.0, std::numeric_limits<double>::infinity(), false, false, false}; }
+    static Domain positive() { return {0.0, kInf, true, false, false}; }
+    static Domain nonNegative() { return {0.0, kInf, false, false, false}; }
     static Domain closed(double lo, double hi) { return {lo, hi, false, false, false}; }
-    static Domain atLeast(double lo) { return {lo, std::numeric_limits<double>::infinity(), false, false, false}; }
-    static Domain above(double lo) { return {lo, std::numeric_limits<double>::infinity(), true, false, false}; }
-    static Domain atMost(double hi) { return {-std::numeric_limits<double>::infinity(), hi, false, false, false}; }
-    static Domain below(double hi) { return {-std::numeric_limits<double>::infinity(), hi, false, true, false}; }
+    static Domain atLeast(double lo) { return {lo, kInf, false, false, false}; }
+    static Domain above(double lo) { return {lo, kInf, true, false, false}; }
+    static Domain atMost(double hi) { return {-kInf, hi, false, false, false}; }
+    static Domain below(double hi) { return {-kInf, hi, false, true, false}; }
     // Whole numbers from lo to hi, both included.
     static Domain wholeRange(double lo, double hi) { return {lo, hi, false, false, true}; }
     // Whole numbers from 1 up: how many of something.
-    static Domain count() { return wholeRange(1, 9007199254740992.0); }
+    static Domain count() { return wholeRange(1, kLargestWhole); }
     // The same interval, whole numbers only.
     Domain wholeOnly() const
     {
@@ -60,7 +65,7 @@ struct InputRule {
     static InputRule real(Domain d = Domain::any()) { return {InputKind::Real, d, std::nullopt, false}; }
     static InputRule angle(Domain d = Domain::any()) { return {InputKind::Angle, d, std::nullopt, false}; }
     static InputRule whole(Domain d) { return {InputKind::Whole, d.wholeOnly(), std::nullopt, false}; }
-    static InputRule count(double most = 9007199254740992.0) { return {InputKind::Count, Domain::wholeRange(1, most), std::nullopt, false}; }
+    static InputRule count(double most = kLargestWhole) { return {InputKind::Count, Domain::wholeRange(1, most), std::nullopt, false}; }
     // A text read by a check of the window's own (formula, date, name).
     static InputRule text(InputKind kind = InputKind::Text) { return {kind, Domain::any(), std::nullopt, false}; }
 
@@ -90,11 +95,11 @@ std::optional<double> readTypedNumber(std::string_view text);
 // kinds are not read here.
 std::optional<double> readInput(std::string_view text, const InputRule& rule);
 
-// A result checked against the domain it must lie in: empty when it is missing, not finite or
-// outside (a negative length, an infinite integral).
 // True when the text is taken under `rule`: a value, or a blank element not given.
 bool takes(std::string_view text, const InputRule& rule);
 
+// A result checked against the domain it must lie in: empty when it is missing, not finite or
+// outside (a negative length, an infinite integral).
 std::optional<double> within(std::optional<double> value, const Domain& domain);
 
 }  // namespace platform

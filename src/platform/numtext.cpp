@@ -207,22 +207,19 @@ bool underflows(const std::string& s)
 
 std::optional<std::string> plainNumberText(std::string_view text)
 {
-    std::size_t b = 0, e = text.size();
-    while (b < e && (text[b] == ' ' || text[b] == '\t'))
-        ++b;
-    while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\t'))
-        --e;
+    const std::string_view t = trimmed(text, " \t");
+    const std::size_t e = t.size();
     std::string s;
-    std::size_t i = b;
-    if (i < e && (text[i] == '+' || text[i] == '-')) {
-        if (text[i] == '-')
+    std::size_t i = 0;
+    if (i < e && (t[i] == '+' || t[i] == '-')) {
+        if (t[i] == '-')
             s += '-';
         ++i;
     }
     int digits = 0;
     bool sep = false;
     for (; i < e; ++i) {
-        const char c = text[i];
+        const char c = t[i];
         if (c >= '0' && c <= '9') {
             s += c;
             ++digits;
@@ -235,14 +232,14 @@ std::optional<std::string> plainNumberText(std::string_view text)
     }
     if (digits == 0)
         return std::nullopt;
-    if (i < e && (text[i] == 'E' || text[i] == 'e')) {
+    if (i < e && (t[i] == 'E' || t[i] == 'e')) {
         s += 'e';
         ++i;
-        if (i < e && (text[i] == '+' || text[i] == '-'))
-            s += text[i++];
+        if (i < e && (t[i] == '+' || t[i] == '-'))
+            s += t[i++];
         int expDigits = 0;
-        for (; i < e && text[i] >= '0' && text[i] <= '9'; ++i, ++expDigits)
-            s += text[i];
+        for (; i < e && t[i] >= '0' && t[i] <= '9'; ++i, ++expDigits)
+            s += t[i];
         if (expDigits == 0)
             return std::nullopt;
     }

@@ -45,18 +45,20 @@ std::function<bool(const QString&)> numberCheck(const InputRule& rule)
     return [rule](const QString& text) { return takes(text.toStdString(), rule); };
 }
 
-const InputDeclaration* numberDeclaration(const QWidget* box)
+// The value of `text`, held by `box`, under the box's number declaration.
+std::optional<double> readNumberIn(const QWidget* box, const QString& text)
 {
     const InputDeclaration* d = declarationOf(box);
     programError(d && d->rule().numeric(), "the box is not declared as a number");
-    return d && d->rule().numeric() ? d : nullptr;
+    return d && d->rule().numeric() ? readInput(text.toStdString(), d->rule()) : std::nullopt;
 }
 
-const InputDeclaration* textDeclaration(const QWidget* box)
+// `text`, held by `box`, when the box's text declaration takes it.
+std::optional<QString> readTextIn(const QWidget* box, const QString& text)
 {
     const InputDeclaration* d = declarationOf(box);
     programError(d && !d->rule().numeric(), "the box is not declared as a text");
-    return d && !d->rule().numeric() ? d : nullptr;
+    return d && !d->rule().numeric() && d->accepts(text) ? std::optional<QString>(text) : std::nullopt;
 }
 
 }  // namespace
@@ -152,47 +154,13 @@ QList<InputDeclaration*> declaredInputs(const QWidget* window)
     return out;
 }
 
-std::optional<double> readInput(const QLineEdit* box)
-{
-    const InputDeclaration* d = numberDeclaration(box);
-    return d ? readInput(box->text().toStdString(), d->rule()) : std::nullopt;
-}
+std::optional<double> readInput(const QLineEdit* box) { return readNumberIn(box, box->text()); }
+std::optional<double> readInput(const QComboBox* editable) { return readNumberIn(editable, editable->currentText()); }
+std::optional<double> readInput(const QPlainTextEdit* box) { return readNumberIn(box, box->toPlainText()); }
 
-std::optional<double> readInput(const QComboBox* editable)
-{
-    const InputDeclaration* d = numberDeclaration(editable);
-    return d ? readInput(editable->currentText().toStdString(), d->rule()) : std::nullopt;
-}
-
-std::optional<double> readInput(const QPlainTextEdit* box)
-{
-    const InputDeclaration* d = numberDeclaration(box);
-    return d ? readInput(box->toPlainText().toStdString(), d->rule()) : std::nullopt;
-}
-
-std::optional<QString> readTextInput(const QLineEdit* box)
-{
-    const InputDeclaration* d = textDeclaration(box);
-    if (!d || !d->accepts(box->text()))
-        return std::nullopt;
-    return box->text();
-}
-
-std::optional<QString> readTextInput(const QComboBox* editable)
-{
-    const InputDeclaration* d = textDeclaration(editable);
-    if (!d || !d->accepts(editable->currentText()))
-        return std::nullopt;
-    return editable->currentText();
-}
-
-std::optional<QString> readTextInput(const QPlainTextEdit* box)
-{
-    const InputDeclaration* d = textDeclaration(box);
-    if (!d || !d->accepts(box->toPlainText()))
-        return std::nullopt;
-    return box->toPlainText();
-}
+std::optional<QString> readTextInput(const QLineEdit* box) { return readTextIn(box, box->text()); }
+std::optional<QString> readTextInput(const QComboBox* editable) { return readTextIn(editable, editable->currentText()); }
+std::optional<QString> readTextInput(const QPlainTextEdit* box) { return readTextIn(box, box->toPlainText()); }
 
 void clearAnswers(std::initializer_list<Answer> answers)
 {
