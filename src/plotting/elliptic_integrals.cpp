@@ -53,13 +53,17 @@ struct State {
     bool operator==(const State&) const = default;
 };
 
+// Three finite arguments >= 0.
+bool nonNegativeArguments(double x, double y, double z)
+{
+    return x >= 0 && y >= 0 && z >= 0 && std::isfinite(x) && std::isfinite(y) && std::isfinite(z);
+}
+
 // Carlson's integrals converge for arguments >= 0 of which at most one is 0; with two zeros
 // they are infinite.
 bool carlsonArguments(double x, double y, double z)
 {
-    if (!(x >= 0 && y >= 0 && z >= 0) || !std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z))
-        return false;
-    return (x == 0) + (y == 0) + (z == 0) <= 1;
+    return nonNegativeArguments(x, y, z) && (x == 0) + (y == 0) + (z == 0) <= 1;
 }
 
 // The remainder series shared by RD and RJ.
@@ -187,7 +191,7 @@ std::optional<double> carlsonRJ(double x, double y, double z, double p, int step
 
 std::optional<double> carlsonRG(double x, double y, double z, int steps)
 {
-    if (!(x >= 0 && y >= 0 && z >= 0) || !std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z))
+    if (!nonNegativeArguments(x, y, z))
         return std::nullopt;
     // RG is symmetric: the largest argument is taken as z, so that z is 0 only when all are.
     if (x > z)

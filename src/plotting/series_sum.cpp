@@ -34,10 +34,6 @@ std::string factorialText(double n, char sep)
     return "(" + f + ")";
 }
 
-}  // namespace
-
-namespace {
-
 // The term with n written in: "N!" as n!, every free N as (n).
 std::string termAt(std::string_view term, double n, char decimalSep)
 {

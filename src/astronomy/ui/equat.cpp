@@ -12,7 +12,6 @@
 #include "astronomy/ui/plan.h"
 #include "astronomy/ui/sky_pictures.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
 #include "shell/ui/app_state.h"
 #include "shell/ui/window_registry.h"
@@ -154,9 +153,8 @@ void equat::tick()
     plan* source = ephemeris();
     if (!source)
         return;
-    const auto dateText = platform::readTextInput(source->dj), timeText = platform::readTextInput(source->hj);
-    const auto date = dateText ? plan::readDate(*dateText) : std::nullopt;
-    const auto time = timeText ? plan::readTime(*timeText) : std::nullopt;
+    const auto date = source->typedDate();
+    const auto time = source->typedTime();
     if (date && time) {
         const QDateTime t = QDateTime(*date, *time, Qt::UTC).addMSecs(static_cast<qint64>(m_hoursPerTick * 3600000.0));
         if (t.isValid() && t.date().year() >= 1 && t.date().year() <= 9999) {

@@ -45,19 +45,6 @@ QDateTime utc(const QDate& d, const QTime& t) { return QDateTime(d, t, Qt::UTC);
 
 double dayFraction(const QTime& t) { return t.msecsSinceStartOfDay() / 86400000.0; }
 
-// The date and the time of day the boxes hold, through their declarations.
-std::optional<QDate> typedDate(const QLineEdit* box)
-{
-    const auto text = platform::readTextInput(box);
-    return text ? plan::readDate(*text) : std::nullopt;
-}
-
-std::optional<QTime> typedTime(const QLineEdit* box)
-{
-    const auto text = platform::readTextInput(box);
-    return text ? plan::readTime(*text) : std::nullopt;
-}
-
 }  // namespace
 
 plan::plan(std::function<QDateTime()> now, QWidget* parent)
@@ -286,6 +273,18 @@ std::optional<QTime> plan::readTime(const QString& text)
     return std::nullopt;
 }
 
+std::optional<QDate> plan::typedDate() const
+{
+    const auto text = platform::readTextInput(dj);
+    return text ? readDate(*text) : std::nullopt;
+}
+
+std::optional<QTime> plan::typedTime() const
+{
+    const auto text = platform::readTextInput(hj);
+    return text ? readTime(*text) : std::nullopt;
+}
+
 void plan::showEvent(QShowEvent* event)
 {
     shell::ToolWindow::showEvent(event);
@@ -319,7 +318,7 @@ void plan::resetToNow()
 
 void plan::dateLostFocus()
 {
-    const auto d = typedDate(dj);
+    const auto d = typedDate();
     if (!d)
         return;
     dj->setText(QLocale().toString(*d, dateFormat()));
@@ -330,7 +329,7 @@ void plan::dateLostFocus()
 
 void plan::timeLostFocus()
 {
-    const auto t = typedTime(hj);
+    const auto t = typedTime();
     if (!t)
         return;
     hj->setText(t->toString(QStringLiteral("hh:mm:ss")));
@@ -352,8 +351,8 @@ bool plan::eventFilter(QObject* watched, QEvent* event)
 
 void plan::step(double days)
 {
-    const auto d = typedDate(dj);
-    const auto t = typedTime(hj);
+    const auto d = typedDate();
+    const auto t = typedTime();
     if (d && t && std::isfinite(days)) {
         const QDateTime moved = utc(*d, *t).addMSecs(std::llround(days * 86400000.0));
         dj->setText(QLocale().toString(moved.date(), dateFormat()));
@@ -379,8 +378,8 @@ void plan::compute_ephemeris()
 {
     // A date or a time that does not read answers nothing: the grid, the Moon, the strip and
     // the sketch are emptied; the shared instant stays the last one computed.
-    const auto date = typedDate(dj);
-    const auto time = typedTime(hj);
+    const auto date = typedDate();
+    const auto time = typedTime();
     if (!date || !time) {
         for (QLineEdit* box : cg)
             box->clear();
@@ -447,8 +446,8 @@ double plan::d2dec(const QString& text) const { return astronomy::d2dec(text.toS
 void plan::sat_jup()
 {
     timeLostFocus();
-    const auto time = typedTime(hj);
-    const auto date = typedDate(dj);
+    const auto time = typedTime();
+    const auto date = typedDate();
     const std::optional<platform::CivilDate> day =
         date ? std::optional<platform::CivilDate>(platform::CivilDate{date->year(), date->month(), date->day()})
              : ephemeris_date();
@@ -481,9 +480,9 @@ void plan::sat_jup()
 void plan::sat_sat()
 {
     // The date and instant as the computation takes them.
-    if (const auto d = typedDate(dj))
+    if (const auto d = typedDate())
         ephemeris_date() = platform::CivilDate{d->year(), d->month(), d->day()};
-    const auto time = typedTime(hj);
+    const auto time = typedTime();
     if (!ephemeris_date() || !time)
         return;
     const platform::CivilDate day = *ephemeris_date();

@@ -70,6 +70,9 @@ public:
     // A date of dj in that format, day and month on one digit or two, or else as dd/mm/yyyy.
     static std::optional<QDate> readDate(const QString& text);
     static std::optional<QTime> readTime(const QString& text);
+    // The date of dj and the time of hj, read through their declarations.
+    std::optional<QDate> typedDate() const;
+    std::optional<QTime> typedTime() const;
 
 protected:
     void showEvent(QShowEvent* event) override;

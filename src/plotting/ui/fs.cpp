@@ -36,9 +36,9 @@ const char* const kSeriesExamples[] = {
     "2*f!(2*n)/((2^(2*n))*((n!)^2)*((2*n)+1))",
 };
 
-constexpr int kShowEveryMs = 40;
+constexpr int kShowEveryMs = 40;  // the sum box is rewritten at most this often while summing
 // The indices a sum runs between: numbers that still step by 1.
-const platform::Domain kIndices = platform::Domain::closed(-1e15, 1e15);  // the sum box is rewritten at most this often while summing
+const platform::Domain kIndices = platform::Domain::closed(-1e15, 1e15);
 
 }  // namespace
 
