@@ -47,7 +47,7 @@ std::array<SectionInput, 4> sectionInputs(int shape)
         return {width, height, flange, web};
     case kRegularPolygon:
         return {SectionInput{"Longueur d'un coté (b)", "mm", length},
-                SectionInput{"Nombre de côtés (n)", "", InputRule::whole(Domain::wholeRange(3, 9007199254740992.0))}, none, none};
+                SectionInput{"Nombre de côtés (n)", "", InputRule::whole(Domain::wholeRange(3, platform::kLargestWhole))}, none, none};
     case kRectangle:
         return {width, SectionInput{"Hauteur (h)", "mm", length}, none, none};
     case kTriangle:
