@@ -34,9 +34,8 @@ std::size_t blankAt(std::string_view s, std::size_t i)
     return 0;
 }
 
-// The text with the blanks between groups of three digits of its whole part taken out, or the
-// text as it is when it holds no such grouping; empty when a blank stands where no grouping
-// allows it ("12 34").
+}  // namespace
+
 std::optional<std::string> ungrouped(std::string_view text)
 {
     std::size_t b = 0, e = text.size();
@@ -81,8 +80,6 @@ std::optional<std::string> ungrouped(std::string_view text)
     out.append(s.substr(i));
     return out;
 }
-
-}  // namespace
 
 std::optional<double> readTypedNumber(std::string_view text)
 {
