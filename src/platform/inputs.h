@@ -94,11 +94,11 @@ std::optional<std::string> ungrouped(std::string_view text);
 // kinds are not read here.
 std::optional<double> readInput(std::string_view text, const InputRule& rule);
 
-// A result checked against the domain it must lie in: empty when it is missing, not finite or
-// outside (a negative length, an infinite integral).
 // True when the text is taken under `rule`: a value, or a blank element not given.
 bool takes(std::string_view text, const InputRule& rule);
 
+// A result checked against the domain it must lie in: empty when it is missing, not finite or
+// outside (a negative length, an infinite integral).
 std::optional<double> within(std::optional<double> value, const Domain& domain);
 
 }  // namespace platform
