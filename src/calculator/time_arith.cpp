@@ -110,7 +110,12 @@ std::optional<double> readDuration(std::string_view hours, std::string_view minu
             return std::nullopt;
         parts[i] = *v;
     }
-    const double v = parts[0] + parts[1] / 60 + parts[2] / 3600;
+    return durationHours(parts[0], parts[1], parts[2]);
+}
+
+std::optional<double> durationHours(double hours, double minutes, double seconds)
+{
+    const double v = hours + minutes / 60 + seconds / 3600;
     return std::isfinite(v) ? std::optional<double>(v) : std::nullopt;
 }
 

@@ -27,6 +27,9 @@ std::optional<std::string> dateTimeResult(std::string_view first, std::string_vi
 // is not finite.
 std::optional<double> readDuration(std::string_view hours, std::string_view minutes, std::string_view seconds);
 
+// Hours + minutes / 60 + seconds / 3600; empty when the duration is not finite.
+std::optional<double> durationHours(double hours, double minutes, double seconds);
+
 // A duration split into whole hours (floored, so negative results keep positive minutes and
 // seconds) and the minutes and seconds on two digits, after rounding to whole seconds.
 struct Hms {

@@ -35,9 +35,8 @@ std::size_t blankAt(std::string_view s, std::size_t i)
     return 0;
 }
 
-// The text with the blanks between groups of three digits of its whole part taken out, or the
-// text as it is when it holds no such grouping; empty when a blank stands where no grouping
-// allows it ("12 34").
+}  // namespace
+
 std::optional<std::string> ungrouped(std::string_view text)
 {
     const std::string_view s = trimmed(text, " \t");
@@ -77,8 +76,6 @@ std::optional<std::string> ungrouped(std::string_view text)
     out.append(s.substr(i));
     return out;
 }
-
-}  // namespace
 
 std::optional<double> readTypedNumber(std::string_view text)
 {

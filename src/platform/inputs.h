@@ -6,6 +6,7 @@
 
 #include <limits>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -89,6 +90,9 @@ struct InputRule {
 // no-break space) between groups of exactly three digits of the whole part ("5 411 900",
 // "1 234,5"); "2 3" and "12 34" are refused. Empty on junk or overflow.
 std::optional<double> readTypedNumber(std::string_view text);
+// The text trimmed, with the blanks between groups of three digits of its whole part taken
+// out; empty when a blank stands where no grouping allows it ("12 34").
+std::optional<std::string> ungrouped(std::string_view text);
 
 // A typed text read under `rule`: its value, or empty when the text is refused (junk, outside
 // the domain, or blank with no value for an empty box) or is a blank element not given. Text

@@ -469,10 +469,7 @@ void CalendarPages::durationResult()
 std::optional<double> CalendarPages::duration(int first) const
 {
     const auto hms = platform::readInputs<3>({zch[first], zch[first + 1], zch[first + 2]});
-    if (!hms)
-        return std::nullopt;
-    const double hours = (*hms)[0] + (*hms)[1] / 60 + (*hms)[2] / 3600;
-    return std::isfinite(hours) ? std::optional(hours) : std::nullopt;
+    return hms ? durationHours((*hms)[0], (*hms)[1], (*hms)[2]) : std::nullopt;
 }
 
 void CalendarPages::normalForm()

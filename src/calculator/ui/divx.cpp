@@ -87,32 +87,26 @@ void putNumber(QLineEdit* box, double x)
 using platform::Domain;
 using platform::InputRule;
 
-// What a list holds: the values it takes, and the value of a blank box (none when a blank box
-// is absent).
-struct ListRule {
-    Domain domain;
-    std::optional<double> whenBlank;
-};
-
 // A list's text as a value: an entry of the list by the number it begins with ("25.000 F/s
-// (PAL/SECAM)" is 25), a typed text read whole; nothing outside the domain.
-std::optional<double> listValue(const QComboBox* c, const QString& text, const ListRule& rule)
+// (PAL/SECAM)" is 25), a typed text read whole under the list's rule (a blank one is its
+// value when empty); nothing outside the domain.
+std::optional<double> listValue(const QComboBox* c, const QString& text, const InputRule& rule)
 {
     if (text.trimmed().isEmpty())
-        return rule.whenBlank;
-    const auto v = c->findText(text, Qt::MatchExactly) >= 0 ? platform::leadingNumberOf(text.toStdString(), true)
-                                                               : platform::readTypedNumber(text.toStdString());
-    return platform::within(v, rule.domain);
+        return rule.whenEmpty;
+    if (c->findText(text, Qt::MatchExactly) >= 0)
+        return platform::within(platform::leadingNumberOf(text.toStdString(), true), rule.domain);
+    return platform::readInput(text.toStdString(), rule);
 }
 
-void declareList(QComboBox* c, const ListRule& rule)
+platform::InputDeclaration* declareList(QComboBox* c, const InputRule& rule)
 {
-    platform::declareText(c, platform::InputKind::Text,
-                          [c, rule](const QString& t) { return listValue(c, t, rule).has_value(); });
+    return platform::declareText(c, platform::InputKind::Text,
+                                 [c, rule](const QString& t) { return listValue(c, t, rule).has_value(); });
 }
 
 // A declared list's value, or nothing when its text is refused.
-std::optional<double> listInput(const QComboBox* c, const ListRule& rule)
+std::optional<double> listInput(const QComboBox* c, const InputRule& rule)
 {
     const auto text = platform::readTextInput(c);
     return text ? listValue(c, *text, rule) : std::nullopt;
@@ -121,12 +115,12 @@ std::optional<double> listInput(const QComboBox* c, const ListRule& rule)
 // Frame rates, media sizes, aspects and widths above 0 (an empty rate or size is the list's
 // first entry); audio tracks of 0 Kb/s or more (an empty one is absent); 1 to 100 media (an
 // empty count is 1).
-const ListRule kFrameRate{Domain::positive(), 25.0};
-const ListRule kTrack{Domain::nonNegative(), 0.0};
-const ListRule kMediaCount{Domain::wholeRange(1, kMaxMediaCount), 1.0};
-const ListRule kMediaSize{Domain::positive(), 650.0};
-const ListRule kAspect{Domain::positive(), std::nullopt};
-const ListRule kWidth{Domain::positive(), std::nullopt};
+const InputRule kFrameRate = InputRule::real(Domain::positive()).emptyMeans(25.0);
+const InputRule kTrack = InputRule::real(Domain::nonNegative()).emptyMeans(0.0);
+const InputRule kMediaCount = InputRule::whole(Domain::wholeRange(1, kMaxMediaCount)).emptyMeans(1.0);
+const InputRule kMediaSize = InputRule::real(Domain::positive()).emptyMeans(650.0);
+const InputRule kAspect = InputRule::real(Domain::positive());
+const InputRule kWidth = InputRule::real(Domain::positive());
 
 // Sets the flag for the scope of a write.
 class Writing {
@@ -193,20 +187,13 @@ divx::divx(QWidget* parent)
         ->samples(QStringLiteral("90"), QStringLiteral("125.25"));
     for (QLineEdit* e : {dvx_dh, dvx_dm, dvx_ds})
         platform::declareInput(e, InputRule::real(Domain::nonNegative()).emptyMeans(0));
-    declareList(dvx_fps, kFrameRate);
-    platform::declarationOf(dvx_fps)->samples(QString::fromUtf8(kFrameRates[0]), QString::fromUtf8(kFrameRates[2]));
-    for (QComboBox* c : dvx_pa) {
-        declareList(c, kTrack);
-        platform::declarationOf(c)->samples(QString::fromUtf8(kAudioTracks[8]), QString::fromUtf8(kAudioTracks[0]));
-    }
-    declareList(dvx_cd[0], kMediaCount);
-    platform::declarationOf(dvx_cd[0])->samples(QStringLiteral("1"), QStringLiteral("2"));
-    declareList(dvx_cd[1], kMediaSize);
-    platform::declarationOf(dvx_cd[1])->samples(QStringLiteral("700"), QStringLiteral("650"));
-    declareList(dvx_as, kAspect);
-    platform::declarationOf(dvx_as)->samples(QString::fromUtf8(kAspects[3]), QString::fromUtf8(kAspects[0]));
-    declareList(dvx_w, kWidth);
-    platform::declarationOf(dvx_w)->samples(QStringLiteral("720"), QStringLiteral("640"));
+    declareList(dvx_fps, kFrameRate)->samples(QString::fromUtf8(kFrameRates[0]), QString::fromUtf8(kFrameRates[2]));
+    for (QComboBox* c : dvx_pa)
+        declareList(c, kTrack)->samples(QString::fromUtf8(kAudioTracks[8]), QString::fromUtf8(kAudioTracks[0]));
+    declareList(dvx_cd[0], kMediaCount)->samples(QStringLiteral("1"), QStringLiteral("2"));
+    declareList(dvx_cd[1], kMediaSize)->samples(QStringLiteral("700"), QStringLiteral("650"));
+    declareList(dvx_as, kAspect)->samples(QString::fromUtf8(kAspects[3]), QString::fromUtf8(kAspects[0]));
+    declareList(dvx_w, kWidth)->samples(QStringLiteral("720"), QStringLiteral("640"));
     for (QLineEdit* e : dvx_tc)
         platform::declareInput(e, InputRule::real(Domain::nonNegative()));
     // The scroll bar is read for its own step and set to the bitrate computed: it shows an

@@ -50,23 +50,6 @@ bool refusal(KeyOutcome outcome)
     }
 }
 
-// True while the calculator holds no value since a failure: the keys then do nothing.
-bool holdsNoValue(KeypadPanel& k)
-{
-    k.engine().readout = k.readout->text().toStdString();
-    return k.engine().holdsNoValue();
-}
-
-// The readout as the keys read it: nothing while the calculator holds no value, else the
-// number it shows (digits grouped by blanks read); a text that is not a number gives nothing
-// and the keys leave it as typed.
-std::optional<double> readoutValue(KeypadPanel& k)
-{
-    if (holdsNoValue(k) || !platform::readTextInput(k.readout))
-        return std::nullopt;
-    return k.engine().readoutValue();
-}
-
 QString keypadText(KeypadPanel& k, double v) { return QString::fromStdString(k.engine().fmt(v)); }
 
 // After a key outside its domain the readout keeps what it showed, but the calculator holds
@@ -96,7 +79,7 @@ void readoutKey(KeypadPanel* k, F f)
 {
     if (!k)
         return;
-    if (const auto x = readoutValue(*k))
+    if (const auto x = k->readoutNumber())
         toReadout(*k, f(*x));
 }
 
@@ -383,7 +366,7 @@ void FunctionPages::gammaKey()
     KeypadPanel* k = keypad_panel();
     if (!k)
         return;
-    const auto x = readoutValue(*k);
+    const auto x = k->readoutNumber();
     if (!x)
         return;
     const GammaResult g = gamma1(*x);
@@ -403,7 +386,7 @@ void FunctionPages::bernoulliKey()
     KeypadPanel* k = keypad_panel();
     if (!k)
         return;
-    const auto x = readoutValue(*k);
+    const auto x = k->readoutNumber();
     if (!x)
         return;
     if (*x != std::floor(*x)) {
@@ -437,7 +420,7 @@ void FunctionPages::besselKey(int which)
     const std::optional<double> n = platform::readInput(bn);
     if (!n)
         return;
-    const auto x = readoutValue(*k);
+    const auto x = k->readoutNumber();
     if (!x)
         return;
     toReadout(*k, which == 0 ? besselj(*x, *n) : bessely(*x, *n));
@@ -453,7 +436,7 @@ void primeKey(NumberAnswer (*search)(double))
     KeypadPanel* k = keypad_panel();
     if (!k)
         return;
-    const auto x = readoutValue(*k);
+    const auto x = k->readoutNumber();
     if (!x)
         return;
     NumberAnswer a;
@@ -477,13 +460,13 @@ void FunctionPages::factorisationKey()
     KeypadPanel* k = keypad_panel();
     if (!k)
         return;
-    if (holdsNoValue(*k))
+    if (k->engine().holdsNoValue())
         return;
     FactorLines f;
     {
         BusyPointer busy;
         // A text that is not a number is asked for a whole number other than 0, as 0 is.
-        f = factorLines(readoutValue(*k).value_or(0.0), k->engine().decimal_separator);
+        f = factorLines(k->readoutNumber().value_or(0.0), k->engine().decimal_separator);
     }
     if (refusal(f.outcome) || f.outcome != KeyOutcome::Value)
         return;
@@ -498,7 +481,7 @@ void FunctionPages::fractionKey()
     KeypadPanel* k = keypad_panel();
     if (!k)
         return;
-    const auto x = readoutValue(*k);
+    const auto x = k->readoutNumber();
     if (!x)
         return;
     std::optional<Fraction> f;
@@ -518,7 +501,7 @@ void FunctionPages::romanKey()
     KeypadPanel* k = keypad_panel();
     if (!k)
         return;
-    const auto x = readoutValue(*k);
+    const auto x = k->readoutNumber();
     if (!x)
         return;
     const double n = std::floor(std::fabs(*x));
@@ -534,7 +517,7 @@ void FunctionPages::binomialKey()
     KeypadPanel* k = keypad_panel();
     if (!k)
         return;
-    const auto x = readoutValue(*k);
+    const auto x = k->readoutNumber();
     if (!x)
         return;
     const double n = *x;

@@ -311,6 +311,12 @@ void KeypadPanel::run(const std::function<void()>& step)
         focusReadout();
 }
 
+std::optional<double> KeypadPanel::readoutNumber()
+{
+    m_engine.readout = readout->text().toStdString();
+    return m_engine.holdsNoValue() ? std::nullopt : m_engine.readoutValue();
+}
+
 void KeypadPanel::focusReadout()
 {
     readout->setFocus(Qt::OtherFocusReason);
@@ -422,9 +428,7 @@ void KeypadPanel::tapeActionClicked()
 
 void KeypadPanel::amountInWords()
 {
-    m_engine.readout = readout->text().toStdString();
-    const auto value = m_engine.holdsNoValue() ? std::nullopt : m_engine.readoutValue();
-    appendTape(QString::fromStdString(amountLine(value, shell::langue())));
+    appendTape(QString::fromStdString(amountLine(readoutNumber(), shell::langue())));
 }
 
 void KeypadPanel::showDivisionByZero()

@@ -71,6 +71,9 @@ public:
     void valid_entry();
     void set_result_from_readout();
     void mem_op();
+    // The readout as a number: nothing while the calculator holds no value since a failure, or
+    // when it shows no number (digits grouped by blanks read).
+    std::optional<double> readoutNumber();
     // A line of text at the end of the tape (amounts in words, factorisations...).
     void appendTape(const QString& line);
     // Runs an engine step on the readout: the box's text goes in, the new text comes out.

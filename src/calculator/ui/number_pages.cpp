@@ -36,14 +36,6 @@ using platform::Domain;
 using platform::InputKind;
 using platform::InputRule;
 
-// A number text the declaration took, without the blanks that group its digits ("5 411 900").
-std::string digitsWithoutGrouping(const QString& text)
-{
-    QString t = text;
-    t.remove(QLatin1Char(' ')).remove(QChar(0x00A0)).remove(QChar(0x202F));
-    return t.toStdString();
-}
-
 // A coordinate or coefficient: any real, an empty box counting 0.
 const InputRule kPageCoordinate = InputRule::real().emptyMeans(0.0);
 // The circle's lengths: chord, sagitta, radius and circumference are more than nothing.
@@ -138,15 +130,16 @@ void NumberPages::emptyBoxesBut(const QLineEdit* typed)
 // an earlier number; a box whose base is not one shows none either.
 void NumberPages::fromDecimal(const QLineEdit* keep)
 {
-    if (!platform::readInput(cvd)) {
+    // Read again from the text without its grouping blanks, digit for digit, so that whole
+    // numbers up to 2^63 - 1 stay exact.
+    const auto text = platform::readInput(cvd) ? platform::ungrouped(cvd->text().toStdString()) : std::nullopt;
+    if (!text) {
         emptyBoxesBut(cvd);
         return;
     }
-    // Read again from the text, digit for digit, so that whole numbers up to 2^63 - 1 stay exact.
-    const std::string text = digitsWithoutGrouping(cvd->text());
     const char sep = platform::decimalSeparator();
     for (const auto& [box, base] : digitBoxes()) {
-        const mathlib::BaseDigits d = mathlib::decimal_text_in_base(text, base.value_or(0.0), sep);
+        const mathlib::BaseDigits d = mathlib::decimal_text_in_base(*text, base.value_or(0.0), sep);
         if (d.kind == mathlib::WholeNumber::Kind::NotANumber || d.kind == mathlib::WholeNumber::Kind::TooLarge) {
             emptyBoxesBut(cvd);
             return;

@@ -36,10 +36,6 @@ namespace {
 // A drawing is 0 to a million twips wide and high.
 const platform::Domain kCanvasSizes{0.0, 1e6, false, true, false};
 
-}  // namespace
-
-namespace {
-
 constexpr int kCanvasBorderPx = 2;
 // Property panel, in twips: a caption of 1350 and a box in each of its two columns.
 constexpr int kPropertyBoxW = 2640;
@@ -233,17 +229,18 @@ desvect::desvect(QWidget* parent)
     platform::declareInput(h, platform::InputRule::real(kCanvasSizes))->changesInPlace();
     platform::declareInput(bc, platform::InputRule::whole(platform::Domain::wholeRange(-2147483648.0, 2147483647.0)))
         ->changesInPlace();
-    platform::declareText(id, platform::InputKind::Text, [](const QString&) { return true; });
-    platform::declareText(p, platform::InputKind::Text, [](const QString&) { return true; });
-    platform::declareText(ns, platform::InputKind::Text, [](const QString&) { return true; });
+    const auto anyText = [](const QString&) { return true; };
+    platform::declareText(id, platform::InputKind::Text, anyText);
+    platform::declareText(p, platform::InputKind::Text, anyText);
+    platform::declareText(ns, platform::InputKind::Text, anyText);
     // A property row takes what its object takes; a text that does not fit leaves the object as
     // it was.
     for (QLineEdit* row : tp)
         if (row)
-            platform::declareText(row, platform::InputKind::Text, [](const QString&) { return true; });
+            platform::declareText(row, platform::InputKind::Text, anyText);
     for (QComboBox* row : cp)
         if (row)
-            platform::declareText(row, platform::InputKind::Text, [](const QString&) { return true; });
+            platform::declareText(row, platform::InputKind::Text, anyText);
     connect(w, &QLineEdit::textChanged, this, &desvect::sizeChange);
     connect(h, &QLineEdit::textChanged, this, &desvect::sizeChange);
     connect(bc, &QLineEdit::textChanged, this, &desvect::colourChange);
