@@ -90,6 +90,7 @@ struct InputRule {
 // no-break space) between groups of exactly three digits of the whole part ("5 411 900",
 // "1 234,5"); "2 3" and "12 34" are refused. Empty on junk or overflow.
 std::optional<double> readTypedNumber(std::string_view text);
+
 // The text trimmed, with the blanks between groups of three digits of its whole part taken
 // out; empty when a blank stands where no grouping allows it ("12 34").
 std::optional<std::string> ungrouped(std::string_view text);

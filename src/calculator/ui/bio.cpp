@@ -109,7 +109,7 @@ bio::bio(std::function<QDate()> today, QWidget* parent)
     // A name is free text; the birth and centre dates are dates (an empty birth date counts as
     // day 0); an empty birth time adds nothing.
     using platform::InputKind;
-    platform::declareText(x1, InputKind::Text, [](const QString&) { return true; });
+    platform::declareText(x1, InputKind::Text);
     const auto date = [](const QString& t) { return parseDateSerial(t.toStdString()).has_value(); };
     platform::declareText(x2, InputKind::Date, [date](const QString& t) { return t.trimmed().isEmpty() || date(t); })
         ->computedBy(Command1)

@@ -229,18 +229,17 @@ desvect::desvect(QWidget* parent)
     platform::declareInput(h, platform::InputRule::real(kCanvasSizes))->changesInPlace();
     platform::declareInput(bc, platform::InputRule::whole(platform::Domain::wholeRange(-2147483648.0, 2147483647.0)))
         ->changesInPlace();
-    const auto anyText = [](const QString&) { return true; };
-    platform::declareText(id, platform::InputKind::Text, anyText);
-    platform::declareText(p, platform::InputKind::Text, anyText);
-    platform::declareText(ns, platform::InputKind::Text, anyText);
+    platform::declareText(id, platform::InputKind::Text);
+    platform::declareText(p, platform::InputKind::Text);
+    platform::declareText(ns, platform::InputKind::Text);
     // A property row takes what its object takes; a text that does not fit leaves the object as
     // it was.
     for (QLineEdit* row : tp)
         if (row)
-            platform::declareText(row, platform::InputKind::Text, anyText);
+            platform::declareText(row, platform::InputKind::Text);
     for (QComboBox* row : cp)
         if (row)
-            platform::declareText(row, platform::InputKind::Text, anyText);
+            platform::declareText(row, platform::InputKind::Text);
     connect(w, &QLineEdit::textChanged, this, &desvect::sizeChange);
     connect(h, &QLineEdit::textChanged, this, &desvect::sizeChange);
     connect(bc, &QLineEdit::textChanged, this, &desvect::colourChange);

@@ -151,14 +151,13 @@ fcss::fcss(QWidget* parent)
 
     // A style sheet is free text: a file name, style names, property values and units as the
     // user writes them (the writer checks nothing more than a browser would).
-    const auto anyText = [](const QString&) { return true; };
-    platform::declareText(fn, platform::InputKind::Text, anyText);
-    platform::declareText(css, platform::InputKind::Text, anyText);
+    platform::declareText(fn, platform::InputKind::Text);
+    platform::declareText(css, platform::InputKind::Text);
     for (QComboBox* list : findChildren<QComboBox*>())
         if (list->isEditable() && !platform::declarationOf(list))
-            platform::declareText(list, platform::InputKind::Text, anyText);
+            platform::declareText(list, platform::InputKind::Text);
     for (QLineEdit* value : v_pr)
-        platform::declareText(value, platform::InputKind::Text, anyText);
+        platform::declareText(value, platform::InputKind::Text);
     connect(SSTab1, &QTabWidget::currentChanged, this, [this] { showTab(); });
     for (int i = 0; i < kCssProperties; ++i) {
         const auto k = static_cast<std::size_t>(i);

@@ -133,10 +133,11 @@ InputDeclaration* declareInput(QPlainTextEdit* box, const InputRule& rule);
 InputDeclaration* declareInput(QAbstractSlider* slider, const InputRule& rule);
 InputDeclaration* declareInput(QAbstractSpinBox* spin, const InputRule& rule);
 // A text box the window reads itself: `accepts` tells a text it can use (a formula that parses,
-// a date) from one it refuses; a blank box is refused unless `accepts` takes it.
-InputDeclaration* declareText(QLineEdit* box, InputKind kind, std::function<bool(const QString&)> accepts);
-InputDeclaration* declareText(QComboBox* editable, InputKind kind, std::function<bool(const QString&)> accepts);
-InputDeclaration* declareText(QPlainTextEdit* box, InputKind kind, std::function<bool(const QString&)> accepts);
+// a date) from one it refuses; a blank box is refused unless `accepts` takes it. Without a
+// check, the box takes any text (a name, a translation).
+InputDeclaration* declareText(QLineEdit* box, InputKind kind, std::function<bool(const QString&)> accepts = {});
+InputDeclaration* declareText(QComboBox* editable, InputKind kind, std::function<bool(const QString&)> accepts = {});
+InputDeclaration* declareText(QPlainTextEdit* box, InputKind kind, std::function<bool(const QString&)> accepts = {});
 // Boxes the user may type into that hold answers: the program writes them and reads nothing
 // typed there (or reads them back as shown).
 void declareAnswerBoxes(std::initializer_list<QWidget*> boxes);

@@ -54,7 +54,7 @@ ztrad::ztrad(QWidget* parent)
     t1->setMaximumHeight(70);
     t2->setMaximumHeight(70);
     // The translation being written: any text.
-    platform::declareText(t2, platform::InputKind::Text, [](const QString&) { return true; });
+    platform::declareText(t2, platform::InputKind::Text);
 
     auto* top = new QHBoxLayout;
     top->addWidget(l);
