@@ -205,8 +205,7 @@ void CoordinatePages::Command14_Click() { copyTo(1); }
 void CoordinatePages::route()
 {
     // Both lists are answers: emptied first, filled only when all four coordinates read.
-    orth->clear();
-    loxo->clear();
+    platform::clearAnswers({orth, loxo});
     double v[2][2];
     for (int p = 0; p < 2; ++p)
         for (int c = 0; c < 2; ++c) {
