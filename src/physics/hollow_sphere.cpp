@@ -28,7 +28,9 @@ SphereResults relative(const SphereModel& mo, double shellOuter, Opt shellInner)
     SphereResults r;
     if (!coreOuter)
         return r;
-    const double g = std::fabs(shellOuter + *coreOuter + rotOuter);
+    // The reference is the pull at the outer surface, inwards. A sphere with no wall has no
+    // mass: nothing pulls there, and nothing is relative to it.
+    const double g = -(shellOuter + *coreOuter + rotOuter);
     if (!(g > 0) || !std::isfinite(g))
         return r;
     const Opt coreInner = m == 0 ? Opt(0.0) : finite(-m * vs / (Ri * Ri * (1 - m)));

@@ -19,7 +19,8 @@ inline constexpr double kSphereRadius = 100;
 
 // The four results as shown: shell, core, rotation, total (total = sum of the three terms
 // before rounding). A term that cannot be formed (m = 1, or the core term at k = 0) is empty,
-// and so is every term that depends on it.
+// and so is every term that depends on it. Without a pull inwards at the outer surface (a
+// shell with no wall, k = 1, has no mass) nothing is relative to it: all four are empty.
 struct SphereResults {
     std::optional<double> shell, core, rotation, total;
 };
