@@ -399,7 +399,8 @@ void evaluate(int k, Evaluation& e)
         break;
     case 35:
         e.set(0, [&] { return dv(x(0) * x(2), x(1) + x(2)); });
-        e.set(1, [&] { return x(0) - e.shown(0); });
+        // All the current through one branch leaves none, not the last digits of I1 shown.
+        e.set(1, [&] { return settledSum({x(0), -e.shown(0)}); });
         break;
     case 36: {
         // Line of impedance Z0, velocity factor v, length L (m) at F (MHz), loaded by R + jX;

@@ -106,6 +106,11 @@ SphereResults sphereFromSummation(const SphereModel& mo, const ShellSummation& s
 
 double coreDiameterRatio(double m, double k, double d)
 {
+    // No wall holds no mass, and no core; a core that holds all the mass fills the cavity.
+    if (k >= 1)
+        return 0;
+    if (m >= 1)
+        return 1;
     const double c = std::cbrt((1 - k * k * k) * (m / (1 - m)) / d);
     return std::isfinite(c) && c > 0 ? c : 0;
 }

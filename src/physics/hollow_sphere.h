@@ -63,7 +63,8 @@ private:
 SphereResults sphereFromSummation(const SphereModel& model, const ShellSummation& sum);
 
 // Core diameter over the shell's for core density `densityRatio` times the shell's: the drawn
-// core's diameter is min(c, k) times the shell's. 0 when it cannot be formed (m = 1).
+// core's diameter is min(c, k) times the shell's. 0 without a wall (k = 1: no mass at all); 1,
+// the whole sphere, when the core holds all the mass (m = 1): the drawn core fills the cavity.
 double coreDiameterRatio(double coreShare, double radiusRatio, double densityRatio);
 
 }  // namespace physics

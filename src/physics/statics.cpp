@@ -65,7 +65,7 @@ void computeCollet(ColletBoxes& c, bool pushed, char sep)
             const Opt front = divide(settledSum({sinDeg(B), -*m1 * cosDeg(B)}), settledSum({cosDeg(B), *m1 * sinDeg(B)}));
             const Opt body = divide(settledSum({cosDeg(A), -*m1 * sinDeg(A)}), settledSum({sinDeg(A), *m1 * cosDeg(A)}));
             if (front && body)
-                g = *front + *body;
+                g = settledSum({*front, *body});  // the two cones may cancel: nothing held
         } else if (!pushed) {
             // 1 / tan(atan(mu1) + A)
             const double angle = std::atan(*m1) * 180 / kPi + A;

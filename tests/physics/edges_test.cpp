@@ -24,7 +24,8 @@ namespace {
 
 using Edge = std::optional<double>;
 
-// An answer text against what it should show: nothing, or a value within a relative 1E-6.
+// An answer text against what it should show: nothing, 0 exactly (never rounding noise), or a
+// value within a relative 1E-6.
 void expectEdge(const std::string& text, Edge want, const std::string& what)
 {
     SCOPED_TRACE(what + ": \"" + text + "\"");
@@ -34,15 +35,21 @@ void expectEdge(const std::string& text, Edge want, const std::string& what)
     }
     const auto v = platform::readNumber(text);
     ASSERT_TRUE(v.has_value());
-    EXPECT_NEAR(*v, *want, 1e-6 * std::max(1.0, std::fabs(*want)));
+    if (*want == 0) {
+        EXPECT_EQ(*v, 0.0);
+    } else {
+        EXPECT_NEAR(*v, *want, 1e-6 * std::fabs(*want));
+    }
 }
 
 void expectEdge(Edge got, Edge want, const std::string& what)
 {
     SCOPED_TRACE(what);
     ASSERT_EQ(got.has_value(), want.has_value()) << (got ? std::to_string(*got) : "nothing");
-    if (want) {
-        EXPECT_NEAR(*got, *want, 1e-6 * std::max(1.0, std::fabs(*want)));
+    if (want && *want == 0) {
+        EXPECT_EQ(*got, 0.0);
+    } else if (want) {
+        EXPECT_NEAR(*got, *want, 1e-6 * std::fabs(*want));
     }
 }
 
@@ -227,6 +234,7 @@ TEST(FormulaEdges, ElectricityFormulas)
         {"potentiometer's part beyond its whole", 34, {"10", "100", "150"}, {none}},
         {"potentiometer's whole", 34, {"10", "100", "100"}, {10.0}},
         {"current divider of two shorts", 35, {"1", "0", "0"}, {none, none}},
+        {"current divider with a short: all through it", 35, {resonance, "0", "1"}, {15.915494309189533, 0.0}},
         {"quarter-wave feeder: Z0^2 / Z", 36, {"50", "1", "1", "75", "100", "0", "0"}, {25.0, 0.0, 25.0, 0.0}},
         {"quarter-wave feeder shorted: infinite", 36, {"50", "1", "1", "75", "0", "0", "0"}, {none, none, none, none}},
         {"eighth-wave feeder on X = Z0: infinite", 36, {"50", "1", "1", "37.5", "0", "50", "0"}, {none, none, none, none}},
@@ -262,6 +270,7 @@ TEST(FormulaEdges, ColletAndClamp)
         {"body angle of 0, no friction", true, {"1000", "0.12", "0", "0", "0", "", "", ""}, none, none, none},
         {"pulled, body angle of 180, no friction", false, {"1000", "0.12", "0", "180", "", "", "", ""}, none, none, none},
         {"pulled at a right angle: nothing held", false, {"1000", "0.12", "0", "90", "", "", "", ""}, 0.0, none, 0.0},
+        {"the two cones cancel: nothing held", true, {"1000", "0.12", "0", "-165", "-75", "", "", ""}, 0.0, none, 0.0},
         {"no friction on the workpiece", true, {"1000", "0", "0.12", "15", "0", "", "", ""}, 0.0, none, 1000 * g},
         {"no axial force", true, {"0", "0.12", "0.12", "15", "0", "", "", ""}, 0.0, 1 / (0.12 * g), 0.0},
     };
