@@ -15,6 +15,7 @@
 
 #include "graphics/digits.h"
 #include "graphics/ui/dessins.h"
+#include "platform/dms.h"
 #include "platform/numtext.h"
 #include "platform/ui/qt_helpers.h"
 #include "platform/ui/services.h"
@@ -196,12 +197,12 @@ void dessins::buildPanel()
 
     // An angle in degrees, minutes, seconds, decimal degrees or radians, any real with its sign
     // (beyond a turn it converts as its remainder; the solver itself takes only a triangle's
-    // angles), minutes and seconds not below 0, and the sides, longer than nothing; an empty
-    // box is an element not given.
+    // angles), minutes and seconds from 0 to below 60, and the sides, longer than nothing; an
+    // empty box is an element not given.
     using platform::Domain;
     using platform::InputRule;
     const InputRule degrees = InputRule::real().blankMeansNotGiven();
-    const InputRule sixtieths = InputRule::real(Domain::nonNegative()).emptyMeans(0);
+    const InputRule sixtieths = platform::sixtiethsRule();
     const InputRule decimal = InputRule::real().blankMeansNotGiven();
     const InputRule radians = InputRule::real().blankMeansNotGiven();
     for (auto& row : m_rows) {
@@ -265,7 +266,8 @@ void dessins::angleChanged(int row, AngleField field)
                     boxes[static_cast<std::size_t>(other)]->clear();
             return;
         }
-        texts[static_cast<std::size_t>(col)] = platform::formatNumber(*v, '.', 17);
+        // "-0" keeps its minus: it makes the degrees, minutes and seconds a negative angle.
+        texts[static_cast<std::size_t>(col)] = *v == 0 && std::signbit(*v) ? "-0" : platform::formatNumber(*v, '.', 17);
     }
     AngleRow r{texts[0], texts[1], texts[2], texts[3], texts[4]};
     angleRowChanged(r, field, platform::decimalSeparator());

@@ -289,8 +289,9 @@ TEST_F(DessinsWindowTest, OnlyTheBoxTypedInConverts)
     EXPECT_EQ(w->adc->text(), "400");
     EXPECT_EQ(w->ad->text(), "40");
     EXPECT_EQ(w->ar->text(), "0,698131700797732");
+    // A negative angle: the minus for the whole angle, -(10° 30').
     type(w->bdc, "-10,5");
-    EXPECT_EQ(w->bd->text(), "-11");
+    EXPECT_EQ(w->bd->text(), "-10");
     EXPECT_EQ(w->bm->text(), "30");
     EXPECT_EQ(w->bse->text(), "0");
     type(w->cr, "7");
@@ -312,6 +313,39 @@ TEST_F(DessinsWindowTest, OnlyTheBoxTypedInConverts)
     EXPECT_NEAR(w->ac->text().replace(',', '.').toDouble(), 9.25407858840463, 1e-12);
     EXPECT_EQ(w->cd->text(), "65");  // π − 2 = 65.4°
     EXPECT_FALSE(w->cdc->text().isEmpty());
+}
+
+// Degrees, minutes and seconds read as everywhere in the program: the minus before the degrees
+// for the whole angle, "-0" too; minutes and seconds from 0 to below 60 with a fraction.
+TEST_F(DessinsWindowTest, AMinusBeforeTheDegreesTakesTheWholeAngle)
+{
+    testsupport::ScopedLocale french{QLocale(QLocale::French, QLocale::France)};
+    dessins* w = open();
+    w->Command3->click();
+    struct Case {
+        const char *deg, *min, *sec, *dec;
+    };
+    const Case cases[] = {
+        {"-33", "51", "24", "-33,8566666666667"},
+        {"-0", "30", "0", "-0,5"},
+        {"-0", "0", "36", "-0,01"},
+        {"10", "30,5", "0", "10,5083333333333"},
+        {"10", "60", "0", ""},  // 60 minutes are refused: nothing converted
+        {"10", "0", "-1", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.deg) + " " + c.min + " " + c.sec);
+        type(w->bd, QString::fromLatin1(c.deg));
+        type(w->bm, QString::fromLatin1(c.min));
+        type(w->bse, QString::fromLatin1(c.sec));
+        EXPECT_EQ(w->bdc->text(), QString::fromLatin1(c.dec));
+        EXPECT_EQ(w->br->text().isEmpty(), *c.dec == 0);
+    }
+    // The decimal form of a negative angle under a degree comes back as "-0".
+    type(w->bdc, "-0,5");
+    EXPECT_EQ(w->bd->text(), "-0");
+    EXPECT_EQ(w->bm->text(), "30");
+    EXPECT_EQ(w->bse->text(), "0");
 }
 
 TEST_F(DessinsWindowTest, BoxesAreKeptInTheSettingsAndRestoredWithoutConverting)
