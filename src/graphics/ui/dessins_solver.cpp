@@ -346,7 +346,8 @@ bool dessins::resol_triangle()
             emptyElement(static_cast<TriangleElement>(k));
         m_found[k] = written[k] && given[k] == 0;
     }
-    return true;
+    // No rule applied: too few elements, or none that make a triangle.
+    return std::find(written.begin(), written.end(), true) != written.end();
 }
 
 void dessins::calc()
@@ -354,9 +355,10 @@ void dessins::calc()
     if (!resol_triangle()) {
         // No triangle for these boxes: the figure and measures of the last one go too, until a
         // corner is moved or a triangle is solved.
-        surface->cls();
+        m_drawn = false;
         for (QLabel* t : tpos)
             t->clear();
+        paintFigure();
         return;
     }
     angle_a = platform::readInput(ar).value_or(angle_a);

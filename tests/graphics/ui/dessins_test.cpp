@@ -234,6 +234,64 @@ TEST_F(DessinsWindowTest, CalcWithSides345DrawsARightAngle)
     EXPECT_FALSE(w->pmore->isVisible());
 }
 
+// A picture is an answer: boxes that give no triangle leave no figure of the last one, neither
+// its lines nor its markers and letters, and no measures; two elements draw nothing either.
+TEST_F(DessinsWindowTest, NoTriangleDrawsAndMeasuresNothing)
+{
+    testsupport::ScopedLocale french{QLocale(QLocale::French, QLocale::France)};
+    dessins* w = open();
+    w->Command3->click();
+    const auto nothingShown = [&] {
+        EXPECT_FALSE(w->figureDrawn());
+        EXPECT_EQ(visibleLines(w), 0);
+        EXPECT_TRUE(w->surface->shapeElements().empty());
+        // The letters were printed on the picture: it is all background now.
+        const QImage image = w->surface->image();
+        const QRgb back = image.pixel(0, 0);
+        bool plain = true;
+        for (int y = 0; y < image.height() && plain; ++y)
+            for (int x = 0; x < image.width() && plain; ++x)
+                plain = image.pixel(x, y) == back;
+        EXPECT_TRUE(plain);
+        for (const QLabel* t : w->tpos)
+            EXPECT_EQ(t->text(), "") << t->property("index").toInt();
+    };
+    const auto sides = [&](const char* ab, const char* ac, const char* bc) {
+        type(w->ab, QString::fromLatin1(ab));
+        type(w->ac, QString::fromLatin1(ac));
+        type(w->bc, QString::fromLatin1(bc));
+        w->Command7->click();
+    };
+    sides("3", "4", "5");
+    ASSERT_TRUE(w->figureDrawn());
+    ASSERT_EQ(visibleLines(w), 3);
+    ASSERT_FALSE(w->tpos[9]->text().isEmpty());  // AB, in twips of the drawing
+
+    {
+        SCOPED_TRACE("a side refused");
+        sides("-1", "4", "5");
+        nothingShown();
+        // Ticking an option shows nothing of the earlier triangle either.
+        w->choix[2]->setChecked(true);
+        nothingShown();
+    }
+    {
+        SCOPED_TRACE("two sides only");
+        sides("", "4", "5");
+        nothingShown();
+    }
+    {
+        SCOPED_TRACE("sides that admit no triangle");
+        sides("1", "4", "10");
+        nothingShown();
+    }
+    // A triangle solved again is drawn with its measures.
+    sides("3", "4", "5");
+    EXPECT_TRUE(w->figureDrawn());
+    EXPECT_GE(visibleLines(w), 3);
+    EXPECT_FALSE(w->tpos[9]->text().isEmpty());
+}
+
 // Two angles of 60° and a side: the third angle, found in radians and read back from their
 // 15-digit texts, shows 60° 0' 0" and 60 in its row, as the first two do.
 TEST_F(DessinsWindowTest, EquilateralTriangleShowsItsThirdAngleWhole)
