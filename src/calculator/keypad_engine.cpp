@@ -102,7 +102,7 @@ void KeypadEngine::operatorKey(int index)
     // starts a negative one, as at a fresh start.
     if (holdsNoValue()) {
         if (kOperatorCodes[index] == '-' && last_input != LastInput::Neg) {
-            readout = "-";
+            readout = "-" + zeroText();
             has_decimal = false;
             last_input = LastInput::Neg;
             mem_op();

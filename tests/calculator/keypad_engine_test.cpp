@@ -186,6 +186,7 @@ TEST(KeypadEngine, AfterAFailureOnlyANewNumberGoesOn)
         {"- 2 ^ 0,5 = x 3 =", "3"},
         // A minus starts a negative number, as at a fresh start.
         {"7 / 0 = - 5 + 1 =", "-4"},
+        {"7 / 0 = -", "-0,"},  // the readout of a minus at a fresh start
         {"7 / 0 = - 5", "-5,"},
         {"7 / 0 = - - 5 =", "-5"},
         {"7 / 0 = - , 5 =", "-0,5"},
