@@ -80,21 +80,10 @@ BioChart biorhythmChart(double birthSerial, double centreSerial)
 
 std::optional<long long> parseDateSerial(std::string_view text)
 {
-    const std::string_view s = trim(text);
-    const auto f = digitFields(s, "/-. ", 3);
-    if (!f || f->size() != 3)
+    const auto d = platform::readTypedDate(text);
+    if (!d || d->year < 100 || d->year > 9999)
         return std::nullopt;
-    int day = (*f)[0], month = (*f)[1], year = (*f)[2];
-    const bool iso = s.size() > 4 && s[4] == '-' && std::isdigit(static_cast<unsigned char>(s[3]));
-    if (iso) {
-        year = (*f)[0];
-        day = (*f)[2];
-    } else if (year < 100 && s.size() - s.find_last_not_of("0123456789") - 1 <= 2) {
-        year += year < 30 ? 2000 : 1900;
-    }
-    if (year < 100 || year > 9999 || month < 1 || month > 12 || day < 1 || day > platform::daysInMonth(year, month))
-        return std::nullopt;
-    return platform::dateSerial(year, month, day);
+    return platform::dateSerial(d->year, d->month, d->day);
 }
 
 std::string formatDate(long long serial)

@@ -30,8 +30,8 @@ BioChart biorhythmChart(double birthSerial, double centreSerial);
 // The time of day rounded to 4 decimals of a day.
 double roundedDayFraction(double dayFraction);
 
-// Date texts: day first ("dd/mm/yyyy"; "/", "-", "." or " " between the fields; a two-digit
-// year 00-29 is 20xx, 30-99 is 19xx), or "yyyy-mm-dd". Years 100 to 9999.
+// A typed date as every date box reads it (platform::readTypedDate: the day first, or
+// yyyy-mm-dd; a two-digit year 00-29 is 20xx, 30-99 is 19xx). Years 100 to 9999.
 std::optional<long long> parseDateSerial(std::string_view text);
 std::string formatDate(long long serial);        // "dd/mm/yyyy"
 std::string formatDayMonth(double serial);       // "dd/mm" of the serial's day

@@ -7,6 +7,7 @@
 
 #include "astronomy/apparent.h"
 #include "platform/arith.h"
+#include "platform/dates.h"
 
 namespace calculator {
 
@@ -57,23 +58,14 @@ Ymd fromJdn(long long jdn, bool julian)
     return r;
 }
 
-bool leap(int year, bool julian)
-{
-    if (julian)
-        return floorMod(year, 4) == 0;
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
-int monthLength(int year, int month, bool julian)
-{
-    static constexpr std::array<int, 12> kDays{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && leap(year, julian) ? 29 : kDays[static_cast<std::size_t>(month - 1)];
-}
-
 constexpr int kMinYear = 1;
 constexpr int kMaxYear = 9999;
 
 bool yearInRange(int year) { return year >= kMinYear && year <= kMaxYear; }
+
+// The converter takes every year of either sign its year box takes, the Julian calendar's
+// first years and the Republican years before I included (years as astronomers count them).
+bool converterYear(long long year) { return year >= -kMaxYear && year <= kMaxYear; }
 
 }  // namespace
 
@@ -99,42 +91,20 @@ Ymd gregorianFromSerial(long long serial) { return gregorianFromJdn(serial + kDa
 
 std::string formatDate(const Ymd& date)
 {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", date.day, date.month, date.year);
+    char buf[40];
+    if (date.year < 0)
+        std::snprintf(buf, sizeof buf, "%02d/%02d/-%04d", date.day, date.month, -date.year);
+    else
+        std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", date.day, date.month, date.year);
     return buf;
 }
 
 std::optional<Ymd> parseDate(std::string_view text, bool julian)
 {
-    std::array<int, 3> parts{};
-    std::array<int, 3> digits{};
-    std::size_t part = 0;
-    std::size_t i = 0;
-    while (i < text.size() && text[i] == ' ')
-        ++i;
-    std::size_t end = text.size();
-    while (end > i && text[end - 1] == ' ')
-        --end;
-    for (; i < end; ++i) {
-        const char ch = text[i];
-        if (ch >= '0' && ch <= '9') {
-            if (++digits[part] > 4)
-                return std::nullopt;
-            parts[part] = parts[part] * 10 + (ch - '0');
-        } else if ((ch == '/' || ch == '-' || ch == '.') && digits[part] > 0 && part < 2) {
-            ++part;
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (part != 2 || digits[2] == 0 || digits[0] > 2 || digits[1] > 2 || digits[2] == 3)
+    const auto d = platform::readTypedDate(text, julian ? platform::MonthLengths::Julian : platform::MonthLengths::Gregorian);
+    if (!d || !yearInRange(d->year))
         return std::nullopt;
-    Ymd d{parts[2], parts[1], parts[0]};
-    if (digits[2] <= 2)
-        d.year += d.year < 30 ? 2000 : 1900;
-    if (!yearInRange(d.year) || d.month < 1 || d.month > 12 || d.day < 1 || d.day > monthLength(d.year, d.month, julian))
-        return std::nullopt;
-    return d;
+    return Ymd{d->year, d->month, d->day};
 }
 
 int NoSem(long long serial)
@@ -234,7 +204,7 @@ std::optional<RepublicanDate> republicanFromSerial(long long serial, const Earth
 std::optional<long long> serialFromRepublican(int year, int monthIndex, int dayIndex, const EarthLongitude& longitude)
 {
     const long long gregorianYear = static_cast<long long>(year) + 1791;
-    if (gregorianYear < kMinYear || gregorianYear > kMaxYear)
+    if (!converterYear(gregorianYear))
         return std::nullopt;
     // The equinox is looked for from the eve of 1 September on.
     const long long start = serialFromGregorian({static_cast<int>(gregorianYear), 9, 1}) - 1;
@@ -257,7 +227,7 @@ std::optional<CivilConversion> convertCivil(const ConverterEntry& entry)
     c.entered = julianJdn <= kLastJulianJdn ? Calendar::Julian : Calendar::Gregorian;
     const Ymd g = gregorianFromJdn(jdn);
     const Ymd j = julianFromJdn(jdn);
-    if (!yearInRange(g.year) || !yearInRange(j.year))
+    if (!converterYear(g.year) || !converterYear(j.year))
         return std::nullopt;
     c.gregorian = formatDate(g);
     c.julian = formatDate(j);
@@ -276,18 +246,20 @@ ConverterEntry entryOfDay(long long serial)
 std::optional<ConverterEntry> stepEntry(std::string_view dateText, Calendar calendar, int days)
 {
     const bool julian = calendar == Calendar::Julian;
-    const auto date = parseDate(dateText, julian);
+    // The boxes show years of either sign: read as the converter wrote them.
+    const auto date = platform::readTypedDate(dateText, julian ? platform::MonthLengths::Julian : platform::MonthLengths::Gregorian);
     if (!date)
         return std::nullopt;
     const long long jdn = (julian ? jdnFromJulian(date->year, date->month, date->day)
                                   : jdnFromGregorian(date->year, date->month, date->day))
         + days;
-    const Ymd moved = julian ? julianFromJdn(jdn) : gregorianFromJdn(jdn);
-    if (!yearInRange(moved.year))
-        return std::nullopt;
     // Written as the converter reads it back, so that a step crosses the reform to the next
-    // day (Julian 4 October 1582, then Gregorian 15 October).
-    return entryOfDay(jdn - kDayZeroJdn);
+    // day (Julian 4 October 1582, then Gregorian 15 October); a year the year box does not
+    // take stops the step.
+    const ConverterEntry entry = entryOfDay(jdn - kDayZeroJdn);
+    if (!converterYear(entry.year))
+        return std::nullopt;
+    return entry;
 }
 
 }  // namespace calculator

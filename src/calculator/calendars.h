@@ -35,12 +35,12 @@ Ymd julianFromJdn(long long jdn);
 long long serialFromGregorian(const Ymd& date);
 Ymd gregorianFromSerial(long long serial);
 
-// "dd/mm/yyyy" (the year on at least four digits).
+// "dd/mm/yyyy" (the year on at least four digits, after a minus sign before year 0: "15/03/-0044").
 std::string formatDate(const Ymd& date);
 
-// A date "d/m/y" ("/", "-" or "." between the numbers; a two-digit year is 1930-2029), checked
-// against the month lengths of the Gregorian or, with `julian`, the Julian calendar. Years 1 to
-// 9999. Empty when the text is not such a date.
+// A typed date as every date box reads it (platform::readTypedDate: the day first, or
+// yyyy-mm-dd), checked against the month lengths of the Gregorian or, with `julian`, the Julian
+// calendar. Years 1 to 9999. Empty when the text is not such a date.
 std::optional<Ymd> parseDate(std::string_view text, bool julian = false);
 
 // Week number: weeks start on Monday and week 1 holds 1 January (1 to 54; not ISO 8601).
@@ -86,7 +86,8 @@ std::optional<RepublicanDate> republicanFromSerial(long long serial, const Earth
 
 // The day of `dayIndex` + 1 in month `monthIndex` - 11 (13: Sans-Culottides) of Republican year
 // `year`: the equinox found from 1 September of Gregorian year `year` + 1791, plus the days; the
-// day is not checked against the month's length. Empty without longitudes or equinox.
+// day is not checked against the month's length. Empty without longitudes or equinox, and for a
+// Gregorian year outside -9999 to 9999.
 std::optional<long long> serialFromRepublican(int year, int monthIndex, int dayIndex, const EarthLongitude& longitude);
 
 // The converter: a year, a month index (0..11 civil, 12..24 Republican, -1 none) and a day index
@@ -109,7 +110,7 @@ struct CivilConversion {
 // A civil entry (month index below 12; -1 reads month 0, December of the year before): up to
 // Julian 4 October 1582 a Julian date, from 15 October 1582 a Gregorian one; a day past the
 // month's end rolls over. Empty for 5 to 14 October 1582, which the reform left out, and when
-// the day falls outside the years 1 to 9999.
+// the day falls outside the years -9999 to 9999 in either calendar.
 std::optional<CivilConversion> convertCivil(const ConverterEntry& entry);
 
 // The entry of a day as the page's lists and year box show it, in the given calendar.
@@ -119,9 +120,10 @@ ConverterEntry entryFromYmd(const Ymd& date);
 // 4 October 1582, its Gregorian date after.
 ConverterEntry entryOfDay(long long serial);
 
-// The day steps: the date text of the marked box read in its calendar, moved by `days`, as the
-// entry the converter reads as that day (entryOfDay). Empty when the text is not a date of that
-// calendar.
+// The day steps: the date text of the marked box read in its calendar (a year of either sign,
+// as formatDate writes it), moved by `days`, as the entry the converter reads as that day
+// (entryOfDay). Empty when the text is not a date of that calendar, or when the entry's year
+// is outside -9999 to 9999.
 std::optional<ConverterEntry> stepEntry(std::string_view dateText, Calendar calendar, int days);
 
 }  // namespace calculator

@@ -47,21 +47,21 @@ std::string twoDigits(long long n)
 std::optional<DateTimeEntry> readDateTimeEntry(std::string_view text)
 {
     text = trim(text);
-    const auto blank = text.find(' ');
     DateTimeEntry e;
-    if (blank == std::string_view::npos) {
-        if (const auto d = parseDate(text)) {
-            e.days = serialFromGregorian(*d);
-            return e;
-        }
-        if (const auto t = parseTime(text)) {
-            e.dayFraction = *t;
-            return e;
-        }
-        return std::nullopt;
+    if (const auto d = parseDate(text)) {
+        e.days = serialFromGregorian(*d);
+        return e;
     }
-    const auto d = parseDate(text.substr(0, blank));
-    const auto t = parseTime(trim(text.substr(blank + 1)));
+    if (const auto t = parseTime(text)) {
+        e.dayFraction = *t;
+        return e;
+    }
+    // A date and a time: the time after the last blank (a date may have blanks of its own).
+    const auto blank = text.rfind(' ');
+    if (blank == std::string_view::npos)
+        return std::nullopt;
+    const auto d = parseDate(trim(text.substr(0, blank)));
+    const auto t = parseTime(text.substr(blank + 1));
     if (!d || !t)
         return std::nullopt;
     e.days = serialFromGregorian(*d);

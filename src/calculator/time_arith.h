@@ -8,7 +8,8 @@
 
 namespace calculator {
 
-// An entry "dd/mm/yyyy hh:mm:ss", a date alone or a time alone ("hh:mm" or "hh:mm:ss").
+// An entry "dd/mm/yyyy hh:mm:ss", a date alone or a time alone ("hh:mm" or "hh:mm:ss"); the
+// date in any form a date box reads (parseDate).
 struct DateTimeEntry {
     long long days = 0;      // the day number of the date, 0 without a date
     double dayFraction = 0;  // the time of day, 0 without a time

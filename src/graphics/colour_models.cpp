@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <numbers>
 
+#include "platform/text_util.h"
+
 namespace graphics {
 
 namespace {
@@ -273,6 +275,36 @@ std::string hexText(int red, int green, int blue)
     char text[8];
     std::snprintf(text, sizeof text, "#%02X%02X%02X", red & 0xFF, green & 0xFF, blue & 0xFF);
     return text;
+}
+
+}  // namespace graphics
+
+namespace graphics {
+
+std::optional<std::array<int, 3>> readHexColour(std::string_view text)
+{
+    std::string_view t = platform::trimmed(text, " ");
+    if (!t.empty() && t.front() == '#')
+        t.remove_prefix(1);
+    if (t.size() != 6)
+        return std::nullopt;
+    const auto digit = [](char c) {
+        if (c >= '0' && c <= '9')
+            return c - '0';
+        if (c >= 'A' && c <= 'F')
+            return c - 'A' + 10;
+        if (c >= 'a' && c <= 'f')
+            return c - 'a' + 10;
+        return -1;
+    };
+    std::array<int, 3> rgb{};
+    for (std::size_t k = 0; k < 3; ++k) {
+        const int high = digit(t[2 * k]), low = digit(t[2 * k + 1]);
+        if (high < 0 || low < 0)
+            return std::nullopt;
+        rgb[k] = 16 * high + low;
+    }
+    return rgb;
 }
 
 }  // namespace graphics

@@ -1,5 +1,12 @@
 #include "graphics/css_catalogue.h"
 
+#include <algorithm>
+#include <cctype>
+#include <iterator>
+
+#include "platform/numtext.h"
+#include "platform/text_util.h"
+
 namespace graphics {
 
 namespace {
@@ -227,6 +234,57 @@ int firstPlaceholder(int p, int t)
         if (isPlaceholder(list[k]))
             return static_cast<int>(k) + 1;
     return 0;
+}
+
+std::optional<platform::Domain> cssNumberDomain(int p, int t, const std::string& choice)
+{
+    using platform::Domain;
+    static const std::string_view kNumbers[] = {"<length>", "<percentage>", "<number>", "<integer>",
+                                                "<angle>",  "<frequency>",  "<time>"};
+    if (table_pr(p, t).empty() || std::find(std::begin(kNumbers), std::end(kNumbers), choice) == std::end(kNumbers))
+        return std::nullopt;
+    const std::string& name = table_pr(p, t);
+    Domain d = Domain::nonNegative();
+    static const std::string_view kSigned[] = {"letter-spacing", "word-spacing", "text-indent", "marker-offset",
+                                               "margin-top",     "margin-right", "margin-bottom", "margin-left",
+                                               "bottom",         "left",         "right",        "top",
+                                               "vertical-align", "z-index"};
+    if (std::find(std::begin(kSigned), std::end(kSigned), name) != std::end(kSigned))
+        d = Domain::any();
+    else if (name == "azimuth")
+        d = Domain::closed(-360, 360);
+    else if (name == "elevation")
+        d = Domain::closed(-90, 90);
+    else if (name == "orphans" || name == "widows")
+        d = Domain::atLeast(1);
+    else if (choice == "<number>" && (name == "pitch-range" || name == "richness" || name == "stress" || name == "volume"))
+        d = Domain::closed(0, 100);
+    return choice == "<integer>" ? d.wholeOnly() : d;
+}
+
+std::optional<std::string> cssNumber(std::string_view typed, const platform::Domain& domain)
+{
+    // A unit may follow the number in the box itself, as a sheet read back gives it ("3vw").
+    static constexpr std::string_view kUnits[] = {"%",  "em", "ex",   "ch",   "rem", "vw", "vh", "vmin", "vmax",
+                                                  "cm", "mm", "q",    "in",   "pt",  "pc", "px", "deg",  "grad",
+                                                  "rad", "turn", "s", "ms",   "hz",  "khz", "fr"};
+    std::string_view t = platform::trimmed(typed, " ");
+    std::size_t end = t.size();
+    while (end > 0 && (std::isalpha(static_cast<unsigned char>(t[end - 1])) || t[end - 1] == '%'))
+        --end;
+    std::string unit(t.substr(end));
+    std::string lowered = unit;
+    std::transform(lowered.begin(), lowered.end(), lowered.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (!unit.empty() && std::find(std::begin(kUnits), std::end(kUnits), lowered) == std::end(kUnits))
+        return std::nullopt;
+    const auto v = platform::readTypedNumber(t.substr(0, end));
+    if (!v || !domain.contains(*v))
+        return std::nullopt;
+    // A sheet writes plain decimals: no value in exponent form.
+    std::string text = platform::formatNumber(*v == 0 ? 0.0 : *v, '.');
+    if (text.find('E') != std::string::npos)
+        return std::nullopt;
+    return text + unit;
 }
 
 const std::array<const char*, 8>& cssTabCaptions()

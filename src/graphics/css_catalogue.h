@@ -3,8 +3,12 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "platform/inputs.h"
 
 namespace graphics {
 
@@ -28,6 +32,18 @@ bool isPlaceholder(const std::string& choice);
 
 // Number of the property's first placeholder choice, 0 when it has none.
 int firstPlaceholder(int p, int t);
+
+// The values a placeholder that stands for a number takes for property p of tab t ("<length>",
+// "<percentage>", "<number>", "<integer>", "<angle>", "<frequency>", "<time>"): most are never
+// negative (a width, a padding, a font size); margins, offsets, spacings and indents take either
+// sign, an elevation -90 to 90 degrees, an azimuth -360 to 360. Empty for any other choice.
+std::optional<platform::Domain> cssNumberDomain(int p, int t, const std::string& choice);
+
+// A number typed for such a placeholder (either decimal separator, blanks between groups of
+// three digits), perhaps followed by a CSS unit ("3vw", as a sheet read back gives it), as a
+// style sheet writes it: "." for the separator, no exponent ("12,5" is "12.5"). Empty for junk,
+// a number outside `domain` or one a sheet cannot write plainly.
+std::optional<std::string> cssNumber(std::string_view typed, const platform::Domain& domain);
 
 // "Font/Text" ... "CSS File".
 const std::array<const char*, 8>& cssTabCaptions();

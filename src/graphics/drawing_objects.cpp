@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <limits>
 
+#include "platform/inputs.h"
 #include "platform/numtext.h"
+#include "platform/text_util.h"
 
 namespace graphics {
 
@@ -42,10 +44,11 @@ constexpr const char* kCaptions[kPropertyRows] = {
     "FontSize", "FontStrikethru", "FontUnderline", "ForeColor",
 };
 
-// A whole number of the given range, halves to even; empty on junk or out of range.
+// A whole number of the given range, halves to even; empty on junk or out of range. The whole
+// text is read, with blanks between groups of three digits ("1 234").
 std::optional<int> wholeNumber(const std::string& text, double lowest, double highest)
 {
-    const auto v = platform::readNumber(text);
+    const auto v = platform::readTypedNumber(text);
     if (!v)
         return std::nullopt;
     const double r = std::nearbyint(*v);
@@ -57,7 +60,7 @@ std::optional<int> wholeNumber(const std::string& text, double lowest, double hi
 // A single-precision number that the drawing file's 10-column field can hold exactly.
 std::optional<float> singleNumber(const std::string& text)
 {
-    const auto v = platform::readNumber(text);
+    const auto v = platform::readTypedNumber(text);
     if (!v || !(std::abs(*v) <= FLT_MAX))
         return std::nullopt;
     const auto f = static_cast<float>(*v);
@@ -66,10 +69,22 @@ std::optional<float> singleNumber(const std::string& text)
     return f;
 }
 
-// The number formed by the first character; 0 when it is not a digit (or the text is empty).
-int firstDigit(const std::string& text)
+// A style of a list row: the bare number ("4") or a list item, whose number comes first
+// ("4 - Dash-dot", translated or not), from 0 to `highest`. An empty text is 0 where the row
+// gives it a default, else refused; any other text is refused, never read as 0.
+std::optional<int> styleNumber(const std::string& text, int highest, bool emptyIsZero)
 {
-    return !text.empty() && text[0] >= '0' && text[0] <= '9' ? text[0] - '0' : 0;
+    const std::string_view t = platform::trimmed(text, " ");
+    if (t.empty())
+        return emptyIsZero ? std::optional<int>(0) : std::nullopt;
+    std::size_t digits = 0;
+    while (digits < t.size() && t[digits] >= '0' && t[digits] <= '9')
+        ++digits;
+    const bool item = digits > 0 && t.substr(digits).starts_with(" - ");
+    const auto v = platform::readTypedNumber(item ? t.substr(0, digits) : t);
+    if (!v || *v != std::floor(*v) || *v < 0 || *v > highest)
+        return std::nullopt;
+    return static_cast<int>(*v);
 }
 
 bool setColour(platform::VbColour& property, const std::string& text)
@@ -84,11 +99,21 @@ bool setColour(platform::VbColour& property, const std::string& text)
     return true;
 }
 
-bool setStyle(int& property, int value, int highest)
+bool setStyle(int& property, const std::string& text, int highest, bool emptyIsZero = true)
 {
-    if (value > highest)
+    const auto v = styleNumber(text, highest, emptyIsZero);
+    if (!v)
         return false;
-    property = value;
+    property = *v;
+    return true;
+}
+
+// "True" sets, "False" or an empty text clears; any other text is refused.
+bool setFlag(bool& property, const std::string& text)
+{
+    if (text != "True" && text != "False" && !text.empty())
+        return false;
+    property = text == "True";
     return true;
 }
 
@@ -307,72 +332,105 @@ std::string rowText(const DrawingPools& pools, ObjectKind kind, int index, int r
     }
 }
 
+namespace {
+
+using FontCheck = std::function<bool(const std::string&)>;
+
+bool applyToLabel(LabelObject& o, int row, const std::string& text, const FontCheck& fontExists)
+{
+    switch (row) {
+    case kRowBackColor: return setColour(o.backColor, text);
+    case kRowBackStyle: return setStyle(o.backStyle, text, 1);
+    // A label's border takes a number only: an empty text leaves it.
+    case kRowBorderStyle: return setStyle(o.borderStyle, text, 1, false);
+    case kRowHeight: return setSize(o.height, text);
+    case kRowLeft: return setPlace(o.left, text);
+    case kRowTop: return setPlace(o.top, text);
+    case kRowWidth: return setSize(o.width, text);
+    case kRowCaption: o.caption = text; return true;
+    case kRowFontBold: return setFlag(o.fontBold, text);
+    case kRowFontItalic: return setFlag(o.fontItalic, text);
+    case kRowFontName:
+        if (text.empty() || (fontExists && !fontExists(text)))
+            return false;
+        o.fontName = text;
+        return true;
+    case kRowFontSize: {
+        const auto v = singleNumber(text);
+        if (!v || !(*v > 0 && *v <= 2048))
+            return false;
+        o.fontSize = *v;
+        return true;
+    }
+    case kRowFontStrikethru: return setFlag(o.fontStrikethru, text);
+    case kRowFontUnderline: return setFlag(o.fontUnderline, text);
+    default: return setColour(o.foreColor, text);
+    }
+}
+
+bool applyToLine(LineObject& o, int row, const std::string& text)
+{
+    switch (row) {
+    case kRowBorderColor: return setColour(o.borderColor, text);
+    case kRowBorderStyle: return setStyle(o.borderStyle, text, 6);
+    case kRowBorderWidth: return setBorderWidth(o.borderWidth, text);
+    case kRowX1: return setPlace(o.x1, text);
+    case kRowX2: return setPlace(o.x2, text);
+    case kRowY1: return setPlace(o.y1, text);
+    default: return setPlace(o.y2, text);
+    }
+}
+
+bool applyToShape(ShapeObject& o, int row, const std::string& text)
+{
+    switch (row) {
+    case kRowBackColor: return setColour(o.backColor, text);
+    case kRowBackStyle: return setStyle(o.backStyle, text, 1);
+    case kRowBorderColor: return setColour(o.borderColor, text);
+    case kRowBorderStyle: return setStyle(o.borderStyle, text, 6);
+    case kRowBorderWidth: return setBorderWidth(o.borderWidth, text);
+    case kRowFillColor: return setColour(o.fillColor, text);
+    case kRowFillStyle: return setStyle(o.fillStyle, text, 7);
+    case kRowHeight: return setSize(o.height, text);
+    case kRowLeft: return setPlace(o.left, text);
+    case kRowShape: return setStyle(o.shape, text, 5);
+    case kRowTop: return setPlace(o.top, text);
+    default: return setSize(o.width, text);
+    }
+}
+
+}  // namespace
+
 bool applyRow(DrawingPools& pools, ObjectKind kind, int index, int row, const std::string& text,
               const std::function<bool(const std::string&)>& fontExists)
 {
     if (index < 0 || index >= kDrawingSlots || !rowApplies(kind, row))
         return false;
     const auto i = static_cast<std::size_t>(index);
-    if (kind == ObjectKind::Label) {
-        LabelObject& o = pools.labels[i].object;
-        switch (row) {
-        case kRowBackColor: return setColour(o.backColor, text);
-        case kRowBackStyle: return setStyle(o.backStyle, firstDigit(text), 1);
-        case kRowBorderStyle:
-            // A label takes only a digit: anything else leaves its border.
-            if (text.empty() || text[0] < '0' || text[0] > '9')
-                return false;
-            return setStyle(o.borderStyle, firstDigit(text), 1);
-        case kRowHeight: return setSize(o.height, text);
-        case kRowLeft: return setPlace(o.left, text);
-        case kRowTop: return setPlace(o.top, text);
-        case kRowWidth: return setSize(o.width, text);
-        case kRowCaption: o.caption = text; return true;
-        case kRowFontBold: o.fontBold = text == "True"; return true;
-        case kRowFontItalic: o.fontItalic = text == "True"; return true;
-        case kRowFontName:
-            if (text.empty() || (fontExists && !fontExists(text)))
-                return false;
-            o.fontName = text;
-            return true;
-        case kRowFontSize: {
-            const auto v = singleNumber(text);
-            if (!v || !(*v > 0 && *v <= 2048))
-                return false;
-            o.fontSize = *v;
-            return true;
-        }
-        case kRowFontStrikethru: o.fontStrikethru = text == "True"; return true;
-        case kRowFontUnderline: o.fontUnderline = text == "True"; return true;
-        default: return setColour(o.foreColor, text);
-        }
+    switch (kind) {
+    case ObjectKind::Label: return applyToLabel(pools.labels[i].object, row, text, fontExists);
+    case ObjectKind::Line: return applyToLine(pools.lines[i].object, row, text);
+    default: return applyToShape(pools.shapes[i].object, row, text);
     }
-    if (kind == ObjectKind::Line) {
-        LineObject& o = pools.lines[i].object;
-        switch (row) {
-        case kRowBorderColor: return setColour(o.borderColor, text);
-        case kRowBorderStyle: return setStyle(o.borderStyle, firstDigit(text), 6);
-        case kRowBorderWidth: return setBorderWidth(o.borderWidth, text);
-        case kRowX1: return setPlace(o.x1, text);
-        case kRowX2: return setPlace(o.x2, text);
-        case kRowY1: return setPlace(o.y1, text);
-        default: return setPlace(o.y2, text);
-        }
+}
+
+bool rowTakes(ObjectKind kind, int row, const std::string& text, const std::function<bool(const std::string&)>& fontExists)
+{
+    if (!rowApplies(kind, row))
+        return false;
+    switch (kind) {
+    case ObjectKind::Label: {
+        LabelObject o;
+        return applyToLabel(o, row, text, fontExists);
     }
-    ShapeObject& o = pools.shapes[i].object;
-    switch (row) {
-    case kRowBackColor: return setColour(o.backColor, text);
-    case kRowBackStyle: return setStyle(o.backStyle, firstDigit(text), 1);
-    case kRowBorderColor: return setColour(o.borderColor, text);
-    case kRowBorderStyle: return setStyle(o.borderStyle, firstDigit(text), 6);
-    case kRowBorderWidth: return setBorderWidth(o.borderWidth, text);
-    case kRowFillColor: return setColour(o.fillColor, text);
-    case kRowFillStyle: return setStyle(o.fillStyle, firstDigit(text), 7);
-    case kRowHeight: return setSize(o.height, text);
-    case kRowLeft: return setPlace(o.left, text);
-    case kRowShape: return setStyle(o.shape, firstDigit(text), 5);
-    case kRowTop: return setPlace(o.top, text);
-    default: return setSize(o.width, text);
+    case ObjectKind::Line: {
+        LineObject o;
+        return applyToLine(o, row, text);
+    }
+    default: {
+        ShapeObject o;
+        return applyToShape(o, row, text);
+    }
     }
 }
 

@@ -106,9 +106,16 @@ std::vector<std::string> rowItems(int row, ObjectKind kind);
 std::string rowText(const DrawingPools& pools, ObjectKind kind, int index, int row, char decimalSep);
 
 // Applies a row's text to the object; false when the row does not apply or the text or value
-// is refused (the property stays). Sizes read either decimal separator, and a size the
-// drawing file's 10 columns cannot hold exactly is refused; `fontExists` judges font names.
+// is refused (the property stays). The whole text is read: numbers take either decimal
+// separator and blanks between groups of three digits, and a size the drawing file's 10
+// columns cannot hold exactly is refused; a style is its number or a list item that starts
+// with it ("4 - Dash-dot"), an empty text 0 except for a label's border; a flag is "True",
+// "False" or empty (cleared). Any other text is refused, never read as 0. `fontExists` judges
+// font names.
 bool applyRow(DrawingPools& pools, ObjectKind kind, int index, int row, const std::string& text,
               const std::function<bool(const std::string&)>& fontExists);
+
+// True when applyRow would take the text for an object of that kind.
+bool rowTakes(ObjectKind kind, int row, const std::string& text, const std::function<bool(const std::string&)>& fontExists);
 
 }  // namespace graphics

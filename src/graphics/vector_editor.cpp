@@ -2,9 +2,6 @@
 
 #include <cmath>
 
-#include "platform/numtext.h"
-#include "platform/text_util.h"
-
 namespace graphics {
 
 namespace {
@@ -47,12 +44,8 @@ std::optional<ObjectRef> hitTest(const DrawingPools& pools, double x, double y)
 
 std::optional<int> selectionIndex(const std::string& text)
 {
-    if (platform::trimmed(text).empty())
-        return std::nullopt;
-    const double v = std::nearbyint(platform::readNumber(text).value_or(0));
-    if (!(v >= 0 && v < kDrawingSlots))
-        return std::nullopt;
-    return static_cast<int>(v);
+    const auto v = platform::readInput(text, kSelectionRule);
+    return v ? std::optional<int>(static_cast<int>(*v)) : std::nullopt;
 }
 
 void VectorEditor::init()

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "graphics/drawing_objects.h"
+#include "platform/inputs.h"
 
 namespace graphics {
 
@@ -21,8 +22,12 @@ struct ObjectRef {
 // line through its ends); the lowest index wins, a shape before a line of the same index.
 std::optional<ObjectRef> hitTest(const DrawingPools& pools, double x, double y);
 
-// The index a selection box text names: junk counts as 0, fractions round halves to even;
-// empty when blank or outside 0..127.
+// What the selection box holds: the index of an object, 0 to 127; blank, nothing selected.
+inline const platform::InputRule kSelectionRule =
+    platform::InputRule::whole(platform::Domain::wholeRange(0, kDrawingSlots - 1)).blankMeansNotGiven();
+
+// The index a selection box text names under kSelectionRule, its whole text read; empty when
+// blank, not a whole number (junk, a fraction) or outside 0..127.
 std::optional<int> selectionIndex(const std::string& text);
 
 class VectorEditor {

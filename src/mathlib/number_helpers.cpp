@@ -114,8 +114,8 @@ WholeNumber base_vers_dec_exact(std::string_view digits, double base)
     bool tooLarge = false;
     for (char c : digits) {
         const int v = digitValue(c);
-        if (v < 0)
-            return {};  // a bad character fails even past the range
+        if (v < 0 || static_cast<std::uint64_t>(v) >= b)
+            return {};  // a bad character, or a digit of no place in the base, fails even past the range
         if (tooLarge)
             continue;
         const auto digit = static_cast<std::uint64_t>(v);

@@ -35,8 +35,10 @@ struct WholeNumber {
     std::int64_t value = 0;
 };
 
-// base_vers_dec without going through a double: every digit counts, up to 2^63 - 1 in
-// magnitude (TooLarge beyond). NotANumber where base_vers_dec fails for another reason.
+// The digits the number-bases page takes: as base_vers_dec, but without going through a double,
+// every digit counting, up to 2^63 - 1 in magnitude (TooLarge beyond), and a digit not below the
+// base is no digit of it ("12" in base 2, "G" in base 16). NotANumber for those and where
+// base_vers_dec fails for another reason.
 WholeNumber base_vers_dec_exact(std::string_view digits, double base);
 
 // Digits of `number` in `base`, every one of them ("-" and the digits of the magnitude for a

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/text_util.h"
+
 namespace platform {
 
 // Howard Hinnant's civil-date algorithms.
@@ -89,6 +91,72 @@ int daysInMonth(int year, int month)
     if (month == 2 && isLeapYear(year))
         return 29;
     return (month >= 1 && month <= 12) ? kDays[month - 1] : 0;
+}
+
+namespace {
+
+// Digits from `at` on, at most `most` of them: their value and how many there were.
+struct Digits {
+    long value = 0;
+    int count = 0;
+};
+
+Digits digitsAt(std::string_view s, std::size_t& at, int most)
+{
+    Digits d;
+    while (at < s.size() && s[at] >= '0' && s[at] <= '9') {
+        if (++d.count > most)
+            return {};
+        d.value = d.value * 10 + (s[at++] - '0');
+    }
+    return d;
+}
+
+bool isDateMark(char c) { return c == '/' || c == '.' || c == '-' || c == ' '; }
+
+}  // namespace
+
+std::optional<CivilDate> readTypedDate(std::string_view text, MonthLengths lengths)
+{
+    const std::string_view s = trimmed(text, " \t");
+    std::size_t at = 0;
+    const Digits first = digitsAt(s, at, 4);
+    if (first.count == 0 || at >= s.size() || !isDateMark(s[at]))
+        return std::nullopt;
+    const char mark = s[at++];
+    const Digits second = digitsAt(s, at, 2);
+    if (second.count == 0 || at >= s.size() || s[at++] != mark)
+        return std::nullopt;
+    CivilDate d;
+    d.month = static_cast<int>(second.value);
+    if (first.count == 4) {
+        // The year first: yyyy-mm-dd.
+        const Digits day = digitsAt(s, at, 2);
+        if (day.count == 0 || at != s.size())
+            return std::nullopt;
+        d.year = static_cast<int>(first.value);
+        d.day = static_cast<int>(day.value);
+    } else {
+        if (first.count > 2)
+            return std::nullopt;
+        const bool negative = at < s.size() && s[at] == '-' && mark != '-';
+        if (negative)
+            ++at;
+        const Digits year = digitsAt(s, at, 5);
+        if (year.count == 0 || at != s.size())
+            return std::nullopt;
+        d.day = static_cast<int>(first.value);
+        d.year = static_cast<int>(year.value);
+        if (negative)
+            d.year = -d.year;
+        else if (year.count <= 2)
+            d.year += d.year < 30 ? 2000 : 1900;
+    }
+    const bool julian = lengths == MonthLengths::Julian;
+    const int monthDays = d.month == 2 && julian ? (d.year % 4 == 0 ? 29 : 28) : daysInMonth(d.year, d.month);
+    if (d.month < 1 || d.month > 12 || d.day < 1 || d.day > monthDays)
+        return std::nullopt;
+    return d;
 }
 
 }  // namespace platform

@@ -1,6 +1,9 @@
 // Date serials: whole days counted from 30 December 1899 (day 0), the fraction the time of day.
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 namespace platform {
 
 struct CivilDate {
@@ -34,5 +37,17 @@ int weekday(long long serial);
 
 bool isLeapYear(int year);
 int daysInMonth(int year, int month);
+
+// The month lengths a typed date is checked against.
+enum class MonthLengths { Gregorian, Julian };
+
+// A date as a user types it, the day first whatever the system's locale: "dd/mm/yyyy",
+// "dd.mm.yyyy", "dd-mm-yyyy" or "dd mm yyyy" (the same mark twice), or the year first,
+// "yyyy-mm-dd" (four digits; "/", "." or a blank also). Day and month take one digit or two.
+// A year of one or two digits is 1930 to 2029; of three to five digits, that year. After
+// "/", "." or a blank a day-first year may carry a minus sign ("15/03/-44", a year as
+// astronomers count them, with a year 0). The day is checked against its month; the range
+// of years a box takes is its own. Empty for any other text.
+std::optional<CivilDate> readTypedDate(std::string_view text, MonthLengths lengths = MonthLengths::Gregorian);
 
 }  // namespace platform

@@ -93,6 +93,9 @@ TEST(Biorhythm, ReadsDates)
         {"abc", 0, 0, 0},
         {"", 0, 0, 0},
         {"1/1/0050", 0, 0, 0},
+        {"15 06 2024", 2024, 6, 15},
+        {"5/4/2000", 2000, 4, 5},  // the day first, as every date box reads it
+        {"15/06/-2024", 0, 0, 0},
     };
     for (const DateCase& c : cases) {
         SCOPED_TRACE(c.text);

@@ -145,6 +145,10 @@ TEST(Calendars, ReadsDatesInTheirCalendar)
         {"1/1/2024 10:00", false, std::nullopt},
         {"1/1/0", false, Ymd{2000, 1, 1}},
         {"1/1/10000", false, std::nullopt},
+        {"2024-12-25", false, Ymd{2024, 12, 25}},  // every form a date box reads
+        {"25.12.2024", false, Ymd{2024, 12, 25}},
+        {"25-12-2024", false, Ymd{2024, 12, 25}},
+        {"15/03/-0044", false, std::nullopt},  // the analysed date keeps to years 1 to 9999
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -177,6 +181,11 @@ TEST(Calendars, ConvertsCivilEntriesBetweenJulianAndGregorian)
         {"31 April rolls into May", {2023, 3, 30}, Calendar::Gregorian, "01/05/2023", "18/04/2023"},
         {"no month chosen: December of the year before", {2024, -1, 14}, Calendar::Gregorian, "15/12/2023", "02/12/2023"},
         {"no day chosen: the last day of the month before", {2024, 2, -1}, Calendar::Gregorian, "29/02/2024", "16/02/2024"},
+        // Every year of the Julian calendar, counted as astronomers do (year 0 is 1 BC).
+        {"Julian 15 March -44", {-44, 2, 14}, Calendar::Julian, "13/03/-0044", "15/03/-0044"},
+        {"Julian 1 January 0", {0, 0, 0}, Calendar::Julian, "30/12/-0001", "01/01/0000"},
+        {"Julian 1 January 1", {1, 0, 0}, Calendar::Julian, "30/12/0000", "01/01/0001"},
+        {"Julian 1 March -9998", {-9998, 2, 0}, Calendar::Julian, "14/12/-9999", "01/03/-9998"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -186,7 +195,8 @@ TEST(Calendars, ConvertsCivilEntriesBetweenJulianAndGregorian)
         EXPECT_EQ(conv->gregorian, c.gregorian);
         EXPECT_EQ(conv->julian, c.julian);
     }
-    EXPECT_FALSE(calculator::convertCivil({0, 0, 0}).has_value());
+    // Beyond the years -9999 to 9999 in either calendar.
+    EXPECT_FALSE(calculator::convertCivil({-9999, 0, 0}).has_value());
     EXPECT_FALSE(calculator::convertCivil({10000, 0, 0}).has_value());
 }
 
@@ -206,6 +216,11 @@ TEST(Calendars, DayStepsMoveByWholeDaysAcrossTheReform)
         {"Gregorian 1 March 2024 - 1", "01/03/2024", Calendar::Gregorian, -1, calculator::ConverterEntry{2024, 1, 28}},
         {"Gregorian 31 December 2024 + 1", "31/12/2024", Calendar::Gregorian, 1, calculator::ConverterEntry{2025, 0, 0}},
         {"empty box", "", Calendar::Gregorian, 1, std::nullopt},
+        // Years of either sign, as the converter writes them.
+        {"Julian 15 March -44 - 1", "15/03/-0044", Calendar::Julian, -1, calculator::ConverterEntry{-44, 2, 13}},
+        {"Julian 1 January -44 - 1", "01/01/-0044", Calendar::Julian, -1, calculator::ConverterEntry{-45, 11, 30}},
+        {"Gregorian 30 December -1 + 2", "30/12/-0001", Calendar::Gregorian, 2, calculator::ConverterEntry{0, 0, 2}},
+        {"past the year box's years", "31/12/9999", Calendar::Gregorian, 1, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -60,6 +60,12 @@ TEST(TimeArith, ReadsDatesTimesOrBoth)
         {"10:60:00", false, 0, 0},
         {"31/02/2024 10:00", false, 0, 0},
         {"10", false, 0, 0},
+        // The date in any form a date box reads, alone or before its time.
+        {"1899-12-31 06:00", true, 1, 0.25},
+        {"31.12.1899  06:00", true, 1, 0.25},
+        {"31 12 1899", true, 1, 0},
+        {"31 12 1899 06:00", true, 1, 0.25},
+        {"31/12/1899 06:00 1", false, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

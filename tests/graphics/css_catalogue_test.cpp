@@ -3,6 +3,9 @@
 #include "graphics/css_catalogue.h"
 
 #include <cstdlib>
+#include <optional>
+#include <string>
+#include <utility>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -130,6 +133,63 @@ TEST(CssCatalogue, EveryNameIsAKnownCssProperty)
     std::filesystem::remove(file);
     ASSERT_TRUE(out.has_value());
     EXPECT_EQ(*out, "OK\n");
+}
+
+// The number a size row writes: "." whatever was typed, nothing for junk or a value the
+// property does not take (no negative width), the unit a sheet read back carries kept.
+TEST(CssCatalogue, SizeRowsWriteNumbersTheSheetTakes)
+{
+    const auto rowOf = [](const std::string& name) {
+        for (int t = 1; t <= graphics::kCssTabs; ++t)
+            for (int p = 1; p <= graphics::kCssProperties; ++p)
+                if (graphics::table_pr(p, t) == name)
+                    return std::pair(p, t);
+        ADD_FAILURE() << name;
+        return std::pair(0, 0);
+    };
+    struct Case {
+        const char* property;
+        const char* choice;
+        const char* typed;
+        std::optional<std::string> written;
+    };
+    const Case cases[] = {
+        {"font-size", "<length>", "12,5", "12.5"},
+        {"font-size", "<length>", "12.5", "12.5"},
+        {"font-size", "<length>", " 1 234 ", "1234"},
+        {"font-size", "<length>", "0", "0"},
+        {"font-size", "<length>", "3vw", "3vw"},
+        {"font-size", "<length>", "1,5REM", "1.5REM"},
+        {"font-size", "<percentage>", "150", "150"},
+        {"font-size", "<length>", "-5", std::nullopt},
+        {"font-size", "<length>", "abc", std::nullopt},
+        {"font-size", "<length>", "abcpx", std::nullopt},
+        {"font-size", "<length>", "12e", std::nullopt},
+        {"font-size", "<length>", "1,2,3", std::nullopt},
+        {"font-size", "<length>", "1E308", std::nullopt},
+        {"font-size", "<length>", "", std::nullopt},
+        {"width", "<length>", "-5", std::nullopt},
+        {"padding-left", "<length>", "-0,5", std::nullopt},
+        {"margin-left", "<length>", "-5", "-5"},
+        {"text-indent", "<percentage>", "-10", "-10"},
+        {"z-index", "<integer>", "-3", "-3"},
+        {"z-index", "<integer>", "2,5", std::nullopt},
+        {"orphans", "<integer>", "0", std::nullopt},
+        {"elevation", "<angle>", "-90", "-90"},
+        {"elevation", "<angle>", "91", std::nullopt},
+        {"volume", "<number>", "101", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.property) + " " + c.choice + " \"" + c.typed + "\"");
+        const auto [p, t] = rowOf(c.property);
+        const auto domain = graphics::cssNumberDomain(p, t, c.choice);
+        ASSERT_TRUE(domain.has_value());
+        EXPECT_EQ(graphics::cssNumber(c.typed, *domain), c.written);
+    }
+    // Other choices hold free text: a colour, an address.
+    const auto [p, t] = rowOf("color");
+    EXPECT_FALSE(graphics::cssNumberDomain(p, t, "<color>").has_value());
+    EXPECT_FALSE(graphics::cssNumberDomain(p, t, "inherit").has_value());
 }
 
 }  // namespace

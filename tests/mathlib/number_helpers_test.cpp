@@ -273,8 +273,12 @@ TEST(NumberHelpers, WholeDigitsBeyondTheRangeOrNotDigits)
         {std::string(64, '1'), 2, Kind::TooLarge, 0},
         {std::string(13, 'Z'), 36, Kind::TooLarge, 0},    // 36^13 - 1, about 1,7E+20
         {std::string(40, '0') + "1", 2, Kind::Whole, 1},  // leading zeros cost nothing
-        {"2", 2, Kind::Whole, 2},                         // a digit not below the base counts its value
-        {"12", 2, Kind::Whole, 4},
+        {"2", 2, Kind::NotANumber, 0},                    // a digit not below the base is no digit of it
+        {"12", 2, Kind::NotANumber, 0},
+        {"G", 16, Kind::NotANumber, 0},
+        {"9", 8, Kind::NotANumber, 0},
+        {"fF", 16, Kind::Whole, 255},                     // lower-case letters are digits
+        {"z", 36, Kind::Whole, 35},
         {"", 16, Kind::Whole, 0},
         {"FFFFFFFFFFFFFFFFFFFF!", 16, Kind::NotANumber, 0},  // junk fails even past the range
         {"-", 16, Kind::NotANumber, 0},

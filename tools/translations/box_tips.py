@@ -1,9 +1,9 @@
 # Tooltips of boxes that say what the box reads.
 # Columns: Deutsch, Español, Italiano, Português, Nederlands, Polski, Svenska, Dansk, Norsk.
 ENGLISH_ROWS = {
-    "Date : jj/mm/aaaa, ou la date courte du système": "Date: dd/mm/yyyy, or the system's short date",
+    "Date : jj/mm/aaaa, jj.mm.aaaa ou aaaa-mm-jj": "Date: dd/mm/yyyy, dd.mm.yyyy or yyyy-mm-dd",
 }
 
 ROWS = {
-    "Date : jj/mm/aaaa, ou la date courte du système": ("Datum: TT/MM/JJJJ oder das kurze Datum des Systems", "Fecha: dd/mm/aaaa, o la fecha corta del sistema", "Data: gg/mm/aaaa, o la data breve del sistema", "Data: dd/mm/aaaa, ou a data abreviada do sistema", "Datum: dd/mm/jjjj, of de korte datum van het systeem", "Data: dd/mm/rrrr lub krótka data systemu", "Datum: dd/mm/åååå eller systemets korta datum", "Dato: dd/mm/åååå eller systemets korte dato", "Dato: dd/mm/åååå eller systemets korte dato"),
+    "Date : jj/mm/aaaa, jj.mm.aaaa ou aaaa-mm-jj": ("Datum: TT/MM/JJJJ, TT.MM.JJJJ oder JJJJ-MM-TT", "Fecha: dd/mm/aaaa, dd.mm.aaaa o aaaa-mm-dd", "Data: gg/mm/aaaa, gg.mm.aaaa o aaaa-mm-gg", "Data: dd/mm/aaaa, dd.mm.aaaa ou aaaa-mm-dd", "Datum: dd/mm/jjjj, dd.mm.jjjj of jjjj-mm-dd", "Data: dd/mm/rrrr, dd.mm.rrrr lub rrrr-mm-dd", "Datum: dd/mm/åååå, dd.mm.åååå eller åååå-mm-dd", "Dato: dd/mm/åååå, dd.mm.åååå eller åååå-mm-dd", "Dato: dd/mm/åååå, dd.mm.åååå eller åååå-mm-dd"),
 }

@@ -3,7 +3,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QTimer>
 
 #include "astronomy/equatorial_map.h"
@@ -158,7 +157,7 @@ void equat::tick()
     if (date && time) {
         const QDateTime t = QDateTime(*date, *time, Qt::UTC).addMSecs(static_cast<qint64>(m_hoursPerTick * 3600000.0));
         if (t.isValid() && t.date().year() >= 1 && t.date().year() <= 9999) {
-            source->dj->setText(QLocale().toString(t.date(), plan::dateFormat()));
+            source->dj->setText(plan::dateText(t.date()));
             source->hj->setText(t.time().toString(QStringLiteral("hh:mm:ss")));
         }
     }

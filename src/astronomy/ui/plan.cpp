@@ -10,7 +10,6 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QStyle>
 #include <QTimer>
 
@@ -19,6 +18,7 @@
 #include "astronomy/moon.h"
 #include "astronomy/satellite_sketch.h"
 #include "astronomy/ui/ephemeris_state.h"
+#include "platform/dates.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
@@ -93,7 +93,7 @@ plan::plan(std::function<QDateTime()> now, QWidget* parent)
     // Date, time and their steps.
     label(6, QStringLiteral("Date"), 60, 90, 600);
     dj = box(QStringLiteral("dj"), 660, 60, 1515);
-    dj->setToolTip(QStringLiteral("Date : jj/mm/aaaa, ou la date courte du système"));
+    dj->setToolTip(QStringLiteral("Date : jj/mm/aaaa, jj.mm.aaaa ou aaaa-mm-jj"));
     Command3 = button(QStringLiteral("Command3"), 2160, 60, 250, 300, QStyle::SP_ArrowLeft);
     Command4 = button(QStringLiteral("Command4"), 2400, 60, 250, 300, QStyle::SP_ArrowRight);
     label(12, QStringLiteral("Heure"), 2880, 90, 700);
@@ -190,8 +190,7 @@ plan::plan(std::function<QDateTime()> now, QWidget* parent)
 
     // The date and time read with the window's own checks; the grid holds answers.
     platform::declareText(dj, platform::InputKind::Date, [](const QString& t) { return readDate(t).has_value(); })
-        ->samples(QLocale().toString(QDate(2000, 1, 1), dateFormat()),
-                  QLocale().toString(QDate(2024, 7, 14), dateFormat()));
+        ->samples(dateText(QDate(2000, 1, 1)), dateText(QDate(2024, 7, 14)));
     platform::declareText(hj, platform::InputKind::Date, [](const QString& t) { return readTime(t).has_value(); })
         ->samples(QStringLiteral("06:00:00"), QStringLiteral("18:30:00"));
     platform::computedBy(Command1, {dj, hj});
@@ -242,25 +241,24 @@ plan::plan(std::function<QDateTime()> now, QWidget* parent)
 
 QString plan::dateFormat()
 {
+    // The system's short date with its year on four digits, when it reads back as every date
+    // box reads dates (the day first, or the year): 14/07/2024, 14.07.2024, 2024-07-14. A
+    // system form that puts the month first (7/14/2024) gives way to dd/mm/yyyy.
     QString f = QLocale().dateFormat(QLocale::ShortFormat);
     if (!f.contains(QLatin1String("yyyy")))
         f.replace(QLatin1String("yy"), QLatin1String("yyyy"));
-    return f;
+    const QDate probe(2001, 11, 23);
+    return readDate(QLocale().toString(probe, f)) == probe ? f : QStringLiteral("dd/MM/yyyy");
 }
+
+QString plan::dateText(const QDate& date) { return QLocale().toString(date, dateFormat()); }
 
 std::optional<QDate> plan::readDate(const QString& text)
 {
-    // Day and month may have one digit or two; the year needs its four.
-    QString f = dateFormat();
-    f.replace(QRegularExpression(QStringLiteral("(?<!d)dd(?!d)")), QStringLiteral("d"));
-    f.replace(QRegularExpression(QStringLiteral("(?<!M)MM(?!M)")), QStringLiteral("M"));
-    QDate d = QLocale().toDate(text.trimmed(), f);
-    // The day first, as the other date boxes of the program take it, whatever the system's form.
-    if (!d.isValid())
-        d = QDate::fromString(text.trimmed(), QStringLiteral("d/M/yyyy"));
-    if (!d.isValid())
+    const auto d = platform::readTypedDate(text.toStdString());
+    if (!d || d->year < 1 || d->year > 9999)
         return std::nullopt;
-    return d;
+    return QDate(d->year, d->month, d->day);
 }
 
 std::optional<QTime> plan::readTime(const QString& text)
@@ -309,7 +307,7 @@ void plan::resetToNow()
 {
     const QDateTime now = m_now();
     inca->setText(QStringLiteral("1"));
-    dj->setText(QLocale().toString(now.date(), dateFormat()));
+    dj->setText(dateText(now.date()));
     dateLostFocus();
     hj->setText(now.time().toString(QStringLiteral("hh:mm:ss")));
     timeLostFocus();
@@ -321,7 +319,7 @@ void plan::dateLostFocus()
     const auto d = typedDate();
     if (!d)
         return;
-    dj->setText(QLocale().toString(*d, dateFormat()));
+    dj->setText(dateText(*d));
     zjo->setText(d->toString(QStringLiteral("dd")));
     zmo->setText(d->toString(QStringLiteral("MM")));
     zan->setText(d->toString(QStringLiteral("yyyy")));
@@ -355,7 +353,7 @@ void plan::step(double days)
     const auto t = typedTime();
     if (d && t && std::isfinite(days)) {
         const QDateTime moved = utc(*d, *t).addMSecs(std::llround(days * 86400000.0));
-        dj->setText(QLocale().toString(moved.date(), dateFormat()));
+        dj->setText(dateText(moved.date()));
         dateLostFocus();
         hj->setText(moved.time().toString(QStringLiteral("hh:mm:ss")));
         timeLostFocus();

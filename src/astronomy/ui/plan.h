@@ -32,7 +32,7 @@ public:
     // `now` gives the present date and time (the system clock unless a test sets another).
     explicit plan(std::function<QDateTime()> now = {}, QWidget* parent = nullptr);
 
-    QLineEdit* dj;    // date, the locale's short date with a four-digit year; dd/mm/yyyy read too
+    QLineEdit* dj;    // date, read day first as every date box reads it (dateText writes it)
     QLineEdit* hj;    // time of day, "hh:mm:ss"
     QLineEdit* inca;  // hours added at each animation tick
     QPushButton* Command1;  // compute
@@ -65,9 +65,13 @@ public:
     void sat_jup();
     void sat_sat();
 
-    // The date format of dj: the locale's short date with the year on four digits.
+    // The date format of dj: the locale's short date with the year on four digits when it
+    // puts the day (or the year) first, else dd/MM/yyyy.
     static QString dateFormat();
-    // A date of dj in that format, day and month on one digit or two, or else as dd/mm/yyyy.
+    // A date written in that format.
+    static QString dateText(const QDate& date);
+    // A date of dj as every date box reads it (dd/mm/yyyy, dd.mm.yyyy, dd-mm-yyyy, yyyy-mm-dd,
+    // whatever the system's locale), years 1 to 9999.
     static std::optional<QDate> readDate(const QString& text);
     static std::optional<QTime> readTime(const QString& text);
     // The date of dj and the time of hj, read through their declarations.

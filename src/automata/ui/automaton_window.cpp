@@ -102,7 +102,10 @@ AutomatonWindow::AutomatonWindow(const ViewTraits& traits, QWidget* parent)
     va[0]->setObjectName("va");
     va[0]->setProperty("index", 0);
     platform::setGeometryTwips(va[0], 60, 4260, 555, 285);
-    // The board size is chosen with the scroll bar; the box beside it shows the size.
+    // The board size is chosen with the scroll bar; the box beside it only shows the size, so
+    // it takes no typing, nor a stored size the board does not have.
+    va[0]->setReadOnly(true);
+    va[0]->setProperty("norestore", true);
     platform::declareAnswerBoxes({va[0]});
 
     lx = new QLabel(Frame1);

@@ -208,9 +208,10 @@ void CalendarPages::buildTimePage(QWidget* page)
             connect(zch[i], &QLineEdit::textChanged, this, &CalendarPages::durationResult);
         }
     }
-    // A duration: an empty box counts 0.
+    // A duration has a sign, as the page's own results do (1 h - 2 h 30 is -2 30 00, and typed
+    // back that is -1 h 30); an empty box counts 0.
     for (int i = 0; i < 6; ++i)
-        platform::declareInput(zch[i], platform::InputRule::real(platform::Domain::nonNegative()).emptyMeans(0));
+        platform::declareInput(zch[i], platform::InputRule::real().emptyMeans(0));
     platform::declareAnswerBoxes({zch[6], zch[7], zch[8]});
     placedCaption(page, QStringLiteral("="), 6, 62, 12);
     zchc = placed<QPushButton>(page, "zchc", 196, 18, 30, 22);

@@ -108,8 +108,8 @@ void NumberPages::buildBases(QWidget* page)
     connect(cvb, &QLineEdit::textEdited, this, [this] { fromDigits(cvb, 2.0); });
     connect(cvm2, &QLineEdit::textEdited, this, [this] { fromDigits(cvm2, platform::readInput(cvm1)); });
     connect(cvm4, &QLineEdit::textEdited, this, [this] { fromDigits(cvm4, platform::readInput(cvm3)); });
-    connect(cvm1->lineEdit(), &QLineEdit::textEdited, this, [this] { fromDigits(cvm2, platform::readInput(cvm1), true); });
-    connect(cvm3->lineEdit(), &QLineEdit::textEdited, this, [this] { fromDigits(cvm4, platform::readInput(cvm3), true); });
+    connect(cvm1->lineEdit(), &QLineEdit::textEdited, this, [this] { fromDigits(cvm2, platform::readInput(cvm1)); });
+    connect(cvm3->lineEdit(), &QLineEdit::textEdited, this, [this] { fromDigits(cvm4, platform::readInput(cvm3)); });
 }
 
 std::array<std::pair<QLineEdit*, std::optional<double>>, 5> NumberPages::digitBoxes() const
@@ -149,8 +149,9 @@ void NumberPages::fromDecimal(const QLineEdit* keep)
     }
 }
 
-// Digits that do not read in their base (none, junk, a fraction, no base) empty every other box.
-void NumberPages::fromDigits(QLineEdit* typed, std::optional<double> base, bool baseTyped)
+// Digits that do not read in their base (none, junk, a digit not below the base, a fraction, no
+// base) empty every other box.
+void NumberPages::fromDigits(QLineEdit* typed, std::optional<double> base)
 {
     const auto digits = platform::readTextInput(typed);
     const mathlib::WholeNumber n = base && digits ? mathlib::base_vers_dec_exact(digits->toStdString(), *base) : mathlib::WholeNumber{};
@@ -158,10 +159,10 @@ void NumberPages::fromDigits(QLineEdit* typed, std::optional<double> base, bool 
         emptyBoxesBut(typed);
         return;
     }
-    // The decimal box is the hub: when its text changes, every digit box follows, but the one
-    // a new base reads stays as typed.
+    // The decimal box is the hub: when its text changes, every other digit box follows; the box
+    // being typed in is never rewritten ("ff" stays "ff"), nor the one a new base reads.
     if (setIfChanged(cvd, QString::number(n.value)))
-        fromDecimal(baseTyped ? typed : nullptr);
+        fromDecimal(typed);
 }
 
 // ---- complex page ----

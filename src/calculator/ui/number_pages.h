@@ -114,8 +114,8 @@ private:
     void buildStatistics(QWidget* page);
     // `keep`: a digit box left as typed.
     void fromDecimal(const QLineEdit* keep = nullptr);
-    // `baseTyped`: the base was typed, the digits of `typed` stay as they are.
-    void fromDigits(QLineEdit* typed, std::optional<double> base, bool baseTyped = false);
+    // The digits of `typed` read in `base`; `typed` stays as it is.
+    void fromDigits(QLineEdit* typed, std::optional<double> base);
     // The digit boxes with their bases (empty where the base box does not read as a number).
     std::array<std::pair<QLineEdit*, std::optional<double>>, 5> digitBoxes() const;
     // Out of range: every box but the one typed in is emptied.

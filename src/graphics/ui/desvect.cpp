@@ -24,6 +24,7 @@
 #include "platform/numtext.h"
 #include "platform/textfile.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/declared_inputs.h"
 #include "platform/ui/font_family_box.h"
 #include "platform/ui/qt_helpers.h"
 #include "platform/ui/services.h"
@@ -231,25 +232,35 @@ desvect::desvect(QWidget* parent)
         ->changesInPlace();
     platform::declareText(id, platform::InputKind::Text);
     platform::declareText(p, platform::InputKind::Text);
-    platform::declareText(ns, platform::InputKind::Text);
-    // A property row takes what its object takes; a text that does not fit leaves the object as
-    // it was.
-    for (QLineEdit* row : tp)
-        if (row)
-            platform::declareText(row, platform::InputKind::Text);
-    for (QComboBox* row : cp)
-        if (row)
-            platform::declareText(row, platform::InputKind::Text);
+    // The selected object's index, blank after a deletion when nothing is selected; the blinking
+    // of the selected object reads it at each tick.
+    platform::declareInput(ns, kSelectionRule)->readByTicks();
+    // A property row takes what the selected kind of object takes, its whole text read at each
+    // change; a text it refuses leaves the object as it was.
+    for (int r = 0; r < kPropertyRows; ++r) {
+        const auto k = static_cast<std::size_t>(r);
+        const auto takes = [this, r](const QString& t) {
+            return rowTakes(m_editor.kind, r, rowValue(r, t).toStdString(), m_editor.fontExists);
+        };
+        auto* d = tp[k] ? platform::declareText(tp[k], platform::InputKind::Text, takes)
+                        : platform::declareText(cp[k], platform::InputKind::Text, takes);
+        d->changesInPlace();
+    }
     connect(w, &QLineEdit::textChanged, this, &desvect::sizeChange);
     connect(h, &QLineEdit::textChanged, this, &desvect::sizeChange);
     connect(bc, &QLineEdit::textChanged, this, &desvect::colourChange);
     connect(p, &QLineEdit::textChanged, this, &desvect::loadPicture);
     connect(vas, &QCheckBox::toggled, this, &desvect::loadPicture);
-    connect(ns, &QLineEdit::textChanged, this, [this](const QString& t) { m_editor.selected = selectionIndex(t.toStdString()); });
+    connect(ns, &QLineEdit::textChanged, this, [this] {
+        const auto index = platform::readInput(ns);
+        m_editor.selected = index ? std::optional<int>(static_cast<int>(*index)) : std::nullopt;
+        panelFollowsSelection();
+    });
     for (int k = 0; k < 3; ++k)
         connect(os[static_cast<std::size_t>(k)], &QRadioButton::toggled, this, [this, k](bool on) {
             if (on)
                 m_editor.kind = static_cast<ObjectKind>(k);
+            panelFollowsSelection();
         });
     connect(pclr, &palette_couleurs::clicked, this, &desvect::paletteClick);
     connect(Command5, &QPushButton::clicked, pclr, &QWidget::hide);
@@ -316,8 +327,17 @@ void desvect::deleteObject()
     m_editor.deleteSelected();
     if (index)
         showObject(kind, *index);
-    const QSignalBlocker block(ns);
-    ns->clear();
+    {
+        const QSignalBlocker block(ns);
+        ns->clear();
+    }
+    panelFollowsSelection();
+}
+
+void desvect::panelFollowsSelection()
+{
+    // The rows edit the selected object: with none, or a free slot, there is nothing to edit.
+    prp->setEnabled(m_editor.selected && m_editor.pools.inUse(m_editor.kind, *m_editor.selected));
 }
 
 void desvect::init()
@@ -349,6 +369,7 @@ void desvect::init()
         vas->setChecked(false);
     }
     showAllObjects();
+    panelFollowsSelection();
 }
 
 void desvect::choosePicture()
@@ -440,6 +461,7 @@ void desvect::loadDrawing()
     for (const DrawingRecord& r : drawing->records)
         applyRecord(m_editor.pools, r, m_editor.fontExists);
     showAllObjects();
+    panelFollowsSelection();
 }
 
 // ---- Canvas settings ----
@@ -550,6 +572,7 @@ void desvect::showSelection()
         const QSignalBlocker block(ns);
         ns->setText(m_editor.selected ? QString::number(*m_editor.selected) : QString());
     }
+    panelFollowsSelection();
     os[static_cast<std::size_t>(m_editor.kind)]->setChecked(true);
     remp_bstyle();
     aff_prop();

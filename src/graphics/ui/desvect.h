@@ -115,7 +115,10 @@ private:
     void remp_bstyle();
     void aff_prop();
     void applyRow(int row);
-    QString rowEditorText(int row) const;
+    // The property panel takes edits only while the selection names an object in use.
+    void panelFollowsSelection();
+    // A row's text as the object reads it: a Boolean list's items stand for "False" and "True".
+    QString rowValue(int row, const QString& text) const;
     void setRowText(int row, const QString& text);  // without applying
     void showDragRows();
     void openPalette(int target);

@@ -7,6 +7,7 @@
 
 #include "graphics/ui/desvect.h"
 #include "graphics/ui/palette_couleurs.h"
+#include "platform/ui/declared_inputs.h"
 #include "platform/ui/font_family_box.h"
 #include "platform/ui/qt_helpers.h"
 
@@ -52,12 +53,6 @@ void desvect::remp_bstyle()
     fill(cp[kRowBorderStyle], items(kRowBorderStyle, os[0]->isChecked() ? ObjectKind::Label : ObjectKind::Line));
 }
 
-QString desvect::rowEditorText(int row) const
-{
-    const auto k = static_cast<std::size_t>(row);
-    return tp[k] ? tp[k]->text() : cp[k]->currentText();
-}
-
 void desvect::setRowText(int row, const QString& text)
 {
     const auto k = static_cast<std::size_t>(row);
@@ -70,14 +65,27 @@ void desvect::setRowText(int row, const QString& text)
     }
 }
 
+QString desvect::rowValue(int row, const QString& text) const
+{
+    // The Boolean lists are read by position: their items, translated or not, are "False" and
+    // "True".
+    const QComboBox* list = cp[static_cast<std::size_t>(row)];
+    if (isBooleanRow(row) && list && list->count() > 1) {
+        if (text == list->itemText(1))
+            return QStringLiteral("True");
+        if (text == list->itemText(0))
+            return QStringLiteral("False");
+    }
+    return text;
+}
+
 void desvect::applyRow(int row)
 {
-    QString text = rowEditorText(row);
-    // The Boolean lists are read by position: their second item, translated or not, is "True".
-    const QComboBox* list = cp[static_cast<std::size_t>(row)];
-    if (isBooleanRow(row) && list && list->count() > 1 && text == list->itemText(1))
-        text = QStringLiteral("True");
-    if (m_editor.applyRow(row, text.toStdString()) && m_editor.selected)
+    const auto k = static_cast<std::size_t>(row);
+    const auto typed = tp[k] ? platform::readTextInput(tp[k]) : platform::readTextInput(cp[k]);
+    if (!typed)
+        return;
+    if (m_editor.applyRow(row, rowValue(row, *typed).toStdString()) && m_editor.selected)
         showObject(m_editor.kind, *m_editor.selected);
 }
 

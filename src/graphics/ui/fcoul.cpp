@@ -10,6 +10,7 @@
 
 #include "graphics/named_colours.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
 
 namespace graphics {
@@ -82,8 +83,12 @@ fcoul::fcoul(QWidget* parent) : shell::ToolWindow(QStringLiteral("fcoul"), QStri
     hx = new QLineEdit(this);
     hx->setObjectName(QStringLiteral("hx"));
     platform::setGeometryTwips(hx, 9000, 3120, 1380, 315);
-    // The colour's hexadecimal code, shown to be copied.
-    platform::declareAnswerBoxes({hx});
+    // The colour's hexadecimal code, shown for every colour; a code typed there sets the colour
+    // on Return, as colour pickers do. A text that is no such code changes nothing and stays as
+    // typed.
+    platform::declareText(hx, platform::InputKind::Text, [](const QString& t) {
+        return readHexColour(t.toStdString()).has_value();
+    })->changesInPlace()->samples(QStringLiteral("#1E90FF"), QStringLiteral("ff8000"));
     rpic = new platform::Canvas(this);
     rpic->setObjectName(QStringLiteral("rpic"));
     platform::setGeometryTwips(rpic, 10500, 3120, 1380, 600);
@@ -122,6 +127,7 @@ fcoul::fcoul(QWidget* parent) : shell::ToolWindow(QStringLiteral("fcoul"), QStri
     for (int n = 0; n < kColourBars; ++n)
         connect(hs[static_cast<std::size_t>(n)], &QScrollBar::valueChanged, this, [this, n] { barChange(n); });
     connect(dlp, &QListWidget::currentRowChanged, this, &fcoul::pickNamed);
+    connect(hx, &QLineEdit::returnPressed, this, &fcoul::hexEntered);
 }
 
 void fcoul::paintWheel()
@@ -186,6 +192,19 @@ void fcoul::barChange(int n)
     for (int m = 0; m < kColourBars; ++m)
         pc[static_cast<std::size_t>(m)]->setToolTip(QString::number(hs[static_cast<std::size_t>(m)]->value()));
     occupe = false;
+}
+
+void fcoul::hexEntered()
+{
+    const auto typed = platform::readTextInput(hx);
+    const auto rgb = typed ? readHexColour(typed->toStdString()) : std::nullopt;
+    if (!rgb)
+        return;
+    hs[kRed]->setValue((*rgb)[0]);
+    hs[kGreen]->setValue((*rgb)[1]);
+    hs[kBlue]->setValue((*rgb)[2]);
+    // The code as the converter writes it ("#1E90FF"), also when the colour was already that one.
+    hx->setText(QString::fromStdString(m_colour.hx));
 }
 
 void fcoul::pickNamed(int entry)

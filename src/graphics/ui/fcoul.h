@@ -41,6 +41,8 @@ private:
     void paintWheel();
     void placeWheelMarker();
     void pickNamed(int entry);
+    // Return in the hexadecimal box: a typed code sets the colour.
+    void hexEntered();
 
     ColourConverter m_colour;
     bool occupe = false;

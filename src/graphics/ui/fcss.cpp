@@ -15,11 +15,13 @@
 #include <QTabWidget>
 #include <QVariant>
 
+#include "graphics/css_catalogue.h"
 #include "graphics/css_reader.h"
 #include "graphics/css_writer.h"
 #include "graphics/ui/css_preview.h"
 #include "graphics/ui/palette_couleurs.h"
 #include "platform/textfile.h"
+#include "platform/ui/declared_inputs.h"
 #include "platform/ui/font_family_box.h"
 #include "platform/ui/qt_helpers.h"
 #include "platform/ui/services.h"
@@ -156,8 +158,14 @@ fcss::fcss(QWidget* parent)
     for (QComboBox* list : findChildren<QComboBox*>())
         if (list->isEditable() && !platform::declarationOf(list))
             platform::declareText(list, platform::InputKind::Text);
-    for (QLineEdit* value : v_pr)
-        platform::declareText(value, platform::InputKind::Text);
+    // A value box holds free text (a colour, an address, a name) unless its row's choice stands
+    // for a number ("<length>"...): then a number the property takes, either decimal separator,
+    // or nothing (not set).
+    for (int i = 0; i < kCssProperties; ++i)
+        platform::declareText(v_pr[static_cast<std::size_t>(i)], platform::InputKind::Text, [this, i](const QString& t) {
+            const auto domain = cssNumberDomain(i + 1, selectedTab(), c_pr[static_cast<std::size_t>(i)]->currentText().toStdString());
+            return !domain || t.trimmed().isEmpty() || cssNumber(t.toStdString(), *domain).has_value();
+        });
     connect(SSTab1, &QTabWidget::currentChanged, this, [this] { showTab(); });
     for (int i = 0; i < kCssProperties; ++i) {
         const auto k = static_cast<std::size_t>(i);
@@ -277,17 +285,27 @@ void fcss::storeTab()
     if (occupe || t == kCssTextTab)
         return;
     if (style_css* s = current()) {
-        for (int i = 0; i < kCssProperties; ++i) {
-            const auto k = static_cast<std::size_t>(i);
-            CssValue v{c_pr[k]->currentText().toStdString(), std::string()};
-            if (!v_pr[k]->text().isEmpty())
-                v = CssValue{v_pr[k]->text().toStdString(), u_pr[k]->currentText().toStdString()};
-            else if (isPlaceholder(v.valeur))
-                v.valeur.clear();  // a placeholder without a typed value sets nothing
-            s->at(t, i + 1) = v;
-        }
+        for (int i = 0; i < kCssProperties; ++i)
+            s->at(t, i + 1) = rowValue(i);
     }
     aff_all();
+}
+
+CssValue fcss::rowValue(int row) const
+{
+    const auto k = static_cast<std::size_t>(row);
+    const std::string choice = c_pr[k]->currentText().toStdString();
+    if (v_pr[k]->text().isEmpty())
+        return isPlaceholder(choice) ? CssValue{} : CssValue{choice, std::string()};  // a bare placeholder sets nothing
+    const auto typed = platform::readTextInput(v_pr[k]);
+    if (!typed)
+        return {};
+    const std::string unit = u_pr[k]->currentText().toStdString();
+    const auto domain = cssNumberDomain(row + 1, selectedTab(), choice);
+    if (!domain)
+        return {typed->toStdString(), unit};
+    const auto number = cssNumber(typed->toStdString(), *domain);
+    return number ? CssValue{*number, unit} : CssValue{};
 }
 
 void fcss::valueChoice(int row)

@@ -70,6 +70,10 @@ private:
 
     void showTab();
     void storeTab();
+    // What row `row` of the shown tab stores: its list's choice, or the value box's text with
+    // its unit; a number a placeholder stands for written as a sheet takes it. Nothing for a
+    // value the row's declaration refuses.
+    CssValue rowValue(int row) const;
     void valueChoice(int row);
     void paletteClick(int cell);
     void fontClick();

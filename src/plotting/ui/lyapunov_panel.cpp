@@ -75,14 +75,16 @@ LyapunovPanel::LyapunovPanel(QWidget* panel, int boxes)
 }
 
 // The range bounds are numbers a single-precision picture can hold (an empty bound is 0); the
-// sequence a word of the letters a and b.
+// sequence a word of the letters a and b, a blank one drawn at random when the picture is drawn.
 void LyapunovPanel::declareBoxes()
 {
     const float most = std::numeric_limits<float>::max();
     const auto bound = platform::InputRule::real(platform::Domain::closed(-most, most)).emptyMeans(0);
     for (int k = 0; k < 4; ++k)
         platform::declareInput(txt[static_cast<std::size_t>(k)], bound)->computedBy(Command3);
-    platform::declareText(txt[4], platform::InputKind::Text, &isSequenceWord)->computedBy(Command3);
+    platform::declareText(txt[4], platform::InputKind::Text, [](const QString& t) {
+        return t.trimmed().isEmpty() || isSequenceWord(t);
+    })->computedBy(Command3);
     // For tests: activation empties the boxes, and a picture needs all five; the others hold
     // the default ranges and the word "ab" while one is given its samples.
     static const char* const kTyped[5] = {"3", "4", "3", "4", "ab"};
@@ -149,9 +151,16 @@ std::optional<LyapunovPanel::Parameters> LyapunovPanel::parameters()
         // a number, a range whose lower bound lies above its upper one (equal bounds hold the
         // parameter at one value) or a sequence that is not a word of a and b computes nothing.
         const auto bounds = platform::readInputs<4>({txt[0], txt[1], txt[2], txt[3]});
-        const auto word = platform::readTextInput(txt[4]);
+        auto word = platform::readTextInput(txt[4]);
         if (!bounds || !word || !((*bounds)[0] <= (*bounds)[1] && (*bounds)[2] <= (*bounds)[3]))
             return std::nullopt;
+        // A blank sequence is drawn at random first, and drawn with.
+        if (word->trimmed().isEmpty()) {
+            sequence_aleatoire(4);
+            word = platform::readTextInput(txt[4]);
+            if (!word)
+                return std::nullopt;
+        }
         p.ranges = {static_cast<float>((*bounds)[0]), static_cast<float>((*bounds)[1]), static_cast<float>((*bounds)[2]),
                     static_cast<float>((*bounds)[3])};
         p.word = word->trimmed().toStdString();

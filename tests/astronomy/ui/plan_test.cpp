@@ -101,25 +101,40 @@ TEST_F(PlanWindowTest, DayAndHourSteps)
     EXPECT_DOUBLE_EQ(astronomy::current_jd(), 2460368.5 + 23.5 / 24);  // 2024-02-28 at 0h is JD 2460368.5
 }
 
-// The locale's short date, with the year on four digits: a date of 1950 stays in 1950 however
-// often it goes through the box.
+// The system's short date, with the year on four digits, when it puts the day first: a date of
+// 1950 stays in 1950 however often it goes through the box. A system form that puts the month
+// first gives way to dd/mm/yyyy, which the box reads back as it reads every date.
 TEST_F(PlanWindowTest, DateKeepsAFourDigitYear)
 {
-    testsupport::ScopedLocale american{QLocale(QLocale::English, QLocale::UnitedStates)};
-    plan* w = open(QDateTime(QDate(1950, 6, 1), QTime(8, 0)));
-    EXPECT_EQ(w->dj->text(), "6/1/1950");
-    QTest::mouseClick(w->Command4, Qt::LeftButton);
-    EXPECT_EQ(w->dj->text(), "6/2/1950");
-    EXPECT_DOUBLE_EQ(astronomy::current_jd(), 2433434.5 + 8.0 / 24);
-    // A two-digit year is not read (it could be 1950 or 2050): no grid for it.
-    w->dj->setText(QStringLiteral("6/3/50"));
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
-    EXPECT_DOUBLE_EQ(astronomy::current_jd(), 2433434.5 + 8.0 / 24);
-    EXPECT_EQ(w->cg[2]->text(), "");
+    struct Case {
+        QLocale locale;
+        const char* shown;
+        const char* next;
+    };
+    const Case cases[] = {
+        {QLocale(QLocale::German, QLocale::Germany), "01.06.1950", "02.06.1950"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "01/06/1950", "02/06/1950"},
+        {QLocale(QLocale::Swedish, QLocale::Sweden), "1950-06-01", "1950-06-02"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString());
+        testsupport::ScopedLocale locale{c.locale};
+        plan* w = open(QDateTime(QDate(1950, 6, 1), QTime(8, 0)));
+        EXPECT_EQ(w->dj->text(), c.shown);
+        QTest::mouseClick(w->Command4, Qt::LeftButton);
+        EXPECT_EQ(w->dj->text(), c.next);
+        EXPECT_DOUBLE_EQ(astronomy::current_jd(), 2433434.5 + 8.0 / 24);
+        // A two-digit year is 1930 to 2029, as in every date box.
+        w->dj->setText(QStringLiteral("6/3/50"));
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        EXPECT_DOUBLE_EQ(astronomy::current_jd(), 2433346.5 + 8.0 / 24);
+        w->close();
+    }
 }
 
-// Whatever the system's short date, the box reads dd/mm/yyyy too, as the other date boxes of
-// the program take dates, and its tooltip says so; the system's form reads first.
+// Whatever the system's locale, the box reads dates as every date box of the program does:
+// dd/mm/yyyy, dd.mm.yyyy, dd-mm-yyyy or yyyy-mm-dd, the day first and never the month; its
+// tooltip says so.
 TEST_F(PlanWindowTest, DateReadsDayMonthYearWhateverTheSystemsForm)
 {
     struct Case {
@@ -127,21 +142,29 @@ TEST_F(PlanWindowTest, DateReadsDayMonthYearWhateverTheSystemsForm)
         const char* typed;
         QDate read;
     };
+    const QLocale american(QLocale::English, QLocale::UnitedStates);
     const Case cases[] = {
-        {QLocale(QLocale::English, QLocale::UnitedStates), "01/01/2000", QDate(2000, 1, 1)},
-        {QLocale(QLocale::English, QLocale::UnitedStates), "13/01/2000", QDate(2000, 1, 13)},
-        {QLocale(QLocale::English, QLocale::UnitedStates), "01/02/2000", QDate(2000, 1, 2)},  // the system's M/d
+        {american, "05/04/2000", QDate(2000, 4, 5)},
+        {american, "01/02/2000", QDate(2000, 2, 1)},
+        {american, "13/01/2000", QDate(2000, 1, 13)},
+        {american, "14.07.2024", QDate(2024, 7, 14)},
+        {american, "2024-07-14", QDate(2024, 7, 14)},
         {QLocale(QLocale::German, QLocale::Germany), "01/02/2000", QDate(2000, 2, 1)},
         {QLocale(QLocale::German, QLocale::Germany), "1.2.2000", QDate(2000, 2, 1)},
         {QLocale(QLocale::Chinese, QLocale::China), "25/12/1999", QDate(1999, 12, 25)},
         {QLocale(QLocale::French, QLocale::France), "25/12/1999", QDate(1999, 12, 25)},
+        {QLocale(QLocale::French, QLocale::France), "14.07.2024", QDate(2024, 7, 14)},
+        {QLocale(QLocale::French, QLocale::France), "14-07-2024", QDate(2024, 7, 14)},
+        {QLocale(QLocale::French, QLocale::France), "2024-07-14", QDate(2024, 7, 14)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.locale.name().toStdString() + " " + c.typed);
         testsupport::ScopedLocale locale{c.locale};
         plan* w = open(QDateTime(QDate(1950, 6, 1), QTime(0, 0)));
         EXPECT_TRUE(w->dj->toolTip().contains(QLatin1String("jj/mm/aaaa")));
-        w->dj->setText(QString::fromLatin1(c.typed));
+        EXPECT_TRUE(w->dj->toolTip().contains(QLatin1String("aaaa-mm-jj")));
+        w->dj->clear();
+        QTest::keyClicks(w->dj, QString::fromLatin1(c.typed));
         QTest::mouseClick(w->Command1, Qt::LeftButton);
         EXPECT_EQ(plan::readDate(w->dj->text()), c.read);
         EXPECT_DOUBLE_EQ(astronomy::current_jd(), 2451544.5 + QDate(2000, 1, 1).daysTo(c.read));

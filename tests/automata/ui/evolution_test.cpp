@@ -117,6 +117,29 @@ TEST_F(EvolutionTest, AfterLoadingTheBoardIsEmptyAndStopped)
     }
 }
 
+// The size box beside the scroll bar only shows the board's side: it takes no typing, and a
+// size stored with the window does not replace the side the board has.
+TEST_F(EvolutionTest, SizeBoxShowsTheBoardSideOnly)
+{
+    for (bool graph : {false, true}) {
+        SCOPED_TRACE(graph ? "Graph view" : "Std view");
+        shell::set_param(graph ? "evolution1" : "evolution", "va(0)", "77");
+        AutomatonWindow* w = open(graph);
+        ASSERT_TRUE(w);
+        EXPECT_EQ(w->va[0]->text(), "100");
+        EXPECT_TRUE(w->va[0]->isReadOnly());
+        w->va[0]->setFocus();
+        QTest::keyClicks(w->va[0], "20");
+        QTest::keyClick(w->va[0], Qt::Key_Return);
+        EXPECT_EQ(w->va[0]->text(), "100");
+        EXPECT_EQ(w->automaton().size(), 100);
+        w->ha[0]->setValue(40);
+        EXPECT_EQ(w->va[0]->text(), "40");
+        EXPECT_EQ(w->automaton().size(), 40);
+        w->Command5->click();
+    }
+}
+
 TEST_F(EvolutionTest, SliderSetsTheIntervalAndItsTooltip)
 {
     for (bool graph : {false, true}) {

@@ -2,6 +2,7 @@
 // time page (durations) of the main window.
 #include "calculator/ui/calendar_pages.h"
 
+#include <array>
 #include <functional>
 #include <sstream>
 #include <vector>
@@ -229,7 +230,7 @@ TEST_F(CalendarPagesTest, ARefusedInputLeavesNoEarlierAnswer)
         QTest::keyClicks(box, t);
     };
     std::vector<Case> cases;
-    for (const char* year : {"abc", "", "1E308", "0", "-1", "10000"})
+    for (const char* year : {"abc", "", "1E308", "10000", "-10000", "1,5"})
         cases.push_back({"converter year", [&] { p.d->setText("14/07/1789"); QTest::mouseClick(p.Command1, Qt::LeftButton); },
                          [&, year] { typeInto(p.cca, year); QTest::mouseClick(p.ccok, Qt::LeftButton); }, p.cca,
                          QString::fromLatin1(year), {p.ccdg, p.ccdj, p.ccdr}});
@@ -292,6 +293,84 @@ TEST_F(CalendarPagesTest, ARefusedInputLeavesNoEarlierAnswer)
         EXPECT_FALSE(moon->isVisibleTo(m_calc->page(13)));
 }
 
+// Every year the converter's calendars have, years counted as astronomers do: Julian -44 and
+// the year 0 convert, shown with their sign, and the day steps go on from them.
+TEST_F(CalendarPagesTest, TheConverterTakesEveryYearOfItsCalendars)
+{
+    CalendarPages& p = open();
+    struct Case {
+        const char* year;
+        int monthIndex, dayIndex;
+        const char* julian;
+        const char* gregorian;
+    };
+    const Case cases[] = {
+        {"-44", 2, 14, "15/03/-0044", "13/03/-0044"},
+        {"0", 0, 0, "01/01/0000", "30/12/-0001"},
+        {"-1", 11, 30, "31/12/-0001", "29/12/-0001"},
+        {"1", 0, 0, "01/01/0001", "30/12/0000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.year);
+        enter(p, QString::fromLatin1(c.year), c.monthIndex, c.dayIndex);
+        QTest::mouseClick(p.ccok, Qt::LeftButton);
+        EXPECT_EQ(p.ccdj->text(), QString::fromLatin1(c.julian));
+        EXPECT_EQ(p.ccdg->text(), QString::fromLatin1(c.gregorian));
+        EXPECT_TRUE(marked(p.ccdj));
+        EXPECT_EQ(p.cca->text(), QString::fromLatin1(c.year));
+    }
+    // One day back from Julian 1 January 0 is 31 December -1, and forward again.
+    QTest::mouseClick(p.ccplus, Qt::LeftButton);
+    EXPECT_EQ(p.cca->text(), "0");
+    EXPECT_EQ(p.ccdj->text(), "31/12/0000");
+    enter(p, "0", 0, 0);
+    QTest::mouseClick(p.ccok, Qt::LeftButton);
+    QTest::mouseClick(p.ccplus, Qt::LeftButton);
+    EXPECT_EQ(p.cca->text(), "-1");
+    EXPECT_EQ(p.ccm->currentIndex(), 11);
+    EXPECT_EQ(p.ccj->currentIndex(), 30);
+    EXPECT_EQ(p.ccdj->text(), "31/12/-0001");
+    QTest::mouseClick(p.ccmoins, Qt::LeftButton);
+    EXPECT_EQ(p.ccdj->text(), "01/01/0000");
+}
+
+// Every date box of the page reads dd/mm/yyyy, dd.mm.yyyy, dd-mm-yyyy and yyyy-mm-dd, the day
+// first whatever the system's locale, as typed by the user.
+TEST_F(CalendarPagesTest, DateBoxesReadEveryFormDayFirst)
+{
+    testsupport::ScopedLocale american{QLocale(QLocale::English, QLocale::UnitedStates)};
+    CalendarPages& p = open();
+    struct Case {
+        const char* typed;
+        const char* shown;
+        const char* weekday;
+    };
+    const Case cases[] = {
+        {"05/04/2000", "05/04/2000", "Mercredi"},
+        {"14.07.2024", "14/07/2024", "Dimanche"},
+        {"14-07-2024", "14/07/2024", "Dimanche"},
+        {"2024-07-14", "14/07/2024", "Dimanche"},
+        {"1/2/2000", "01/02/2000", "Mardi"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        p.d->clear();
+        QTest::keyClicks(p.d, QString::fromLatin1(c.typed));
+        QTest::mouseClick(p.Command1, Qt::LeftButton);
+        EXPECT_EQ(p.d->text(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(p.jr->text(), QString::fromUtf8(c.weekday));
+    }
+    // The date-time entries: a date in any of those forms, alone or before its time.
+    p.cd1->setText(QStringLiteral("2024-12-25 10:00:00"));
+    p.cd2->clear();
+    QTest::keyClicks(p.cd2, QStringLiteral("24.12.2024 12:30:00"));
+    QTest::mouseClick(p.cdo, Qt::LeftButton);
+    EXPECT_EQ(p.cdr->text(), QStringLiteral("0j 21:30:0"));
+    p.cd2->setText(QStringLiteral("05/04/2000"));
+    p.cd1->setText(QStringLiteral("06/04/2000"));
+    EXPECT_EQ(p.cdr->text(), QStringLiteral("1j 0:0:0"));
+}
+
 TEST_F(CalendarPagesTest, RepublicanDatesBothWays)
 {
     CalendarPages& p = open();
@@ -316,7 +395,8 @@ TEST_F(CalendarPagesTest, RepublicanDatesBothWays)
 }
 
 // Days before the reform, entered as the page takes them (Julian up to 4 October 1582), and
-// their Republican dates typed back, against python3-convertdate's equinox method.
+// their Republican dates typed back, against python3-convertdate's equinox method: also the
+// Julian calendar's first years (-44) and Republican years before I, before year 1 too.
 TEST_F(CalendarPagesTest, RepublicanDatesBeforeTheReformAgreeWithConvertdate)
 {
     CalendarPages& p = open();
@@ -325,7 +405,8 @@ TEST_F(CalendarPagesTest, RepublicanDatesBeforeTheReformAgreeWithConvertdate)
     const auto printed = reftool::run(std::string(reftool::kPython) + " -c \""
         "from convertdate import french_republican as fr, gregorian, julian\n"
         "for jd in (julian.to_jd(1500, 3, 10), gregorian.to_jd(1400, 6, 10), gregorian.to_jd(1582, 10, 15),\n"
-        "           julian.to_jd(1582, 10, 4), julian.to_jd(800, 12, 25)):\n"
+        "           julian.to_jd(1582, 10, 4), julian.to_jd(800, 12, 25), julian.to_jd(-44, 3, 15),\n"
+        "           fr.to_jd(-5, 1, 1), fr.to_jd(-2000, 1, 1)):\n"
         "  print(int(jd + 0.5), *julian.from_jd(jd), *gregorian.from_jd(jd), *fr.from_jd(jd))\n"
         "\"");
     ASSERT_TRUE(printed);
@@ -356,7 +437,7 @@ TEST_F(CalendarPagesTest, RepublicanDatesBeforeTheReformAgreeWithConvertdate)
         EXPECT_EQ(p.ccdr->text().toStdString(), republican);
         EXPECT_TRUE(marked(julianEntry ? p.ccdj : p.ccdg));
     }
-    EXPECT_EQ(rows, 5);
+    EXPECT_EQ(rows, 8);
 }
 
 TEST_F(CalendarPagesTest, WithoutSeriesTheRepublicanBoxStaysEmpty)
@@ -380,6 +461,47 @@ TEST_F(CalendarPagesTest, DateTimeArithmeticFollowsEveryKeystroke)
     QTest::mouseClick(p.cdo, Qt::LeftButton);
     EXPECT_EQ(p.cdo->text(), QStringLiteral("-"));
     EXPECT_EQ(p.cdr->text(), QStringLiteral("0j 21:30:0"));
+}
+
+// Durations have a sign: the page's own negative result typed back, key by key, as the page
+// shows it or with a last box of one digit, is a duration it computes with.
+TEST_F(CalendarPagesTest, NegativeDurationsTypedBack)
+{
+    CalendarPages& p = open();
+    struct Case {
+        std::array<const char*, 6> typed;
+        bool minus;
+        std::array<const char*, 3> result;
+    };
+    const Case cases[] = {
+        {{"-2", "30", "00", "0", "0", "0"}, false, {"-2", "30", "00"}},
+        {{"-2", "30", "0", "0", "0", "0"}, false, {"-2", "30", "00"}},
+        {{"-2", "30", "00", "", "", ""}, false, {"-2", "30", "00"}},
+        {{"-1,5", "", "", "1", "0", "0"}, false, {"-1", "30", "00"}},
+        {{"-2", "30", "00", "1", "0", "0"}, true, {"-3", "30", "00"}},
+        {{"1", "0", "0", "-2", "30", "00"}, true, {"2", "30", "00"}},
+        {{"0", "-30", "0", "0", "0", "0"}, false, {"-1", "30", "00"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.typed[0] << " " << c.typed[1] << " " << c.typed[2] << (c.minus ? " - " : " + ")
+                                        << c.typed[3] << " " << c.typed[4] << " " << c.typed[5]);
+        if ((p.zchc->text() == QLatin1String("-")) != c.minus)
+            QTest::mouseClick(p.zchc, Qt::LeftButton);
+        for (int i = 0; i < 6; ++i) {
+            p.zch[i]->clear();
+            QTest::keyClicks(p.zch[i], QString::fromLatin1(c.typed[static_cast<std::size_t>(i)]));
+        }
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(p.zch[6 + i]->text(), QString::fromLatin1(c.result[static_cast<std::size_t>(i)])) << i;
+    }
+    // Leaving the box writes the negative duration in the page's own form.
+    for (int i = 0; i < 6; ++i)
+        p.zch[i]->setText(QString::fromLatin1(i == 0 ? "-1,5" : "0"));
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(p.zch[0], &out);
+    EXPECT_EQ(p.zch[0]->text(), "-2");
+    EXPECT_EQ(p.zch[1]->text(), "30");
+    EXPECT_EQ(p.zch[2]->text(), "00");
 }
 
 TEST_F(CalendarPagesTest, DurationsAndTheirNormalForm)

@@ -103,15 +103,10 @@ TEST_F(SolverPages, BasesConvertFromWhicheverBoxIsTyped)
     EXPECT_EQ(pages->cvm2->text(), "73");
     EXPECT_EQ(pages->cvm4->text(), "100110");
 
-    type(pages->cvh, "ff");  // "f" then "ff": each keystroke goes round through the decimal box
+    type(pages->cvh, "ff");  // "f" then "ff": lower-case letters are digits; the box stays as typed
     EXPECT_EQ(pages->cvd->text(), "255");
-    EXPECT_EQ(pages->cvh->text(), "FF");
+    EXPECT_EQ(pages->cvh->text(), "ff");
     EXPECT_EQ(pages->cvb->text(), "11111111");
-
-    type(pages->cvb, "2");  // a digit beyond the base counts its value
-    EXPECT_EQ(pages->cvd->text(), "2");
-    EXPECT_EQ(pages->cvb->text(), "10");
-    EXPECT_EQ(pages->cvh->text(), "2");
 
     // A new base reads the digits already there.
     pages->cvm1->setEditText("16");
@@ -127,6 +122,52 @@ TEST_F(SolverPages, BasesConvertFromWhicheverBoxIsTyped)
     EXPECT_EQ(pages->cvd->text(), "5 411 900");
     EXPECT_EQ(pages->cvh->text(), "52943C");
     EXPECT_EQ(pages->cvo->text(), "24512074");
+}
+
+// A character that is no digit of its box's base is junk: typed key by key, the box keeps
+// exactly what was typed and every other box is emptied; good digits convert, and the box
+// typed in is never rewritten while the user types ("1f" is never "1F", "1 234" stays grouped).
+TEST_F(SolverPages, BasesRefuseDigitsOutsideTheirBaseAndNeverRewriteTheTypedBox)
+{
+    pages->cvm1->setEditText("36");
+    pages->cvm3->setEditText("3");
+    const std::array<QLineEdit*, 6> boxes = {pages->cvd, pages->cvh, pages->cvo, pages->cvb, pages->cvm2, pages->cvm4};
+    struct Case {
+        QLineEdit* box;
+        const char* typed;
+        const char* decimal;  // none: refused
+    };
+    const Case cases[] = {
+        {pages->cvb, "102", nullptr},  {pages->cvb, "2", nullptr},     {pages->cvh, "X", nullptr},
+        {pages->cvh, "G", nullptr},    {pages->cvh, "1g", nullptr},    {pages->cvo, "9", nullptr},
+        {pages->cvo, "78", nullptr},   {pages->cvm4, "3", nullptr},    {pages->cvm4, "1203", nullptr},
+        {pages->cvh, "1f", "31"},      {pages->cvh, "Ff", "255"},      {pages->cvo, "17", "15"},
+        {pages->cvb, "-101", "-5"},    {pages->cvm2, "zz", "1295"},    {pages->cvm4, "1202", "47"},
+        {pages->cvd, "1 234", "1 234"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box->objectName().toStdString() + " \"" + c.typed + "\"");
+        type(pages->cvd, "255");
+        for (QLineEdit* box : boxes)
+            ASSERT_FALSE(box->text().isEmpty()) << box->objectName().toStdString();
+        QSignalSpy shown(c.box, &QLineEdit::textChanged);
+        type(c.box, QString::fromLatin1(c.typed));
+        for (const QList<QVariant>& text : shown)
+            EXPECT_TRUE(QString::fromLatin1(c.typed).startsWith(text.at(0).toString())) << text.at(0).toString().toStdString();
+        EXPECT_EQ(c.box->text(), QString::fromLatin1(c.typed));
+        for (QLineEdit* box : boxes) {
+            if (box == c.box)
+                continue;
+            if (!c.decimal) {
+                EXPECT_EQ(box->text(), "") << box->objectName().toStdString();
+            } else {
+                EXPECT_FALSE(box->text().isEmpty()) << box->objectName().toStdString();
+            }
+        }
+        if (c.decimal) {
+            EXPECT_EQ(pages->cvd->text(), QString::fromLatin1(c.decimal));
+        }
+    }
 }
 
 TEST_F(SolverPages, BasesEditEnds)

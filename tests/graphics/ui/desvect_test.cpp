@@ -159,18 +159,22 @@ TEST_F(DesvectWindowTest, PanelEditsApplyAndListsReadTheirItems)
     bold->setItemText(1, "Vrai");
     bold->setCurrentIndex(1);
     EXPECT_TRUE(w->b[0]->font().bold());
-    bold->setEditText("true");
+    bold->setEditText("true");  // no item of the list: the bold stays
+    EXPECT_TRUE(w->b[0]->font().bold());
+    bold->setItemText(0, "Faux");
+    bold->setCurrentIndex(0);
     EXPECT_FALSE(w->b[0]->font().bold());
 
-    // A letter leaves a label's border, but makes a line's border style 0.
+    // A letter leaves a label's border, and a line's border style too.
     w->cp[graphics::kRowBorderStyle]->setCurrentIndex(1);
     EXPECT_EQ(w->b[0]->frameShape(), QFrame::Box);
     w->cp[graphics::kRowBorderStyle]->setEditText("x");
     EXPECT_EQ(w->editor().pools.labels[0].object.borderStyle, 1);
     draw(w, 1, {10, 200}, {300, 250});
+    w->cp[graphics::kRowBorderStyle]->setCurrentIndex(2);
     w->cp[graphics::kRowBorderStyle]->setEditText("x");
-    EXPECT_EQ(w->editor().pools.lines[0].object.borderStyle, 0);
-    EXPECT_EQ(w->Picture2->lineElements().at(0).style, platform::LineStyle::Invisible);
+    EXPECT_EQ(w->editor().pools.lines[0].object.borderStyle, 2);
+    EXPECT_EQ(w->Picture2->lineElements().at(0).style, platform::LineStyle::Dash);
 
     // A shape made a circle shows the item; the next fill shows the bare number.
     draw(w, 2, {20, 100}, {120, 160});
@@ -218,20 +222,85 @@ TEST_F(DesvectWindowTest, PaletteFillsTheBoxThatOpenedIt)
 TEST_F(DesvectWindowTest, DeletionSelectsNothing)
 {
     desvect* w = open();
+    EXPECT_FALSE(w->prp->isEnabled());  // label 0, selected at the opening, is no object yet
     draw(w, 2, {20, 20}, {120, 60});
+    EXPECT_TRUE(w->prp->isEnabled());
     draw(w, 2, {20, 100}, {120, 160});
     click(w->Command1[3]);
     EXPECT_EQ(w->ns->text(), "");
+    EXPECT_FALSE(w->prp->isEnabled());
     EXPECT_FALSE(w->editor().pools.shapes[1].inUse);
     EXPECT_TRUE(w->Picture2->shapeElements().size() == 1);
     w->tp[graphics::kRowLeft]->setText("4000");
     EXPECT_EQ(w->editor().pools.shapes[0].object.left, 300);
     w->ns->setText("0");
+    EXPECT_TRUE(w->prp->isEnabled());
     w->tp[graphics::kRowLeft]->setText("4100");
     EXPECT_EQ(w->editor().pools.shapes[0].object.left, 4100);
     w->ns->setText("500");  // outside 0..127: nothing is selected
     w->tp[graphics::kRowLeft]->setText("10");
     EXPECT_EQ(w->editor().pools.shapes[0].object.left, 4100);
+}
+
+// Each property row reads its whole text at every key: a text that is not a value of the row
+// changes nothing (never style 0, never object 0), grouped digits read whole.
+TEST_F(DesvectWindowTest, RowsReadTheirWholeTextAsItIsTyped)
+{
+    desvect* w = open();
+    draw(w, 2, {20, 20}, {120, 60});    // shape 0
+    draw(w, 2, {20, 100}, {120, 160});  // shape 1, selected
+    // The first key replaces the whole text, as over a selected text (an emptied style row is
+    // style 0, as the reset makes it).
+    const auto typeInto = [](QWidget* box, const QString& text) {
+        auto* line = qobject_cast<QLineEdit*>(box);
+        if (!line)
+            line = static_cast<QComboBox*>(box)->lineEdit();
+        line->selectAll();
+        QTest::keyClicks(line, text);
+    };
+    const auto& shapes = w->editor().pools.shapes;
+    w->cp[graphics::kRowFillStyle]->setCurrentIndex(3);
+    ASSERT_EQ(shapes[1].object.fillStyle, 3);
+    // Typed key by key (a digit of an item would complete to the item, a style of the row).
+    for (const char* junk : {"abc", "9", "-1", "8"}) {
+        SCOPED_TRACE(junk);
+        typeInto(rowEditor(w, graphics::kRowFillStyle), QString::fromLatin1(junk));
+        EXPECT_EQ(shapes[1].object.fillStyle, 3);
+        EXPECT_EQ(rowText(w, graphics::kRowFillStyle), QString::fromLatin1(junk));  // as typed
+    }
+    for (const char* junk : {"2,5", "3 x", "3 -"}) {
+        SCOPED_TRACE(junk);
+        w->cp[graphics::kRowFillStyle]->setEditText(QString::fromLatin1(junk));
+        EXPECT_EQ(shapes[1].object.fillStyle, 3);
+    }
+    typeInto(rowEditor(w, graphics::kRowFillStyle), QStringLiteral("6"));
+    EXPECT_EQ(shapes[1].object.fillStyle, 6);
+    EXPECT_EQ(w->Picture2->shapeElements().at(1).fillStyle, platform::FillStyle::Cross);
+
+    // Grouped digits typed key by key end as the number they write; junk leaves the width.
+    typeInto(w->tp[graphics::kRowWidth], QStringLiteral("1 234"));
+    EXPECT_EQ(shapes[1].object.width, 1234);
+    typeInto(w->tp[graphics::kRowWidth], QStringLiteral("12abc"));
+    EXPECT_EQ(shapes[1].object.width, 12);  // "12" acted; "12a" and after change nothing
+    EXPECT_EQ(w->tp[graphics::kRowWidth]->text(), "12abc");
+    typeInto(w->tp[graphics::kRowBackColor], QStringLiteral("rouge"));
+    EXPECT_EQ(shapes[1].object.backColor, 0xFFFFFFu);
+
+    // A selection box that names no object: the rows change no object, object 0 least of all.
+    const float width0 = shapes[0].object.width, width1 = shapes[1].object.width;
+    for (const char* junk : {"abc", "0,5", "1 2"}) {
+        SCOPED_TRACE(junk);
+        typeInto(w->ns, QString::fromLatin1(junk));
+        EXPECT_FALSE(w->editor().selected.has_value());
+        typeInto(w->tp[graphics::kRowWidth], QStringLiteral("777"));
+        EXPECT_EQ(shapes[0].object.width, width0);
+        EXPECT_EQ(shapes[1].object.width, width1);
+        EXPECT_EQ(w->ns->text(), QString::fromLatin1(junk));
+    }
+    typeInto(w->ns, QStringLiteral("0"));
+    typeInto(w->tp[graphics::kRowWidth], QStringLiteral("777"));
+    EXPECT_EQ(shapes[0].object.width, 777);
+    EXPECT_EQ(shapes[1].object.width, width1);
 }
 
 TEST_F(DesvectWindowTest, DrawingSavesReloadsAndDeletes)

@@ -2,6 +2,8 @@
 // model, the wheel and its marker, a dragged thumb, and the hexadecimal box kept in the settings.
 #include "graphics/ui/fcoul.h"
 
+#include <optional>
+
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
@@ -197,6 +199,52 @@ TEST_F(FcoulWindowTest, HexTextIsKeptBetweenOpenings)
     fcoul* again = open();
     EXPECT_EQ(again->hx->text(), "#0000FF");
     EXPECT_EQ(again->hs[graphics::kBlue]->value(), 0);  // the colour itself starts at black
+}
+
+// A code typed in the hexadecimal box sets the colour on Return, in either case, with or
+// without its "#"; a text that is no such code changes nothing and stays as typed.
+TEST_F(FcoulWindowTest, HexCodeTypedSetsTheColourOnReturn)
+{
+    fcoul* w = open();
+    pick(w, 106);  // #B03060
+    const auto before = bars(w);
+    struct Case {
+        const char* typed;
+        std::optional<std::array<int, 3>> rgb;  // none: refused
+    };
+    const Case cases[] = {
+        {"#1e90ff", std::array{30, 144, 255}},
+        {"1E90FF", std::array{30, 144, 255}},
+        {" #FF8000 ", std::array{255, 128, 0}},
+        {"#12345G", std::nullopt},
+        {"#FFF", std::nullopt},
+        {"#1E90FF00", std::nullopt},
+        {"abc", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        w->dlp->setCurrentRow(-1);
+        pick(w, 106);
+        w->hx->selectAll();
+        QTest::keyClick(w->hx, Qt::Key_Backspace);
+        QTest::keyClicks(w->hx, QString::fromLatin1(c.typed));
+        EXPECT_EQ(bars(w), before);  // nothing acts before Return
+        QTest::keyClick(w->hx, Qt::Key_Return);
+        if (!c.rgb) {
+            EXPECT_EQ(w->hx->text(), QString::fromLatin1(c.typed));
+            EXPECT_EQ(bars(w), before);
+            EXPECT_EQ(w->rpic->backColour(), platform::vbRgb(176, 48, 96));
+            continue;
+        }
+        const auto [r, g, b] = *c.rgb;
+        EXPECT_EQ(w->hs[graphics::kRed]->value(), r);
+        EXPECT_EQ(w->hs[graphics::kGreen]->value(), g);
+        EXPECT_EQ(w->hs[graphics::kBlue]->value(), b);
+        EXPECT_EQ(w->rpic->backColour(), platform::vbRgb(r, g, b));
+        EXPECT_EQ(w->hx->text(), QString::fromStdString(graphics::hexText(r, g, b)));
+        EXPECT_NE(w->hs[graphics::kCmyCyan]->value(), before[graphics::kCmyCyan]);  // every model follows
+    }
 }
 
 }  // namespace

@@ -198,6 +198,44 @@ TEST_F(FcssWindowTest, LengthRowOffersItsUnitsAndWritesThePreview)
     EXPECT_EQ(w->styles()[0].at(1, 3), (CssValue{"large", ""}));
 }
 
+// A size typed in a row, key by key, is written as a style sheet takes it ("." for the decimal
+// separator); junk, or a size the property does not take (a negative font size), writes no
+// line for the property, and the box keeps what was typed.
+TEST_F(FcssWindowTest, SizeRowsWriteOnlySizesTheSheetTakes)
+{
+    testsupport::ScopedLocale french{QLocale(QLocale::French, QLocale::France)};
+    fcss* w = open();
+    addStyle(w, ".title");
+    struct Case {
+        int tab, row;
+        const char* typed;
+        const char* line;  // none: the property is not written
+    };
+    constexpr int kMarginLeftRow = 8;  // tab 3
+    const Case cases[] = {
+        {1, kFontSizeRow, "12,5", "font-size: 12.5px;"},
+        {1, kFontSizeRow, "1 234", "font-size: 1234px;"},
+        {1, kFontSizeRow, "-5", nullptr},
+        {1, kFontSizeRow, "abc", nullptr},
+        {1, kFontSizeRow, "0", "font-size: 0px;"},
+        {3, kMarginLeftRow, "-5", "margin-left: -5px;"},
+        {3, kMarginLeftRow, "-0,5", "margin-left: -0.5px;"},
+        {3, kMarginLeftRow, "5-", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.tab << " " << c.row << " \"" << c.typed << "\"");
+        w->SSTab1->setCurrentIndex(c.tab - 1);
+        pick(w->c_pr[c.row], "<length>");
+        pick(w->u_pr[c.row], "px");
+        w->v_pr[c.row]->clear();
+        QTest::keyClicks(w->v_pr[c.row], QString::fromUtf8(c.typed));
+        EXPECT_EQ(w->v_pr[c.row]->text(), QString::fromUtf8(c.typed));
+        const QByteArray block = c.line ? crlf({"{", c.line, "}"}) : crlf({"{", "}"});
+        EXPECT_EQ(bytes("css_builder.css"), crlf({".try"}) + block + crlf({".title"}) + block);
+        w->v_pr[c.row]->clear();
+    }
+}
+
 TEST_F(FcssWindowTest, RowsShowTheSelectedStyle)
 {
     fcss* w = open();

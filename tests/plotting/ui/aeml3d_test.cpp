@@ -118,7 +118,7 @@ TEST_F(LyapunovView, ComputationFillsTheGridThenTurnsTheView)
 TEST_F(LyapunovView, RefusedParametersLeaveNoField)
 {
     aeml3d* w = open();
-    for (const auto& [box, text] : std::initializer_list<std::pair<int, const char*>>{{1, "zz"}, {0, "5"}, {4, "abc"}, {4, ""}}) {
+    for (const auto& [box, text] : std::initializer_list<std::pair<int, const char*>>{{1, "zz"}, {0, "5"}, {4, "abc"}}) {
         SCOPED_TRACE(text);
         typed(w, "ab", 5);
         w->Command3_Click();
@@ -131,6 +131,12 @@ TEST_F(LyapunovView, RefusedParametersLeaveNoField)
         EXPECT_TRUE(w->scene().runs().empty());
         EXPECT_EQ(w->panel->txt[static_cast<std::size_t>(box)]->text(), text);
     }
+    // A blank sequence is no refusal: it is drawn at random, as the fractal window draws it.
+    typed(w, "", 5);
+    w->Command3_Click();
+    ASSERT_TRUE(waitIdle(w));
+    EXPECT_EQ(w->scene().runs().size(), 200u);
+    EXPECT_TRUE(plotting::LyapunovPanel::isSequenceWord(w->panel->txt[4]->text())) << w->panel->txt[4]->text().toStdString();
     w->close();
 }
 

@@ -133,12 +133,11 @@ TEST_F(FractalWindow, TypedParametersEmptyAndUnreadableBounds)
     EXPECT_FLOAT_EQ(w->imageRanges().a_max, 0.0f);
     EXPECT_GT(colours(w->p->image()), 1);
     // A bound that is not a number, a range that runs downwards or a sequence that is not a
-    // word of a and b (a blank one was drawn at random and written over) computes nothing:
-    // the picture of the parameters before goes, the boxes keep what was typed.
-    const std::array<std::array<const char*, 5>, 6> refused = {{{"2", "zz", "2", "3", "ab"},
+    // word of a and b computes nothing: the picture of the parameters before goes, the boxes
+    // keep what was typed.
+    const std::array<std::array<const char*, 5>, 5> refused = {{{"2", "zz", "2", "3", "ab"},
                                                                 {"2", "3", "2", "1e", "ab"},
                                                                 {"3,4", "3", "2", "3", "ab"},
-                                                                {"2", "3", "2", "3", ""},
                                                                 {"2", "3", "2", "3", "abc"},
                                                                 {"2", "3", "2", "3", "AB"}}};
     for (const auto& t : refused) {
@@ -155,6 +154,35 @@ TEST_F(FractalWindow, TypedParametersEmptyAndUnreadableBounds)
             EXPECT_EQ(w->txt[static_cast<std::size_t>(k)]->text(), t[static_cast<std::size_t>(k)]);
     }
     w->close();
+}
+
+// "Bornes par défaut" with the sequence box blank, then "Tracer": the box gets a random word of
+// a and b and the picture of the default ranges is drawn with it, the window's own computation
+// left to run to its end.
+TEST_F(FractalWindow, BlankSequenceIsDrawnAtRandomWithTheDefaultRanges)
+{
+    for (const char* blank : {"", "   "}) {
+        SCOPED_TRACE(testing::Message() << "'" << blank << "'");
+        aeml* w = open();
+        QTest::mouseClick(w->panel->Command5, Qt::LeftButton);
+        EXPECT_FALSE(w->crgb->isChecked());
+        w->txt[4]->setText(QString::fromLatin1(blank));
+        QTest::mouseClick(w->Command3, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !w->busy() && colours(w->p->image()) > 20; }, 60000));
+        const QString word = w->txt[4]->text();
+        EXPECT_GE(word.size(), 2);
+        EXPECT_LE(word.size(), 11);
+        EXPECT_TRUE(plotting::LyapunovPanel::isSequenceWord(word)) << word.toStdString();
+        EXPECT_TRUE(word.contains('a') && word.contains('b')) << word.toStdString();
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(w->txt[static_cast<std::size_t>(k)]->text(), k % 2 == 0 ? "3" : "4");
+        const plotting::LyapunovRanges r = w->imageRanges();
+        EXPECT_FLOAT_EQ(r.a_min, 3.0f);
+        EXPECT_FLOAT_EQ(r.a_max, 4.0f);
+        EXPECT_FLOAT_EQ(r.b_min, 3.0f);
+        EXPECT_FLOAT_EQ(r.b_max, 4.0f);
+        w->close();
+    }
 }
 
 TEST_F(FractalWindow, StopKeepsTheOldPictureAndRanges)
