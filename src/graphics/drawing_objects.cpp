@@ -1,5 +1,7 @@
 #include "graphics/drawing_objects.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -108,12 +110,15 @@ bool setStyle(int& property, const std::string& text, int highest, bool emptyIsZ
     return true;
 }
 
-// "True" sets, "False" or an empty text clears; any other text is refused.
+// "True" sets, "False" or an empty text clears, in any case ("true", "FALSE"); any other text is
+// refused.
 bool setFlag(bool& property, const std::string& text)
 {
-    if (text != "True" && text != "False" && !text.empty())
+    std::string lower = text;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (lower != "true" && lower != "false" && !lower.empty())
         return false;
-    property = text == "True";
+    property = lower == "true";
     return true;
 }
 

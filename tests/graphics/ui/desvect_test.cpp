@@ -159,7 +159,11 @@ TEST_F(DesvectWindowTest, PanelEditsApplyAndListsReadTheirItems)
     bold->setItemText(1, "Vrai");
     bold->setCurrentIndex(1);
     EXPECT_TRUE(w->b[0]->font().bold());
-    bold->setEditText("true");  // no item of the list: the bold stays
+    bold->setEditText("false");  // typed in lower case: read as its item
+    EXPECT_FALSE(w->b[0]->font().bold());
+    bold->setEditText("vrai");  // no item of the list: the bold stays as it was
+    EXPECT_FALSE(w->b[0]->font().bold());
+    bold->setCurrentIndex(1);
     EXPECT_TRUE(w->b[0]->font().bold());
     bold->setItemText(0, "Faux");
     bold->setCurrentIndex(0);
