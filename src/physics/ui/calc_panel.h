@@ -9,7 +9,6 @@
 #include <QFrame>
 #include <QString>
 
-#include "physics/input_rules.h"
 #include "physics/sketches.h"
 #include "platform/inputs.h"
 #include "platform/numtext.h"
