@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "physics/input_rules.h"
 #include "physics/result_box.h"
 
 namespace physics {
@@ -14,27 +15,23 @@ using platform::Domain;
 using platform::InputRule;
 constexpr double kPi = std::numbers::pi;
 
-const InputRule kMore = InputRule::real(Domain::positive());
-const InputRule kFromNothing = InputRule::real(Domain::nonNegative());
-const InputRule kSignedValue = InputRule::real();
-
 }  // namespace
 
 const std::array<InputRule, 4>& cylinderRules()
 {
-    static const std::array<InputRule, 4> rules = {kMore, kFromNothing, kMore, kMore};
+    static const std::array<InputRule, 4> rules = {kPositive, kNonNegative, kPositive, kPositive};
     return rules;
 }
 
 const std::array<InputRule, 3>& centrifugalRules()
 {
-    static const std::array<InputRule, 3> rules = {kMore, kFromNothing, kSignedValue};
+    static const std::array<InputRule, 3> rules = {kPositive, kNonNegative, kSigned};
     return rules;
 }
 
 const std::array<InputRule, 5>& springRules()
 {
-    static const std::array<InputRule, 5> rules = {kMore, kMore, kSignedValue, kFromNothing, kMore};
+    static const std::array<InputRule, 5> rules = {kPositive, kPositive, kSigned, kNonNegative, kPositive};
     return rules;
 }
 

@@ -3,9 +3,24 @@
 // each later result is computed from the earlier ones as they are shown.
 #pragma once
 
+#include <array>
 #include <string>
 
+#include "platform/inputs.h"
+
 namespace physics {
+
+// What each input takes, read by the engine and declared by the window with the same rules.
+// Heating m, c, a, pe, dt: the power and the change of temperature signed (a power taken out
+// cools), the others more than nothing.
+const std::array<platform::InputRule, 5>& heatingRules();
+// Expansion l1, alpha, dtl, ml, ctm: the coefficient and the difference of temperature signed,
+// the others more than nothing.
+const std::array<platform::InputRule, 5>& expansionRules();
+// Throttle dp, d, cte: the pressure difference signed, the others more than nothing.
+const std::array<platform::InputRule, 3>& throttleRules();
+// Leak d, s, l, nu, dp: the pressure difference signed, the others more than nothing.
+const std::array<platform::InputRule, 5>& leakRules();
 
 struct HeatingBoxes {
     // m (kg), c (J/kg K), a (exchange area, m2), pe (power, W), dt (temperature rise, K)
@@ -31,9 +46,8 @@ struct LeakBoxes {
     std::string q;                // cm3/min
 };
 
-// Inputs read with the locale; results in single precision unless said otherwise. A mass, a
-// capacity, an area, a length, a density or a viscosity of nothing or less fails every step that
-// takes it; a time constant that is not more than nothing (no power, or a power and a change of
+// Inputs read with the locale; results in single precision unless said otherwise. An input
+// outside its rule fails every step that takes it; a time constant that is not more than nothing (no power, or a power and a change of
 // temperature of opposite signs) is not shown, nor is a final length of nothing or less. With
 // no pressure difference the throttle heats nothing (0) and the pressure per kelvin still shows.
 void computeHeating(HeatingBoxes& b, char decimalSep);

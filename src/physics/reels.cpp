@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "physics/input_rules.h"
 #include "physics/result_box.h"
 
 namespace physics {
@@ -28,11 +29,19 @@ std::optional<long> wholeQuotient(double a, double b)
 
 }  // namespace
 
+const std::array<platform::InputRule, 5>& reelRules()
+{
+    static const std::array<platform::InputRule, 5> rules = {kPositive, kPositive, kPositive, kPositive,
+                                                             kNonNegative.emptyMeans(0)};
+    return rules;
+}
+
 std::optional<ReelSize> reelSize(const ReelInputs& in)
 {
-    const platform::Domain more = platform::Domain::positive();
-    const auto D = readShown(in.de, more), d = readShown(in.di, more), w = readShown(in.l, more),
-               t = readShown(in.dt, more), L = readShown(in.ls, platform::Domain::nonNegative());
+    const auto& rule = reelRules();
+    const auto D = readShown(in.de, rule[0].domain), d = readShown(in.di, rule[1].domain),
+               w = readShown(in.l, rule[2].domain), t = readShown(in.dt, rule[3].domain),
+               L = readShown(in.ls, rule[4].domain);
     // The drum stands inside the flanges.
     if (!D || !d || !w || !t || !L || *d > *D)
         return std::nullopt;

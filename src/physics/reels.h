@@ -2,14 +2,21 @@
 // fills it, and the cross-section with every half turn of wire.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/inputs.h"
+
 namespace physics {
 
-// Input texts read as numbers ("," or "." as decimal separator): de, di, l in cm, dt (wire) in
-// mm, each more than nothing, di no more than de; ls (wanted length) in m, from 0 up.
+// What each input takes, read by the engine and declared by the window with the same rules:
+// de, di, l, dt more than nothing, ls from 0 (an empty box wants nothing).
+const std::array<platform::InputRule, 5>& reelRules();
+
+// Input texts read as numbers ("," or "." as decimal separator) under reelRules(): de, di, l in
+// cm, dt (wire) in mm, di no more than de; ls (wanted length) in m.
 struct ReelInputs {
     std::string de, di, l, dt, ls;
 };

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "physics/edge_math.h"
+#include "physics/input_rules.h"
 #include "physics/result_box.h"
 
 namespace physics {
@@ -17,12 +18,34 @@ constexpr double kDeg = kPi / 180;
 
 }  // namespace
 
+const std::array<platform::InputRule, 6>& boltRules()
+{
+    static const std::array<platform::InputRule, 6> rules = {kPositive, kPositive, kNonNegative,
+                                                             kPositive, kNonNegative, kNonNegative};
+    return rules;
+}
+
+const std::array<platform::InputRule, 5>& colletRules()
+{
+    static const std::array<platform::InputRule, 5> rules = {kNonNegative, kNonNegative, kNonNegative,
+                                                             platform::InputRule::angle(), platform::InputRule::angle()};
+    return rules;
+}
+
+const std::array<platform::InputRule, 6>& clampRules()
+{
+    const platform::InputRule emptyIsNothing = kNonNegative.emptyMeans(0);
+    static const std::array<platform::InputRule, 6> rules = {kPositive, kPositive, emptyIsNothing,
+                                                             emptyIsNothing, emptyIsNothing, emptyIsNothing};
+    return rules;
+}
+
 void computeBolt(BoltBoxes& b, char sep)
 {
-    using platform::Domain;
-    const Domain more = Domain::positive(), some = Domain::nonNegative();
-    const Opt pv = readShown(b.pv, more), dv = readShown(b.dv, more), mf = readShown(b.mf, some),
-              da = readShown(b.da, more), ma = readShown(b.ma, some), mt = readShown(b.mt, some);
+    const auto& rule = boltRules();
+    const Opt pv = readShown(b.pv, rule[0].domain), dv = readShown(b.dv, rule[1].domain),
+              mf = readShown(b.mf, rule[2].domain), da = readShown(b.da, rule[3].domain),
+              ma = readShown(b.ma, rule[4].domain), mt = readShown(b.mt, rule[5].domain);
     Opt af;
     if (pv && dv)
         af = static_cast<double>(static_cast<float>(std::atan(*pv / (*dv * kPi)))) * 180 / kPi;
@@ -35,11 +58,12 @@ void computeBolt(BoltBoxes& b, char sep)
     const double phi = angles ? (*afShown + *roShown) * kDeg : 0;
     // 1000 / ((0.5 / mt) (da ma + dv tan phi)), written so that no torque clamps with no force;
     // frictions so large that the thread turns past a right angle clamp nothing.
+    const platform::Domain held = platform::Domain::nonNegative();  // a clamping force
     Opt fs;
     if (angles && mt && da && ma && dv)
-        fs = platform::within(divide(2000 * *mt, *da * *ma + *dv * std::tan(phi)), some);
+        fs = platform::within(divide(2000 * *mt, *da * *ma + *dv * std::tan(phi)), held);
     putSingle(b.fs, fs, sep);
-    const Opt fsShown = readShown(b.fs, some);
+    const Opt fsShown = readShown(b.fs, held);
     putSingle(b.mr, fsShown && da && ma ? Opt(0.5 * *fsShown * *da * *ma / 1000) : std::nullopt, sep);
     putSingle(b.ms, fsShown && dv && angles ? Opt(0.5 * *fsShown * *dv * std::tan(phi) / 1000) : std::nullopt, sep);
     // Loosening: both frictions resist, the lead helps (psi < 0 when the thread slips by itself).
@@ -51,9 +75,9 @@ void computeBolt(BoltBoxes& b, char sep)
 
 void computeCollet(ColletBoxes& c, bool pushed, char sep)
 {
-    const platform::Domain some = platform::Domain::nonNegative();
-    const Opt fa = readShown(c.fa, some), mp = readShown(c.mp, some), m1 = readShown(c.m1, some), a = readShown(c.a),
-              b = readShown(c.b);
+    const auto& rule = colletRules();
+    const Opt fa = readShown(c.fa, rule[0].domain), mp = readShown(c.mp, rule[1].domain),
+              m1 = readShown(c.m1, rule[2].domain), a = readShown(c.a, rule[3].domain), b = readShown(c.b, rule[4].domain);
     // The holding force per newton of axial force and unit friction on the workpiece: empty
     // where a cone's angle makes it infinite (a body angle of 0 without friction, a front
     // angle of 90 degrees).
@@ -88,9 +112,9 @@ void computeCollet(ColletBoxes& c, bool pushed, char sep)
 
 std::optional<std::array<ClampPoint, 180>> clampSweep(const ClampInputs& in)
 {
-    const platform::Domain more = platform::Domain::positive(), some = platform::Domain::nonNegative();
-    if (!more.contains(in.r1) || !more.contains(in.r2) || !some.contains(in.re) || !some.contains(in.mu) ||
-        !some.contains(in.mu0) || !some.contains(in.ms))
+    const auto& rule = clampRules();
+    if (!rule[0].domain.contains(in.r1) || !rule[1].domain.contains(in.r2) || !rule[2].domain.contains(in.re) ||
+        !rule[3].domain.contains(in.mu) || !rule[4].domain.contains(in.mu0) || !rule[5].domain.contains(in.ms))
         return std::nullopt;
     std::array<ClampPoint, 180> out{};
     for (int i = 1; i <= 180; ++i) {

@@ -6,7 +6,19 @@
 #include <optional>
 #include <string>
 
+#include "platform/inputs.h"
+
 namespace physics {
+
+// What each input takes, read by the engine and declared by the window with the same rules.
+// Bolt pv, dv, mf, da, ma, mt: pitch and diameters more than nothing, the frictions and the
+// torque from 0.
+const std::array<platform::InputRule, 6>& boltRules();
+// Collet fa, mp, m1, a, b: the force and the frictions from 0, the angles signed.
+const std::array<platform::InputRule, 5>& colletRules();
+// Clamp r1, r2, re, mu, mu0, ms: the radii more than nothing, the eccentricity, the frictions
+// and the torque from 0 (an empty box is 0).
+const std::array<platform::InputRule, 6>& clampRules();
 
 struct BoltBoxes {
     // pv thread pitch (mm), dv thread diameter (mm), mf thread friction, da mean bearing
@@ -17,9 +29,9 @@ struct BoltBoxes {
     std::string af, ro, fs, mr, ms, md;
 };
 
-// Inputs read with the locale; af in double precision, the others in single precision. Pitch
-// and diameters are more than nothing, frictions and the torque may be nothing: other values
-// fail every step that takes them. A clamping force below nothing is not shown.
+// Inputs read with the locale; af in double precision, the others in single precision. An input
+// outside boltRules() fails every step that takes it. A clamping force below nothing is not
+// shown.
 void computeBolt(BoltBoxes& b, char decimalSep);
 
 struct ColletBoxes {
@@ -30,7 +42,7 @@ struct ColletBoxes {
     std::string fp, r, fr;
 };
 
-// fa and the frictions from 0 up, the angles signed. Where a cone's angle makes the holding
+// Inputs under colletRules(). Where a cone's angle makes the holding
 // force infinite (a body angle of 0 or 180 degrees without friction, a front angle of 90) no
 // result shows; with no axial force the ratio, with no friction on the workpiece the radial
 // force still shows (neither depends on it).
@@ -48,8 +60,8 @@ struct ClampPoint {
     int ir = 0;                // 1 when the clamp holds by itself
 };
 
-// Angles 1..180 degrees, index 0 for 1 degree. Empty unless the radii are more than nothing and
-// the eccentricity, the frictions and the torque are from 0 up, or when a torque is not finite.
+// Angles 1..180 degrees, index 0 for 1 degree. Empty when an input lies outside clampRules(),
+// or when a torque is not finite.
 std::optional<std::array<ClampPoint, 180>> clampSweep(const ClampInputs& in);
 
 }  // namespace physics

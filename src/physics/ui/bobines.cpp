@@ -40,12 +40,13 @@ bobines::bobines(QWidget* parent)
     : shell::ToolWindow(QStringLiteral("bobines"), QStringLiteral("Reels"), shell::FormFlag::None, parent)
 {
     Picture2 = new CalcPanel(QStringLiteral("Picture2"), QStringLiteral("Capacité de Bobine"));
-    de = Picture2->addInput("de", "D = Diamètre Extérieur", "cm", "8", kPositive);
-    di = Picture2->addInput("di", "d = Diamètre intérieur", "cm", "3", kPositive);
-    l = Picture2->addInput("l", "l = Largeur", "cm", "5", kPositive);
-    dt = Picture2->addInput("dt", "Diamètre Fil", "mm", "0.4", kPositive);
-    // Nothing wanted winds nothing; an empty box wants nothing.
-    ls = Picture2->addInput("ls", "Longueur souhaitée", "m", "1000", kNonNegative.emptyMeans(0));
+    const auto& rule = reelRules();
+    de = Picture2->addInput("de", "D = Diamètre Extérieur", "cm", "8", rule[0]);
+    di = Picture2->addInput("di", "d = Diamètre intérieur", "cm", "3", rule[1]);
+    l = Picture2->addInput("l", "l = Largeur", "cm", "5", rule[2]);
+    dt = Picture2->addInput("dt", "Diamètre Fil", "mm", "0.4", rule[3]);
+    // Nothing wanted winds nothing.
+    ls = Picture2->addInput("ls", "Longueur souhaitée", "m", "1000", rule[4]);
     // 100 m of the activation's wire fit on the reel, 1000 m fill it.
     platform::declarationOf(ls)->samples(QStringLiteral("100"), QStringLiteral("1000"));
     lm = Picture2->addRow("lm", "Longueur maxi", "m");

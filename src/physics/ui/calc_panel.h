@@ -53,13 +53,6 @@ private:
     QLabel* m_heading;
 };
 
-// What the calculators' inputs take: a quantity that is more than nothing (a length, a mass, a
-// time, a viscosity), one that may be nothing (a friction, a damping), or any real (a difference
-// of temperature or pressure, a load with its direction).
-inline const platform::InputRule kPositive = platform::InputRule::real(platform::Domain::positive());
-inline const platform::InputRule kNonNegative = platform::InputRule::real(platform::Domain::nonNegative());
-inline const platform::InputRule kSigned = platform::InputRule::real();
-
 // A box's text as UTF-8, and back.
 std::string text(const QLineEdit* box);
 // A declared input read, as the plain text of its value for the engines (grouped digits and

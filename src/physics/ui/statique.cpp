@@ -17,23 +17,17 @@
 
 namespace physics {
 
-namespace {
-
-// The collet's angles keep their sign; frictions, forces and torques may be nothing.
-const platform::InputRule kColletAngle = platform::InputRule::angle();
-
-}  // namespace
-
 statique::statique(QWidget* parent)
     : shell::ToolWindow(QStringLiteral("statique"), QStringLiteral("Statique"), shell::FormFlag::None, parent)
 {
     Picture2 = new CalcPanel(QStringLiteral("Picture2"), QStringLiteral("Force de serrage"));
-    pv = Picture2->addInput("pv", "Pas du filet", "mm", "1", kPositive);
-    dv = Picture2->addInput("dv", "Diamètre de filet", "mm", "6", kPositive);
-    mf = Picture2->addInput("mf", "Coefficient de frottement dans le filet", "", "0.16", kNonNegative);
-    da = Picture2->addInput("da", "Diamètre moyen de la face d'appui", "mm", "8", kPositive);
-    ma = Picture2->addInput("ma", "Coefficient de frottement dans l'appui", "", "0.16", kNonNegative);
-    mt = Picture2->addInput("mt", "Couple de serrage", "Nm", "11", kNonNegative);
+    const auto& boltRule = boltRules();
+    pv = Picture2->addInput("pv", "Pas du filet", "mm", "1", boltRule[0]);
+    dv = Picture2->addInput("dv", "Diamètre de filet", "mm", "6", boltRule[1]);
+    mf = Picture2->addInput("mf", "Coefficient de frottement dans le filet", "", "0.16", boltRule[2]);
+    da = Picture2->addInput("da", "Diamètre moyen de la face d'appui", "mm", "8", boltRule[3]);
+    ma = Picture2->addInput("ma", "Coefficient de frottement dans l'appui", "", "0.16", boltRule[4]);
+    mt = Picture2->addInput("mt", "Couple de serrage", "Nm", "11", boltRule[5]);
     af = Picture2->addRow("af", "Angle du filet", "°");
     ro = Picture2->addRow("ro", "Angle de frottement dans le filet", "°");
     fs = Picture2->addRow("fs", "Force de serrage", "N");
@@ -60,11 +54,12 @@ statique::statique(QWidget* parent)
                 chooseCollet(i);
         });
     }
-    fa = Picture1->addInput("fa", "Force axiale du serrage sur la pince FA", "N", "1000", kNonNegative);
-    mp = Picture1->addInput("mp", "Coefficient de frottement entre pièce et pince mupce", "", "0.12", kNonNegative);
-    m1 = Picture1->addInput("m1", "Coefficient de frottement entre pince et broche mu1", "", "0.12", kNonNegative);
-    a = Picture1->addInput("a", "Angle sur le corps de la pince A", "°", "15", kColletAngle);
-    b = Picture1->addInput("b", "Angle sur la face avant de la pince B", "°", "0", kColletAngle);
+    const auto& colletRule = colletRules();
+    fa = Picture1->addInput("fa", "Force axiale du serrage sur la pince FA", "N", "1000", colletRule[0]);
+    mp = Picture1->addInput("mp", "Coefficient de frottement entre pièce et pince mupce", "", "0.12", colletRule[1]);
+    m1 = Picture1->addInput("m1", "Coefficient de frottement entre pince et broche mu1", "", "0.12", colletRule[2]);
+    a = Picture1->addInput("a", "Angle sur le corps de la pince A", "°", "15", colletRule[3]);
+    b = Picture1->addInput("b", "Angle sur la face avant de la pince B", "°", "0", colletRule[4]);
     fp = Picture1->addRow("fp", "Force axiale de maintien de la pièce Fpce", "N");
     r = Picture1->addRow("r", "Rapport entre force de serrage et force de maintien", "");
     fr = Picture1->addRow("fr", "Force radiale exercée sur la périphérie de la pièce", "N");
@@ -146,12 +141,13 @@ excentr::excentr(QWidget* parent)
     : shell::ToolWindow(QStringLiteral("excentr"), QStringLiteral("Excentrique"), shell::FormFlag::None, parent)
 {
     Picture2 = new CalcPanel(QStringLiteral("Picture2"), QStringLiteral("Frottements dans un Excentrique"));
-    r1 = Picture2->addInput("r1", "Rayon 1 (r1)", "mm", "8", kPositive);
-    r2 = Picture2->addInput("r2", "Rayon 2 (r2)", "mm", "5", kPositive);
-    re = Picture2->addInput("re", "Excentration (re)", "mm", "7", kNonNegative.emptyMeans(0));
-    mu = Picture2->addInput("mu", "Coefficient de frottement (serrage)", "", "0.12", kNonNegative.emptyMeans(0));
-    mu0 = Picture2->addInput("mu0", "Coefficient de frottement (desserrage)", "", "0.15", kNonNegative.emptyMeans(0));
-    ms = Picture2->addInput("ms", "Couple de serrage", "Nm", "10", kNonNegative.emptyMeans(0));
+    const auto& clampRule = clampRules();
+    r1 = Picture2->addInput("r1", "Rayon 1 (r1)", "mm", "8", clampRule[0]);
+    r2 = Picture2->addInput("r2", "Rayon 2 (r2)", "mm", "5", clampRule[1]);
+    re = Picture2->addInput("re", "Excentration (re)", "mm", "7", clampRule[2]);
+    mu = Picture2->addInput("mu", "Coefficient de frottement (serrage)", "", "0.12", clampRule[3]);
+    mu0 = Picture2->addInput("mu0", "Coefficient de frottement (desserrage)", "", "0.15", clampRule[4]);
+    ms = Picture2->addInput("ms", "Couple de serrage", "Nm", "10", clampRule[5]);
     Command2 = okButton("Command2");
     Picture2->layOut(nullptr, Command2);
     platform::computedBy(Command2, {r1, r2, re, mu, mu0, ms});

@@ -16,13 +16,13 @@ thermo::thermo(QWidget* parent)
     : shell::ToolWindow(QStringLiteral("thermo"), QStringLiteral("Chaleur"), shell::FormFlag::None, parent)
 {
     Picture1 = new CalcPanel(QStringLiteral("Picture1"), QStringLiteral("Réponse indicielle au chauffage"));
-    m = Picture1->addInput("m", "Masse", "Kg", "7.85", kPositive);
-    c = Picture1->addInput("c", "Capacité thermique massique", "J/Kg°K", "460", kPositive);
-    a = Picture1->addInput("a", "Surface d'échange", "m2", "0.006", kPositive);
-    // A power taken out (cooling) keeps its sign, as the temperature change does; none heats
-    // nothing and gives no time constant.
-    pe = Picture1->addInput("pe", "Puissance introduite", "W", "2", kSigned);
-    dt = Picture1->addInput("dt", "Diff. de température relevée dT", "°K", "10", kSigned);
+    const auto& heatingRule = heatingRules();
+    m = Picture1->addInput("m", "Masse", "Kg", "7.85", heatingRule[0]);
+    c = Picture1->addInput("c", "Capacité thermique massique", "J/Kg°K", "460", heatingRule[1]);
+    a = Picture1->addInput("a", "Surface d'échange", "m2", "0.006", heatingRule[2]);
+    // No power heats nothing and gives no time constant.
+    pe = Picture1->addInput("pe", "Puissance introduite", "W", "2", heatingRule[3]);
+    dt = Picture1->addInput("dt", "Diff. de température relevée dT", "°K", "10", heatingRule[4]);
     ct = Picture1->addRow("ct", "Capacité thermique", "J/°K");
     t = Picture1->addRow("t", "Constante de temps thermique Tau", "mn");
     tt = Picture1->addRow("tt", "Temps pour atteindre 95% de Tinfini", "mn");
@@ -31,11 +31,12 @@ thermo::thermo(QWidget* parent)
     Picture1->layOut(new SketchView(heatingSketch()), Command2);
 
     Picture2 = new CalcPanel(QStringLiteral("Picture2"), QStringLiteral("Dilatation linéaire"));
-    l1 = Picture2->addInput("l1", "Longueur l1", "m", "0.1", kPositive);
-    alpha = Picture2->addInput("alpha", "Coefficient de dilatation", "/°K", "0.000012", kSigned);
-    dtl = Picture2->addInput("dtl", "Différence de température", "°K", "10", kSigned);
-    ml = Picture2->addInput("ml", "Masse", "Kg", "1", kPositive);
-    ctm = Picture2->addInput("ctm", "Capacité thermique massique", "J/Kg°K", "460", kPositive);
+    const auto& expansionRule = expansionRules();
+    l1 = Picture2->addInput("l1", "Longueur l1", "m", "0.1", expansionRule[0]);
+    alpha = Picture2->addInput("alpha", "Coefficient de dilatation", "/°K", "0.000012", expansionRule[1]);
+    dtl = Picture2->addInput("dtl", "Différence de température", "°K", "10", expansionRule[2]);
+    ml = Picture2->addInput("ml", "Masse", "Kg", "1", expansionRule[3]);
+    ctm = Picture2->addInput("ctm", "Capacité thermique massique", "J/Kg°K", "460", expansionRule[4]);
     l2 = Picture2->addRow("l2", "Longueur  l2", "m");
     dl = Picture2->addRow("dl", "Allongement dL", "m");
     ctl = Picture2->addRow("ctl", "Capacité thermique", "J/°K");
@@ -44,9 +45,10 @@ thermo::thermo(QWidget* parent)
     Picture2->layOut(new SketchView(expansionSketch()), Command1);
 
     Picture3 = new CalcPanel(QStringLiteral("Picture3"), QStringLiteral("Delta T dans un étranglement hydraulique"));
-    dp = Picture3->addInput("dp", "Différence de pression", "bars", "10", kSigned);
-    d = Picture3->addInput("d", "Densité", "kg/m3", "870", kPositive);
-    cte = Picture3->addInput("cte", "Capacité thermique massique", "J/Kg°K", "1700", kPositive);
+    const auto& throttleRule = throttleRules();
+    dp = Picture3->addInput("dp", "Différence de pression", "bars", "10", throttleRule[0]);
+    d = Picture3->addInput("d", "Densité", "kg/m3", "870", throttleRule[1]);
+    cte = Picture3->addInput("cte", "Capacité thermique massique", "J/Kg°K", "1700", throttleRule[2]);
     // No answer before "Ok": the design's "1" and "460" belong to no input shown.
     ev = Picture3->addRow("ev", "Élévation  de température dans l'étranglement dT", "°K");
     di = Picture3->addRow("di", "Différence de pression nécessaire pour un deltaT de 1°K ", "bars/°K");
@@ -113,11 +115,12 @@ hydro::hydro(QWidget* parent)
     : shell::ToolWindow(QStringLiteral("hydro"), QStringLiteral("Hydraulique"), shell::FormFlag::None, parent)
 {
     Picture1 = new CalcPanel(QStringLiteral("Picture1"), QString());
-    d = Picture1->addInput("d", "Diamètre de distributeur D", "cm", "2.4", kPositive);
-    s = Picture1->addInput("s", "Jeu dans le distributeur s", "µ", "3.5", kPositive);
-    l = Picture1->addInput("l", "Longueur du distributeur l", "cm", "0.2", kPositive);
-    nu = Picture1->addInput("nu", "Viscosité de l'huile", "cSt", "20", kPositive);
-    dp = Picture1->addInput("dp", "Différence de pression P", "bars", "100", kSigned);
+    const auto& leakRule = leakRules();
+    d = Picture1->addInput("d", "Diamètre de distributeur D", "cm", "2.4", leakRule[0]);
+    s = Picture1->addInput("s", "Jeu dans le distributeur s", "µ", "3.5", leakRule[1]);
+    l = Picture1->addInput("l", "Longueur du distributeur l", "cm", "0.2", leakRule[2]);
+    nu = Picture1->addInput("nu", "Viscosité de l'huile", "cSt", "20", leakRule[3]);
+    dp = Picture1->addInput("dp", "Différence de pression P", "bars", "100", leakRule[4]);
     q = Picture1->addRow("q", "Débit de fuite Q", "cm3/mn");
     Command2 = okButton("Command2");
     Picture1->layOut(new SketchView(spoolValveSketch()), Command2);

@@ -1,6 +1,8 @@
 // The heat, hydraulics, statics, clamp and dynamics windows: buttons fill the result boxes in
 // the user's locale, the collet's choice hides the front angle, charts get their series, the
-// spring swings, and the boxes are kept in the settings.
+// spring swings, and the boxes are kept in the settings. Each calculator's boxes are declared
+// with the rules its engine reads them under.
+#include <array>
 #include <map>
 #include <optional>
 #include <string>
@@ -12,6 +14,11 @@
 #include <QTest>
 
 #include "support/gnu_units.h"
+#include "physics/dynamics.h"
+#include "physics/heat.h"
+#include "physics/reels.h"
+#include "physics/statics.h"
+#include "physics/ui/bobines.h"
 #include "physics/ui/calc_panel.h"
 #include "physics/ui/dyna.h"
 #include "physics/ui/register_windows.h"
@@ -20,6 +27,7 @@
 #include "platform/numtext.h"
 #include "platform/textfile.h"
 #include "platform/ui/chart.h"
+#include "platform/ui/declared_inputs.h"
 #include "shell/ui/app_state.h"
 #include "shell/ui/window_registry.h"
 #include "support/test_support.h"
@@ -269,6 +277,56 @@ TEST_F(CalculatorWindowsTest, SpringSwingsFromTheOpening)
     EXPECT_TRUE(QTest::qWaitFor([&] { return w->angle() >= before + 20; }, 10000)) << w->angle();
     w->close();
     EXPECT_FALSE(w->Timer1.isActive());
+}
+
+// A rule written out whole, so that two rules compare as texts and a difference shows.
+std::string declaredRuleText(const platform::InputRule& r)
+{
+    const platform::Domain& d = r.domain;
+    return std::to_string(static_cast<int>(r.kind)) + (d.loOpen ? " (" : " [") + std::to_string(d.lo) + ", " +
+           std::to_string(d.hi) + (d.hiOpen ? ")" : "]") + (d.whole ? " whole" : "") +
+           (r.whenEmpty ? " empty=" + std::to_string(*r.whenEmpty) : "") + (r.blankNotGiven ? " blank" : "");
+}
+
+// Each box, in the order its calculator takes it, is declared with the rule the engine reads
+// that input under.
+template <std::size_t N>
+void expectDeclaredWithRules(const std::array<QLineEdit*, N>& boxes, const std::array<platform::InputRule, N>& rules)
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        SCOPED_TRACE(boxes[i]->objectName().toStdString() + " " + std::to_string(i));
+        const platform::InputDeclaration* declared = platform::declarationOf(boxes[i]);
+        ASSERT_NE(declared, nullptr);
+        EXPECT_EQ(declaredRuleText(declared->rule()), declaredRuleText(rules[i]));
+    }
+}
+
+TEST_F(CalculatorWindowsTest, BoxesDeclaredWithTheRulesTheirEngineReads)
+{
+    auto* heat = open<thermo>();
+    expectDeclaredWithRules<5>({heat->m, heat->c, heat->a, heat->pe, heat->dt}, heatingRules());
+    expectDeclaredWithRules<5>({heat->l1, heat->alpha, heat->dtl, heat->ml, heat->ctm}, expansionRules());
+    expectDeclaredWithRules<3>({heat->dp, heat->d, heat->cte}, throttleRules());
+    heat->close();
+    auto* valve = open<hydro>();
+    expectDeclaredWithRules<5>({valve->d, valve->s, valve->l, valve->nu, valve->dp}, leakRules());
+    valve->close();
+    auto* statics = open<statique>();
+    expectDeclaredWithRules<6>({statics->pv, statics->dv, statics->mf, statics->da, statics->ma, statics->mt},
+                               boltRules());
+    expectDeclaredWithRules<5>({statics->fa, statics->mp, statics->m1, statics->a, statics->b}, colletRules());
+    statics->close();
+    auto* clamp = open<excentr>();
+    expectDeclaredWithRules<6>({clamp->r1, clamp->r2, clamp->re, clamp->mu, clamp->mu0, clamp->ms}, clampRules());
+    clamp->close();
+    auto* dynamics = open<dyna>();
+    expectDeclaredWithRules<4>({dynamics->e[0], dynamics->e[1], dynamics->e[2], dynamics->e[3]}, cylinderRules());
+    expectDeclaredWithRules<3>({dynamics->e[4], dynamics->e[5], dynamics->e[6]}, centrifugalRules());
+    expectDeclaredWithRules<5>({dynamics->k, dynamics->m, dynamics->f, dynamics->d, dynamics->dt}, springRules());
+    dynamics->close();
+    auto* reel = open<bobines>();
+    expectDeclaredWithRules<5>({reel->de, reel->di, reel->l, reel->dt, reel->ls}, reelRules());
+    reel->close();
 }
 
 TEST_F(CalculatorWindowsTest, LauncherOpensTheEightWindows)
