@@ -398,6 +398,7 @@ void prepare_form(QWidget* window)
         order_tabs_by_position(window);
     pass_tab_on(window);
 
+    set_window_langue(window);
     if (langue() != 0)
         translate_form(window);
     // Answers restored from the settings hold the words of the language they were written in.

@@ -4,10 +4,14 @@
 // language it opened in, for what it writes afterwards too.
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 
 #include "calculator/ui/calendar_pages.h"
+#include "games/ui/sudoku_window.h"
+#include "physics/ui/ftpe.h"
+#include "shell/ui/window_registry.h"
 #include "whole_program.h"
 
 namespace {
@@ -92,6 +96,42 @@ TEST_F(WholeProgram, DatesThatDoNotReadHaveNoWeekdayAfterASwitch)
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->d->text(), QStringLiteral("abc"));
     EXPECT_TRUE(p->jr->text().isEmpty()) << p->jr->text().toStdString();
+}
+
+// A window open at a switch keeps the language it opened in (its captions are not translated
+// again), for what it writes afterwards too: the periodic table's element names, which the main
+// window's arrays now give in German, and the Sudoku's level. Opened again, it shows the new one.
+TEST_F(WholeProgram, WindowsOpenAtASwitchKeepTheirLanguage)
+{
+    start(0);
+    QPointer<physics::ftpe> table = qobject_cast<physics::ftpe*>(shell::show_window(QStringLiteral("ftpe")));
+    QPointer<games::SudokuWindow> sudoku = qobject_cast<games::SudokuWindow*>(shell::show_window(QStringLiteral("sudoku")));
+    ASSERT_TRUE(table && sudoku);
+    switchLanguage(2);
+    ASSERT_TRUE(table && sudoku);
+    table->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(table));
+    QTest::mouseClick(table->le[7], Qt::LeftButton);
+    EXPECT_EQ(table->nce->text().toStdString(), "Oxygène");
+    EXPECT_EQ(table->le[0]->toolTip().toStdString(), "Hydrogène");
+    ASSERT_GT(table->vel->count(), 1);
+    EXPECT_EQ(table->vel->item(0)->text().toStdString(), "Nom");
+    EXPECT_EQ(table->vel->item(1)->text().toStdString(), "Abondance de l'élément (air)");
+    sudoku->cj->click();
+    EXPECT_EQ(sudoku->cj->text().toStdString(), "Level 2");
+
+    table->close();
+    sudoku->close();
+    QApplication::processEvents();
+    sudoku = qobject_cast<games::SudokuWindow*>(shell::show_window(QStringLiteral("sudoku")));
+    table = qobject_cast<physics::ftpe*>(shell::show_window(QStringLiteral("ftpe")));
+    ASSERT_TRUE(table && sudoku);
+    table->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(table));
+    QTest::mouseClick(table->le[7], Qt::LeftButton);
+    EXPECT_EQ(table->nce->text().toStdString(), "Sauerstoff");
+    EXPECT_EQ(table->vel->item(0)->text().toStdString(), "Name");
+    EXPECT_EQ(sudoku->cj->text().toStdString(), "Stufe 1");
 }
 
 }  // namespace
