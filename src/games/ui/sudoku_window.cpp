@@ -119,9 +119,10 @@ SudokuWindow::SudokuWindow(const QString& name, QString twin, int gridWidthTwips
     Command4 = button(this, "Command4", name == QLatin1String("sudoku1") ? QStringLiteral("Avec listes")
                                                                         : QStringLiteral("Sans listes"),
                       left, 2130);
-    essais = new QLineEdit(QStringLiteral("You win !"), this);
+    essais = new QLineEdit(this);
     essais->setObjectName("essais");
     essais->setReadOnly(true);
+    essais->setProperty("norestore", true);  // the check writes it, in the window's language
     essais->setAlignment(Qt::AlignCenter);
     essais->setFont(boldFont(essais));
     platform::setGeometryTwips(essais, left, 2850, 1620, 405);

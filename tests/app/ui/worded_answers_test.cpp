@@ -5,17 +5,26 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include "calculator/ui/calendar_pages.h"
 #include "games/ui/sudoku_window.h"
 #include "physics/ui/ftpe.h"
+#include "platform/textfile.h"
+#include "platform/ui/declared_inputs.h"
+#include "shell/ui/forms.h"
 #include "shell/ui/window_registry.h"
 #include "whole_program.h"
 
 namespace {
 
+using wholeprogram::closesItsWindow;
+using wholeprogram::closeToolWindows;
+using wholeprogram::exercise;
+using wholeprogram::ModalCloser;
 using wholeprogram::pickLanguageWhenShown;
 using wholeprogram::WholeProgram;
 
@@ -132,6 +141,164 @@ TEST_F(WholeProgram, WindowsOpenAtASwitchKeepTheirLanguage)
     EXPECT_EQ(table->nce->text().toStdString(), "Sauerstoff");
     EXPECT_EQ(table->vel->item(0)->text().toStdString(), "Name");
     EXPECT_EQ(sudoku->cj->text().toStdString(), "Stufe 1");
+}
+// The French words of the shipped table that German writes otherwise, and the German words.
+struct Words {
+    QSet<QString> frenchOnly;
+    QSet<QString> german;
+};
+
+Words frenchAgainstGerman()
+{
+    Words out;
+    const auto lines = platform::readTextLines(TOOLBOX_DATA_DIR "/translate.txt");
+    if (!lines)
+        return out;
+    for (std::size_t i = 1; i < lines->size(); ++i) {
+        const QStringList f = QString::fromStdString((*lines)[i]).split(QLatin1Char('\t'));
+        const QString french = f.value(0).trimmed(), german = f.value(2).trimmed();
+        out.german.insert(german);
+        if (!german.isEmpty() && german != french)
+            out.frenchOnly.insert(french);
+    }
+    for (const QString& g : out.german)
+        out.frenchOnly.remove(g);
+    return out;
+}
+
+// The French words an answer holds: its whole text, the text without its numbers ("Factorisation
+// de 389"), or the letters written against a number ("1j 7:15:0").
+QStringList frenchWordsIn(const QString& text, const Words& words)
+{
+    static const QRegularExpression number(QStringLiteral(R"(\d+(?:[.,]\d+)?(?:E[-+]?\d+)?)"));
+    static const QRegularExpression unit(QStringLiteral(R"(\d(\p{L}+)\b)"));
+    QStringList out;
+    QString words_ = text;
+    words_.replace(number, QStringLiteral(" "));
+    for (const QString& t : {text.trimmed(), words_.simplified()})
+        if (words.frenchOnly.contains(t) && !out.contains(t))
+            out << t;
+    for (auto m = unit.globalMatch(text); m.hasNext();)
+        if (const QString u = m.next().captured(1); words.frenchOnly.contains(u))
+            out << u;
+    return out;
+}
+
+// The answers a window shows: boxes, lists and labels, but inputs and those that show data
+// ("non", "notrad").
+QStringList answersShown(QWidget* window)
+{
+    QStringList out;
+    for (QWidget* c : window->findChildren<QWidget*>()) {
+        if (c->objectName().startsWith(QLatin1String("qt_")) || c->property("tag").toString() == QLatin1String("non") ||
+            c->property("notrad").toBool() || platform::declarationOf(c))
+            continue;
+        const QString name = window->objectName() + QLatin1Char('.') + shell::control_key(c) + QLatin1String(": ");
+        if (auto* e = qobject_cast<QLineEdit*>(c))
+            out << name + e->text();
+        else if (auto* l = qobject_cast<QLabel*>(c))
+            out << name + l->text();
+        else if (auto* t = qobject_cast<QPlainTextEdit*>(c))
+            out << name + t->toPlainText();
+        else if (auto* list = qobject_cast<QListWidget*>(c))
+            for (int i = 0; i < list->count(); ++i)
+                out << name + list->item(i)->text();
+    }
+    return out;
+}
+
+// The main window's boxes that hold inputs, each with its text (not the keypad's readout, which
+// every load of the window sets to 0).
+QMap<QString, QString> mainWindowInputs()
+{
+    QMap<QString, QString> out;
+    for (QLineEdit* e : shell::Calculator::instance()->findChildren<QLineEdit*>())
+        if (const auto* d = platform::declarationOf(e); d && !d->answeredInItself())
+            out.insert(shell::control_key(e), e->text());
+    return out;
+}
+
+// Every window the launcher opens and the main window's pages, worked control by control in
+// French and closed (their boxes stored); then German chosen with the flag button. The main
+// window, made again, and every window opened again show no French word that German writes
+// otherwise, and the main window's inputs are as the user left them.
+TEST_F(WholeProgram, NoAnswerKeepsTheWordsOfTheLanguageBefore)
+{
+    const Words words = frenchAgainstGerman();
+    ASSERT_TRUE(words.frenchOnly.contains(QStringLiteral("Mardi")));
+    ASSERT_TRUE(words.frenchOnly.contains(QStringLiteral("j")));
+    auto closer = std::make_optional<ModalCloser>();  // not while the chooser shows
+    shell::Calculator::set_colour_dialog([](QWidget*, const QColor&) { return std::optional<QColor>(); });
+    shell::Calculator* main = start(0);
+    main->switch_size();
+    const auto frameExit = [main](const QAbstractButton* b) {
+        return b == main->off || b == main->ln || b->objectName() == QLatin1String("curr3") ||
+               std::find(main->cjeux.begin(), main->cjeux.end(), b) != main->cjeux.end();
+    };
+    exercise(main, frameExit);
+    closeToolWindows();
+    const QStringList names = shell::registered_windows();
+    for (const QString& name : names) {
+        if (name == QLatin1String("Prem"))  // its flags switch the language
+            continue;
+        QPointer<shell::ToolWindow> w = shell::show_window(name);
+        ASSERT_FALSE(w.isNull()) << name.toStdString();
+        QApplication::processEvents();
+        exercise(w, [](const QAbstractButton* b) {
+            return closesItsWindow(b) || b->text().trimmed() == QLatin1String("OFF");
+        });
+        if (w)
+            w->close();
+        closeToolWindows();
+    }
+    calculator::CalendarPages* p = calendarPages();
+    ASSERT_NE(p, nullptr);
+    // The words of page 3 among them, whatever the clicks left there.
+    p->d->setText(QStringLiteral("02/01/2024"));
+    p->Command1->click();
+    p->cd1->setText(QStringLiteral("10:30:00"));
+    p->cd2->setText(QStringLiteral("20:45:00"));
+    ASSERT_EQ(p->jr->text(), QStringLiteral("Mardi"));
+    ASSERT_EQ(p->cdr->text(), QStringLiteral("1j 7:15:0"));
+    const QMap<QString, QString> inputs = mainWindowInputs();
+
+    closer.reset();
+    switchLanguage(2);
+    closer.emplace();
+    const QMap<QString, QString> after = mainWindowInputs();
+    for (auto it = inputs.begin(); it != inputs.end(); ++it)
+        EXPECT_EQ(after.value(it.key()).toStdString(), it.value().toStdString()) << it.key().toStdString();
+    QStringList french;
+    const auto look = [&](QWidget* w) {
+        for (const QString& answer : answersShown(w)) {
+            const QStringList found = frenchWordsIn(answer.section(QStringLiteral(": "), 1), words);
+            if (!found.isEmpty())
+                french << answer + QLatin1String("  (") + found.join(QLatin1String(", ")) + QLatin1Char(')');
+        }
+    };
+    main = shell::Calculator::instance();
+    main->switch_size();
+    for (int top = 0; top < 4; ++top) {
+        main->show_top_page(top);
+        QApplication::processEvents();
+        look(main);
+    }
+    for (const QString& name : names) {
+        // The translation editor lists the French texts themselves.
+        if (name == QLatin1String("Prem") || name == QLatin1String("ztrad"))
+            continue;
+        QPointer<shell::ToolWindow> w = shell::show_window(name);
+        ASSERT_FALSE(w.isNull()) << name.toStdString();
+        QApplication::processEvents();
+        // The windows the program leaves untranslated show French by design.
+        if (w && !w->formFlags().testFlag(shell::FormFlag::NoPrepare))
+            look(w);
+        if (w)
+            w->close();
+        closeToolWindows();
+    }
+    french.removeDuplicates();
+    EXPECT_TRUE(french.isEmpty()) << french.join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace
