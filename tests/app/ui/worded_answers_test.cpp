@@ -142,58 +142,66 @@ TEST_F(WholeProgram, WindowsOpenAtASwitchKeepTheirLanguage)
     EXPECT_EQ(table->vel->item(0)->text().toStdString(), "Name");
     EXPECT_EQ(sudoku->cj->text().toStdString(), "Stufe 1");
 }
-// The French words of the shipped table that German writes otherwise, and the German words.
-struct Words {
-    QSet<QString> frenchOnly;
-    QSet<QString> german;
-};
-
-Words frenchAgainstGerman()
+// The texts of column `from` of the shipped table that column `to` writes otherwise and that are
+// no text of `to` either: words a window in language `to` does not show.
+QSet<QString> wordsOnlyIn(int from, int to)
 {
-    Words out;
+    QSet<QString> only, other;
     const auto lines = platform::readTextLines(TOOLBOX_DATA_DIR "/translate.txt");
     if (!lines)
-        return out;
+        return only;
     for (std::size_t i = 1; i < lines->size(); ++i) {
         const QStringList f = QString::fromStdString((*lines)[i]).split(QLatin1Char('\t'));
-        const QString french = f.value(0).trimmed(), german = f.value(2).trimmed();
-        out.german.insert(german);
-        if (!german.isEmpty() && german != french)
-            out.frenchOnly.insert(french);
+        const QString mine = f.value(from).trimmed(), theirs = f.value(to).trimmed();
+        other.insert(theirs);
+        if (!mine.isEmpty() && !theirs.isEmpty() && mine != theirs)
+            only.insert(mine);
     }
-    for (const QString& g : out.german)
-        out.frenchOnly.remove(g);
-    return out;
+    return only.subtract(other);
 }
 
-// The French words an answer holds: its whole text, the text without its numbers ("Factorisation
-// de 389"), or the letters written against a number ("1j 7:15:0").
-QStringList frenchWordsIn(const QString& text, const Words& words)
+// The words of `only` a text holds: the whole text, the text without its numbers ("Factorisation
+// de 389"), or letters written against a number ("1j 7:15:0").
+QStringList wordsIn(const QString& text, const QSet<QString>& only)
 {
     static const QRegularExpression number(QStringLiteral(R"(\d+(?:[.,]\d+)?(?:E[-+]?\d+)?)"));
     static const QRegularExpression unit(QStringLiteral(R"(\d(\p{L}+)\b)"));
     QStringList out;
-    QString words_ = text;
-    words_.replace(number, QStringLiteral(" "));
-    for (const QString& t : {text.trimmed(), words_.simplified()})
-        if (words.frenchOnly.contains(t) && !out.contains(t))
+    QString words = text;
+    words.replace(number, QStringLiteral(" "));
+    // A letter alone is no word (the cryptogram's letters).
+    for (const QString& t : {text.trimmed(), words.simplified()})
+        if (t.size() > 1 && only.contains(t) && !out.contains(t))
             out << t;
     for (auto m = unit.globalMatch(text); m.hasNext();)
-        if (const QString u = m.next().captured(1); words.frenchOnly.contains(u))
+        if (const QString u = m.next().captured(1); only.contains(u))
             out << u;
     return out;
 }
 
-// The answers a window shows: boxes, lists and labels, but inputs and those that show data
-// ("non", "notrad").
-QStringList answersShown(QWidget* window)
+// "window.control: text" for every text of the window that the user reads: its caption, and the
+// texts, tooltips and entries of its controls; with `answersOnly`, the texts of boxes, lists and
+// labels that are neither inputs nor data ("non", "notrad").
+QStringList textsOf(QWidget* window, bool answersOnly)
 {
     QStringList out;
+    if (!answersOnly)
+        out << window->objectName() + QLatin1String(".caption: ") + window->windowTitle();
     for (QWidget* c : window->findChildren<QWidget*>()) {
-        if (c->objectName().startsWith(QLatin1String("qt_")) || c->property("tag").toString() == QLatin1String("non") ||
-            c->property("notrad").toBool() || platform::declarationOf(c))
+        if (c->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        if (answersOnly && (c->property("tag").toString() == QLatin1String("non") || c->property("notrad").toBool() ||
+                            platform::declarationOf(c)))
             continue;
         const QString name = window->objectName() + QLatin1Char('.') + shell::control_key(c) + QLatin1String(": ");
+        if (!answersOnly) {
+            out << name + c->toolTip();
+            if (auto* b = qobject_cast<QAbstractButton*>(c))
+                out << name + b->text();
+            else if (auto* combo = qobject_cast<QComboBox*>(c))
+                for (int i = 0; i < combo->count(); ++i)
+                    out << name + combo->itemText(i);
+        }
         if (auto* e = qobject_cast<QLineEdit*>(c))
             out << name + e->text();
         else if (auto* l = qobject_cast<QLabel*>(c))
@@ -204,6 +212,16 @@ QStringList answersShown(QWidget* window)
             for (int i = 0; i < list->count(); ++i)
                 out << name + list->item(i)->text();
     }
+    return out;
+}
+
+// The texts of `texts` ("where: text") holding words of `only`, each with those words.
+QStringList holding(const QStringList& texts, const QSet<QString>& only)
+{
+    QStringList out;
+    for (const QString& t : texts)
+        if (const QStringList found = wordsIn(t.section(QStringLiteral(": "), 1), only); !found.isEmpty())
+            out << t + QLatin1String("  (") + found.join(QLatin1String(", ")) + QLatin1Char(')');
     return out;
 }
 
@@ -224,9 +242,9 @@ QMap<QString, QString> mainWindowInputs()
 // otherwise, and the main window's inputs are as the user left them.
 TEST_F(WholeProgram, NoAnswerKeepsTheWordsOfTheLanguageBefore)
 {
-    const Words words = frenchAgainstGerman();
-    ASSERT_TRUE(words.frenchOnly.contains(QStringLiteral("Mardi")));
-    ASSERT_TRUE(words.frenchOnly.contains(QStringLiteral("j")));
+    const QSet<QString> frenchOnly = wordsOnlyIn(0, 2);
+    ASSERT_TRUE(frenchOnly.contains(QStringLiteral("Mardi")));
+    ASSERT_TRUE(frenchOnly.contains(QStringLiteral("j")));
     auto closer = std::make_optional<ModalCloser>();  // not while the chooser shows
     shell::Calculator::set_colour_dialog([](QWidget*, const QColor&) { return std::optional<QColor>(); });
     shell::Calculator* main = start(0);
@@ -269,13 +287,7 @@ TEST_F(WholeProgram, NoAnswerKeepsTheWordsOfTheLanguageBefore)
     for (auto it = inputs.begin(); it != inputs.end(); ++it)
         EXPECT_EQ(after.value(it.key()).toStdString(), it.value().toStdString()) << it.key().toStdString();
     QStringList french;
-    const auto look = [&](QWidget* w) {
-        for (const QString& answer : answersShown(w)) {
-            const QStringList found = frenchWordsIn(answer.section(QStringLiteral(": "), 1), words);
-            if (!found.isEmpty())
-                french << answer + QLatin1String("  (") + found.join(QLatin1String(", ")) + QLatin1Char(')');
-        }
-    };
+    const auto look = [&](QWidget* w) { french << holding(textsOf(w, true), frenchOnly); };
     main = shell::Calculator::instance();
     main->switch_size();
     for (int top = 0; top < 4; ++top) {
@@ -299,6 +311,41 @@ TEST_F(WholeProgram, NoAnswerKeepsTheWordsOfTheLanguageBefore)
     }
     french.removeDuplicates();
     EXPECT_TRUE(french.isEmpty()) << french.join(QLatin1Char('\n')).toStdString();
+}
+
+// Every window the launcher opens, open in French while German is chosen with the flag button,
+// then worked control by control: it shows no German word, neither in its captions nor in
+// what it writes after the switch.
+TEST_F(WholeProgram, NoWindowOpenAtASwitchWritesTheNewLanguage)
+{
+    const QSet<QString> germanOnly = wordsOnlyIn(2, 0);
+    ASSERT_TRUE(germanOnly.contains(QStringLiteral("Dienstag")));
+    start(0);
+    QList<QPointer<shell::ToolWindow>> open;
+    // Not the chooser, whose flags switch the language, nor the translation editor, which shows
+    // the table's columns.
+    for (const QString& name : shell::registered_windows())
+        if (name != QLatin1String("Prem") && name != QLatin1String("ztrad"))
+            open << shell::show_window(name);
+    QApplication::processEvents();
+    switchLanguage(2);
+    const ModalCloser closer;
+    QStringList german;
+    for (const QPointer<shell::ToolWindow>& w : open) {
+        if (!w)
+            continue;
+        SCOPED_TRACE(w->objectName().toStdString());
+        w->activateWindow();
+        QApplication::processEvents();
+        exercise(w, [](const QAbstractButton* b) { return closesItsWindow(b) || b->text().trimmed() == QLatin1String("OFF"); });
+        if (w)
+            german << holding(textsOf(w, false), germanOnly);
+        if (w)
+            w->close();
+        QApplication::processEvents();
+    }
+    german.removeDuplicates();
+    EXPECT_TRUE(german.isEmpty()) << german.join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace
