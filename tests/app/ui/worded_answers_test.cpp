@@ -19,7 +19,7 @@
 #include "shell/ui/window_registry.h"
 #include "whole_program.h"
 
-namespace {
+namespace worded_answers_test {
 
 using wholeprogram::closesItsWindow;
 using wholeprogram::closeToolWindows;
@@ -348,4 +348,4 @@ TEST_F(WholeProgram, NoWindowOpenAtASwitchWritesTheNewLanguage)
     EXPECT_TRUE(german.isEmpty()) << german.join(QLatin1Char('\n')).toStdString();
 }
 
-}  // namespace
+}  // namespace worded_answers_test
