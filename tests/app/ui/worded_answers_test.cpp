@@ -262,9 +262,7 @@ TEST_F(WholeProgram, NoAnswerKeepsTheWordsOfTheLanguageBefore)
         QPointer<shell::ToolWindow> w = shell::show_window(name);
         ASSERT_FALSE(w.isNull()) << name.toStdString();
         QApplication::processEvents();
-        exercise(w, [](const QAbstractButton* b) {
-            return closesItsWindow(b) || b->text().trimmed() == QLatin1String("OFF");
-        });
+        exercise(w, closesItsWindow);
         if (w)
             w->close();
         closeToolWindows();
@@ -337,7 +335,7 @@ TEST_F(WholeProgram, NoWindowOpenAtASwitchWritesTheNewLanguage)
         SCOPED_TRACE(w->objectName().toStdString());
         w->activateWindow();
         QApplication::processEvents();
-        exercise(w, [](const QAbstractButton* b) { return closesItsWindow(b) || b->text().trimmed() == QLatin1String("OFF"); });
+        exercise(w, closesItsWindow);  // the window's captions are French: "OFF"
         if (w)
             german << holding(textsOf(w, false), germanOnly);
         if (w)
