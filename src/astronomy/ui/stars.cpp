@@ -132,8 +132,8 @@ void stars::load()
     const std::filesystem::path folder = QDir(shell::app_path()).filesystemAbsolutePath();
     map.readStarsFile(folder / "stars.txt", labelNumber(lm));
     map.readSegmentsFile(folder / "bound.dat");
-    panels[0]->setText(shell::traduit(QStringLiteral("Utiliser les flèches pour parcourir l'Univers")));
-    panels[3]->setText(shell::traduit(QStringLiteral("Sun")));
+    panels[0]->setText(shell::traduit(this, QStringLiteral("Utiliser les flèches pour parcourir l'Univers")));
+    panels[3]->setText(shell::traduit(this, QStringLiteral("Sun")));
 }
 
 void stars::resizeEvent(QResizeEvent* event)

@@ -220,7 +220,7 @@ void bio::draw()
     }
     const char* const names[] = {"Physique", "Emotion", "Intellect", "Moyenne"};
     for (int k = 0; k < 4; ++k)
-        ch1->setColumnLabel(k + 1, shell::traduit(QString::fromUtf8(names[k])));
+        ch1->setColumnLabel(k + 1, shell::traduit(this, QString::fromUtf8(names[k])));
     ch1->setRepaint(true);
 }
 

@@ -181,6 +181,10 @@ void CalendarPages::buildDatesPage(QWidget* page)
     platform::declareText(cd1, InputKind::Date, dateTime)->samples(QStringLiteral("10:30:00"), QStringLiteral("25/12/2024 10:00:00"));
     platform::declareText(cd2, InputKind::Date, dateTime)->samples(QStringLiteral("20:45:00"), QStringLiteral("24/12/2024 12:30:00"));
     platform::declareAnswerBoxes({jr, ccdg, ccdj, ccdr, cdr});
+    // The weekday and the "j" of the days are words of the language shown. (The Republican
+    // months of ccdr are names alike in every language.)
+    platform::declareWordedAnswers({jr}, [this] { weekdayOfDate(); });
+    platform::declareWordedAnswers({cdr}, [this] { dateTimeResult(); });
 
     connect(Command1, &QPushButton::clicked, this, &CalendarPages::Command1_Click);
     connect(Command46, &QPushButton::clicked, this, &CalendarPages::Command46_Click);
@@ -278,6 +282,16 @@ void CalendarPages::analyse(const Ymd& date, bool weekAndYear)
         lu[k]->setVisible(k == phase);
     setEntry(entryFromYmd(date));
     convert(0);
+}
+
+void CalendarPages::weekdayOfDate()
+{
+    const auto typed = platform::readTextInput(d);
+    const auto date = typed ? parseDate(typed->toStdString()) : std::nullopt;
+    if (date)
+        jr->setText(shell::traduit(fromUtf8(weekdayName(serialFromGregorian(*date)))));
+    else
+        platform::clearAnswers({jr});
 }
 
 void CalendarPages::Command46_Click()

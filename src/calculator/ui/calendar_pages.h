@@ -76,6 +76,8 @@ public:
 
 private:
     void analyse(const Ymd& date, bool weekAndYear);
+    // jr: the weekday of the date in d.
+    void weekdayOfDate();
     void clearDateAnalysis(std::initializer_list<QLineEdit*> more);
     void buildDatesPage(QWidget* page);
     void buildTimePage(QWidget* page);

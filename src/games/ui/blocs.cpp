@@ -141,7 +141,7 @@ void blocs::New_Game()
     m_game.newGame();
     tmrFall->setInterval(FallingBlocks::kFallTableMs[std::clamp(m_game.level, 1, 9)]);
     tmrFall->setEnabled(true);
-    cmdPause->setText(shell::traduit(QStringLiteral("Pause")));
+    cmdPause->setText(shell::traduit(this, QStringLiteral("Pause")));
     tmrAnimate_Ending->setEnabled(false);
     afterMove();
 }
@@ -187,7 +187,7 @@ void blocs::pauseOrContinue()
 {
     const bool running = tmrFall->isEnabled();
     tmrFall->setEnabled(!running);
-    cmdPause->setText(running ? shell::traduit(QStringLiteral("Continuer")) : shell::traduit(QStringLiteral("Pause")));
+    cmdPause->setText(running ? shell::traduit(this, QStringLiteral("Continuer")) : shell::traduit(this, QStringLiteral("Pause")));
 }
 
 void blocs::boardMouseMove(double x)

@@ -225,7 +225,7 @@ cit::cit(std::function<QDateTime()> now, QWidget* parent)
 
 QString cit::fileName() const
 {
-    return QString::fromStdString(QuotationFile::path_for(shell::app_path().toStdString(), shell::langue()).string());
+    return QString::fromStdString(QuotationFile::path_for(shell::app_path().toStdString(), shell::window_langue(this)).string());
 }
 
 void cit::charge()

@@ -284,7 +284,7 @@ void jeux1::setUpOrbit()
     frame1->cls();
     tr_->show();
     sat1->show();
-    Label1->setText(shell::traduit(QString::fromUtf8(kSatelliteText)));
+    Label1->setText(shell::traduit(this, QString::fromUtf8(kSatelliteText)));
     Timer1->setInterval(10);
     orbit = make_orbit(frame1->scaleWidth(), frame1->scaleHeight(), m_source->draw());
     answer = {orbit.sunX, orbit.sunY};
@@ -306,7 +306,7 @@ void jeux1::trace()
 
 void jeux1::setUpBarycentre()
 {
-    Label1->setText(shell::traduit(QString::fromUtf8(kBarycentreText)));
+    Label1->setText(shell::traduit(this, QString::fromUtf8(kBarycentreText)));
     const Barycentre b = make_barycentre(frame1->scaleWidth(), frame1->scaleHeight(), m_source->draw());
     for (std::size_t i = 0; i < 5; ++i) {
         centreShape(i + 1, b.points[i]);
@@ -318,7 +318,7 @@ void jeux1::setUpBarycentre()
 
 void jeux1::setUpHomothety()
 {
-    Label1->setText(shell::traduit(QString::fromUtf8(kHomothetyText)));
+    Label1->setText(shell::traduit(this, QString::fromUtf8(kHomothetyText)));
     const Homothety hm = make_homothety(frame1->scaleWidth(), frame1->scaleHeight(), m_source->draw());
     for (std::size_t i = 0; i < 5; ++i) {
         const std::size_t j = (i + 1) % 5;
@@ -353,7 +353,7 @@ void jeux1::setUpCubic()
         setBoxColour(box(i), kBoxColour);
     }
     m_settingUp = false;
-    Label1->setText(shell::traduit(QString::fromUtf8(kCubicText)));
+    Label1->setText(shell::traduit(this, QString::fromUtf8(kCubicText)));
     cubic = make_cubic(m_source->draw());
     for (double px = 0; px <= w; px += 10)
         frame1->point(px, cubic_y(cubic.at(cubic_x(px, w)), h), kGreen);

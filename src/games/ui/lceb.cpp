@@ -312,7 +312,7 @@ void lceb::evaluate_expression()
 
 void lceb::factorise()
 {
-    std::string text = "\r\n" + shell::traduit(QStringLiteral("Factorisation de")).toStdString() + " " +
+    std::string text = "\r\n" + shell::traduit(this, QStringLiteral("Factorisation de")).toStdString() + " " +
                        ht->text().toStdString();
     // A plain number is taken as typed, all its digits; a formula as the evaluator gives it.
     std::optional<double> n;

@@ -98,7 +98,10 @@ private:
     const SudokuWindow* m_window;
 };
 
-QString levelText(int level) { return shell::traduit(QStringLiteral("Level")) + QLatin1Char(' ') + QString::number(level); }
+QString levelText(const QWidget* window, int level)
+{
+    return shell::traduit(window, QStringLiteral("Level")) + QLatin1Char(' ') + QString::number(level);
+}
 
 }  // namespace
 
@@ -108,7 +111,7 @@ SudokuWindow::SudokuWindow(const QString& name, QString twin, int gridWidthTwips
     const int left = gridWidthTwips + 225;
     platform::setGeometryTwips(this, 0, 0, left + 1740, 4800);
     Command5 = button(this, "Command5", QStringLiteral("Nouvelle grille"), left, 210);
-    cj = button(this, "cj", levelText(1), left, 690);
+    cj = button(this, "cj", levelText(this, 1), left, 690);
     cj->setProperty("tag", QStringLiteral("1"));
     cj->setProperty("notrad", true);  // its text is translated as it is written
     Command1 = button(this, "Command1", QStringLiteral("Effacer"), left, 1170);
@@ -116,9 +119,10 @@ SudokuWindow::SudokuWindow(const QString& name, QString twin, int gridWidthTwips
     Command4 = button(this, "Command4", name == QLatin1String("sudoku1") ? QStringLiteral("Avec listes")
                                                                         : QStringLiteral("Sans listes"),
                       left, 2130);
-    essais = new QLineEdit(QStringLiteral("You win !"), this);
+    essais = new QLineEdit(this);
     essais->setObjectName("essais");
     essais->setReadOnly(true);
+    essais->setProperty("norestore", true);  // the check writes it, in the window's language
     essais->setAlignment(Qt::AlignCenter);
     essais->setFont(boldFont(essais));
     platform::setGeometryTwips(essais, left, 2850, 1620, 405);
@@ -140,7 +144,7 @@ void SudokuWindow::load()
 {
     m_level = 1;
     cj->setProperty("tag", QStringLiteral("1"));
-    cj->setText(levelText(1));
+    cj->setText(levelText(this, 1));
     Randomize();
     new_puzzle();
     new SudokuBoxLines(this);
@@ -182,7 +186,7 @@ void SudokuWindow::next_level()
 {
     m_level = m_level >= 4 ? 1 : m_level + 1;
     cj->setProperty("tag", QString::number(m_level));
-    cj->setText(levelText(m_level));
+    cj->setText(levelText(this, m_level));
 }
 
 void SudokuWindow::show_twin()
@@ -215,7 +219,7 @@ void SudokuWindow::comp_sj()
 {
     const bool won = sudoku_solved(m_grille, m_puzzle);
     if (won)
-        essais->setText(shell::traduit(QStringLiteral("You win !")));
+        essais->setText(shell::traduit(this, QStringLiteral("You win !")));
     essais->setVisible(won);
 }
 

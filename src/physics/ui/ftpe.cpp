@@ -279,7 +279,8 @@ void ftpe::refreshCells()
         const int w = fe[i]->width();
         ne[i]->setGeometry(1, 14, w - 2, 22);
         lm[i]->setGeometry(1, 36, w - 2, 14);
-        const QString name = qs(t.elem_noms[i]);
+        // In the window's language, which the shared arrays follow no longer after a switch.
+        const QString name = shell::traduit(this, qs(calculator::element_name_fr(e)));
         for (QWidget* c : {static_cast<QWidget*>(fe[i]), static_cast<QWidget*>(le[i]), static_cast<QWidget*>(ne[i]),
                            static_cast<QWidget*>(lm[i])})
             c->setToolTip(name);
@@ -307,12 +308,12 @@ void ftpe::rempl(int e)
         vel->clear();
         vev->clear();
         veu->clear();
-        vel->addItem(shell::traduit(QStringLiteral("Nom")));
+        vel->addItem(shell::traduit(this, QStringLiteral("Nom")));
         vev->addItem(name);
         veu->addItem(QString());
         for (int p = 1; p <= calculator::kPropertyCount; ++p) {
             const auto pi = static_cast<std::size_t>(p);
-            vel->addItem(qs(t.prop_noms[pi]));
+            vel->addItem(shell::traduit(this, qs(calculator::property_name_fr(p))));
             vev->addItem(qs(t.prop_valeurs[pi][i]));
             veu->addItem(qs(t.prop_remarques[pi][i]));
         }

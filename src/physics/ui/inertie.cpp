@@ -46,7 +46,6 @@ QLineEdit* box(const QString& name, int index = -1)
     return b;
 }
 
-QString translated(const char* text) { return shell::traduit(QString::fromUtf8(text)); }
 
 }  // namespace
 
@@ -159,8 +158,8 @@ void inertie::selectShape(int k)
     const auto inputs = sectionInputs(k);
     for (std::size_t i = 0; i < 4; ++i) {
         const bool used = *inputs[i].caption != '\0';
-        l[i]->setText(used ? translated(inputs[i].caption) : QString());
-        u[i]->setText(used ? translated(inputs[i].unit) : QString());
+        l[i]->setText(used ? shell::traduit(this, QString::fromUtf8(inputs[i].caption)) : QString());
+        u[i]->setText(used ? shell::traduit(this, QString::fromUtf8(inputs[i].unit)) : QString());
         e[i]->setVisible(used);
         platform::declarationOf(e[i])->changeRule(inputs[i].rule);
     }
@@ -237,7 +236,7 @@ void inertie::drawShape(platform::Canvas* c, int shape, bool detailed)
         // Words are translated; the letters of dimensions and axes are not.
         QString text = QString::fromStdString(lb.text);
         if (text.contains(QLatin1Char(' ')))
-            text = shell::traduit(text);
+            text = shell::traduit(c, text);
         c->setForeColour(lb.text == "zz'" || lb.text.find('x') != std::string::npos || lb.text.find('y') != std::string::npos
                              ? kAxis
                              : 0);

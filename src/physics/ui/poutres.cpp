@@ -58,11 +58,11 @@ QLabel* heading(const char* name, const char* text, QWidget* parent)
     return w;
 }
 
-// Captions set after the window's preparation are translated here.
-QString caption(const std::string& french)
+// Captions set after the window's preparation are translated here, in the window's language.
+QString caption(const QWidget* window, const std::string& french)
 {
     const QString text = QString::fromStdString(french);
-    return shell::langue() != 0 && !text.isEmpty() ? shell::traduit(text) : text;
+    return !text.isEmpty() ? shell::traduit(window, text) : text;
 }
 
 void drawFigure(platform::Canvas* canvas, const BeamFigure& figure, platform::VbColour beamColour)
@@ -259,22 +259,22 @@ void poutres::selectCase(int caseNo)
     pages->setCurrentIndex(caseNo);
     const BeamCaptions captions = beamCaptions(caseNo);
     for (std::size_t k = 0; k < m_inputs.size(); ++k) {
-        const QString text = caption(captions.inputs[k].text);
+        const QString text = caption(this, captions.inputs[k].text);
         m_inputCaptions[k]->setText(text);
-        m_inputUnits[k]->setText(caption(captions.inputs[k].unit));
+        m_inputUnits[k]->setText(caption(this, captions.inputs[k].unit));
         // An empty caption hides the box; its text stays.
         m_inputs[k]->setVisible(!text.isEmpty());
         m_inputCaptions[k]->setVisible(!text.isEmpty());
         m_inputUnits[k]->setVisible(!text.isEmpty());
     }
     for (std::size_t k = 0; k < m_results.size(); ++k) {
-        const QString text = caption(captions.results[k].text);
+        const QString text = caption(this, captions.results[k].text);
         m_results[k]->clear();
         m_resultCaptions[k]->setText(text);
         m_results[k]->setVisible(!text.isEmpty());
         m_resultCaptions[k]->setVisible(!text.isEmpty());
         if (m_resultUnits[k]) {
-            m_resultUnits[k]->setText(caption(captions.results[k].unit));
+            m_resultUnits[k]->setText(caption(this, captions.results[k].unit));
             if (k < static_cast<std::size_t>(BeamBox::t1))
                 m_resultUnits[k]->setVisible(!text.isEmpty());
         }

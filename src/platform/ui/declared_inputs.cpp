@@ -1,5 +1,8 @@
 #include "platform/ui/declared_inputs.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
@@ -31,6 +34,46 @@ void programError(bool ok, const char* what)
 
 const char* const kDeclaration = "toolbox_input";
 const char* const kAnswerBox = "toolbox_answer_box";
+const char* const kWordedAnswers = "toolbox_worded_answers";
+
+// The worded answers of one computation and what writes them again; rides on the first of them.
+class WordedAnswers : public QObject {
+public:
+    WordedAnswers(QWidget* first, std::vector<Answer> answers, std::function<void()> rewrite)
+        : QObject(first), m_answers(std::move(answers)), m_rewrite(std::move(rewrite))
+    {
+        setObjectName(QString::fromLatin1(kWordedAnswers));
+    }
+
+    void rewrite() const
+    {
+        if (std::any_of(m_answers.begin(), m_answers.end(), shows))
+            m_rewrite();
+    }
+
+private:
+    static bool shows(const Answer& a)
+    {
+        return std::visit(
+            [](auto* w) {
+                using W = std::remove_pointer_t<decltype(w)>;
+                if constexpr (std::is_same_v<W, QComboBox>)
+                    return !w->currentText().isEmpty();
+                else if constexpr (std::is_same_v<W, QListWidget>)
+                    return w->count() > 0;
+                else if constexpr (std::is_same_v<W, QPlainTextEdit> || std::is_same_v<W, QTextEdit>)
+                    return !w->toPlainText().isEmpty();
+                else if constexpr (std::is_same_v<W, Canvas>)
+                    return true;
+                else
+                    return !w->text().isEmpty();
+            },
+            a);
+    }
+
+    std::vector<Answer> m_answers;
+    std::function<void()> m_rewrite;
+};
 
 InputDeclaration* attach(QWidget* control, const InputRule& rule, std::function<bool(const QString&)> accepts)
 {
@@ -185,6 +228,21 @@ void clearAnswers(std::initializer_list<Answer> answers)
                 }
             },
             a);
+}
+
+void declareWordedAnswers(std::initializer_list<Answer> answers, std::function<void()> rewrite)
+{
+    QWidget* first = answers.size() ? std::visit([](auto* w) -> QWidget* { return w; }, *answers.begin()) : nullptr;
+    programError(first && rewrite, "worded answers have a control and a rewrite");
+    if (first && rewrite)
+        new WordedAnswers(first, std::vector<Answer>(answers), std::move(rewrite));
+}
+
+void rewriteWordedAnswers(const QWidget* window)
+{
+    for (const QObject* o : window->findChildren<QObject*>(QString::fromLatin1(kWordedAnswers)))
+        if (const auto* w = dynamic_cast<const WordedAnswers*>(o))
+            w->rewrite();
 }
 
 }  // namespace platform

@@ -184,4 +184,15 @@ using Answer = std::variant<QLineEdit*, QLabel*, QPlainTextEdit*, QTextEdit*, QL
 // answer: asking to clear one aborts in checked builds.
 void clearAnswers(std::initializer_list<Answer> answers);
 
+// Answers that hold words of the language their window shows (a weekday, the "j" of a number of
+// days). A window shows every text in the language it opens in, and its boxes are restored from
+// the settings in the language they were written in: so when the window is prepared, `rewrite`
+// writes these answers again, in the window's language, from what they answer. It writes
+// nothing but these answers (no input changes) and runs only when one of them shows something:
+// an answer emptied for a refused input stays empty.
+void declareWordedAnswers(std::initializer_list<Answer> answers, std::function<void()> rewrite);
+// Runs the rewrite of every worded answer of `window` (the window preparation, once its boxes
+// are restored and its texts translated).
+void rewriteWordedAnswers(const QWidget* window);
+
 }  // namespace platform

@@ -1,7 +1,11 @@
 #include "shell/ui/app_state.h"
 
+#include <map>
+
 #include <QDir>
 #include <QFileInfo>
+#include <QVariant>
+#include <QWidget>
 
 #include "platform/numtext.h"
 #include "platform/ui/qt_helpers.h"
@@ -15,6 +19,8 @@ struct State {
     QString appPath;
     Params params;
     Translator translator;
+    // The tables of the languages shown before a switch, for the windows still open in them.
+    std::map<int, Translator> earlier;
     QString title = kProgramTitle;
     bool sound = false;
     QString selectedFile;
@@ -107,13 +113,44 @@ void set_param(const QString& section, const QString& key, int value)
 
 Translator& translator() { return state().translator; }
 int langue() { return state().translator.langue(); }
-void set_langue(int l) { state().translator.setLangue(l); }
+void set_langue(int l)
+{
+    Translator& t = state().translator;
+    if (l != t.langue()) {
+        Translator& kept = state().earlier[t.langue()] = t;
+        kept.setMissListener({});
+    }
+    t.setLangue(l);
+}
 
 bool read_translations() { return state().translator.read(app_file("translate.txt")); }
 
 QString traduit(const QString& text, const QString& context)
 {
     return QString::fromStdString(state().translator.traduit(s8(text), platform::decimalSeparator(), s8(context)));
+}
+
+namespace {
+
+const char* const kWindowLangue = "toolbox_langue";
+
+}  // namespace
+
+int window_langue(const QWidget* shown)
+{
+    const QVariant l = shown ? shown->window()->property(kWindowLangue) : QVariant();
+    return l.isValid() ? l.toInt() : langue();
+}
+
+void set_window_langue(QWidget* window) { window->setProperty(kWindowLangue, langue()); }
+
+QString traduit(const QWidget* shown, const QString& text, const QString& context)
+{
+    const int l = window_langue(shown);
+    const auto earlier = state().earlier.find(l);
+    if (l == langue() || earlier == state().earlier.end())
+        return traduit(text, context);
+    return QString::fromStdString(earlier->second.traduit(s8(text), platform::decimalSeparator(), s8(context)));
 }
 
 QString program_title() { return state().title; }
@@ -179,6 +216,7 @@ void reset_state()
     State& s = state();
     s.params.clear();
     s.translator = Translator();
+    s.earlier.clear();
     s.title = kProgramTitle;
     platform::setMessageTitle(kProgramTitle);
     s.sound = false;

@@ -10,6 +10,8 @@
 #include "shell/settings.h"
 #include "shell/translation.h"
 
+class QWidget;
+
 namespace shell {
 
 inline const QString kProgramTitle = QStringLiteral("Boîte à outils");
@@ -46,6 +48,16 @@ void set_langue(int langue);
 bool read_translations();
 // `context` names the meaning of a text that has two (see Translator::traduit).
 QString traduit(const QString& text, const QString& context = QString());
+
+// A window shows its texts in the language it was prepared in: one open at a language switch
+// keeps its captions, and writes what it shows afterwards (answers, captions it changes) in
+// that language too, until it is closed. The language of the window that holds `shown`: the
+// one it was prepared in, else the current one (a window not prepared, a message box).
+int window_langue(const QWidget* shown);
+// Records the current language as the one `window` shows (the window preparation).
+void set_window_langue(QWidget* window);
+// `text` in the language of the window that holds `shown`.
+QString traduit(const QWidget* shown, const QString& text, const QString& context = QString());
 
 // The translated program title (set by the start-up data loader) and the version.
 QString program_title();

@@ -25,6 +25,7 @@
 #include <QVariant>
 #include <QWidget>
 
+#include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
 #include "platform/ui/tab_rows.h"
 #include "shell/ui/app_state.h"
@@ -397,8 +398,11 @@ void prepare_form(QWidget* window)
         order_tabs_by_position(window);
     pass_tab_on(window);
 
+    set_window_langue(window);
     if (langue() != 0)
         translate_form(window);
+    // Answers restored from the settings hold the words of the language they were written in.
+    platform::rewriteWordedAnswers(window);
 }
 
 void save_form(QWidget* window)

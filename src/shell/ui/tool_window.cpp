@@ -71,7 +71,9 @@ void ToolWindow::showEvent(QShowEvent* event)
 void ToolWindow::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() != QEvent::ActivationChange || !isActiveWindow())
+    // A click on "OFF" of a window in the background activates it too, and that activation can
+    // come once the window is closed: it must not register the closed window as open again.
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || m_unloaded)
         return;
     // Coming back from the window's own message box or dialog is no activation.
     if (property("toolbox_own_dialog").toBool()) {

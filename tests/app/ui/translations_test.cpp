@@ -68,12 +68,12 @@ private:
     std::map<QString, QString> m_texts;
 };
 
-// The literal texts the sources hand to the translator ("traduit(...)" or a page's "tr8(...)"),
-// messages of rare events included.
+// The literal texts the sources hand to the translator ("traduit(...)", "traduit(window, ...)" or
+// a page's "tr8(...)"), messages of rare events included.
 QStringList literalsGivenToTheTranslator(QMap<QString, QString>& fileOf)
 {
     static const QRegularExpression call(QStringLiteral(
-        R"re(\b(?:traduit|tr8)\(\s*(?:QStringLiteral\(|QString::fromUtf8\(|QLatin1String\()?\s*"((?:[^"\\]|\\.)*)")re"));
+        R"re(\b(?:traduit|tr8)\(\s*(?:\w+\s*,\s*)?(?:QStringLiteral\(|QString::fromUtf8\(|QLatin1String\()?\s*"((?:[^"\\]|\\.)*)")re"));
     QStringList texts;
     QDirIterator it(QStringLiteral(TOOLBOX_SOURCE_DIR "/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
                     QDirIterator::Subdirectories);

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
@@ -129,6 +130,25 @@ TEST_F(Forms, PreparationWorksOncePerOpening)
     w->a->setText("edited");
     shell::prepare_form(w);  // a later activation changes nothing
     EXPECT_EQ(w->a->text(), "edited");
+}
+
+// A click on "OFF" of a window in the background activates it too, and that activation reaches
+// the window once it is closed: it prepares nothing again, so the next opening is prepared
+// (restored, translated, centred) as every opening is.
+TEST_F(Forms, ActivationAfterTheCloseLeavesTheNextOpeningPrepared)
+{
+    shell::set_param("sample", "a", "stored");
+    QPointer<SampleWindow> w = new SampleWindow;
+    w->show();
+    w->close();
+    ASSERT_FALSE(shell::forms_open().contains("sample"));
+    QApplication::setActiveWindow(w);  // as the window system's late answer does
+    EXPECT_FALSE(shell::forms_open().contains("sample"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.isNull(); }, 60000));
+    auto* again = new SampleWindow;
+    again->show();
+    EXPECT_EQ(again->a->text(), "stored");
+    EXPECT_TRUE(shell::forms_open().contains("sample"));
 }
 
 TEST_F(Forms, ColoursComeFromTheSettingsAtOpening)
