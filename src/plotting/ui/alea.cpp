@@ -28,7 +28,7 @@ using platform::kBlue;
 // The pictures, in twips.
 constexpr int kPictureWidth = 5445;
 constexpr int kPictureHeight = 2940;
-constexpr double kMostItems = 32767;  // items in one sample
+constexpr double kMostSampleItems = 32767;  // items in one sample
 
 QLineEdit* box(const char* name, QWidget* parent)
 {
@@ -112,7 +112,7 @@ alea::alea(std::uint32_t seed, QWidget* parent)
     // The law's two parameters and the sample size; each draw is a new sample.
     for (QLineEdit* e : {a, b})
         platform::declareInput(e, platform::InputRule::real().emptyMeans(0))->computedBy(Command2)->answersAtRandom();
-    platform::declareInput(nt, platform::InputRule::count(kMostItems))->computedBy(Command2)->answersAtRandom();
+    platform::declareInput(nt, platform::InputRule::count(kMostSampleItems))->computedBy(Command2)->answersAtRandom();
     platform::declareAnswerBoxes({r});
 
     connect(Command2, &QPushButton::clicked, this, &alea::tract);

@@ -32,7 +32,7 @@ using platform::kBlack;
 using platform::kBlue;
 using platform::kRed;
 constexpr platform::VbColour kGreen = platform::vbRgb(64, 128, 64);
-constexpr double kMostItems = 32767;  // random items in one series
+constexpr double kMostSeriesItems = 32767;  // random items in one series
 
 using platform::namedBox;
 // A value that is not finite is never written: the box is emptied rather than left with an
@@ -127,7 +127,7 @@ histo::histo(QWidget* parent)
     platform::declareText(r, platform::InputKind::Text, [](const QString& t) {
         return readSeriesList(t.toStdString()).has_value();
     })->computedBy(Command2)->samples(QStringLiteral("1;2;3"), QStringLiteral("4;2;7;1"));
-    platform::declareInput(nbi, platform::InputRule::count(kMostItems))->computedBy(Command1)->answersAtRandom();
+    platform::declareInput(nbi, platform::InputRule::count(kMostSeriesItems))->computedBy(Command1)->answersAtRandom();
     platform::declareInput(a, platform::InputRule::whole(platform::Domain::wholeRange(0, 100)));
     platform::declareAnswerBoxes({m, e, t, ma, ra, rb});
 
