@@ -20,7 +20,7 @@ Sources (Debian packages, see data/elements.LICENSE):
     elements in the earth's crust and in the sea"), written below as ABUNDANCE.
 Properties no source covers stay "-", and so do the boiling points that do not exist at
 normal pressure or were never measured (NO_BOILING_POINT). The rows of helium, carbon, technetium, mercury and
-the last two entries are the program's own reference values and are written as given below.
+flerovium are the program's own reference values and are written as given below.
 
 Run with /usr/bin/python3 (Debian's modules): /usr/bin/python3 tools/make_elements.py
 """
@@ -33,7 +33,7 @@ import periodictable
 BODR = "/usr/share/bodr/elements.xml"
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src", "calculator",
                    "elements_data.cpp")
-COUNT = 114  # indices 0..113 (atomic number - 1)
+COUNT = 118  # indices 0..117 (atomic number - 1)
 EV_TO_KJ_PER_MOL = 96.48533212
 LIQUID = {35, 80}
 GAS = {1, 2, 7, 8, 9, 10, 17, 18, 36, 54, 86}
@@ -120,8 +120,6 @@ FIXED = {
                     "1809.69", "3299.82", "2.331", "59.11", "liquide", "12", "200.59", "80", "1",
                     "6", "356.73", "-38.83", "150.3", "95.8", "1462", "14.81"],
          "remarks": ["(293 K)", "2", "(293 K)"]},
-    # No element is named for index 112: every cell is "-".
-    112: {"values": ["-"] * 25, "remarks": ["", "", ""]},
     113: {"values": ["-", "-", "-", "1998", "-", "-", "-", "-", "-", "-", "-", "-", "-",
                      "solide", "14", "[289]", "114", "", "7", "-", "-", "-", "-", "-", "-"],
           "remarks": ["", "", ""]},
@@ -198,6 +196,10 @@ COMMON_OXIDATION_STATES.update(BEST_KNOWN_COMPOUND)
 # Density (g/cm3) of the liquid at the boiling point, the condition the source names.
 LIQUID_AT_BOILING_POINT = {36: 2.413, 54: 2.942}
 
+# Discovery years the Blue Obelisk file leaves out: tennessine, first made at Dubna in 2009-2010
+# (Yu. Ts. Oganessian et al., Phys. Rev. Lett. 104, 142502, 2010), the year IUPAC credits.
+DISCOVERY_YEAR = {117: "2010"}
+
 # No measured boiling point: arsenic sublimes at normal pressure (its melting point is the
 # triple point's, under 3.7 MPa); berkelium's and californium's were never measured.
 NO_BOILING_POINT = {33, 97, 98}
@@ -212,6 +214,8 @@ def element_row(z, bodr):
     year = b.get("bo:discoveryDate")
     if year and year.strip() not in ("", "0"):
         v[4] = year.strip()
+    if z in DISCOVERY_YEAR:
+        v[4] = DISCOVERY_YEAR[z]
     if z == 16:
         v[4] = ""
     # 7 and 25: density (g dm-3) and molar volume, same condition
@@ -280,7 +284,7 @@ def main():
         else:
             values, remarks = element_row(index + 1, bodr)
         assert len(values) == 25 and len(remarks) == 3
-        sym = "" if index == 112 else periodictable.elements[index + 1].symbol
+        sym = periodictable.elements[index + 1].symbol
         lines.append(f"    // {index} {sym}".rstrip())
         lines.append("    {{" + ", ".join(cpp_text(x) for x in values) + "},")
         lines.append("     {" + ", ".join(cpp_text(x) for x in remarks) + "}},")

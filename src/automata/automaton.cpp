@@ -25,7 +25,7 @@ std::uint16_t countMask(const std::string& digits)
 
 std::string Rule::caption() const
 {
-    return " Evolution ! Rule=" + survive_rule + "/" + birth_rule + "/" + std::to_string(state_count);
+    return " Évolution ! Rule=" + survive_rule + "/" + birth_rule + "/" + std::to_string(state_count);
 }
 
 platform::VbColour cell_color(int state, int state_count)

@@ -19,7 +19,7 @@ struct Rule {
     std::string birth_rule = "3";
     int state_count = 0;
 
-    // " Evolution ! Rule=S/B/C", the viewer windows' caption.
+    // " Évolution ! Rule=S/B/C", the viewer windows' caption.
     std::string caption() const;
     bool operator==(const Rule&) const = default;
 };

@@ -83,7 +83,7 @@ const Constant kConstants[kConstantCount] = {
 };
 
 const char* const kUnitTypes[kUnitTypeCount] = {
-    "Poids et masse", "Distance", "Pression", "Force", "Energie",
+    "Poids et masse", "Distance", "Pression", "Force", "Énergie",
     "Puissance", "Magnétisme", "Température", "Mesures de capacité",
 };
 
@@ -122,7 +122,7 @@ const Unit kUnits[kUnitCount] = {
     {5, "Calorie (4,183991 J)", "c", 4.183991},
     {5, "Calorie (4,186795 J)", "cal", 4.186795},
     {5, "Erg", "e", 1E-7},
-    {5, "Electronvolt", "eV", 1.602176634E-19},
+    {5, "Électronvolt", "eV", 1.602176634E-19},
     {5, "Livre pied", "flb", 1.3558179483314},     // ft × lbf
     {5, "Cheval-vapeur britannique-heure (hp h)", "HPh", 2684519.53769617},  // hp × 3600 s
     {5, "Joule", "J", 1},

@@ -9,7 +9,7 @@ struct NamedElement {
     std::int16_t state;
 };
 
-// Index = atomic number - 1; index 112 has no name.
+// Index = atomic number - 1.
 const NamedElement kNames[kElementCount] = {
     {"Hydrogène", kGas}, {"Hélium", kGas}, {"Lithium", kSolid}, {"Béryllium", kSolid},
     {"Bore", kSolid}, {"Carbone", kSolid}, {"Azote", kGas}, {"Oxygène", kGas},
@@ -23,7 +23,7 @@ const NamedElement kNames[kElementCount] = {
     {"Rubidium", kSolid}, {"Strontium", kSolid}, {"Yttrium", kSolid}, {"Zirconium", kSolid},
     {"Niobium", kSolid}, {"Molybdène", kSolid}, {"Technétium", kSynthetic},
     {"Ruthénium", kSolid}, {"Rhodium", kSolid}, {"Palladium", kSolid}, {"Argent", kSolid},
-    {"Cadmium", kSolid}, {"Indium", kSolid}, {"Etain", kSolid}, {"Antimoine", kSolid},
+    {"Cadmium", kSolid}, {"Indium", kSolid}, {"Étain", kSolid}, {"Antimoine", kSolid},
     {"Tellure", kSolid}, {"Iode", kSolid}, {"Xénon", kGas}, {"Césium", kSolid},
     {"Baryum", kSolid}, {"Lanthane", kSolid}, {"Cérium", kSolid}, {"Praséodyme", kSolid},
     {"Néodyme", kSolid}, {"Prométhium", kSynthetic}, {"Samarium", kSolid},
@@ -41,8 +41,9 @@ const NamedElement kNames[kElementCount] = {
     {"Nobélium", kSynthetic}, {"Lawrencium", kSynthetic}, {"Rutherfordium", kSynthetic},
     {"Dubnium", kSynthetic}, {"Seaborgium", kSynthetic}, {"Bohrium", kSynthetic},
     {"Hassium", kSynthetic}, {"Meitnerium", kSynthetic}, {"Darmstadtium", kSynthetic},
-    {"Roentgenium", kSynthetic}, {"Copernicium", kSynthetic}, {"", kSolid},
-    {"Flérovium", kSynthetic},
+    {"Roentgenium", kSynthetic}, {"Copernicium", kSynthetic}, {"Nihonium", kSynthetic},
+    {"Flérovium", kSynthetic}, {"Moscovium", kSynthetic}, {"Livermorium", kSynthetic},
+    {"Tennesse", kSynthetic}, {"Oganesson", kSynthetic},
 };
 
 const char* const kPropertyNames[kPropertyCount] = {
@@ -54,9 +55,9 @@ const char* const kPropertyNames[kPropertyCount] = {
     "Conductibilité thermique",
     "Densité (g dm-3)",
     "Électronégativité",
-    "Energie de 1er ionisation",
-    "Energie de 2ème ionisation",
-    "Energie de 3ème ionisation",
+    "Énergie de 1re ionisation",
+    "Énergie de 2e ionisation",
+    "Énergie de 3e ionisation",
     "Enthalpie de fusion",
     "Enthalpie d'évaporation",
     "État physique (20 °C)",
@@ -65,7 +66,7 @@ const char* const kPropertyNames[kPropertyCount] = {
     "Nombre atomique",
     "Nombre d'oxydation",
     "Période",
-    "Point d' ébullition",
+    "Point d'ébullition",
     "Point de fusion",
     "Rayon atomique",
     "Résistivité électrique (20 °C)",
@@ -112,8 +113,7 @@ void charge_elements(ElementTables& t, const Translate& traduit)
 
     for (int e = 0; e < kElementCount; ++e) {
         t.elem_etat[e] = kNames[e].state;
-        const std::string name = kNames[e].name;
-        t.elem_noms[e] = name.empty() ? name : traduit(name);
+        t.elem_noms[e] = traduit(kNames[e].name);
     }
     for (int p = 1; p <= kPropertyCount; ++p)
         t.prop_noms[p] = traduit(kPropertyNames[p - 1]);

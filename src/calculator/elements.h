@@ -9,11 +9,10 @@
 
 namespace calculator {
 
-inline constexpr int kElementCount = 114;   // indices 0..113 (atomic number - 1) carry data
+inline constexpr int kElementCount = 118;   // indices 0..117 (atomic number - 1) carry data
 inline constexpr int kElementSlots = 121;   // arrays run 0..120
 inline constexpr int kPropertyCount = 25;   // properties are numbered 1..25
 inline constexpr int kPropertySlots = 31;   // arrays run 0..30
-inline constexpr int kUnnamedElement = 112; // no element is named for this index
 
 // Values of elem_etat.
 enum ElementState : std::int16_t { kSolid = 0, kLiquid = 1, kGas = 2, kSynthetic = 3 };
@@ -38,11 +37,11 @@ struct ElementTables {
 using Translate = std::function<std::string(const std::string&)>;
 
 // Rebuilds every array from the literals: names (French, then `traduit`), states, property
-// names (translated), "-" in properties 0..25 of elements 0..113, the known values, then the
+// names (translated), "-" in properties 0..25 of elements 0..117, the known values, then the
 // unit remarks and the measuring conditions. Cells outside those ranges are emptied.
 void charge_elements(ElementTables& tables, const Translate& traduit);
 
-// The French name of element `index` ("" for 112 and outside 0..113).
+// The French name of element `index` ("" outside 0..117).
 std::string element_name_fr(int index);
 
 // The French name of property `number` ("" outside 1..25).

@@ -14,7 +14,7 @@ TapeAction next_tape_action(const std::string& caption)
     if (caption == "L")
         return {"S", "Sauver le ruban"};
     if (caption == "S")
-        return {"E", "Editer le ruban"};
+        return {"E", "Éditer le ruban"};
     return {"C", "Effacer le ruban"};
 }
 

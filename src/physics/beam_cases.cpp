@@ -75,13 +75,13 @@ struct LawCaptions {
 
 constexpr LawCaptions kLawCaptions[] = {
     {"Effort tranchant entre A et C ", "Effort tranchant entre C et B ", "Moment fléchissant entre A et C ",
-     "Moment fléchissant entre C et B ", "Equation de la déformée entre A et C ",
-     "Equation de la déformée entre C et B "},
-    {"Effort tranchant ", "", "Moment fléchissant ", "", "Equation de la déformée ", ""},
+     "Moment fléchissant entre C et B ", "Équation de la déformée entre A et C ",
+     "Équation de la déformée entre C et B "},
+    {"Effort tranchant ", "", "Moment fléchissant ", "", "Équation de la déformée ", ""},
     {"Effort tranchant (moitié gauche ", "Effort tranchant (moitié droite ", "Moment fléchissant (moitié gauche ",
-     "Moment fléchissant (moitié droite ", "Equation de la déformée ", ""},
+     "Moment fléchissant (moitié droite ", "Équation de la déformée ", ""},
     {"Effort tranchant pour 0 < x < L/2 ", "", "Moment fléchissant pour 0 < x < L/2 ", "",
-     "Equation de la déformée pour 0 < x < L/2 ", ""},
+     "Équation de la déformée pour 0 < x < L/2 ", ""},
 };
 
 Caption cap(const char* text, const char* unit = "") { return {text, unit}; }

@@ -13,7 +13,7 @@ struct Cell {
     double mass;
 };
 
-// Index = atomic number - 1; index 112 has no cell.
+// Index = atomic number - 1.
 constexpr std::array<Cell, kCellCount> kCells = {{
     {"H", 1.00794}, {"He", 4.002602}, {"Li", 6.941}, {"Be", 9.012182}, {"B", 10.811}, {"C", 12.0107},
     {"N", 14.0067}, {"O", 15.9994}, {"F", 18.9984032}, {"Ne", 20.1797}, {"Na", 22.98977}, {"Mg", 24.305},
@@ -33,11 +33,13 @@ constexpr std::array<Cell, kCellCount> kCells = {{
     {"Pa", 231.03588}, {"U", 238.02891}, {"Np", 237}, {"Pu", 244}, {"Am", 243}, {"Cm", 247},
     {"Bk", 247}, {"Cf", 251}, {"Es", 252}, {"Fm", 257}, {"Md", 258}, {"No", 259},
     {"Lr", 262}, {"Rf", 261}, {"Db", 262}, {"Sg", 266}, {"Bh", 264}, {"Hs", 277},
-    {"Mt", 268}, {"Ds", 281}, {"Rg", 272}, {"Cn", 285}, {"", 0}, {"Fl", 289.},}};
+    {"Mt", 268}, {"Ds", 281}, {"Rg", 272}, {"Cn", 285}, {"Nh", 286}, {"Fl", 289},
+    {"Mc", 289}, {"Lv", 293}, {"Ts", 294}, {"Og", 294},
+}};
 
 }  // namespace
 
-bool hasCell(int e) { return e >= 0 && e < kCellCount && e != calculator::kUnnamedElement; }
+bool hasCell(int e) { return e >= 0 && e < kCellCount; }
 
 const char* cellSymbol(int e) { return hasCell(e) ? kCells[static_cast<std::size_t>(e)].symbol : ""; }
 

@@ -8,8 +8,8 @@
 
 namespace physics {
 
-// Cells exist for element indices (atomic number - 1) 0..111 and 113.
-inline constexpr int kCellCount = 114;
+// Cells exist for element indices (atomic number - 1) 0..117.
+inline constexpr int kCellCount = calculator::kElementCount;
 bool hasCell(int e);
 
 // Symbol ("" without a cell) and relative atomic mass (whole numbers for the radioactive

@@ -36,8 +36,8 @@ std::array<SectionInput, 4> sectionInputs(int shape)
     const SectionInput none{"", "", length};
     const SectionInput width{"Largeur (b)", "mm", length};
     const SectionInput height{"Hauteur (d)", "mm", length};
-    const SectionInput flange{"Epaisseur (e1)", "mm", length};
-    const SectionInput web{"Epaisseur (e2)", "mm", length};
+    const SectionInput flange{"Épaisseur (e1)", "mm", length};
+    const SectionInput web{"Épaisseur (e2)", "mm", length};
     switch (shape) {
     case kCircle:
         return {SectionInput{"Diamètre (d)", "mm", length}, none, none, none};
@@ -46,7 +46,7 @@ std::array<SectionInput, 4> sectionInputs(int shape)
     case kUSection:
         return {width, height, flange, web};
     case kRegularPolygon:
-        return {SectionInput{"Longueur d'un coté (b)", "mm", length},
+        return {SectionInput{"Longueur d'un côté (b)", "mm", length},
                 SectionInput{"Nombre de côtés (n)", "", InputRule::whole(Domain::wholeRange(3, platform::kLargestWhole))}, none, none};
     case kRectangle:
         return {width, SectionInput{"Hauteur (h)", "mm", length}, none, none};

@@ -12,9 +12,9 @@ namespace {
 
 const LawInfo kLaws[kLawCount] = {
     {"Uniforme", "Min", "Max", 10},
-    {"Normale", "Moyenne", "Ecart-Type", 3},
-    {"LogNormale", "Moyenne", "Ecart-Type", 3},
-    {"Cauchy", "Moyenne", "Ecart-Type", 4},
+    {"Normale", "Moyenne", "Écart Type", 3},
+    {"LogNormale", "Moyenne", "Écart Type", 3},
+    {"Cauchy", "Moyenne", "Écart Type", 4},
     {"Exponentielle", "", "Lambda", 4},
 };
 

@@ -14,9 +14,9 @@ constexpr LauncherButton kButtons[] = {
     // Education: Astronomie
     {15, "Syst Solaire", P::Education, 0, 0, "syssol", "Simulation du Système Solaire"},
     {2, "Planètes", P::Education, 0, 1, "plan", "Calculs Astronomiques"},
-    {30, "Equat", P::Education, 0, 2, "equat", "Equator"},
+    {30, "Équat", P::Education, 0, 2, "equat", "Equator"},
     {31, "Satellites", P::Education, 0, 3, "sat", "Satellites"},
-    {28, "Etoiles !", P::Education, 0, 4, "stars", "Carte du Ciel "},
+    {28, "Étoiles !", P::Education, 0, 4, "stars", "Carte du Ciel "},
     // Education: Géométrie
     {1, "Triangle", P::Education, 1, 0, "dessins", "Géométrie du Triangle"},
     {21, "Courbes", P::Education, 1, 1, "famcurves", "Courbes remarquables"},
@@ -25,13 +25,13 @@ constexpr LauncherButton kButtons[] = {
     {25, "S. Complexes", P::Education, 1, 4, "csurf", "Surfaces Complexes"},
     // Education: Analyse
     {0, "y=f(x)", P::Education, 2, 0, "fg", "Tracé de Fonctions"},
-    {34, "Series", P::Education, 2, 1, "fs", "Séries"},
+    {34, "Séries", P::Education, 2, 1, "fs", "Séries"},
     {23, "Stats Pi", P::Education, 2, 2, "fspi", "Calcul Statistique de Pi"},
     {41, "f(x) / g(y)", P::Education, 2, 3, "gr_fg", "Graphe Composé de deux fonctions"},
-    {40, "Lyapunov", P::Education, 2, 4, "aeml", "Attracteurs Etranges du Modèle de Lyapunov"},
+    {40, "Lyapunov", P::Education, 2, 4, "aeml", "Attracteurs Étranges du Modèle de Lyapunov"},
     // Education: Phys. / Chimie
-    {27, "Chimie", P::Education, 3, 0, "ftpe", "Tableau Périodique des Eléments"},
-    {35, "Electricité", P::Education, 3, 1, "elec", "Electricité"},
+    {27, "Chimie", P::Education, 3, 0, "ftpe", "Tableau Périodique des Éléments"},
+    {35, "Électricité", P::Education, 3, 1, "elec", "Électricité"},
     {42, "Oscillo", P::Education, 3, 2, "osc", "Oscillo"},
     {36, "Cristaux", P::Education, 3, 3, "desspi", "Cristaux"},
     {39, "Optique", P::Education, 3, 4, "optique", "Optique"},
@@ -39,8 +39,8 @@ constexpr LauncherButton kButtons[] = {
     {38, "Divx", P::Education, 4, 0, "divx", "Divx Bitrate Calculator"},
     {29, "Sphère", P::Education, 4, 1, "fmeta", "Gravitation interne à une sphère creuse"},
     {43, "Ballistic", P::Education, 4, 2, "ballistic", "Ballistic 3D"},
-    {44, "Evolution 1", P::Education, 4, 3, "evolution1", "Evolution !"},
-    {9, "Evolution 2", P::Education, 4, 4, "evolution", "Evolution !"},
+    {44, "Évolution 1", P::Education, 4, 3, "evolution1", "Évolution !"},
+    {9, "Évolution 2", P::Education, 4, 4, "evolution", "Évolution !"},
     // Games
     {24, "Satellites", P::Games, 0, 0, "jeux2", "Jeux sur la Gravitation", true},
     {4, "Gravitation", P::Games, 0, 1, "jeux", "Jeux sur la Gravitation"},

@@ -1,8 +1,10 @@
 #include "shell/translation.h"
 
+#include <algorithm>
 #include <fstream>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/numtext.h"
 #include "platform/text_util.h"
@@ -84,18 +86,140 @@ constexpr std::pair<std::string_view, std::string_view> kRenamedTexts[] = {
     {"Ratio de masse deuteron-électron", "Ratio de masse deutéron-électron"},
     {"Ratio de masse électron-deuteron", "Ratio de masse électron-deutéron"},
     {"Loi d'ohm.", "Loi d'Ohm"},
+    // French names mended as a French reader writes them: capitals with their accents, hyphens
+    // of compound names, the official short names of countries, typography.
+    {"Etats Unis d'Amérique", "États-Unis d'Amérique"},
+    {"Papouasie Nle Guinée", "Papouasie-Nouvelle-Guinée"},
+    {"CEI (Cte Etats Indépendants)", "CEI (Communauté des États indépendants)"},
+    {"Iles Cayman", "Îles Caïmans"},
+    {"Emirats Arabes Unis", "Émirats arabes unis"},
+    {"Birmanie ( Myanmar)", "Birmanie (Myanmar)"},
+    {"Antilles Néerlandaises", "Antilles néerlandaises"},
+    {"Arabie Saoudite", "Arabie saoudite"},
+    {"Belau (Iles Palau)", "Belau (Îles Palau)"},
+    {"Afrique Nord Espagnole", "Afrique du Nord espagnole"},
+    {"Cap Vert", "Cap-Vert"},
+    {"Congo Populaire", "Congo populaire"},
+    {"Egypte", "Égypte"},
+    {"Equateur", "Équateur"},
+    {"Ethiopie", "Éthiopie"},
+    {"Etats Fed. Micronésie", "États fédérés de Micronésie"},
+    {"Guinée Bissau", "Guinée-Bissau"},
+    {"Guinée Equatoriale", "Guinée équatoriale"},
+    {"Ile Christmas", "Île Christmas"},
+    {"Iles des Cocos", "Îles Cocos"},
+    {"Ile de Man", "Île de Man"},
+    {"Ile Maurice", "Île Maurice"},
+    {"Iles Midway", "Îles Midway"},
+    {"Iles Cook", "Îles Cook"},
+    {"Iles Falkland (Malouines)", "Îles Falkland (Malouines)"},
+    {"Iles Féroé", "Îles Féroé"},
+    {"Ile Johnston", "Île Johnston"},
+    {"Iles Mariannes (Saïpan)", "Îles Mariannes (Saïpan)"},
+    {"Iles Marquises", "Îles Marquises"},
+    {"Iles Marshall", "Îles Marshall"},
+    {"Iles Norfolk", "Île Norfolk"},
+    {"Iles Pitcairn", "Îles Pitcairn"},
+    {"Iles Salomon", "Îles Salomon"},
+    {"Iles Tokelau", "Îles Tokelau"},
+    {"Iles Turques & Caïques", "Îles Turques-et-Caïques"},
+    {"Iles Vierges GB", "Îles Vierges britanniques"},
+    {"Iles Vierges US", "Îles Vierges américaines"},
+    {"Iles Kermadec", "Îles Kermadec"},
+    {"Kiribati (Iles Gilbert)", "Kiribati (Îles Gilbert)"},
+    {"Nouvelle Calédonie", "Nouvelle-Calédonie"},
+    {"Nouvelle Zélande", "Nouvelle-Zélande"},
+    {"Pays Bas", "Pays-Bas"},
+    {"Polynésie Française", "Polynésie française"},
+    {"République Dominicaine", "République dominicaine"},
+    {"Réunion ( Ile de la )", "Réunion (Île de la)"},
+    {"Royaume Uni", "Royaume-Uni"},
+    {"Sahara Occidental", "Sahara occidental"},
+    {"Samoa Américaines", "Samoa américaines"},
+    {"Samoa Occidentale", "Samoa occidentales"},
+    {"Sao Tomé & Principe", "Sao Tomé-et-Principe"},
+    {"Sierra Léone", "Sierra Leone"},
+    {"Sri Lanka ( Ceylan )", "Sri Lanka (Ceylan)"},
+    {"Saint Marin", "Saint-Marin"},
+    {"St Vincent & Grenadines", "Saint-Vincent-et-les-Grenadines"},
+    {"Ste Hélène", "Sainte-Hélène"},
+    {"Ste Lucie", "Sainte-Lucie"},
+    {"Trinité & Tobago", "Trinité-et-Tobago"},
+    {"Tuvalu (Iles Ellice)", "Tuvalu (Îles Ellice)"},
+    {"Vanuatu (Nles Hébrides)", "Vanuatu (Nouvelles-Hébrides)"},
+    {"Antigua & Barbuda", "Antigua-et-Barbuda"},
+    {"St Kitts & Nevis", "Saint-Christophe-et-Niévès"},
+    {"St Martin", "Saint-Martin"},
+    {"St Pierre & Miquelon", "Saint-Pierre-et-Miquelon"},
+    {"Wallis & Futuna", "Wallis-et-Futuna"},
+    {"Etain", "Étain"},
+    {"Energie de 1er ionisation", "Énergie de 1re ionisation"},
+    {"Energie de 2ème ionisation", "Énergie de 2e ionisation"},
+    {"Energie de 3ème ionisation", "Énergie de 3e ionisation"},
+    {"Point d' ébullition", "Point d'ébullition"},
+    {"Eléments", "Éléments"},
+    {"Tableau Périodique des Eléments", "Tableau Périodique des Éléments"},
+    {"Equat", "Équat"},
+    {"Etoiles !", "Étoiles !"},
+    {"Electricité", "Électricité"},
+    {"Evolution 1", "Évolution 1"},
+    {"Evolution 2", "Évolution 2"},
+    {"Evolution !", "Évolution !"},
+    {"Rayon Equatorial de l'ellipsoïde", "Rayon Équatorial de l'ellipsoïde"},
+    {"Echelle", "Échelle"},
+    {"Echelle 1", "Échelle 1"},
+    {"Epaisseur (e1)", "Épaisseur (e1)"},
+    {"Epaisseur (e2)", "Épaisseur (e2)"},
+    {"Electronvolt", "Électronvolt"},
+    {"Energie", "Énergie"},
+    {"Mt Echéance", "Mt Échéance"},
+    {"Nb Echéances", "Nb Échéances"},
+    {"Emotion", "Émotion"},
+    {"Attracteurs Etranges du Modèle de Lyapunov", "Attracteurs Étranges du Modèle de Lyapunov"},
+    {"Ecart Type", "Écart Type"},
+    {"Equation de la déformée entre A et C", "Équation de la déformée entre A et C"},
+    {"Equation de la déformée entre C et B", "Équation de la déformée entre C et B"},
+    {"Equation de la déformée", "Équation de la déformée"},
+    {"Equation de la déformée pour 0 < x < L/2", "Équation de la déformée pour 0 < x < L/2"},
+    {"Editer le ruban", "Éditer le ruban"},
+    {"Series", "Séries"},
+    {"Venus", "Vénus"},
+    {"Interval en ms entre chaque tour", "Intervalle en ms entre chaque tour"},
+    {"Si vous superposez des courbes, ne changez pas les intervalles!",
+     "Si vous superposez des courbes, ne changez pas les intervalles !"},
+    {"Entrez une fonction y =  f(x) :", "Entrez une fonction y = f(x) :"},
+    {"Longueur d'un coté (b)", "Longueur d'un côté (b)"},
+    {"Impédance Z0 d'un simple fil au dessus du sol", "Impédance Z0 d'un simple fil au-dessus du sol"},
+    {"Filtre passe bande audio à ampli op", "Filtre passe-bande audio à ampli op"},
+    {"Grid-dip Calcul  de CX", "Grid-dip Calcul de CX"},
+    {"Grid-dip   CB et LX", "Grid-dip CB et LX"},
+    {"Grid-dip Calcul  de CX faible", "Grid-dip Calcul de CX faible"},
+    {"(*) = 1E6 Km", "(*) = 1E6 km"},
+    {"Vitesse du son (0 ºC)", "Vitesse du son (0 °C)"},
+    {"Cone", "Cône"},
+    {"Historique (nombres séparés par des points virgules)", "Historique (nombres séparés par des points-virgules)"},
+    {"Temps pour atteindre 95% de Tinfini", "Temps pour atteindre 95 % de Tinfini"},
+    {"Longueur  l2", "Longueur l2"},
+    {"Élévation  de température dans l'étranglement dT", "Élévation de température dans l'étranglement dT"},
+    {"Lancer!", "Lancer !"},
+    {"Sous total", "Sous-total"},
+    {"Effacer tout l'historique des temps joués?", "Effacer tout l'historique des temps joués ?"},
+    {"Sous Marins", "Sous-marins"},
 };
 
-// The other name of a renamed text, empty for any other text.
-std::string_view otherName(std::string_view text)
+// The other names of a renamed text, former or current, through successive renames (nearest
+// first); empty for any other text.
+std::vector<std::string_view> otherNames(std::string_view text)
 {
-    for (const auto& [former, current] : kRenamedTexts) {
-        if (text == former)
-            return current;
-        if (text == current)
-            return former;
-    }
-    return {};
+    std::vector<std::string_view> names{text};
+    for (std::size_t i = 0; i < names.size(); ++i)
+        for (const auto& [former, current] : kRenamedTexts) {
+            const std::string_view other = names[i] == former ? current : names[i] == current ? former : std::string_view{};
+            if (!other.empty() && std::find(names.begin(), names.end(), other) == names.end())
+                names.push_back(other);
+        }
+    names.erase(names.begin());
+    return names;
 }
 
 }  // namespace
@@ -210,8 +334,9 @@ std::string Translator::traduit(const std::string& input, char decimalSep, const
     const std::string arg = foldAccents(trimmed);
     if (search(arg, out))
         return out;
-    if (const std::string_view other = otherName(trimmed); !other.empty() && search(std::string(other), out))
-        return out;
+    for (const std::string_view other : otherNames(trimmed))
+        if (search(std::string(other), out))
+            return out;
     if (m_missListener)
         m_missListener(trimmed);
     if (m_rows.size() < kMaxRuntimeRows)

@@ -207,7 +207,7 @@ TEST(Board, EmptyBoardHasNoLiveCellAfterAGeneration)
     EXPECT_EQ(a.size(), 12);
     EXPECT_EQ(a.live_count(), 0);
     EXPECT_EQ(a.rule(), Rule());
-    EXPECT_EQ(a.rule().caption(), " Evolution ! Rule=23/3/0");
+    EXPECT_EQ(a.rule().caption(), " Évolution ! Rule=23/3/0");
 }
 
 // The two passes written out cell by cell, as the rule reads, on plain arrays.

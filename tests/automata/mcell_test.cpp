@@ -114,7 +114,7 @@ TEST(MCellGrammar, LoadedStatesCarryTheDyingFlags)
     Automaton board(100);
     automata::load_pattern({"#RULE 345/2/4", "#L AB"}, board);
     EXPECT_EQ(board.rule(), (Rule{"345", "2", 4}));
-    EXPECT_EQ(board.rule().caption(), " Evolution ! Rule=345/2/4");
+    EXPECT_EQ(board.rule().caption(), " Évolution ! Rule=345/2/4");
     EXPECT_EQ(board.state(48, 49), 1);
     EXPECT_FALSE(board.dying(48, 49));
     EXPECT_EQ(board.state(49, 49), 2);
@@ -213,7 +213,7 @@ TEST_F(MCellFileTest, NoRuleLineOrNoFileGivesLife)
     ASSERT_EQ(automata::lec_file(write("1 cell.mcl", "#MCell 4.00\r\n#GAME Life\r\n#L A\r\n"), board),
               PatternLoad::Loaded);
     EXPECT_EQ(board.rule(), Rule());
-    EXPECT_EQ(board.rule().caption(), " Evolution ! Rule=23/3/0");
+    EXPECT_EQ(board.rule().caption(), " Évolution ! Rule=23/3/0");
     EXPECT_EQ(liveCells(board), (std::set<Cell>{{49, 49, 1}}));
     EXPECT_EQ(board.shown_colour(49, 49, 0), automata::kNewCellColour);
 

@@ -98,9 +98,10 @@ TEST(Elements, ArrayLayout)
     const auto t = charged();
     EXPECT_EQ(t.elem_noms[0], "Hydrogène");
     EXPECT_EQ(t.elem_noms[111], "Copernicium");
+    EXPECT_EQ(t.elem_noms[112], "Nihonium");
     EXPECT_EQ(t.elem_noms[kFl], "Flérovium");
-    EXPECT_EQ(t.elem_noms[calculator::kUnnamedElement], "");
-    EXPECT_EQ(t.prop_noms[20], "Point d' ébullition");
+    EXPECT_EQ(t.elem_noms[117], "Oganesson");
+    EXPECT_EQ(t.prop_noms[20], "Point d'ébullition");
     EXPECT_EQ(t.prop_noms[1], "Abondance de l'élément (air)");
     // The oceans' hydrogen and oxygen are the water itself.
     EXPECT_EQ(t.prop_valeurs[3][0], "(H2O)");
@@ -113,10 +114,8 @@ TEST(Elements, ArrayLayout)
         SCOPED_TRACE("element " + std::to_string(e));
         if (e < calculator::kElementCount) {
             EXPECT_EQ(t.prop_valeurs[0][e], "-");
-            if (e != calculator::kUnnamedElement) {
-                EXPECT_FALSE(t.elem_noms[e].empty());
-                EXPECT_EQ(t.prop_valeurs[17][e], std::to_string(e + 1));
-            }
+            EXPECT_FALSE(t.elem_noms[e].empty());
+            EXPECT_EQ(t.prop_valeurs[17][e], std::to_string(e + 1));
             for (int p = 26; p < calculator::kPropertySlots; ++p)
                 EXPECT_EQ(t.prop_valeurs[p][e], "");
         } else {
@@ -130,26 +129,37 @@ TEST(Elements, ArrayLayout)
     }
 }
 
-TEST(Elements, UnnamedEntryAndLastElement)
+// Period 7 complete: the elements named since 2012 carry their discovery year, group, mass
+// number of the longest-lived isotope known, atomic number and period, and nothing more.
+TEST(Elements, LastElementsOfPeriodSeven)
 {
+    struct Row {
+        int element;
+        const char *year, *group, *mass;
+    };
+    const Row rows[] = {
+        {112, "2003", "13", "[286]"},  // nihonium
+        {kFl, "1998", "14", "[289]"},  // flerovium, the program's own row
+        {114, "2004", "15", "[289]"},  // moscovium
+        {115, "2000", "16", "[293]"},  // livermorium
+        {116, "2010", "17", "[294]"},  // tennessine
+        {117, "2002", "18", "[294]"},  // oganesson
+    };
     const auto t = charged();
-    for (int p = 0; p <= 25; ++p) {
-        SCOPED_TRACE("property " + std::to_string(p));
-        EXPECT_EQ(t.prop_valeurs[p][calculator::kUnnamedElement], "-");
-    }
-    const std::map<int, std::string> known = {{4, "1998"}, {14, "solide"}, {15, "14"},
-                                              {16, "[289]"}, {17, "114"}, {18, ""}, {19, "7"}};
-    for (int p = 1; p <= 25; ++p) {
-        SCOPED_TRACE("property " + std::to_string(p));
-        const auto it = known.find(p);
-        EXPECT_EQ(t.prop_valeurs[p][kFl], it == known.end() ? "-" : it->second);
+    for (const Row& r : rows) {
+        const std::map<int, std::string> known = {{4, r.year}, {14, "solide"},  {15, r.group}, {16, r.mass},
+                                                  {17, std::to_string(r.element + 1)}, {18, ""}, {19, "7"}};
+        for (int p = 1; p <= 25; ++p) {
+            SCOPED_TRACE("element " + std::to_string(r.element) + ", property " + std::to_string(p));
+            const auto it = known.find(p);
+            EXPECT_EQ(t.prop_valeurs[p][r.element], it == known.end() ? "-" : it->second);
+        }
+        EXPECT_EQ(t.elem_etat[r.element], calculator::kSynthetic);
     }
     // No oxidation number for astatine and from index 104 on.
     EXPECT_EQ(t.prop_valeurs[18][84], "");
     for (int e = 104; e < calculator::kElementCount; ++e)
-        if (e != calculator::kUnnamedElement) {
-            EXPECT_EQ(t.prop_valeurs[18][e], "") << e;
-        }
+        EXPECT_EQ(t.prop_valeurs[18][e], "") << e;
 }
 
 // The oxidation number is the lowest of the element's common oxidation states and its remark
@@ -160,7 +170,7 @@ TEST(Elements, OxidationNumbersAreTheCommonStatesOfPymatgen)
     SKIP_IF_ABSENT(reftool::absentPython({"pymatgen"}, "python3-pymatgen"));
     const auto printed = reftool::runPython(
         "from pymatgen.core.periodic_table import Element\n"
-        "for z in range(1, 115):\n"
+        "for z in range(1, 119):\n"
         "    s = Element.from_Z(z).common_oxidation_states\n"
         "    print(z, min(s) if s else '-', max(s) if s else '-')\n");
     ASSERT_TRUE(printed);
@@ -192,7 +202,7 @@ TEST(Elements, OxidationNumbersAreTheCommonStatesOfPymatgen)
             EXPECT_EQ(remark, it->second.second);
         } else if (lowest == "-") {
             // No common state: "-", or nothing for the named elements from dubnium on.
-            EXPECT_EQ(value, z >= 105 && e != calculator::kUnnamedElement ? "" : "-");
+            EXPECT_EQ(value, z >= 105 ? "" : "-");
             EXPECT_EQ(remark, "");
         } else {
             EXPECT_EQ(value, lowest);
@@ -214,10 +224,6 @@ TEST(Elements, StatesAgreeWithPhysicalState)
         {42, calculator::kSynthetic}, {60, calculator::kSynthetic}};
     for (int e = 0; e < calculator::kElementCount; ++e) {
         SCOPED_TRACE("element " + std::to_string(e));
-        if (e == calculator::kUnnamedElement) {
-            EXPECT_EQ(t.elem_etat[e], 0);
-            continue;
-        }
         int expected = calculator::kSolid;
         if (const auto it = special.find(e); it != special.end())
             expected = it->second;
@@ -260,8 +266,8 @@ TEST(Elements, RebuildRestoresAndTranslatesFromFrench)
     calculator::charge_elements(t, star);
     EXPECT_EQ(t.elem_noms[0], "Hydrogène*");
     EXPECT_EQ(t.prop_noms[16], "Masse atomique relative*");
-    EXPECT_EQ(t.elem_noms[calculator::kUnnamedElement], "");
-    EXPECT_EQ(calls, 113 + 25);
+    EXPECT_EQ(t.elem_noms[117], "Oganesson*");
+    EXPECT_EQ(calls, 118 + 25);
     // Values and the state words are never translated.
     EXPECT_EQ(t.prop_valeurs[14][0], "gaz");
 
@@ -269,13 +275,13 @@ TEST(Elements, RebuildRestoresAndTranslatesFromFrench)
     t.elem_etat[0] = 0;
     t.elem_etat[120] = 2;
     t.prop_valeurs[16][0] = "x";
-    t.elem_noms[115] = "y";
+    t.elem_noms[118] = "y";
     calculator::charge_elements(t, star);
     EXPECT_EQ(t.elem_noms[0], "Hydrogène*");  // from the French literal, not "Hydrogène**"
     EXPECT_EQ(t.elem_etat[0], calculator::kGas);
     EXPECT_EQ(t.elem_etat[120], 0);
     EXPECT_EQ(t.prop_valeurs[16][0], "1.00794");
-    EXPECT_EQ(t.elem_noms[115], "");
+    EXPECT_EQ(t.elem_noms[118], "");
 }
 
 TEST(Elements, ValuesAreNumbersInTheirEncoding)
@@ -311,7 +317,7 @@ TEST(Elements, AgreesWithPeriodictable)
     const auto printed = reftool::run(std::string(reftool::kPython) + " -c '"
                                       "import periodictable as pt\n"
                                       "for e in pt.elements:\n"
-                                      "    if 1 <= e.number <= 112:\n"
+                                      "    if 1 <= e.number <= 118:\n"
                                       "        print(e.number, repr(float(e.mass)), e.density or 0, e.covalent_radius or 0)\n'");
     ASSERT_TRUE(printed);
     const std::string& out = *printed;
@@ -323,7 +329,7 @@ TEST(Elements, AgreesWithPeriodictable)
     double mass = 0, density = 0, radius = 0;
     while (lines >> z >> mass >> density >> radius) {
         const int e = z - 1;
-        if (own.count(e) || e == calculator::kUnnamedElement)
+        if (own.count(e))
             continue;
         SCOPED_TRACE("atomic number " + std::to_string(z));
         const std::string& m = t.prop_valeurs[16][e];
@@ -345,7 +351,7 @@ TEST(Elements, AgreesWithPeriodictable)
         }
         ++checked;
     }
-    EXPECT_EQ(checked, 112 - 4);  // every line of the source was read
+    EXPECT_EQ(checked, 118 - 4);  // every line of the source was read
 }
 
 TEST(Elements, LiquefiedGasDensitiesAreTheLiquidsAtTheirCondition)

@@ -45,7 +45,7 @@ TEST(TapeAction, TheButtonCyclesThroughItsFourActions)
     } cases[] = {
         {"C", "L", "Charger le ruban"},
         {"L", "S", "Sauver le ruban"},
-        {"S", "E", "Editer le ruban"},
+        {"S", "E", "Éditer le ruban"},
         {"E", "C", "Effacer le ruban"},
         {"?", "C", "Effacer le ruban"},
     };

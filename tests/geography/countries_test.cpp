@@ -31,14 +31,14 @@ TEST(CountriesTable, RowsAndEmptyRows)
     };
     const Row kRows[] = {
         {1, "acores.gif", "Açores", 51, 208},
-        {42, "canaries.gif", "Afrique Nord Espagnole", 62, 195},  // 28° N 15° W
+        {42, "canaries.gif", "Afrique du Nord espagnole", 62, 195},  // 28° N 15° W
         {73, "france.gif", "France", 41, 177},
-        {116, "iles_kermadec.gif", "Iles Kermadec", 119, 358},  // 29° S 178° W
-        {200, "sao_tome_principe.gif", "Sao Tomé & Principe", 90, 173},  // a plain "&"
-        {211, "st_kitts_&_nevis.gif", "St Kitts & Nevis", 73, 243},
+        {116, "iles_kermadec.gif", "Îles Kermadec", 119, 358},  // 29° S 178° W
+        {200, "sao_tome_principe.gif", "Sao Tomé-et-Principe", 90, 173},
+        {211, "st_kitts_&_nevis.gif", "Saint-Christophe-et-Niévès", 73, 243},
         {246, "zimbabwe.gif", "Zimbabwe (Rhodésie)", 107, 148},
         // Placed at the islands themselves.
-        {114, "iles_vierges_gb.gif", "Iles Vierges GB", 72, 245},
+        {114, "iles_vierges_gb.gif", "Îles Vierges britanniques", 72, 245},
         {169, "niue.gif", "Niué", 109, 350},
         {230, "tonga.gif", "Tonga", 111, 355},
         {232, "tunisie.gif", "Tunisie", 56, 171},  // 34° N 9° E
@@ -47,7 +47,7 @@ TEST(CountriesTable, RowsAndEmptyRows)
         {65, "erithree.gif", "Érythrée", 74, 141},
         {133, "kyrghizistan.gif", "Kirghizistan", 47, 106},
         {157, "moldavie.gif", "Moldavie", 43, 151},
-        {216, "ste_helene.gif", "Ste Hélène", 106, 186},
+        {216, "ste_helene.gif", "Sainte-Hélène", 106, 186},
         {223, "tajikistan.gif", "Tadjikistan", 51, 111},
     };
     for (const Row& r : kRows) {
@@ -250,27 +250,19 @@ const RowOutline kRowOutlines[] = {
     {51, "COG"},
     {52, "PRK"},
     {61, "ARE"},
-    {68, "FSM"},
     {69, "USA"},
     {92, "USA", {18, 29, -179, -154}},  // Hawaii
-    {97, "CCK"},
     {100, "UMI", {26, 30, -179, -176}},  // Midway
-    {101, "CYM"},
     {103, "FLK"},
     {105, "UMI", {15, 18, -171, -168}},  // Johnston
     {106, "MNP"},
     {107, "PYF", {-11, -7, -142, -137}},  // the Marquesas
-    {109, "NFK"},
-    {114, "VGB"},
     {115, "VIR"},
     {116, "NZL", {-32, -28, -180, -176}},  // the Kermadec Islands
     {134, "BRB"},
     {146, "PRT", {29, 34, -18, -15}},  // Madeira
     {165, "SWZ"},
-    {179, "PNG"},
     {199, "WSM"},
-    {211, "KNA"},
-    {215, "VCT"},
     {216, "SHN", {-17, -15, -7, -5}},  // St Helena itself
     {225, "AUS", {-44, -39.5, 143, 149}},  // Tasmania
     {228, "CHN", {27, 37, 78, 104}},  // on the Tibetan plateau

@@ -18,11 +18,6 @@ namespace {
 const std::map<std::string, const char*> kKeptWords = {
     // abbreviations
     {"CEI", "Communauté des États indépendants"},
-    {"Cte", "Communauté"},
-    {"GB", "Grande-Bretagne"},
-    {"Nle", "Nouvelle"},
-    {"Nles", "Nouvelles"},
-    {"Ste", "Sainte"},
     // names written as their owner or the ISO 3166 French list writes them
     {"Viet", "Viet Nam, the United Nations' French name"},
     {"Nam", "Viet Nam"},
@@ -34,17 +29,11 @@ const std::map<std::string, const char*> kKeptWords = {
     {"Niué", "Niue, French usage"},
     {"Saïpan", "Saipan, French usage"},
     {"Ngwane", "Swaziland's own name"},
-    {"Cayman", "Iles Cayman, the islands' own name"},
     // names the dictionary lacks
-    {"Antigua", "Antigua & Barbuda"},
-    {"Barbuda", "Antigua & Barbuda"},
-    {"Ellice", "Iles Ellice"},
-    {"Johnston", "Iles Johnston"},
-    {"Kermadec", "Iles Kermadec"},
-    {"Kitts", "St Kitts & Nevis"},
-    {"Nevis", "St Kitts & Nevis"},
-    {"Midway", "Iles Midway"},
-    {"Tobago", "Trinité & Tobago"},
+    {"Ellice", "Îles Ellice"},
+    {"Johnston", "Île Johnston"},
+    {"Kermadec", "Îles Kermadec"},
+    {"Midway", "Îles Midway"},
 };
 
 // The words the dictionary refuses among `words`, one per line in, one per line out.
@@ -60,22 +49,8 @@ std::set<std::string> namesRefusedWords(const std::vector<std::string>& words)
     return {refused.begin(), refused.end()};
 }
 
-// French capitals may go without their accent: "Iles" for "Îles", "Etats" for "États".
-std::vector<std::string> namesAccentedCapitals(const std::string& word)
-{
-    static const std::map<char, std::vector<std::string>> kAccented = {
-        {'A', {"À", "Â"}}, {'E', {"É", "È", "Ê"}}, {'I', {"Î", "Ï"}}, {'O', {"Ô"}}, {'U', {"Û"}}};
-    const auto it = kAccented.find(word.empty() ? '\0' : word[0]);
-    if (it == kAccented.end())
-        return {};
-    std::vector<std::string> forms;
-    for (const std::string& capital : it->second)
-        forms.push_back(capital + word.substr(1));
-    return forms;
-}
-
-// The words of `names` the dictionary refuses, but the kept ones and the unaccented capitals of
-// words it holds.
+// The words of `names` the dictionary refuses, but the kept ones. A capital keeps its accent
+// ("Îles", "États", "Égypte"), as French typography writes it.
 std::set<std::string> namesMisspelt(const std::vector<std::string>& names)
 {
     std::vector<std::string> words;
@@ -85,14 +60,9 @@ std::set<std::string> namesMisspelt(const std::vector<std::string>& names)
             words.push_back(w);
     }
     std::set<std::string> misspelt;
-    for (const std::string& w : namesRefusedWords(words)) {
-        if (kKeptWords.count(w))
-            continue;
-        const std::vector<std::string> forms = namesAccentedCapitals(w);
-        if (!forms.empty() && namesRefusedWords(forms).size() < forms.size())
-            continue;
-        misspelt.insert(w);
-    }
+    for (const std::string& w : namesRefusedWords(words))
+        if (!kKeptWords.count(w))
+            misspelt.insert(w);
     return misspelt;
 }
 
@@ -110,6 +80,10 @@ TEST(NamesDictionary, CountriesAreWrittenAsTheDictionaryWritesThem)
                                  "Féroé", "Hawaï", "Dubaï"}),
               std::set<std::string>{});
     EXPECT_EQ(namesRefusedWords({"Groënland", "Koweit", "Bahrein", "Vénézuela", "Guatémala", "Féroë"}).size(), 6u);
+    // Nor a capital without its accent, nor a compound name without its hyphens.
+    EXPECT_EQ(namesRefusedWords({"Iles", "Etats", "Egypte", "Emirats", "Papouasie-Nouvelle-Guinée", "États-Unis",
+                                 "Pays-Bas", "Royaume-Uni", "Trinité-et-Tobago"}),
+              (std::set<std::string>{"Iles", "Etats", "Egypte", "Emirats"}));
 }
 
 TEST(NamesDictionary, DepartementsSeatsAndRegionsAreWrittenAsTheDictionaryWritesThem)

@@ -334,8 +334,8 @@ TEST(ElecFormulas, ListEntriesKeptByteForByte)
     EXPECT_STREQ(physics::elecFormula(2).title, "Formule de Thomson  F²=25330/(L*C)");
     EXPECT_STREQ(physics::elecFormula(25).title, "Oscillateur Cmos LC");
     EXPECT_STREQ(physics::elecFormula(31).title, " Impédance Z0 d'un câble coaxial");
-    EXPECT_STREQ(physics::elecFormula(39).title, "Grid-dip Calcul  de CX");
-    EXPECT_STREQ(physics::elecFormula(40).title, "Grid-dip   CB et LX");
+    EXPECT_STREQ(physics::elecFormula(39).title, "Grid-dip Calcul de CX");
+    EXPECT_STREQ(physics::elecFormula(40).title, "Grid-dip CB et LX");
     EXPECT_STREQ(physics::elecFormula(37).title, "Impédance d'un circuit L,r//C à n'importe quelle fréquence");
     EXPECT_STREQ(physics::elecFormula(13).title, "Impédance Zr de L r //C à fréq. de résonance f(XL,r)");
     // An abbreviation's point stands before a blank, never glued to the next word ("fréq.de").

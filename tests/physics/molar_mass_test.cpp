@@ -189,7 +189,7 @@ TEST(PeriodicTable, GridPlaces)
         {"H", 1, 1},   {"He", 1, 18}, {"B", 2, 13},  {"Ne", 2, 18}, {"Al", 3, 13}, {"K", 4, 1},
         {"Kr", 4, 18}, {"Cs", 6, 1},  {"Ba", 6, 2},  {"Hf", 6, 4},  {"Rn", 6, 18}, {"La", 8, 4},
         {"Lu", 8, 18}, {"Ac", 9, 4},  {"Lr", 9, 18}, {"Fr", 7, 1},  {"Rf", 7, 4},  {"Cn", 7, 12},
-        {"Fl", 7, 14},
+        {"Nh", 7, 13}, {"Fl", 7, 14}, {"Mc", 7, 15}, {"Lv", 7, 16}, {"Ts", 7, 17}, {"Og", 7, 18},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.symbol);
@@ -200,13 +200,37 @@ TEST(PeriodicTable, GridPlaces)
         EXPECT_EQ(physics::cellPlace(e).row, c.row);
         EXPECT_EQ(physics::cellPlace(e).column, c.column);
     }
-    // No two cells share a place.
+    // No two cells share a place, and every element up to oganesson has its cell: period 7
+    // fills its 18 columns but the third, where the actinides' frame stands.
     std::set<std::pair<int, int>> places;
-    for (int e = 0; e < physics::kCellCount; ++e)
-        if (physics::hasCell(e)) {
-            EXPECT_TRUE(places.insert({physics::cellPlace(e).row, physics::cellPlace(e).column}).second) << e;
-        }
-    EXPECT_FALSE(physics::hasCell(112));
+    for (int e = 0; e < 118; ++e) {
+        ASSERT_TRUE(physics::hasCell(e)) << e;
+        EXPECT_TRUE(places.insert({physics::cellPlace(e).row, physics::cellPlace(e).column}).second) << e;
+    }
+    for (int column = 1; column <= 18; ++column)
+        EXPECT_EQ(places.count({7, column}), column == 3 ? 0u : 1u) << column;
+    EXPECT_FALSE(physics::hasCell(118));
+}
+
+// The symbols of period 7's last elements read in a formula, with their mass numbers.
+TEST(MolarMass, LastElementsOfPeriodSevenRead)
+{
+    const Example cases[] = {
+        {"Og", {{"Og", 1}}, 294},
+        {"NhMcLvTsOg", {{"Nh", 1}, {"Mc", 1}, {"Lv", 1}, {"Ts", 1}, {"Og", 1}}, 286 + 289 + 293 + 294 + 294},
+        {"OgF4", {{"F", 4}, {"Og", 1}}, 294 + 4 * 18.9984032},
+        {"2(TsH)", {{"H", 2}, {"Ts", 2}}, 2 * (294 + 1.00794)},
+    };
+    for (const Example& c : cases) {
+        SCOPED_TRACE(c.formula);
+        const auto m = physics::molarMass(c.formula);
+        ASSERT_TRUE(m.has_value());
+        EXPECT_EQ(counts(*m), c.atoms);
+        EXPECT_NEAR(m->total, c.total, 1e-9);
+    }
+    // Their former temporary symbols are no symbols.
+    for (const char* f : {"Uut", "Uup", "Uus", "Uuo"})
+        EXPECT_FALSE(physics::molarMass(f).has_value()) << f;
 }
 
 // The rows of the shipped translation table by French text: the French text, then English and
@@ -230,46 +254,75 @@ std::map<std::string, std::vector<std::string>> periodicTranslationRows()
     return rows;
 }
 
-// Every element the program names carries IUPAC's name and symbol. The Blue Obelisk Data
+// The systematic name IUPAC gives an element before its name ("Ununtrium" for 113), and its
+// symbol ("Uut").
+std::pair<std::string, std::string> systematicName(int z)
+{
+    static const char* const roots[] = {"nil", "un", "bi", "tri", "quad", "pent", "hex", "sept", "oct", "enn"};
+    std::string name, symbol;
+    for (const char digit : std::to_string(z)) {
+        const std::string root = roots[digit - '0'];
+        name += root;
+        symbol += root[0];
+    }
+    if (name.back() == 'i')
+        name.pop_back();  // "bium", "trium"
+    name += "ium";
+    name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    symbol[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(symbol[0])));
+    return {name, symbol};
+}
+
+// Every element carries IUPAC's name and symbol, up to oganesson. The Blue Obelisk Data
 // Repository (Debian's bodr) spells the names as IUPAC does (aluminium, caesium, sulfur) and has
-// the names given to elements 110, 111, 112 and 114 in 2003-2012 (darmstadtium, roentgenium,
-// copernicium, flerovium) in place of their temporary ones; the English column of the
-// translation table is compared, with the periodic table's symbols.
+// the names given to elements 110, 111, 112, 114 and 116 in 2003-2012 (darmstadtium,
+// roentgenium, copernicium, flerovium, livermorium); the English column of the translation
+// table is compared, with the periodic table's symbols. For the elements it still lists under
+// their temporary systematic names (113, 115, 117, 118, named in 2016) it must give the
+// systematic name of that number, and python3-periodictable gives the name and symbol.
 TEST(PeriodicTable, NamesAndSymbolsAreIupacs)
 {
     const std::string bodr = "/usr/share/bodr/elements.xml";
     SKIP_IF_ABSENT(reftool::absentFile(bodr, "bodr"));
-    SKIP_IF_ABSENT(reftool::absentPython({}, "python3"));
+    SKIP_IF_ABSENT(reftool::absentPython({"periodictable"}, "python3-periodictable"));
     const auto printed = reftool::runPython(
         "import sys, xml.etree.ElementTree as ET\n"
+        "import periodictable\n"
         "ns = {'c': 'http://www.xml-cml.org/schema'}\n"
         "for atom in ET.parse(sys.argv[1]).getroot().findall('c:atom', ns):\n"
         "    d = {s.get('dictRef'): s.get('value') or s.text for s in atom}\n"
         "    z = int(d['bo:atomicNumber'])\n"
         "    if 1 <= z <= 118:\n"
-        "        print(z, d['bo:symbol'], d['bo:name'])\n",
+        "        e = periodictable.elements[z]\n"
+        "        print(z, d['bo:symbol'], d['bo:name'], e.symbol, e.name.capitalize())\n",
         {}, "'" + bodr + "'");
     ASSERT_TRUE(printed);
     const auto rows = periodicTranslationRows();
     ASSERT_GT(rows.size(), 1000u);
-    int compared = 0;
+    std::set<int> compared, fromPeriodictable;
     for (const std::string& line : *printed) {
         std::istringstream fields(line);
         int z = 0;
-        std::string symbol, name;
-        ASSERT_TRUE(fields >> z >> symbol >> name) << line;
-        const int e = z - 1;
-        if (!physics::hasCell(e))
-            continue;  // 113 and beyond: the program names none of them
+        std::string symbol, name, itsSymbol, itsName;
+        ASSERT_TRUE(fields >> z >> symbol >> name >> itsSymbol >> itsName) << line;
         SCOPED_TRACE("atomic number " + std::to_string(z));
+        if (name.rfind("Un", 0) == 0) {
+            EXPECT_EQ(std::make_pair(name, symbol), systematicName(z));
+            name = itsName;
+            symbol = itsSymbol;
+            fromPeriodictable.insert(z);
+        }
+        const int e = z - 1;
+        ASSERT_TRUE(physics::hasCell(e));
         EXPECT_EQ(physics::cellSymbol(e), symbol);
         const std::string french = calculator::element_name_fr(e);
         const auto row = rows.find(french);
         ASSERT_NE(row, rows.end()) << french;
         EXPECT_EQ(row->second[1], name);
-        ++compared;
+        compared.insert(z);
     }
-    EXPECT_EQ(compared, 113);  // 1..112 and 114
+    EXPECT_EQ(compared.size(), 118u);
+    EXPECT_EQ(fromPeriodictable, (std::set<int>{113, 115, 117, 118}));
 
     // The renamed elements in all eleven languages: each name is its namesake's, none is a
     // temporary "Unun..." name.
@@ -281,7 +334,12 @@ TEST(PeriodicTable, NamesAndSymbolsAreIupacs)
         {109, {"darmst", "darmszt"}},        // the city of Darmstadt
         {110, {"roentg", "röntg", "røntg"}},  // Wilhelm Conrad Röntgen
         {111, {"copern", "kopernik"}},       // Nicolaus Copernicus
+        {112, {"nihon", "nihón"}},           // Japan (Nihon)
         {113, {"fler", "flér"}},             // the Flerov laboratory
+        {114, {"mosc", "mosk"}},             // the Moscow region
+        {115, {"liverm", "liwerm"}},         // the Lawrence Livermore laboratory
+        {116, {"tenn", "tene"}},             // Tennessee
+        {117, {"oganes", "oganés"}},         // Yuri Oganessian
     };
     const auto lower = [](std::string s) {
         std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });

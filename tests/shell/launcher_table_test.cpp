@@ -72,7 +72,7 @@ TEST(LauncherTable, ButtonsOpenTheirWindows)
         {69, "Géo (Monde)", "flags", "Flags", false},
         {45, "Géo (France)", "fgeo", "Géographie", false},
         {55, "Géo (France)", "fgeo1", "Géographie", false},
-        {28, "Etoiles !", "stars", "Carte du Ciel ", false},
+        {28, "Étoiles !", "stars", "Carte du Ciel ", false},
         {26, "Retz", "billard1", "Billard \"Le Retz\"", false},
         {22, "Carrom", "billard2", "Billard indien \"Carrom\"", false},
         {62, "Conv° Utm", "utm", "Convertisseur de Coordonnées Universal Transverse Mercator", false},

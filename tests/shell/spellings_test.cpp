@@ -37,7 +37,8 @@ const char* const kFormerSpellings[] = {
     "newtonnienne", "deutron", "deuteron", "Magneton", "Mendelévium", "Francaise", "Ellipsoide", "ellipsoide",
     "Applatissement", "Independants", "L'Hay-les-Roses", "Conoide", "Plucker", "Austrina", "pontomino", "Tetraedrique",
     "Unun", "Groënland", "Koweit", "Bahrein", "Turkmenistan", "Vénézuela", "Guatémala", "Féroë", "fréq.de",
-    "Loi d'ohm"};
+    "Loi d'ohm", "Etats Unis", "Papouasie Nle", "Cte Etats", "Iles Cayman", "Emirats Arabes", "( Myanmar",
+    "Energie de", "1er ionisation", "ème ionisation", "Point d' ébullition", "Eléments"};
 
 TEST(CorrectedSpellings, EachHasItsRow)
 {
@@ -64,9 +65,9 @@ TEST(CorrectedSpellings, EachHasItsRow)
         "Roentgenium",
         "Copernicium",
         "Flérovium",
-        "Polynésie Française",
+        "Polynésie française",
         "Ellipsoïde",
-        "Rayon Equatorial de l'ellipsoïde",
+        "Rayon Équatorial de l'ellipsoïde",
         "Inverse de l'aplatissement",
         "L'Haÿ-les-Roses",
         "Cheval-vapeur britannique (hp)",
@@ -83,11 +84,24 @@ TEST(CorrectedSpellings, EachHasItsRow)
         "Turkménistan",
         "Venezuela",
         "Guatemala",
-        "Iles Féroé",
+        "Îles Féroé",
         "Impédance Zr de L r //C à fréq. de résonance f(XL,r)",
         "Impédance Zr de L r //C à fréq. de résonance f(XL,Q)",
         "Impédance Zr de L r //C à fréq. de résonance f(F,L,r)",
         "Loi d'Ohm",
+        "États-Unis d'Amérique",
+        "Papouasie-Nouvelle-Guinée",
+        "CEI (Communauté des États indépendants)",
+        "Îles Caïmans",
+        "Émirats arabes unis",
+        "Birmanie (Myanmar)",
+        "Énergie de 1re ionisation",
+        "Énergie de 2e ionisation",
+        "Énergie de 3e ionisation",
+        "Électronégativité",
+        "État physique (20 °C)",
+        "Point d'ébullition",
+        "Tableau Périodique des Éléments",
     };
     for (const char* text : corrected)
         EXPECT_TRUE(rows.count(text)) << text;

@@ -99,6 +99,14 @@ TEST(TranslationRenamed, CorrectedCountriesAndCaptionsFindTheirRows)
         {"Impédance Zr de L r //C à fréq.de résonance f(XL,Q)", "Impédance Zr de L r //C à fréq. de résonance f(XL,Q)"},
         {"Impédance Zr de L r //C à fréq.de résonance f(F,L,r)", "Impédance Zr de L r //C à fréq. de résonance f(F,L,r)"},
         {"Loi d'ohm.", "Loi d'Ohm"},
+        {"Etats Unis d'Amérique", "États-Unis d'Amérique"},
+        {"Papouasie Nle Guinée", "Papouasie-Nouvelle-Guinée"},
+        {"Birmanie ( Myanmar)", "Birmanie (Myanmar)"},
+        {"Energie de 1er ionisation", "Énergie de 1re ionisation"},
+        {"Energie de 2ème ionisation", "Énergie de 2e ionisation"},
+        {"Point d' ébullition", "Point d'ébullition"},
+        {"Tableau Périodique des Eléments", "Tableau Périodique des Éléments"},
+        {"Venus", "Vénus"},
     };
     for (const auto& [former, current] : renamed) {
         SCOPED_TRACE(current);
@@ -110,6 +118,28 @@ TEST(TranslationRenamed, CorrectedCountriesAndCaptionsFindTheirRows)
             EXPECT_EQ(t.rows().size(), 1u);  // nothing appended
         }
     }
+}
+
+// A text renamed twice finds its row under each of its three names: a translation file written
+// before either rename, a setting holding either former name.
+TEST(TranslationRenamed, TwiceRenamedTextsFindTheirRowsUnderEveryName)
+{
+    const std::vector<std::vector<std::string>> chains = {
+        {"CEI (Cte Etats Independants)", "CEI (Cte Etats Indépendants)", "CEI (Communauté des États indépendants)"},
+        {"Iles Féroë", "Iles Féroé", "Îles Féroé"},
+        {"Polynésie Francaise", "Polynésie Française", "Polynésie française"},
+        {"Rayon Equatorial de l'ellipsoide", "Rayon Equatorial de l'ellipsoïde", "Rayon Équatorial de l'ellipsoïde"},
+    };
+    for (const auto& names : chains)
+        for (const std::string& inFile : names)
+            for (const std::string& asked : names) {
+                SCOPED_TRACE(inFile + " / " + asked);
+                shell::Translator t;
+                t.setLangue(1);
+                t.setRows({{inFile, "English"}});
+                EXPECT_EQ(t.traduit(asked), "English");
+                EXPECT_EQ(t.rows().size(), 1u);  // nothing appended
+            }
 }
 
 TEST_F(TranslationFile, UnknownTextsAreAppendedFolded)

@@ -3,7 +3,7 @@
 ROWS = {
     "Afghanistan": ("Afghanistan", "Afganistán", "Afghanistan", "Afeganistão", "Afghanistan", "Afganistan", "Afghanistan", "Afghanistan", "Afghanistan"),
     "Angola": ("Angola", "Angola", "Angola", "Angola", "Angola", "Angola", "Angola", "Angola", "Angola"),
-    "Antigua & Barbuda": ("Antigua und Barbuda", "Antigua y Barbuda", "Antigua e Barbuda", "Antígua e Barbuda", "Antigua en Barbuda", "Antigua i Barbuda", "Antigua och Barbuda", "Antigua og Barbuda", "Antigua og Barbuda"),
+    "Antigua-et-Barbuda": ("Antigua und Barbuda", "Antigua y Barbuda", "Antigua e Barbuda", "Antígua e Barbuda", "Antigua en Barbuda", "Antigua i Barbuda", "Antigua och Barbuda", "Antigua og Barbuda", "Antigua og Barbuda"),
     "Aruba": ("Aruba", "Aruba", "Aruba", "Aruba", "Aruba", "Aruba", "Aruba", "Aruba", "Aruba"),
     "Ascension": ("Ascension", "Ascensión", "Ascensione", "Ascensão", "Ascension", "Wyspa Wniebowstąpienia", "Ascension", "Ascension", "Ascension"),
     "Bahamas": ("Bahamas", "Bahamas", "Bahamas", "Bahamas", "Bahama's", "Bahamy", "Bahamas", "Bahamas", "Bahamas"),
@@ -60,9 +60,9 @@ ROWS = {
     "Qatar": ("Katar", "Catar", "Qatar", "Catar", "Qatar", "Katar", "Qatar", "Qatar", "Qatar"),
     "Rwanda": ("Ruanda", "Ruanda", "Ruanda", "Ruanda", "Rwanda", "Rwanda", "Rwanda", "Rwanda", "Rwanda"),
     "Seychelles": ("Seychellen", "Seychelles", "Seychelles", "Seicheles", "Seychellen", "Seszele", "Seychellerna", "Seychellerne", "Seychellene"),
-    "St Kitts & Nevis": ("St. Kitts und Nevis", "San Cristóbal y Nieves", "Saint Kitts e Nevis", "São Cristóvão e Neves", "Saint Kitts en Nevis", "Saint Kitts i Nevis", "S:t Kitts och Nevis", "Saint Kitts og Nevis", "St. Kitts og Nevis"),
-    "St Martin": ("St. Martin", "San Martín", "Saint-Martin", "São Martinho", "Sint-Maarten", "Saint-Martin", "S:t Martin", "Saint-Martin", "Saint-Martin"),
-    "St Pierre & Miquelon": ("St. Pierre und Miquelon", "San Pedro y Miquelón", "Saint-Pierre e Miquelon", "São Pedro e Miquelão", "Saint-Pierre en Miquelon", "Saint-Pierre i Miquelon", "S:t Pierre och Miquelon", "Saint-Pierre og Miquelon", "Saint-Pierre og Miquelon"),
+    "Saint-Christophe-et-Niévès": ("St. Kitts und Nevis", "San Cristóbal y Nieves", "Saint Kitts e Nevis", "São Cristóvão e Neves", "Saint Kitts en Nevis", "Saint Kitts i Nevis", "S:t Kitts och Nevis", "Saint Kitts og Nevis", "St. Kitts og Nevis"),
+    "Saint-Martin": ("St. Martin", "San Martín", "Saint-Martin", "São Martinho", "Sint-Maarten", "Saint-Martin", "S:t Martin", "Saint-Martin", "Saint-Martin"),
+    "Saint-Pierre-et-Miquelon": ("St. Pierre und Miquelon", "San Pedro y Miquelón", "Saint-Pierre e Miquelon", "São Pedro e Miquelão", "Saint-Pierre en Miquelon", "Saint-Pierre i Miquelon", "S:t Pierre och Miquelon", "Saint-Pierre og Miquelon", "Saint-Pierre og Miquelon"),
     "Tadjikistan": ("Tadschikistan", "Tayikistán", "Tagikistan", "Tajiquistão", "Tadzjikistan", "Tadżykistan", "Tadzjikistan", "Tadsjikistan", "Tadsjikistan"),
     "Tibet": ("Tibet", "Tíbet", "Tibet", "Tibete", "Tibet", "Tybet", "Tibet", "Tibet", "Tibet"),
     "Togo": ("Togo", "Togo", "Togo", "Togo", "Togo", "Togo", "Togo", "Togo", "Togo"),
@@ -72,5 +72,5 @@ ROWS = {
     "Uruguay": ("Uruguay", "Uruguay", "Uruguay", "Uruguai", "Uruguay", "Urugwaj", "Uruguay", "Uruguay", "Uruguay"),
     "Vatican": ("Vatikan", "Vaticano", "Vaticano", "Vaticano", "Vaticaanstad", "Watykan", "Vatikanstaten", "Vatikanstaten", "Vatikanstaten"),
     "Viet Nam": ("Vietnam", "Vietnam", "Vietnam", "Vietname", "Vietnam", "Wietnam", "Vietnam", "Vietnam", "Vietnam"),
-    "Wallis & Futuna": ("Wallis und Futuna", "Wallis y Futuna", "Wallis e Futuna", "Wallis e Futuna", "Wallis en Futuna", "Wallis i Futuna", "Wallis och Futuna", "Wallis og Futuna", "Wallis og Futuna"),
+    "Wallis-et-Futuna": ("Wallis und Futuna", "Wallis y Futuna", "Wallis e Futuna", "Wallis e Futuna", "Wallis en Futuna", "Wallis i Futuna", "Wallis och Futuna", "Wallis og Futuna", "Wallis og Futuna"),
 }

@@ -34,11 +34,11 @@ constexpr platform::VbColour kDarkBlue = 0x800000;
 using platform::kWhite;
 using platform::kBlack;
 
-constexpr const char* kRowHeads[] = {"Soleil", "Mercure", "Venus", "Mars", "Jupiter", "Saturne", "Uranus", "Neptune"};
+constexpr const char* kRowHeads[] = {"Soleil", "Mercure", "Vénus", "Mars", "Jupiter", "Saturne", "Uranus", "Neptune"};
 constexpr int kRowHeadIndex[] = {1, 2, 3, 4, 5, 7, 8, 9};
 constexpr const char* kColumnHeads[] = {"AD", "Dec", "Long", "Lat", "Distance (*)", "Diam Ang", "Vmag"};
 constexpr int kColumnHeadIndex[] = {10, 11, 13, 14, 15, 16, 17};
-constexpr const char* kHelioHeads[] = {"Mercure", "Venus", "Terre", "Mars", "Jupiter", "Saturne", "Uranus", "Neptune"};
+constexpr const char* kHelioHeads[] = {"Mercure", "Vénus", "Terre", "Mars", "Jupiter", "Saturne", "Uranus", "Neptune"};
 constexpr const char* kStripLabels[] = {"", "Me", "Ve", "Ma", "Ju", "Sa", "Ur", "Ne"};
 
 QDateTime utc(const QDate& d, const QTime& t) { return QDateTime(d, t, Qt::UTC); }
@@ -108,7 +108,7 @@ plan::plan(std::function<QDateTime()> now, QWidget* parent)
     Command2 = new QPushButton(QStringLiteral("OFF"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
     platform::setGeometryTwips(Command2, 10380, 60, 795, 345);
-    Command8 = new QPushButton(QStringLiteral("Equat"), this);
+    Command8 = new QPushButton(QStringLiteral("Équat"), this);
     Command8->setObjectName(QStringLiteral("Command8"));
     platform::setGeometryTwips(Command8, 10380, 1080, 795, 375);
     Command9 = new QPushButton(QStringLiteral("Sat"), this);
@@ -118,7 +118,7 @@ plan::plan(std::function<QDateTime()> now, QWidget* parent)
     // Geocentric grid.
     ligne_h[3] = rule(QStringLiteral("ligne_h"), 3, 0, 480, 15315, 75);
     label(30, QStringLiteral("Coordonnées Géocentriques"), 60, 600, 4000);
-    label(31, QStringLiteral("(*) = 1E6 Km"), 9000, 600, 1300)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label(31, QStringLiteral("(*) = 1E6 km"), 9000, 600, 1300)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (int c = 0; c < 7; ++c)
         label(kColumnHeadIndex[c], QString::fromUtf8(kColumnHeads[c]), 1320 + 1260 * c, 840, 1215);
     for (int k = 0; k < 8; ++k)

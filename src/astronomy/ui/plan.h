@@ -42,7 +42,7 @@ public:
     QPushButton* Command5;  // time - 1 hour
     QPushButton* Command6;  // time + 1 hour
     QPushButton* Command7;  // animation on / off
-    QPushButton* Command8;  // "Equat"
+    QPushButton* Command8;  // "Équat"
     QPushButton* Command9;  // "Sat"
     std::array<QLabel*, 36> Label1{};
     std::array<QLineEdit*, 84> cg{};  // the grid (see astronomy/ephemeris_grid.h) and the Moon, 80..83

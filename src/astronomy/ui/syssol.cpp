@@ -26,7 +26,7 @@ constexpr platform::VbColour kSyssolGreen = 0x00FF00;
 constexpr BodyPicture kPlanetPictures[9] = {BodyPicture::Mercury, BodyPicture::Venus,   BodyPicture::Earth,
                                             BodyPicture::Mars,    BodyPicture::Jupiter, BodyPicture::Saturn,
                                             BodyPicture::Uranus,  BodyPicture::Neptune, BodyPicture::Pluto};
-constexpr const char* kNames[9] = {"Mercure", "Venus", "Terre", "Mars", "Jupiter", "Saturne", "Uranus", "Neptune", "Pluton"};
+constexpr const char* kNames[9] = {"Mercure", "Vénus", "Terre", "Mars", "Jupiter", "Saturne", "Uranus", "Neptune", "Pluton"};
 
 int pixels(double twips) { return platform::twipsToPixels(twips); }
 

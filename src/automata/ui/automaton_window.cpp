@@ -46,7 +46,7 @@ const int kFirstHeight = platform::twipsToPixels(11175);
 }  // namespace
 
 AutomatonWindow::AutomatonWindow(const ViewTraits& traits, QWidget* parent)
-    : shell::ToolWindow(QString::fromUtf8(traits.name), QStringLiteral("Evolution !"), shell::FormFlag::KeepBorder,
+    : shell::ToolWindow(QString::fromUtf8(traits.name), QStringLiteral("Évolution !"), shell::FormFlag::KeepBorder,
                         parent),
       m_traits(traits), m_automaton(kBoardMax)
 {
@@ -81,7 +81,7 @@ AutomatonWindow::AutomatonWindow(const ViewTraits& traits, QWidget* parent)
     Slider1->setTickInterval(10);
     Slider1->setTickPosition(QSlider::TicksRight);
     Slider1->setInvertedAppearance(true);  // 1 at the top, like the original slider
-    Slider1->setToolTip(QStringLiteral("Interval en ms entre chaque tour"));
+    Slider1->setToolTip(QStringLiteral("Intervalle en ms entre chaque tour"));
     platform::setGeometryTwips(Slider1, 120, 1200, 375, 1215);
 
     Label2[0] = new QLabel(QStringLiteral("X,Y"), Frame1);

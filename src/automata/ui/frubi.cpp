@@ -149,7 +149,7 @@ frubi::frubi(QWidget* parent)
     Command6 = platform::namedButton("Command6", QStringLiteral("Search best"), this);
     platform::setGeometryTwips(Command6, kPanel + 1620, 3420, 1500, 405);
     Command6->hide();
-    Command7 = platform::namedButton("Command7", QStringLiteral("Evolution !"), this);
+    Command7 = platform::namedButton("Command7", QStringLiteral("Évolution !"), this);
     platform::setGeometryTwips(Command7, kPanel, 4560, 1500, 405);
     Command2 = platform::namedButton("Command2", QStringLiteral("OFF"), this);
     platform::setGeometryTwips(Command2, kPanel, 5700, 1500, 405);

@@ -46,7 +46,7 @@ public:
     QPushButton* Command4;  // "Meilleur"
     QPushButton* Command5;  // "Alea"
     QPushButton* Command6;  // "Search best"
-    QPushButton* Command7;  // "Evolution !"
+    QPushButton* Command7;  // "Évolution !"
     QPushButton* Command2;  // "OFF"
     QTimer* Timer1;
 

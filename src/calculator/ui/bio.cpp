@@ -25,7 +25,7 @@ namespace calculator {
 
 namespace {
 
-const QString kTip = QStringLiteral("Si vous superposez des courbes, ne changez pas les intervalles!");
+const QString kTip = QStringLiteral("Si vous superposez des courbes, ne changez pas les intervalles !");
 
 std::filesystem::path personsFile()
 {
@@ -218,7 +218,7 @@ void bio::draw()
             ch1->setCell(i, k + 1, v[static_cast<std::size_t>(k)]);
         ch1->setRowLabel(i, fromView(chart.labels[static_cast<std::size_t>(i - 1)]));
     }
-    const char* const names[] = {"Physique", "Emotion", "Intellect", "Moyenne"};
+    const char* const names[] = {"Physique", "Émotion", "Intellect", "Moyenne"};
     for (int k = 0; k < 4; ++k)
         ch1->setColumnLabel(k + 1, shell::traduit(this, QString::fromUtf8(names[k])));
     ch1->setRepaint(true);

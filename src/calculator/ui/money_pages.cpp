@@ -328,7 +328,7 @@ FinancePage::FinancePage(QWidget* page) : QObject(page)
         int box;
         const char* label;
         bool percent;
-    } loan[] = {{3, "Capital", false}, {0, "Nb Echéances", false}, {1, "TEG période (*)", true}, {2, "Mt Echéance", false}};
+    } loan[] = {{3, "Capital", false}, {0, "Nb Échéances", false}, {1, "TEG période (*)", true}, {2, "Mt Échéance", false}};
     // A caption wider than its columns keeps a blank's room before the next one.
     const auto spanning = [page](const QString& text) {
         QLabel* l = caption(text, page);

@@ -18,6 +18,7 @@ QLabel* caption(const QString& text, QWidget* parent, bool heading)
         f.setBold(true);
         l->setFont(f);
     }
+    platform::roomForAccents(l);
     return l;
 }
 

@@ -130,7 +130,7 @@ void ReferencePages::build()
     // The constant names and the property names are long: each list has a row of its own.
     g->addWidget(caption(QStringLiteral("Constantes"), ref, true), 0, 0, 1, 2);
     g->addWidget(chl1, 1, 0, 1, 2);
-    g->addWidget(caption(QStringLiteral("Eléments"), ref, true), 2, 0, 1, 2);
+    g->addWidget(caption(QStringLiteral("Éléments"), ref, true), 2, 0, 1, 2);
     g->addWidget(ele1, 3, 0);
     g->addWidget(ele2, 3, 1);
     g->addWidget(ele3, 4, 0);

@@ -23,7 +23,7 @@ TaylorPage::TaylorPage(shell::Calculator& calc) : QObject(&calc)
     setObjectName(QStringLiteral("taylorPage"));
     QWidget* page = calc.page(kTaylorPage);
     usePageFont(page);
-    PageRow(page, 2).text(QStringLiteral("Entrez une fonction y =  f(x) :"));
+    PageRow(page, 2).text(QStringLiteral("Entrez une fonction y = f(x) :"));
     PageRow r1(page, 22);
     f1 = r1.add<ClickableEdit>("f1", 320);
     PageRow r2(page, 44);

@@ -419,7 +419,7 @@ void cit::showSolution()
 
 void cit::resetHistory()
 {
-    if (!platform::askYesNo(this, shell::traduit(QStringLiteral("Effacer tout l'historique des temps joués?")),
+    if (!platform::askYesNo(this, shell::traduit(QStringLiteral("Effacer tout l'historique des temps joués ?")),
                             shell::traduit(kTitle)))
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);

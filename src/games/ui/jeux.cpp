@@ -91,7 +91,7 @@ jeux::jeux(QWidget* parent)
     ifj->setObjectName(QStringLiteral("ifj"));
     ifj->setBorder(false);
     ifj->setBackColour(platform::fromQColor(palette().color(QPalette::Button)));
-    static const char* const kGames[] = {"Projectiles", "Sous Marins", "Satellites", "Pendules"};
+    static const char* const kGames[] = {"Projectiles", "Sous-marins", "Satellites", "Pendules"};
     // Wide enough for the longer translations of the games' names.
     static const int kLefts[] = {90, 1770, 3450, 5130};
     for (int i = 0; i < 4; ++i) {

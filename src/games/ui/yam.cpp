@@ -22,7 +22,7 @@ namespace {
 
 const QString kYamSection = QStringLiteral("yam");
 const QString kBest = QStringLiteral("hs");
-const char* const kCaptions[20] = {"1", "2", "3", "4", "5", "6", "Sous total", "Bonus", "Total 1", "Mini",
+const char* const kCaptions[20] = {"1", "2", "3", "4", "5", "6", "Sous-total", "Bonus", "Total 1", "Mini",
                                    "Maxi", "Petite Suite", "Grande Suite", "Full", "Brelan", "Carré", "Yam",
                                    "Total 2", "Total", "Meilleur Score"};
 constexpr platform::VbColour kLight = 0xC0FFFF;  // light yellow
@@ -59,7 +59,7 @@ yam::yam(QWidget* parent)
         platform::setGeometryTwips(lr[i], 1740 * i + (1755 - 495) / 2, 1920, 495, 705);
     }
 
-    Command1 = new QPushButton(QStringLiteral("Lancer!"), this);
+    Command1 = new QPushButton(QStringLiteral("Lancer !"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     platform::setGeometryTwips(Command1, (8745 - 1335) / 2, 2730, 1335, 675);
 

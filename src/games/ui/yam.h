@@ -23,7 +23,7 @@ public:
     std::array<QLabel*, 5> lr{};
     std::array<QLineEdit*, 20> tf{};
     std::array<QLabel*, 20> lf{};
-    QPushButton* Command1 = nullptr;  // "Lancer!"
+    QPushButton* Command1 = nullptr;  // "Lancer !"
     QPushButton* Command2 = nullptr;  // new game
     QPushButton* Command3 = nullptr;  // "OFF"
     QPushButton* Command5 = nullptr;  // reset the best score

@@ -97,7 +97,8 @@ flags::flags(QWidget* parent)
 
     pays = new QListWidget(this);
     pays->setObjectName("pays");
-    platform::setGeometryTwips(pays, 60, 60, 4155, 2790);
+    // Wide enough for the longest name, "CEI (Communauté des États indépendants)".
+    platform::setGeometryTwips(pays, 60, 60, 4215, 2790);
     for (int r = 1; r <= kCountryCount; ++r)
         pays->addItem(shell::traduit(fromView(tab_pays(r).name)));
 

@@ -165,7 +165,7 @@ utm::utm(QWidget* parent)
     g1->addWidget(label(QStringLiteral("Ellipsoïde"), "Label1", 0), 0, 0);
     for (int i = 0; i < 5; ++i)
         g1->addWidget(opt[static_cast<std::size_t>(i)], i + 1, 0);
-    g1->addWidget(label(QStringLiteral("Rayon Equatorial de l'ellipsoïde"), "Label1", 1), 1, 1);
+    g1->addWidget(label(QStringLiteral("Rayon Équatorial de l'ellipsoïde"), "Label1", 1), 1, 1);
     g1->addWidget(ertxt, 2, 1);
     g1->addWidget(label(QStringLiteral("Inverse de l'aplatissement"), "Label1", 2), 3, 1);
     g1->addWidget(rftxt, 4, 1);

@@ -43,7 +43,7 @@ QLineEdit* rowBox(const char* name, int index)
 }  // namespace
 
 elec::elec(QWidget* parent)
-    : shell::ToolWindow(QStringLiteral("elec"), QStringLiteral("Electricité"), shell::FormFlag::None, parent)
+    : shell::ToolWindow(QStringLiteral("elec"), QStringLiteral("Électricité"), shell::FormFlag::None, parent)
 {
     elecl = new QComboBox();
     elecl->setObjectName(QStringLiteral("elecl"));

@@ -1,4 +1,4 @@
-// "Electricité": 44 electricity and radio formulas, each with its schematic; results follow
+// "Électricité": 44 electricity and radio formulas, each with its schematic; results follow
 // every change of an input.
 #pragma once
 

@@ -73,7 +73,7 @@ platform::VbColour ftpe::stateColour(int state)
 }
 
 ftpe::ftpe(QWidget* parent)
-    : shell::ToolWindow(QStringLiteral("ftpe"), QStringLiteral("Tableau Périodique des Eléments"), shell::FormFlag::None,
+    : shell::ToolWindow(QStringLiteral("ftpe"), QStringLiteral("Tableau Périodique des Éléments"), shell::FormFlag::None,
                         parent)
 {
     // Cells as wide as the widest mass at its small size.
@@ -200,7 +200,8 @@ ftpe::ftpe(QWidget* parent)
 
     off = new QPushButton(QStringLiteral("OFF"), this);
     off->setObjectName(QStringLiteral("off"));
-    off->setGeometry(cellLeft(16), cellTop(7) + 12, 2 * pitchX, 28);
+    // Period 7 fills its row: the button stands in the gap of period 3, clear of aluminium.
+    off->setGeometry(cellLeft(11), cellTop(3) + 12, pitchX + cellW, 28);
     setFixedSize(panelX + panelW + 8, std::max(cellTop(9) + cellH, top + 530) + 10);
 
     connect(Command2, &QPushButton::clicked, Frame4, &QWidget::show);

@@ -1,4 +1,4 @@
-// "Tableau Périodique des Eléments": the element grid coloured by state, the properties of the
+// "Tableau Périodique des Éléments": the element grid coloured by state, the properties of the
 // element clicked, and the molar-mass panel with its formula history (tpef.txt).
 #pragma once
 

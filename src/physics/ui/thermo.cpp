@@ -25,7 +25,7 @@ thermo::thermo(QWidget* parent)
     dt = Picture1->addInput("dt", "Diff. de température relevée dT", "°K", "10", heatingRule[4]);
     ct = Picture1->addRow("ct", "Capacité thermique", "J/°K");
     t = Picture1->addRow("t", "Constante de temps thermique Tau", "mn");
-    tt = Picture1->addRow("tt", "Temps pour atteindre 95% de Tinfini", "mn");
+    tt = Picture1->addRow("tt", "Temps pour atteindre 95 % de Tinfini", "mn");
     kt = Picture1->addRow("kt", "Coeff. de transmission de chaleur", "W/m2°K");
     Command2 = okButton("Command2");
     Picture1->layOut(new SketchView(heatingSketch()), Command2);
@@ -37,7 +37,7 @@ thermo::thermo(QWidget* parent)
     dtl = Picture2->addInput("dtl", "Différence de température", "°K", "10", expansionRule[2]);
     ml = Picture2->addInput("ml", "Masse", "Kg", "1", expansionRule[3]);
     ctm = Picture2->addInput("ctm", "Capacité thermique massique", "J/Kg°K", "460", expansionRule[4]);
-    l2 = Picture2->addRow("l2", "Longueur  l2", "m");
+    l2 = Picture2->addRow("l2", "Longueur l2", "m");
     dl = Picture2->addRow("dl", "Allongement dL", "m");
     ctl = Picture2->addRow("ctl", "Capacité thermique", "J/°K");
     ci = Picture2->addRow("ci", "Chaleur introduite", "J");
@@ -50,7 +50,7 @@ thermo::thermo(QWidget* parent)
     d = Picture3->addInput("d", "Densité", "kg/m3", "870", throttleRule[1]);
     cte = Picture3->addInput("cte", "Capacité thermique massique", "J/Kg°K", "1700", throttleRule[2]);
     // No answer before "Ok": the design's "1" and "460" belong to no input shown.
-    ev = Picture3->addRow("ev", "Élévation  de température dans l'étranglement dT", "°K");
+    ev = Picture3->addRow("ev", "Élévation de température dans l'étranglement dT", "°K");
     di = Picture3->addRow("di", "Différence de pression nécessaire pour un deltaT de 1°K ", "bars/°K");
     Command3 = okButton("Command3");
     Picture3->layOut(new SketchView(throttleSketch()), Command3);

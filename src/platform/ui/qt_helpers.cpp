@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -64,6 +65,21 @@ QLineEdit* namedBox(const char* name, QWidget* parent)
     auto* b = new QLineEdit(parent);
     b->setObjectName(QString::fromLatin1(name));
     return b;
+}
+
+void roomForAccents(QLabel* label)
+{
+    if (label->wordWrap() || label->text().contains(QLatin1Char('\n')) || Qt::mightBeRichText(label->text()) ||
+        !(label->alignment() & Qt::AlignVCenter))
+        return;
+    const QFontMetrics fm(label->font());
+    const int above = -fm.tightBoundingRect(label->text()).top() - fm.ascent();
+    if (above > 0) {
+        // Centred, the line as laid out (its leading included) leaves half the spare height above.
+        const int line = fm.boundingRect(QRect(0, 0, 10000, 10000), Qt::AlignLeft | Qt::AlignTop, label->text()).height();
+        const QMargins m = label->contentsMargins();
+        label->setMinimumHeight(std::max(label->minimumHeight(), line + 2 * above + m.top() + m.bottom()));
+    }
 }
 
 int centredCaptionRoom(const QFont& font, const QString& text)

@@ -15,6 +15,7 @@ class QFont;
 #include "platform/colours.h"
 #include "platform/ui/declared_inputs.h"
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -59,6 +60,11 @@ void explainPicture(QWidget* button, const QString& text);
 // pixel that centring may leave on one side. Centring goes by the advance, so a glyph that
 // reaches past it on one side takes its overhang on both.
 int centredCaptionRoom(const QFont& font, const QString& text);
+
+// Gives a label showing one centred line the height its glyphs need: at small sizes the accent
+// of a capital or a ring ("É", "Ö", "å") stands above the font's line height and would be cut
+// off.
+void roomForAccents(QLabel* label);
 
 // Geometry given in twips.
 void setGeometryTwips(QWidget* w, int left, int top, int width, int height);

@@ -52,7 +52,7 @@ QLabel* label(QWidget* parent, const QString& text, const char* name, int index)
 }  // namespace
 
 aeml::aeml(QWidget* parent)
-    : ToolWindow(QStringLiteral("aeml"), QStringLiteral("Attracteurs Etranges du Modèle de Lyapunov"),
+    : ToolWindow(QStringLiteral("aeml"), QStringLiteral("Attracteurs Étranges du Modèle de Lyapunov"),
                  shell::FormFlag::None, parent),
       p(new platform::Canvas(this)),
       pb(new QWidget(this)),
@@ -126,7 +126,7 @@ aeml::aeml(QWidget* parent)
     julia->setGeometry(550, 38, 74, 22);
     panel->fmxiLabel->setGeometry(432, 2, 172, 16);
     fmxi->setGeometry(432, 17, 172, 16);
-    label(pb, QStringLiteral("Echelle"), "Label4", 0)->setGeometry(432, 64, 172, 16);
+    label(pb, QStringLiteral("Échelle"), "Label4", 0)->setGeometry(432, 64, 172, 16);
     scp->setGeometry(432, 79, 172, 16);
     Command4->setGeometry(610, 4, 104, 28);
     shell::widen_to_caption(Command4, true);  // into the room after the iteration bar

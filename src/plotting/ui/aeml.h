@@ -1,4 +1,4 @@
-// "Attracteurs Etranges du Modèle de Lyapunov": Lyapunov pictures zoomed by dragging, strange
+// "Attracteurs Étranges du Modèle de Lyapunov": Lyapunov pictures zoomed by dragging, strange
 // attractors, Julia and Mandelbrot sets in one picture box, the picture copied to the
 // clipboard, and the way to the 3-D view. Pictures are computed on worker threads and set at
 // once; the attractor is drawn point by point in timer steps. One computation at a time.

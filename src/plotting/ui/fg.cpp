@@ -43,7 +43,7 @@ const Example kExamples[] = {
     {"exp(-(x^2))", -3, 3},
 };
 
-const char* const kRangeTip = "Si vous superposez des courbes, ne changez pas les intervalles!";
+const char* const kRangeTip = "Si vous superposez des courbes, ne changez pas les intervalles !";
 
 QLabel* label(const QString& text, QWidget* parent) { return new QLabel(text, parent); }
 

@@ -28,7 +28,7 @@ constexpr int kGraphHeight = 6400;
 constexpr platform::VbColour kBack = platform::vbRgb(64, 0, 0);
 constexpr platform::VbColour kAxes = platform::vbRgb(255, 255, 192);
 
-const char* const kOverlayRangeTip = "Si vous superposez des courbes, ne changez pas les intervalles!";
+const char* const kOverlayRangeTip = "Si vous superposez des courbes, ne changez pas les intervalles !";
 
 QSlider* slider(const char* name, int index, QWidget* parent)
 {

@@ -84,7 +84,7 @@ histo::histo(QWidget* parent)
     rb = namedBox("rb", this);
 
     auto* top = new QGridLayout();
-    top->addWidget(new QLabel(QStringLiteral("Historique (nombres séparés par des points virgules)"), this), 0, 0, 1, 2);
+    top->addWidget(new QLabel(QStringLiteral("Historique (nombres séparés par des points-virgules)"), this), 0, 0, 1, 2);
     top->addWidget(r, 1, 0, 1, 2);
     auto* buttons = new QHBoxLayout();
     buttons->addWidget(new QLabel(QStringLiteral("Nb items"), this));
@@ -103,7 +103,7 @@ histo::histo(QWidget* parent)
     const struct {
         const char* caption;
         QLineEdit* box;
-    } rows[] = {{"Moyenne", m}, {"Ecart Type", e}, {"Tendance", t}, {"Moyenne Arithmétique", ma}};
+    } rows[] = {{"Moyenne", m}, {"Écart Type", e}, {"Tendance", t}, {"Moyenne Arithmétique", ma}};
     for (const auto& x : rows) {
         grid->addWidget(new QLabel(QString::fromUtf8(x.caption), panel), row, 0);
         grid->addWidget(x.box, row++, 1);

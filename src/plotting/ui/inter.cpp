@@ -81,7 +81,9 @@ inter::inter(QWidget* parent)
     side->addWidget(lnbp, row++, 1);
     side->addWidget(Command2, row, 0);
     side->addWidget(Command3, row++, 1);
-    side->addWidget(new QLabel(QStringLiteral("Echelle"), this), row++, 0, 1, 2);
+    auto* scale = new QLabel(QStringLiteral("Échelle"), this);
+    platform::roomForAccents(scale);
+    side->addWidget(scale, row++, 0, 1, 2);
     for (int i = 0; i < 4; ++i) {
         if (i == 2)
             side->addWidget(new QLabel(QStringLiteral("Point"), this), row++, 0, 1, 2);

@@ -33,7 +33,7 @@ wave::wave(QWidget* parent)
     Command3 = new QPushButton(QStringLiteral("Ouvrir..."), this);
     Command3->setObjectName(QStringLiteral("Command3"));
     platform::setGeometryTwips(Command3, 5400, 720, 1215, 300);
-    Command1 = new QPushButton(QStringLiteral("Echelle 1"), this);
+    Command1 = new QPushButton(QStringLiteral("Échelle 1"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     platform::setGeometryTwips(Command1, 5400, 1200, 1215, 300);
 

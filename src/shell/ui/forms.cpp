@@ -329,8 +329,10 @@ void translate_form(QWidget* window)
         else if (auto* l = qobject_cast<QLabel*>(c)) {
             const QString before = l->text();
             l->setText(tr(before, c));
-            if (l->text() != before)
+            if (l->text() != before) {
                 shrinkToFit(l, l->text());
+                platform::roomForAccents(l);
+            }
         }
         else if (auto* g = qobject_cast<QGroupBox*>(c))
             g->setTitle(tr(g->title(), c));

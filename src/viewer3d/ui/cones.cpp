@@ -46,7 +46,7 @@ cones::cones(QWidget* parent)
     Command2->setFont(bold);
     nmc->setFont(bold);
 
-    o[0] = new QRadioButton(QStringLiteral("Cone"), Picture1);
+    o[0] = new QRadioButton(QStringLiteral("Cône"), Picture1);
     o[1] = new QRadioButton(QStringLiteral("Cylindre"), Picture1);
     for (int k = 0; k < 2; ++k) {
         o[static_cast<std::size_t>(k)]->setObjectName(QStringLiteral("o"));

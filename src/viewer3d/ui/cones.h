@@ -20,7 +20,7 @@ public:
     explicit cones(QWidget* parent = nullptr);
     ~cones() override;
 
-    std::array<QRadioButton*, 2> o{};  // "Cone", "Cylindre"
+    std::array<QRadioButton*, 2> o{};  // "Cône", "Cylindre"
     QScrollBar* plx;
     QScrollBar* ply;
     QScrollBar* plz;

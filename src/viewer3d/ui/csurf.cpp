@@ -35,7 +35,7 @@ csurf::csurf(QWidget* parent)
     blend = makeBlendBars(500, 9400, 60);
     makeScale();
     scl->setValue(500);
-    QLabel* scale = makeLabel(QStringLiteral("Echelle"), "Label1", 12);
+    QLabel* scale = makeLabel(QStringLiteral("Échelle"), "Label1", 12);
     for (int k = 4; k < 7; ++k)
         Label1[static_cast<std::size_t>(k)] = makeLabel(QString(), "Label1", k, this);
 

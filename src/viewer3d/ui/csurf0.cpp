@@ -39,7 +39,7 @@ csurf0::csurf0(QWidget* parent)
     QLabel* range = makeLabel(QStringLiteral("+/-"), "Label1", 7);
     blend = makeBlendBars(500, 9400, 60);
     makeScale();
-    QLabel* scale = makeLabel(QStringLiteral("Echelle"), "Label1", 12);
+    QLabel* scale = makeLabel(QStringLiteral("Échelle"), "Label1", 12);
 
     setGeometryTwips(range, 2900, 90, 375, 315);
     setGeometryTwips(tx, 3300, 90, 615, 315);

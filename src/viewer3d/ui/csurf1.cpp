@@ -37,7 +37,7 @@ csurf1::csurf1(QWidget* parent)
     QLabel* range = makeLabel(QStringLiteral("+/-"), "Label1", 7);
     QLabel* piLabel = makeLabel(QStringLiteral("Pi"), "Label1", 8);
     makeScale(false);  // no change event here: the scale applies at the next recompute
-    QLabel* scale = makeLabel(QStringLiteral("Echelle"), "Label1", 12);
+    QLabel* scale = makeLabel(QStringLiteral("Échelle"), "Label1", 12);
 
     setGeometryTwips(range, 3000, 90, 375, 315);
     setGeometryTwips(tx, 3400, 90, 615, 315);

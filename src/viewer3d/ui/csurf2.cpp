@@ -47,7 +47,7 @@ csurf2::csurf2(QWidget* parent)
     });
     blend = makeBlendBars(0, 7200, 60);
     makeScale();
-    QLabel* scale = makeLabel(QStringLiteral("Echelle"), "Label1", 12);
+    QLabel* scale = makeLabel(QStringLiteral("Échelle"), "Label1", 12);
 
     setGeometryTwips(ta, 60, 90, 615, 315);
     setGeometryTwips(hs, 60, 465, 615, 315);

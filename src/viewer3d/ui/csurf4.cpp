@@ -42,7 +42,7 @@ csurf4::csurf4(QWidget* parent)
     makeRange(0.5);
     makeScale();
     QLabel* range = makeLabel(QStringLiteral("+/-"), "Label1", 7);
-    QLabel* scale = makeLabel(QStringLiteral("Echelle"), "Label1", 12);
+    QLabel* scale = makeLabel(QStringLiteral("Échelle"), "Label1", 12);
     setGeometryTwips(range, 4000, 90, 375, 315);
     setGeometryTwips(tx, 4400, 90, 615, 315);
     setGeometryTwips(rangeSpinner, 4400, 465, 615, 315);

@@ -84,6 +84,7 @@ QLabel* vue_3d::makeLabel(const QString& text, const char* name, int index, QWid
     l->setObjectName(QString::fromLatin1(name));
     if (index >= 0)
         l->setProperty("index", index);
+    platform::roomForAccents(l);
     return l;
 }
 

@@ -172,6 +172,13 @@ QStringList cutTexts(const QWidget* root)
             check(w, l->text(), place.room.width() + std::max(past(place.text), past(place.ink) - 1), place.room.width());
             if (l->wordWrap())
                 check(w, l->text() + " (height)", place.text.height(), place.room.height());
+            else if (!l->text().contains(QLatin1Char('\n')) && l->textFormat() != Qt::RichText && !Qt::mightBeRichText(l->text())) {
+                // A single line's glyphs, accents on capitals included ("É"), stay inside the label
+                // from top to bottom: a row cut off takes the whole accent of a small capital.
+                const QRect ink = fm.tightBoundingRect(l->text()).translated(0, place.text.top() + fm.ascent());
+                const int over = std::max({0, -ink.top(), ink.bottom() - (l->height() - 1)});
+                check(w, l->text() + " (height)", l->height() + over, l->height());
+            }
         } else if (const auto* b = qobject_cast<const QPushButton*>(w)) {
             const QString text = plain(b->text());
             if (text.isEmpty())

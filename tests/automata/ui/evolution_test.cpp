@@ -105,7 +105,7 @@ TEST_F(EvolutionTest, AfterLoadingTheBoardIsEmptyAndStopped)
         EXPECT_EQ(w->automaton().size(), 100);
         EXPECT_EQ(w->ha[0]->value(), 100);
         EXPECT_EQ(w->va[0]->text(), "100");
-        EXPECT_EQ(w->windowTitle(), " Evolution ! Rule=23/3/0");
+        EXPECT_EQ(w->windowTitle(), " Évolution ! Rule=23/3/0");
         EXPECT_FALSE(w->Timer1->isActive());
         EXPECT_EQ(w->Timer1->interval(), graph ? 20 : 1);
         EXPECT_TRUE(w->Command1->isEnabled());
@@ -293,11 +293,11 @@ TEST_F(EvolutionTest, MinimisingKeepsTheBoardAndResizingResetsIt)
     QApplication::sendEvent(w, &restored);
     QTest::qWait(100);
     EXPECT_EQ(live(w), 3);
-    EXPECT_EQ(w->windowTitle(), " Evolution ! Rule=345/2/4");
+    EXPECT_EQ(w->windowTitle(), " Évolution ! Rule=345/2/4");
 
     w->resize(w->width(), w->height() - 60);
     EXPECT_TRUE(QTest::qWaitFor([w] { return live(w) == 0; }, 10000));
-    EXPECT_EQ(w->windowTitle(), " Evolution ! Rule=23/3/0");
+    EXPECT_EQ(w->windowTitle(), " Évolution ! Rule=23/3/0");
     EXPECT_EQ(w->board->cellSize(), w->height() / 100);
 }
 
@@ -312,7 +312,7 @@ TEST_F(EvolutionTest, LastLoadsTheRememberedFile)
     w->Command9->click();
     EXPECT_EQ(live(w), 0);
     EXPECT_EQ(shell::selected_file(), "");
-    EXPECT_EQ(w->windowTitle(), " Evolution ! Rule=345/2/4");
+    EXPECT_EQ(w->windowTitle(), " Évolution ! Rule=345/2/4");
 
     // Remembered by the other view's load.
     AutomatonWindow* other = open(true);
@@ -323,7 +323,7 @@ TEST_F(EvolutionTest, LastLoadsTheRememberedFile)
     w->Command9->click();
     EXPECT_TRUE(w->Timer1->isActive());  // "Last" does not stop the run
     w->Command3->click();
-    EXPECT_EQ(w->windowTitle(), " Evolution ! Rule=23/3/0");
+    EXPECT_EQ(w->windowTitle(), " Évolution ! Rule=23/3/0");
     EXPECT_EQ(shell::selected_file(), file("blinker.mcl"));
     EXPECT_EQ(live(w), 3);
 
@@ -336,7 +336,7 @@ TEST_F(EvolutionTest, LastLoadsTheRememberedFile)
     EXPECT_EQ(live(w), 0);
     ASSERT_EQ(testsupport::recorded().messages.size(), 2);
     EXPECT_TRUE(testsupport::recorded().messages[1].endsWith(QDir::toNativeSeparators(file("missing.mcl"))));
-    EXPECT_EQ(w->windowTitle(), " Evolution ! Rule=23/3/0");
+    EXPECT_EQ(w->windowTitle(), " Évolution ! Rule=23/3/0");
 }
 
 TEST_F(EvolutionTest, FileLoadsThePickedPatternAndCancelOnlyStops)
@@ -348,7 +348,7 @@ TEST_F(EvolutionTest, FileLoadsThePickedPatternAndCancelOnlyStops)
 
     pickWhenShown("sw.mcl");
     w->Command8->click();
-    EXPECT_EQ(w->windowTitle(), " Evolution ! Rule=345/2/4");
+    EXPECT_EQ(w->windowTitle(), " Évolution ! Rule=345/2/4");
     EXPECT_EQ(live(w), 3);
     EXPECT_EQ(shell::get_param("evol", "fic"), file("jdlv/sw.mcl"));
 
@@ -362,7 +362,7 @@ TEST_F(EvolutionTest, FileLoadsThePickedPatternAndCancelOnlyStops)
     w->Command8->click();
     EXPECT_FALSE(w->Timer1->isActive());
     EXPECT_EQ(live(w), 3);
-    EXPECT_EQ(w->windowTitle(), " Evolution ! Rule=345/2/4");
+    EXPECT_EQ(w->windowTitle(), " Évolution ! Rule=345/2/4");
 }
 
 // A file of another family, picked with "File" or reloaded with "Last": one message naming
@@ -388,7 +388,7 @@ TEST_F(EvolutionTest, FileOfAnotherFamilyIsRefusedAndChangesNothing)
         EXPECT_TRUE(testsupport::recorded().messages[0].contains(": Larger than Life\n"))
             << testsupport::recorded().messages[0].toStdString();
         EXPECT_EQ(cells(w), board);
-        EXPECT_EQ(w->windowTitle(), " Evolution ! Rule=345/2/4");
+        EXPECT_EQ(w->windowTitle(), " Évolution ! Rule=345/2/4");
         EXPECT_EQ(shell::get_param("evol", "fic"), file("sw.mcl"));
 
         shell::set_param("evol", "fic", ltl);
@@ -396,7 +396,7 @@ TEST_F(EvolutionTest, FileOfAnotherFamilyIsRefusedAndChangesNothing)
         ASSERT_EQ(testsupport::recorded().messages.size(), 2);
         EXPECT_TRUE(testsupport::recorded().messages[1].contains("Larger than Life"));
         EXPECT_EQ(cells(w), board);
-        EXPECT_EQ(w->windowTitle(), " Evolution ! Rule=345/2/4");
+        EXPECT_EQ(w->windowTitle(), " Évolution ! Rule=345/2/4");
         w->close();
     }
 }
@@ -428,7 +428,7 @@ TEST_F(EvolutionTest, SwapClosesThisViewAndOpensTheOther)
     ASSERT_NE(graph, nullptr);
     EXPECT_TRUE(graph->isVisible());
     EXPECT_EQ(graph->automaton().size(), 100);
-    EXPECT_EQ(graph->windowTitle(), " Evolution ! Rule=23/3/0");
+    EXPECT_EQ(graph->windowTitle(), " Évolution ! Rule=23/3/0");
 
     // The help panel opens over the board and closes with "Ok".
     graph->Command6->click();

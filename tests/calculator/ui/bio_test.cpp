@@ -130,7 +130,7 @@ TEST_F(BioWindowTest, ChartHoldsTheSeriesOfTheBirthAndDay)
     ASSERT_EQ(c->columnCount(), 4);
     ASSERT_EQ(c->rowCount(), 300);
     EXPECT_TRUE(c->showLegend());
-    const char* const names[] = {"Physique", "Emotion", "Intellect", "Moyenne"};
+    const char* const names[] = {"Physique", "Émotion", "Intellect", "Moyenne"};
     const double atCentre[] = {0.8878852184024318, -0.11196447610347288, -0.814575952050286, -0.012885069917109027};
     const double atEnd[] = {-0.13616664909625512, -0.11196447610323627, 0.6181589862205951, 0.1233426203403679};
     for (int k = 1; k <= 4; ++k) {

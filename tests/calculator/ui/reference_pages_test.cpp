@@ -407,8 +407,9 @@ TEST_F(ReferencePagesTest, ElementValueGoesToTapeAndReadout)
     testsupport::ScopedLocale fr{QLocale(QLocale::French, QLocale::France)};
     ReferencePages& p = open();
     p.elementListDropDown();
-    ASSERT_EQ(p.ele1->count(), 114);
-    EXPECT_EQ(p.ele1->itemText(112), "");
+    ASSERT_EQ(p.ele1->count(), 118);
+    EXPECT_EQ(p.ele1->itemText(112), "Nihonium");
+    EXPECT_EQ(p.ele1->itemText(117), "Oganesson");
     choose(p.ele1, 0);
     p.propertyListDropDown();
     ASSERT_EQ(p.ele2->count(), 25);
@@ -469,7 +470,7 @@ TEST_F(ReferencePagesTest, BoilingPointsLieAboveMeltingPoints)
     ReferencePages& p = open();
     p.elementListDropDown();
     p.propertyListDropDown();
-    const int boiling = positionOf(p.ele2, "Point d' ébullition"), melting = positionOf(p.ele2, "Point de fusion");
+    const int boiling = positionOf(p.ele2, "Point d'ébullition"), melting = positionOf(p.ele2, "Point de fusion");
     int compared = 0;
     for (int e = 0; e < p.ele1->count(); ++e) {
         const QString name = p.ele1->itemText(e);

@@ -204,7 +204,7 @@ TEST_F(CitWindow, MessagesHistoryResetAndLanguageFile)
 
     testsupport::recorded().answers = {false};
     QTest::mouseClick(w->razh, Qt::LeftButton);
-    EXPECT_EQ(testsupport::recorded().messages.last(), "Effacer tout l'historique des temps joués?");
+    EXPECT_EQ(testsupport::recorded().messages.last(), "Effacer tout l'historique des temps joués ?");
     EXPECT_EQ(quotations().stats().solved, 2);
     testsupport::recorded().answers = {true};
     QTest::mouseClick(w->razh, Qt::LeftButton);

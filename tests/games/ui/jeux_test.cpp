@@ -62,7 +62,7 @@ TEST_F(JeuxTest, PanelButtonsAndCountersPerGame)
 {
     jeux* w = open();
     EXPECT_EQ(w->windowTitle(), "Jeux sur la Gravitation");
-    EXPECT_EQ(w->cj[1]->text(), "Sous Marins");
+    EXPECT_EQ(w->cj[1]->text(), "Sous-marins");
     EXPECT_EQ(w->cj[2]->geometry(), QRect(230, 4, 108, 20));  // 3450, 60, 1620 x 300 twips
     EXPECT_EQ(w->Command4->text(), "OFF");
     struct Case {

@@ -99,7 +99,7 @@ TEST_F(FlagsWindowTest, OpensInConsultModeWithStoredCounters)
     EXPECT_TRUE(w->op[1]->isChecked());
     EXPECT_EQ(w->pays->count(), 246);
     EXPECT_EQ(w->pays->item(0)->text(), "Açores");
-    EXPECT_EQ(w->pays->item(199)->text(), "Sao Tomé & Principe");
+    EXPECT_EQ(w->pays->item(199)->text(), "Sao Tomé-et-Principe");
     EXPECT_EQ(w->pays->item(245)->text(), "Zimbabwe (Rhodésie)");
     EXPECT_FALSE(w->spl->isVisible());
     EXPECT_TRUE(w->fli->pixmap().isNull());
@@ -245,7 +245,7 @@ TEST_F(FlagsWindowTest, SwitchingModesShowsTheQuestionThenDrawsAnother)
     ASSERT_EQ(w->num_pays, 200);
     w->op[1]->click();  // consult: the answer can be read
     EXPECT_EQ(w->pays->currentRow(), 199);
-    EXPECT_EQ(w->pll->text(), "Sao Tomé & Principe");
+    EXPECT_EQ(w->pll->text(), "Sao Tomé-et-Principe");
     EXPECT_EQ(counters(w), (QStringList{"", "", ""}));
     w->op[0]->click();
     EXPECT_EQ(w->num_pays, 34);

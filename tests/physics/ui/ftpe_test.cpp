@@ -75,7 +75,15 @@ TEST_F(FtpeWindowTest, CellsColouredByStateUnderTheCommaLocale)
     EXPECT_EQ(w->lm[0]->text(), "1,00794");
     EXPECT_EQ(w->lm[static_cast<std::size_t>(indexOf("Tc"))]->text(), "98");
     EXPECT_EQ(w->fe[0]->toolTip(), QString::fromUtf8("Hydrogène"));
-    EXPECT_EQ(w->fe[112], nullptr);
+    // Period 7 complete, to oganesson beside radon's column.
+    ASSERT_NE(w->fe[112], nullptr);
+    EXPECT_EQ(w->fe[112]->toolTip(), "Nihonium");
+    EXPECT_EQ(w->ne[117]->text(), "Og");
+    EXPECT_EQ(w->lm[117]->text(), "294");
+    EXPECT_EQ(w->fe[117]->x(), w->fe[85]->x());
+    EXPECT_EQ(w->fe[117]->y(), w->fe[86]->y());
+    for (std::size_t e = 0; e < w->fe.size(); ++e)
+        EXPECT_FALSE(w->off->geometry().intersects(w->fe[e]->geometry())) << e;
     w->close();
 }
 

@@ -75,7 +75,7 @@ TEST_F(InertieWindowTest, PicturesSelectShapesAndEmptyTheResults)
 
     // Another shape: its captions, and no result of the triangle beside them.
     QTest::mouseClick(w->isec[2], Qt::LeftButton, {}, QPoint(20, 20));
-    EXPECT_EQ(w->l[0]->text(), QString::fromUtf8("Longueur d'un coté (b)"));
+    EXPECT_EQ(w->l[0]->text(), QString::fromUtf8("Longueur d'un côté (b)"));
     EXPECT_EQ(w->l[1]->text(), QString::fromUtf8("Nombre de côtés (n)"));
     EXPECT_EQ(w->u[1]->text(), "");
     EXPECT_EQ(w->l[2]->text(), "");
@@ -107,7 +107,7 @@ TEST_F(InertieWindowTest, ShapeAndFourInputsSurviveReopening)
 
     inertie* again = open();
     EXPECT_EQ(again->shape(), physics::kTSection);
-    EXPECT_EQ(again->l[3]->text(), "Epaisseur (e2)");
+    EXPECT_EQ(again->l[3]->text(), "Épaisseur (e2)");
     EXPECT_EQ(again->e[0]->text(), "100");
     EXPECT_EQ(again->e[1]->text(), "80");
     EXPECT_EQ(again->e[2]->text(), "10");

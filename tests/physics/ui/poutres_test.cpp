@@ -97,7 +97,7 @@ TEST_F(PoutresTest, EachTabShowsTheBoxesOfItsCase)
         {3, w->lxmax, "en x = "},
         {5, w->titre[5], "Calcul d'une poutre en liaisons pivot et ponctuelle chargée uniformément"},
         {9, w->lt2, "Effort tranchant (moitié droite "},
-        {11, w->ldefo1, "Equation de la déformée pour 0 < x < L/2 "},
+        {11, w->ldefo1, "Équation de la déformée pour 0 < x < L/2 "},
         {12, w->lp, "Force linéique pm"},
         {12, w->up, "N/mm"},
         {16, w->la, "Position du couple ponctuel a"},

@@ -76,7 +76,7 @@ TEST_F(FractalWindow, OpensWithItsDefaultsAndEmptiesTheBoxesOnActivation)
 {
     shell::set_param(QStringLiteral("aeml"), QStringLiteral("txt(4)"), QStringLiteral("abba"));
     aeml* w = open();
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("Attracteurs Etranges du Modèle de Lyapunov"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Attracteurs Étranges du Modèle de Lyapunov"));
     EXPECT_TRUE(w->crgb->isChecked());
     EXPECT_TRUE(w->julia->isChecked());
     EXPECT_TRUE(w->panel->oc[0]->isChecked());

@@ -69,7 +69,7 @@ TEST_F(AleaWindow, BarsAndTheoreticalCurve)
     w->loi->setCurrentIndex(1);
     w->loi_Click(1);  // Normale, 100 items
     EXPECT_EQ(w->la->text(), "Moyenne");
-    EXPECT_EQ(w->lb->text(), "Ecart-Type");
+    EXPECT_EQ(w->lb->text(), "Écart Type");
     const double width = w->Picture1->scaleWidth();
     const double height = w->Picture1->scaleHeight();
     const auto density = boxes(w->Picture1);

@@ -1,5 +1,5 @@
 // The wave viewer: a sox file's listing and waveform, the channel views, the gain bar that
-// acts only while dragged, "Echelle 1", a cancelled dialog and a bad file that leave the
+// acts only while dragged, "Échelle 1", a cancelled dialog and a bad file that leave the
 // window as it was, a file written to a pipe and cut short.
 #include "plotting/ui/wave.h"
 
