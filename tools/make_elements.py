@@ -196,9 +196,11 @@ COMMON_OXIDATION_STATES.update(BEST_KNOWN_COMPOUND)
 # Density (g/cm3) of the liquid at the boiling point, the condition the source names.
 LIQUID_AT_BOILING_POINT = {36: 2.413, 54: 2.942}
 
-# Discovery years the Blue Obelisk file leaves out: tennessine, first made at Dubna in 2009-2010
-# (Yu. Ts. Oganessian et al., Phys. Rev. Lett. 104, 142502, 2010), the year IUPAC credits.
-DISCOVERY_YEAR = {117: "2010"}
+# Discovery years the Blue Obelisk file leaves out or gives otherwise than IUPAC: tennessine, first
+# made at Dubna in 2009-2010 (Yu. Ts. Oganessian et al., Phys. Rev. Lett. 104, 142502, 2010);
+# nihonium, credited by IUPAC/IUPAP to RIKEN's first event of July 2004 (P. J. Karol et al., Pure
+# Appl. Chem. 88, 139, 2016), where the file gives 2003, the year of a claim IUPAC did not credit.
+DISCOVERY_YEAR = {113: "2004", 117: "2010"}
 
 # No measured boiling point: arsenic sublimes at normal pressure (its melting point is the
 # triple point's, under 3.7 MPa); berkelium's and californium's were never measured.

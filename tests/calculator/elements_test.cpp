@@ -138,7 +138,7 @@ TEST(Elements, LastElementsOfPeriodSeven)
         const char *year, *group, *mass;
     };
     const Row rows[] = {
-        {112, "2003", "13", "[286]"},  // nihonium
+        {112, "2004", "13", "[286]"},  // nihonium, RIKEN's first event, as IUPAC credits it
         {kFl, "1998", "14", "[289]"},  // flerovium, the program's own row
         {114, "2004", "15", "[289]"},  // moscovium
         {115, "2000", "16", "[293]"},  // livermorium
