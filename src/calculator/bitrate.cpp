@@ -97,7 +97,9 @@ std::optional<BitrateResult> computeBitrate(const BitrateInput& in)
     if (in.divx45)
         b = std::floor(kDivx45Factor * b);
     b = std::min(b, static_cast<double>(kMaxBitrateKbps));
-    if (!std::isfinite(b) || b < -2.0e9)  // no room worth an int
+    // The sound alone more than fills the media: no bitrate is left for the picture (a
+    // negative one has no meaning), nor any size or range that follows from it.
+    if (!std::isfinite(b) || b < 0)
         return r;
     r.bitrateKbps = static_cast<int>(b);
     r.videoMo = videoSizeMo(s, *r.bitrateKbps, in.divx45);

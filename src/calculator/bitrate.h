@@ -49,7 +49,8 @@ struct FrameRange {
 
 // The main computation. `parts` and `audioMo` are known for any duration above 0, `frames`
 // when the frame rate is above 0; the parts that need the media are empty when the count is
-// outside 1..kMaxMediaCount or the medium size is not positive, the ranges without frames.
+// outside 1..kMaxMediaCount or the medium size is not positive, or when the sound alone takes
+// more than the media hold (no bitrate of 0 or more is left); the ranges without frames.
 struct BitrateResult {
     DurationParts parts;
     std::optional<long long> frames;

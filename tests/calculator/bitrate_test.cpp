@@ -119,6 +119,44 @@ TEST(Bitrate, RefusesBadDurationAndMedia)
     }
 }
 
+// Sound that fills the media exactly leaves a bitrate of 0 for the picture; sound that takes
+// more leaves none (no negative bitrate, video size or frame range), while the sound's own
+// size still shows.
+TEST(Bitrate, SoundBeyondTheMediaLeavesNoBitrate)
+{
+    BitrateInput in;
+    in.durationMin = 1;           // 60 s: 1500 frames
+    in.trackKbps = {8192, 0, 0};  // 60 Mo of sound
+    in.mediaCount = 1;
+    in.mediaSizeMo = 60;
+    auto r = calculator::computeBitrate(in);
+    ASSERT_TRUE(r.has_value());
+    EXPECT_DOUBLE_EQ(r->audioMo, 60);
+    ASSERT_TRUE(r->bitrateKbps.has_value());
+    EXPECT_EQ(*r->bitrateKbps, 0);
+    EXPECT_EQ(r->videoMo, 0.0);
+    ASSERT_TRUE(r->ranges.has_value());
+    EXPECT_EQ(calculator::rangeText((*r->ranges)[0]), "0 - 1500");
+
+    for (const double sizeMo : {59.99, 1.0}) {
+        SCOPED_TRACE(sizeMo);
+        in.mediaSizeMo = sizeMo;
+        r = calculator::computeBitrate(in);
+        ASSERT_TRUE(r.has_value());
+        EXPECT_DOUBLE_EQ(r->audioMo, 60);
+        EXPECT_EQ(r->frames.value_or(-1), 1500);
+        EXPECT_FALSE(r->bitrateKbps.has_value());
+        EXPECT_FALSE(r->videoMo.has_value());
+        EXPECT_FALSE(r->ranges.has_value());
+    }
+    in.durationMin = 90;
+    in.trackKbps = {448, 448, 448};  // three 448 Kbit/s tracks of a 90-minute film on one CD
+    in.mediaSizeMo = 700;
+    r = calculator::computeBitrate(in);
+    ASSERT_TRUE(r.has_value());
+    EXPECT_FALSE(r->bitrateKbps.has_value());
+}
+
 TEST(Bitrate, PictureHeight)
 {
     struct HeightCase {
