@@ -24,6 +24,7 @@
 #include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
 #include "platform/ui/services.h"
+#include "platform/ui/write_input.h"
 #include "shell/ui/app_state.h"
 #include "shell/ui/calculator.h"
 #include "shell/ui/start_loader.h"
@@ -170,7 +171,7 @@ void CurrencyPage::load()
         currency_chosen();
     }
     if (curr5->text().trimmed().isEmpty() && curr7->text().trimmed().isEmpty()) {
-        curr5->setText(QStringLiteral("100"));
+        platform::writeInput(curr5, QStringLiteral("100"));
         from_euros();
     }
 }
@@ -197,7 +198,7 @@ void CurrencyPage::list_drop_down()
 void CurrencyPage::currency_chosen()
 {
     const auto code = platform::readTextInput(curr1);
-    platform::showNumber(curr2, code ? currency_rates.rate(utf8(code->trimmed())) : std::nullopt);
+    platform::showInputAnswer(curr2, code ? currency_rates.rate(utf8(code->trimmed())) : std::nullopt);
 }
 
 void CurrencyPage::def_click()
@@ -225,13 +226,13 @@ void CurrencyPage::def_click()
 void CurrencyPage::from_euros()
 {
     const auto euros = platform::readInput(curr5);
-    platform::showNumber(curr7, euros ? fromEuros(*euros, default_currency_rate) : std::nullopt);
+    platform::showInputAnswer(curr7, euros ? fromEuros(*euros, default_currency_rate) : std::nullopt);
 }
 
 void CurrencyPage::to_euros()
 {
     const auto units = platform::readInput(curr7);
-    platform::showNumber(curr5, units ? toEuros(*units, default_currency_rate) : std::nullopt);
+    platform::showInputAnswer(curr5, units ? toEuros(*units, default_currency_rate) : std::nullopt);
 }
 
 void CurrencyPage::update_click()
@@ -371,7 +372,7 @@ FinancePage::FinancePage(QWidget* page) : QObject(page)
     // The page opens on a worked loan and rate, which the stored boxes replace.
     const double opening[7] = {12, 1, 888.49, 10000, 12, 12.682503, 12};
     for (int k = 0; k < 7; ++k)
-        tfin[static_cast<std::size_t>(k)]->setText(platform::fmt(opening[k]));
+        platform::writeInput(tfin[static_cast<std::size_t>(k)], platform::fmt(opening[k]));
 
     for (int k = 0; k < 4; ++k)
         connect(fin[static_cast<std::size_t>(k)], &QPushButton::clicked, this, [this, k] { calc_loan(k); });
@@ -408,21 +409,21 @@ void FinancePage::calc_loan(int k)
     case 2: result = loanInstalment(c, ratePercent / 100, n); break;
     case 3: result = loanCapital(m, ratePercent / 100, n); break;
     }
-    platform::showNumber(answer, result);
+    platform::showInputAnswer(answer, result);
 }
 
 void FinancePage::calc_effective()
 {
     const auto jp = platform::readInputs<2>({tfin[6], tfin[4]});
     const auto e = jp ? effectiveRate((*jp)[0] / 100, (*jp)[1]) : std::nullopt;
-    platform::showNumber(tfin[5], e ? std::optional(100 * *e) : std::nullopt);
+    platform::showInputAnswer(tfin[5], e ? std::optional(100 * *e) : std::nullopt);
 }
 
 void FinancePage::calc_nominal()
 {
     const auto ep = platform::readInputs<2>({tfin[5], tfin[4]});
     const auto j = ep ? nominalRate((*ep)[0] / 100, (*ep)[1]) : std::nullopt;
-    platform::showNumber(tfin[6], j ? std::optional(100 * *j) : std::nullopt);
+    platform::showInputAnswer(tfin[6], j ? std::optional(100 * *j) : std::nullopt);
 }
 
 // --- Postcodes ----------------------------------------------------------------------------
