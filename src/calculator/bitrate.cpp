@@ -113,13 +113,17 @@ std::optional<PictureHeight> pictureHeight(double width, double aspect)
     if (aspect == 0)
         return std::nullopt;
     const double h = std::floor(width / aspect);
-    if (!usable(h))
+    // A picture less than a line high is no picture.
+    if (!usable(h) || h < 1)
         return std::nullopt;
     PictureHeight p;
     p.height = static_cast<long long>(h);
     const long long lower = 16 * intPart(h / 16.0);
     const long long upper = lower + 16;
     p.height16 = (p.height - lower < upper - p.height) ? lower : upper;
+    // Nor is one of no block of 16 lines: a picture of 1 to 7 lines takes one block.
+    if (p.height16 == 0)
+        p.height16 = 16;
     return p;
 }
 

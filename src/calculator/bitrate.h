@@ -74,7 +74,8 @@ std::optional<std::vector<FrameRange>> frameRanges(long long frames, double tota
 std::string rangeText(const FrameRange& r);
 
 // Picture height for a width and an aspect ratio, and that height brought to the nearest
-// multiple of 16 (a tie goes up). Empty when the aspect is 0 or the result not finite.
+// multiple of 16 above 0 (a tie goes up). Empty when the aspect is 0 or the height is below
+// one line or not finite.
 struct PictureHeight {
     long long height = 0;
     long long height16 = 0;

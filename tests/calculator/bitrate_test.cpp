@@ -171,6 +171,8 @@ TEST(Bitrate, PictureHeight)
         {"just above a multiple", 640, 1.33, 481, 480},
         {"past the half goes up", 201, 1, 201, 208},
         {"before the half goes down", 199, 1, 199, 192},
+        {"one line takes one block of 16", 1.9, 1.78, 1, 16},
+        {"seven lines too", 7, 1, 7, 16},
     };
     for (const HeightCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -180,6 +182,9 @@ TEST(Bitrate, PictureHeight)
         EXPECT_EQ(h->height16, c.h2);
     }
     EXPECT_FALSE(calculator::pictureHeight(720, 0).has_value());
+    // Less than one line high: no picture, not a height of 0.
+    EXPECT_FALSE(calculator::pictureHeight(1, 1.78).has_value());
+    EXPECT_FALSE(calculator::pictureHeight(0.5, 1).has_value());
 }
 
 TEST(Bitrate, SizeUnits)
