@@ -327,7 +327,7 @@ divx::divx(QWidget* parent)
     dvx_cd[0]->setCurrentIndex(0);
     dvx_cd[1]->setCurrentIndex(0);
     dvx_fps->setCurrentIndex(0);
-    dvx_dt->setText(QStringLiteral("90"));
+    platform::writeInput(dvx_dt, QStringLiteral("90"));
     dvx_as->setCurrentIndex(3);
     dvx_w->setCurrentIndex(0);
 }

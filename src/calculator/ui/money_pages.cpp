@@ -166,10 +166,8 @@ void CurrencyPage::load()
     // The page opens on the default currency and an amount to convert, unless the boxes
     // hold what was there before.
     list_drop_down();
-    if (curr1->currentText().trimmed().isEmpty()) {
-        curr1->setEditText(default_currency_code);
+    if (curr1->currentText().trimmed().isEmpty() && platform::writeInput(curr1, default_currency_code))
         currency_chosen();
-    }
     if (curr5->text().trimmed().isEmpty() && curr7->text().trimmed().isEmpty()) {
         platform::writeInput(curr5, QStringLiteral("100"));
         from_euros();
@@ -496,7 +494,7 @@ void PostcodePage::search()
         if (!typed)
             return;
         code = typed->trimmed();
-        cp->setText(code);
+        platform::writeInput(cp, code);
         cpv1->clear();
     } else {
         cp->clear();
@@ -504,7 +502,7 @@ void PostcodePage::search()
         if (!typed)
             return;
         town = typed->trimmed();
-        cpv1->setText(town);
+        platform::writeInput(cpv1, town);
     }
 
     BusyPointer wait;
@@ -555,7 +553,7 @@ void PostcodePage::showRow(int row)
         l->blockSignals(false);
     }
     cpv[0]->scrollToItem(cpv[0]->item(row));
-    cp->setText(cpv[1]->item(row)->text());
+    platform::writeInput(cp, cpv[1]->item(row)->text());
     cpd->setText(cpv[2]->item(row)->text());
     cpr->setText(cpv[3]->item(row)->text());
 }

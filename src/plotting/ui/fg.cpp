@@ -193,8 +193,7 @@ fg::fg(QWidget* parent)
     // Load.
     keypad->reset();
     ch1->setColumnCount(0);
-    x1->setPlainText(QStringLiteral("-1000"));
-    x2->setPlainText(QStringLiteral("1000"));
+    platform::writeInputs({{x1, QStringLiteral("-1000")}, {x2, QStringLiteral("1000")}});
     for (const Example& e : kExamples) {
         ex[0]->addItem(QString::fromUtf8(e.formula));
         ex[1]->addItem(platform::fmt(e.x1));

@@ -134,8 +134,7 @@ fs::fs(QWidget* parent) : ToolWindow(QStringLiteral("fs"), QStringLiteral("Séri
 
     // Load.
     keypad->reset();
-    n0->setPlainText(QStringLiteral("0"));
-    n->setPlainText(QStringLiteral("1"));
+    platform::writeInputs({{n0, QStringLiteral("0")}, {n, QStringLiteral("1")}});
     for (const char* e : kSeriesExamples)
         ex->addItem(QString::fromUtf8(e));
     ex->setCurrentIndex(-1);
