@@ -11,8 +11,10 @@ unwrapped angle): its slope is the moon's mean motion over those years, its valu
 epoch longitude. It prints, per moon, the period and longitude for the table, the period that
 the JPL mean motion gives for comparison, and the largest differences between the model's x and
 y offsets and PyEphem's over the years, in orbit radii. The sketch draws the rings level while
-PyEphem's y runs north-south on the sky: the rings' pole leans up to 6 degrees from north, so y
-differs by up to 0.1 orbit radius more than x.
+PyEphem's y runs north-south on the sky, and the rings' pole leans up to 6 degrees from north:
+PyEphem's offsets are turned into the rings' frame first (x along the rings, y towards Saturn's
+north pole), as tests/astronomy/moon_offsets.py --rings turns them for the moons' test, whose
+tolerances are these largest differences.
 
 Run with Debian's python3 (python3-ephem, python3-numpy):  tools/fit_saturn_moons.py
 """
@@ -38,6 +40,7 @@ EARTH = (365.256809688, 0.016718, 1.0, 98.83354, 102.596403)
 SATURN = (10759.198807362, 0.0556155, 9.554747, 165.322242, 92.6653974)
 SATURN_NODE, SATURN_INCL, OBLIQUITY = 113.4888341, 2.4893741, 23.43928
 RING_POLE, IAPETUS_POLE = (40.27, 83.51), (320.1, 75.6)
+SATURN_POLE = (40.589, 83.537)  # IAU, J2000: the pole tests/astronomy/moon_offsets.py turns to
 FIRST, LAST, STEP = "2000/01/01", "2039/12/31", 1.37
 
 
@@ -79,6 +82,13 @@ def geometry(jd):
     return d - rho / 173.83, m_s + psi - v_s, tilt, tilt_iapetus, turn
 
 
+def pole_position_angle(ra, dec):
+    """Position angle of Saturn's north pole on the sky (from north towards east), radians."""
+    ra0, dec0 = map(math.radians, SATURN_POLE)
+    return math.atan2(math.cos(dec0) * math.sin(ra0 - ra),
+                      math.sin(dec0) * math.cos(dec) - math.cos(dec0) * math.sin(dec) * math.cos(ra0 - ra))
+
+
 def offsets(u, scale, geo, iapetus):
     """The model's offsets (x right, y up) in Saturn radii."""
     _, _, tilt, tilt_iapetus, turn = geo
@@ -97,6 +107,10 @@ def main():
     late = np.array([g[0] for g in geos])
     base = np.array([g[1] for g in geos])
     saturn_motion = 360 / SATURN[0]
+    poles = []
+    for jd in jds:
+        saturn = ephem.Saturn(ephem.Date(jd - 2415020))
+        poles.append(pole_position_angle(float(saturn.a_ra), float(saturn.a_dec)))
     print(f"{'moon':10} {'period (days)':>14} {'lambda0 (deg)':>14} {'JPL period':>12} {'max x':>6} {'max y':>6}")
     for index, (name, radius, jpl_motion) in enumerate(MOONS):
         scale = radius / SATURN_RADIUS_KM
@@ -117,7 +131,10 @@ def main():
         worst = np.zeros(2)
         for k, geo in enumerate(geos):
             x, y = offsets(base[k] + lambda0 + rate * late[k], scale, geo, index == 7)
-            worst = np.maximum(worst, np.abs([x - ref[k, 0], y - ref[k, 1]]) / scale)
+            east, north, p = ref[k, 0], ref[k, 1], poles[k]
+            ring_x = east * math.cos(p) - north * math.sin(p)
+            ring_y = east * math.sin(p) + north * math.cos(p)
+            worst = np.maximum(worst, np.abs([x - ring_x, y - ring_y]) / scale)
         jpl_period = 360 / (jpl_motion - saturn_motion)
         print(f"{name:10} {period:14.7f} {math.degrees(lambda0):14.4f} {jpl_period:12.7f} {worst[0]:6.3f} {worst[1]:6.3f}")
 

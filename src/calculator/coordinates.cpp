@@ -8,49 +8,6 @@
 
 namespace calculator {
 
-namespace {
-
-// A magnitude above 360 less whole turns, down to (0, 360]; fmod is exact and ends for any
-// size, where subtracting 360 at a time would never change 1E20.
-double reduceTurns(double x)
-{
-    if (!(x > 360))
-        return x;
-    const double r = std::fmod(x, 360.0);
-    return r == 0 ? 360.0 : r;
-}
-
-// Binary fractions of a value typed in decimal fall just below an exact second (2.3° is
-// 8279.99999999999936 s): seconds within this of the next whole one count as it.
-constexpr double kSecondTolerance = 1e-9;
-
-}  // namespace
-
-double dmsToDegrees(double deg, double min, double sec, bool negative)
-{
-    const double sign = (negative || deg < 0) ? -1.0 : 1.0;
-    return sign * (reduceTurns(std::abs(deg)) + min / 60 + sec / 3600);
-}
-
-DmsParts degreesToDms(double x)
-{
-    const double mag = reduceTurns(std::abs(x));
-    double d = std::floor(mag);
-    // The whole seconds past the degree, truncated (mag - d is exact).
-    double seconds = std::floor((mag - d) * 3600 + kSecondTolerance);
-    if (seconds >= 3600) {
-        d += 1;
-        seconds -= 3600;
-    }
-    const double m = std::floor(seconds / 60);
-    DmsParts parts;
-    parts.negative = x < 0;
-    parts.deg = parts.negative ? -d : d;
-    parts.min = m;
-    parts.sec = seconds - 60 * m;
-    return parts;
-}
-
 std::optional<RouteKm> routeLengths(double lat1Deg, double lon1Deg, double lat2Deg, double lon2Deg)
 {
     const auto latitude = [](double x) { return std::isfinite(x) && std::abs(x) <= 90; };

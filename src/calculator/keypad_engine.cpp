@@ -98,9 +98,17 @@ void KeypadEngine::operatorKey(int index)
 {
     if (index < 0 || index > 5)
         return;
-    // No value since a failure: nothing to operate on until a new number comes.
-    if (holdsNoValue())
+    // No value since a failure: nothing to operate on until a new number comes. A minus
+    // starts a negative one, as at a fresh start.
+    if (holdsNoValue()) {
+        if (kOperatorCodes[index] == '-' && last_input != LastInput::Neg) {
+            readout = "-" + zeroText();
+            has_decimal = false;
+            last_input = LastInput::Neg;
+            mem_op();
+        }
         return;
+    }
     no_value = false;
     const char c = kOperatorCodes[index];
     if (c == '=')

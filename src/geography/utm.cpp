@@ -14,11 +14,6 @@ constexpr double kSouthFalseNorthingM = 10000000;
 constexpr double kEdgeBandDeg = 0.08333333333333333;  // 5 arc minutes
 constexpr double kArcSecondsPerRadian = 206264.8062471;
 
-bool fits16(double v)
-{
-    return v >= -32768 && v <= 32767;
-}
-
 struct Derived {
     double a, f, e2, ep2, n, r;
 };
@@ -79,8 +74,16 @@ Dms todms(double angleRad)
     double s = kArcSecondsPerRadian * angleRad;
     const double d = std::floor(s / 3600);
     s -= 3600 * d;
-    const double m = std::floor(s / 60);
+    double m = std::floor(s / 60);
     s -= 60 * m;
+    if (60 - s < 1e-9) {
+        s = 0;
+        m += 1;
+    }
+    if (m == 60) {
+        m = 0;
+        return {d + 1, m, s};
+    }
     return {d, m, s};
 }
 
@@ -89,31 +92,19 @@ std::optional<GridPosition> gput83(const Ellipsoid& ellipsoid, const GeoPosition
     const auto el = derive(ellipsoid);
     if (!el)
         return std::nullopt;
-    double latDeg = p.latDeg + (p.latMin + p.latSec / 60) / 60;
-    bool south = p.south;
-    // -10° N is 10° S.
-    if (latDeg < 0) {
-        latDeg = -latDeg;
-        south = !south;
-    }
-    const double lonDeg = p.lonDeg + (p.lonMin + p.lonSec / 60) / 60;
-    if (!(latDeg <= 90) || !(std::fabs(lonDeg) <= 180))
+    // A negative figure lies across its letter: -10° N is 10° S, -2.5° E is 2.5° W.
+    const double latDeg = std::fabs(p.latDeg);
+    const bool south = p.south != std::signbit(p.latDeg);
+    const double lonDeg = std::fabs(p.lonDeg);
+    const bool east = p.east != std::signbit(p.lonDeg);
+    if (!(latDeg <= 90) || !(lonDeg <= 180))
         return std::nullopt;
     const double phi = latDeg / kRho;
 
-    double lambda;
-    double wholeDeg;
-    if (!p.east) {
-        lambda = lonDeg / kRho;
-        wholeDeg = p.lonDeg;
-    } else {
-        const double x = 360 - lonDeg;
-        lambda = x / kRho;
-        wholeDeg = std::floor(x);
-    }
-    if (!fits16(wholeDeg))
-        return std::nullopt;
-    const int d = static_cast<int>(wholeDeg);
+    // West-positive longitude, and its whole degrees.
+    const double x = east ? 360 - lonDeg : lonDeg;
+    const double lambda = x / kRho;
+    const int d = static_cast<int>(std::floor(x));
     const int q = static_cast<int>(std::floor(d / 6.0));
     int zone, cm;
     if (d < 180) {
@@ -204,7 +195,9 @@ std::optional<GeoResult> utgp83(const Ellipsoid& ellipsoid, double northingM, do
     }
     if (!std::isfinite(phi) || !std::isfinite(lambda))
         return std::nullopt;
-    return GeoResult{todms(phi), south, todms(lambda), east};
+    // A northing that lies across the equator from its grid's origin gives a latitude on the
+    // other side: its letter says so, never a negative figure.
+    return GeoResult{todms(std::fabs(phi)), south != (phi < 0), todms(lambda), east};
 }
 
 }  // namespace geography

@@ -18,16 +18,13 @@ inline constexpr Ellipsoid kGrs80{6378137, 298.257222101};
 inline constexpr Ellipsoid kInternational1910{6378388, 297};
 inline constexpr Ellipsoid kWgs72{6378135, 298.26};
 
-// A position as typed: whole degrees and minutes, seconds with their fraction, and the
-// hemisphere and side letters. The figures are not signed by the letters.
+// A position as typed: latitude and longitude in signed degrees (platform::dmsToDegrees of the
+// figures), each with its letter. A negative figure counts on the other side of its letter:
+// -10 N is 10 S and -2.5 E is 2.5 W, a negative zero ("-0 0 0") too.
 struct GeoPosition {
-    int latDeg = 0;
-    int latMin = 0;
-    double latSec = 0;
+    double latDeg = 0;
     bool south = false;
-    int lonDeg = 0;
-    int lonMin = 0;
-    double lonSec = 0;
+    double lonDeg = 0;
     bool east = false;
 };
 
@@ -39,7 +36,8 @@ struct GridPosition {
 };
 
 // Degrees, minutes and seconds of an angle, floors towards minus infinity
-// (-0.5° gives -1°, 30′, 0″); the seconds keep their fraction.
+// (-0.5° gives -1°, 30′, 0″); the seconds keep their fraction, but seconds within 1E-9 of 60
+// carry into the minutes, so that no figure is written as 60.
 struct Dms {
     double deg;
     double min;
@@ -49,10 +47,9 @@ struct Dms {
 Dms todms(double angleRad);
 
 // Geographic to grid. A point within 5′ of a zone boundary is given in the zone across that
-// boundary, a point on a boundary in the zone east of it. A negative latitude counts in the
-// other hemisphere (-10° N is 10° S). Empty for an unusable ellipsoid (a <= 0, 1/f <= 1), a
-// latitude beyond 90° or a longitude beyond 180° either way, a whole-degree figure beyond 16
-// bits or a result that is not finite.
+// boundary, a point on a boundary in the zone east of it. Empty for an unusable ellipsoid
+// (a <= 0, 1/f <= 1), a latitude beyond 90° or a longitude beyond 180° either way, or a result
+// that is not finite.
 std::optional<GridPosition> gput83(const Ellipsoid& ellipsoid, const GeoPosition& position);
 
 struct GeoResult {
@@ -63,7 +60,8 @@ struct GeoResult {
 };
 
 // Grid to geographic in the zone given (its value rounded, half to even; compared unrounded
-// with 30). `southGrid`: the northing is counted from 10 000 km south of the equator.
+// with 30). `southGrid`: the northing is counted from 10 000 km south of the equator. The
+// figures are not negative: a latitude south of the equator has the letter "S".
 // Empty for an unusable ellipsoid, a zone that does not round to 1..60 or a result that is not
 // finite.
 std::optional<GeoResult> utgp83(const Ellipsoid& ellipsoid, double northingM, double eastingM, double zoneValue,

@@ -5,6 +5,7 @@
 #include <numbers>
 #include <optional>
 
+#include "platform/dms.h"
 #include "platform/numtext.h"
 
 namespace graphics {
@@ -222,20 +223,6 @@ MarkerCorners solvedTriangleMarkers(double angleA, double a, double b, double c)
     return m;
 }
 
-std::optional<double> minuteOrSecond(std::string_view text)
-{
-    std::size_t i = text.find_first_not_of(' ');
-    if (i == std::string_view::npos)
-        return 0.0;  // an empty box counts 0
-    if (text[i] == '+' || text[i] == '-')
-        i = text.find_first_not_of(' ', i + 1);
-    if (i != std::string_view::npos && (text[i] == '.' || text[i] == ','))
-        ++i;
-    if (i >= text.size() || text[i] < '0' || text[i] > '9')
-        return std::nullopt;  // no number to lead the text
-    return platform::leadingNumber(text, true);
-}
-
 double reduceAngle(double value, double full)
 {
     if (!(value > full))
@@ -266,15 +253,17 @@ void angleRowChanged(AngleRow& row, AngleField field, char sep)
         for (std::string* b : boxes)
             b->clear();
     };
-    // Whole degrees, minutes and seconds of the total seconds, truncated after a tolerance of
-    // 1E-9 s for the binary noise: 10,1° is 10° 6' 0", not 10° 5' 59".
+    // Degrees, minutes and whole seconds, the sign for the whole angle: 10,1° is 10° 6' 0",
+    // -10,5° is -(10° 30').
     const auto dms = [&](double dec) {
-        const double total = std::floor(dec * 3600 + 1e-9);
-        const double d = std::floor(total / 3600);
-        const double m = std::floor((total - 3600 * d) / 60);
-        write(row.deg, d);
-        write(row.min, m);
-        write(row.sec, total - 3600 * d - 60 * m);
+        if (!std::isfinite(dec)) {
+            empty({&row.deg, &row.min, &row.sec});
+            return;
+        }
+        const platform::DmsParts p = platform::degreesToDms(dec);
+        row.deg = platform::degreesFigure(p, sep);
+        write(row.min, p.min);
+        write(row.sec, p.sec);
     };
     switch (field) {
     case AngleField::Degrees:
@@ -283,13 +272,15 @@ void angleRowChanged(AngleRow& row, AngleField field, char sep)
         [[fallthrough]];
     case AngleField::Minutes:
     case AngleField::Seconds: {
+        // Empty minutes and seconds count 0; a minus before the degrees takes the whole angle.
         const auto d = platform::readNumber(row.deg);
-        const auto m = minuteOrSecond(row.min), s = minuteOrSecond(row.sec);
-        if (!d || !m || !s) {
+        const auto m = platform::readNumberOr(row.min, 0.0), s = platform::readNumberOr(row.sec, 0.0);
+        const auto angle = d && m && s ? platform::dmsToDegrees(*d, *m, *s) : std::nullopt;
+        if (!angle) {
             empty({&row.dec, &row.rad});
             break;
         }
-        write(row.dec, *d + *m / 60 + *s / 3600);
+        write(row.dec, *angle);
         if (const auto dec = platform::readNumber(row.dec))
             write(row.rad, *dec * 2 * kPi / 360);
         else

@@ -7,14 +7,12 @@
 // (angles adding up to π or more, a negative root, sides breaking the triangle inequality)
 // writes nothing.
 //
-// Angle rows: one angle shown as whole degrees, minutes, seconds, decimal degrees and radians;
-// a change of one box converts into the others.
+// Angle rows: one angle shown as degrees, minutes, seconds, decimal degrees and radians; a
+// change of one box converts into the others.
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace graphics {
@@ -50,10 +48,6 @@ struct AngleRow {
 // A value above `full` (360 or 2π) brought into (0, full]: the remainder, `full` when it is 0.
 double reduceAngle(double value, double full);
 
-// A minute or second box read by its leading number ("," or "."): 0 when empty, nothing
-// when the text does not start with a number ("abc", "'").
-std::optional<double> minuteOrSecond(std::string_view text);
-
 // Degrees of an angle read from a radian box. The box holds 15 significant digits and the
 // solver's angles come from others read back from such boxes, so the last two digits of the
 // degrees are noise: a value they alone part from a rounder one (the same to 11 and to 13
@@ -62,7 +56,9 @@ std::optional<double> minuteOrSecond(std::string_view text);
 double degreesOfRadians(double rad);
 
 // The row after the user changed `field`: a degree, decimal or radian box that is empty or
-// not a number, or a minute or second box that is not a number, empties the boxes it feeds.
+// not a number, or a minute or second box that is not a number from 0 to below 60, empties
+// the boxes it feeds. Degrees, minutes and seconds are read and written as platform/dms.h
+// does: a minus before the degrees is the whole angle's.
 void angleRowChanged(AngleRow& row, AngleField field, char decimalSep);
 
 }  // namespace graphics

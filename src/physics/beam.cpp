@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "physics/result_box.h"
 #include "platform/numtext.h"
@@ -39,6 +40,78 @@ std::string joinSigns(const std::string& text)
     return out;
 }
 
+bool startsNumber(const std::string& t, std::size_t i)
+{
+    const auto digit = [&t](std::size_t k) { return k < t.size() && std::isdigit(static_cast<unsigned char>(t[k])) != 0; };
+    const auto sep = [&t](std::size_t k) { return k < t.size() && (t[k] == ',' || t[k] == '.'); };
+    // The power of an "x" is one digit standing alone: "x3".
+    if (i > 0 && t[i - 1] == 'x' && digit(i) && !digit(i + 1) && !sep(i + 1))
+        return false;
+    return digit(i) || (sep(i) && digit(i + 1));
+}
+
+// The end of the number that starts at i: digits, separators, an exponent with its sign.
+std::size_t numberEnd(const std::string& t, std::size_t i)
+{
+    while (i < t.size() && (std::isdigit(static_cast<unsigned char>(t[i])) != 0 || t[i] == ',' || t[i] == '.'))
+        ++i;
+    if (i < t.size() && (t[i] == 'E' || t[i] == 'e')) {
+        std::size_t j = i + 1;
+        if (j < t.size() && (t[j] == '+' || t[j] == '-'))
+            ++j;
+        if (j < t.size() && std::isdigit(static_cast<unsigned char>(t[j])) != 0) {
+            while (j < t.size() && std::isdigit(static_cast<unsigned char>(t[j])) != 0)
+                ++j;
+            i = j;
+        }
+    }
+    return i;
+}
+
+// A law text written as the polynomial it is: a term whose coefficient is 0 is left out with
+// the sign that joins it ("0 x -2100" reads "-2100"), and a law with no term left is "0".
+std::string withoutZeroTerms(const std::string& text)
+{
+    struct Term {
+        std::string lead;  // the signs and blanks that join it to the term before
+        std::string number;
+        std::string rest;  // its power of x
+    };
+    std::vector<Term> terms;
+    std::string pending;
+    for (std::size_t i = 0; i < text.size();) {
+        if (!startsNumber(text, i)) {
+            pending += text[i++];
+            continue;
+        }
+        // What stands between two numbers: the power of the one before, then the next one's sign.
+        if (!terms.empty()) {
+            const std::size_t power = pending.find_last_not_of(" +-");
+            const std::size_t split = power == std::string::npos ? 0 : power + 1;
+            terms.back().rest = pending.substr(0, split);
+            pending.erase(0, split);
+        }
+        const std::size_t end = numberEnd(text, i);
+        terms.push_back({pending, text.substr(i, end - i), {}});
+        pending.clear();
+        i = end;
+    }
+    if (terms.empty())
+        return text;
+    terms.back().rest = pending;
+    std::string out;
+    for (const Term& t : terms) {
+        if (readShown(t.number) == 0.0)
+            continue;
+        if (out.empty())
+            out = std::count(t.lead.begin(), t.lead.end(), '-') % 2 != 0 ? "-" : "";
+        else
+            out += t.lead;
+        out += t.number + t.rest;
+    }
+    return out.empty() ? "0" : out;
+}
+
 // The statements of one run: reads inputs on each use, as the boxes hold them.
 class Block {
 public:
@@ -67,6 +140,8 @@ public:
     // A value after a piece that carries no sign: its own minus sign, or " + " before it when
     // it has none, so that an upward load still gives a text that reads back.
     std::string joined(double v) const { return v < 0 ? n(v) : " + " + n(v); }
+    // A result that is nothing whatever the load, once there is a load (read for that alone).
+    static std::string none(double /*load*/) { return "0"; }
     // The current text of a result box, and the number read back from it.
     const std::string& text(BeamBox b) const { return box(m_out, b); }
     double value(BeamBox b) const { return read(box(m_out, b)); }
@@ -74,7 +149,8 @@ public:
     void put(BeamBox b, const std::function<std::string()>& statement)
     {
         try {
-            box(m_out, b) = joinSigns(statement());
+            const std::string text = joinSigns(statement());
+            box(m_out, b) = b >= BeamBox::t1 ? withoutZeroTerms(text) : text;
         } catch (const Failed&) {
             box(m_out, b).clear();
         }
@@ -122,9 +198,9 @@ void pointLoad(int k, Block& s)
             return s.n(-s.P() * a * a / (2 * s.EI())) + " x  +" + s.n(s.P() * a * a * a / (6 * s.EI()));
         });
         s.put(B::t1, [&] { return s.n(-s.P()); });
-        s.put(B::t2, [] { return std::string("0"); });
+        s.put(B::t2, [&] { return s.none(s.P()); });
         s.put(B::m1, [&] { return s.n(s.P()) + " x -" + s.n(s.P() * s.a()); });
-        s.put(B::m2, [] { return std::string("0"); });
+        s.put(B::m2, [&] { return s.none(s.P()); });
         break;
     case 1: {  // A pin, B roller
         s.put(B::ra, [&] { return s.n(s.P() * (s.l() - s.a()) / s.l()); });
@@ -449,16 +525,16 @@ void couple(int k, Block& s)
 {
     switch (k) {
     case 16:  // A fixed, B free
-        s.put(B::ra, [] { return std::string("0"); });
+        s.put(B::ra, [&] { return s.none(s.C()); });
         s.put(B::ma, [&] { return s.n(s.C()); });
         s.put(B::f, [&] { return s.n(s.C() * s.a() * (s.l() - s.a() / 2) / s.EI()); });
         s.put(B::f1, [&] { return s.n(s.C() * s.a() * s.a() / (2 * s.EI())); });
         s.put(B::defo1, [&] { return s.n(s.C() / (2 * s.EI())) + " x2"; });
         s.put(B::defo2, [&] { return s.n(s.C() * s.a() / s.EI()) + " x -" + s.n(s.C() * s.a() * s.a() / (2 * s.EI())); });
-        s.put(B::t1, [] { return std::string("0"); });
-        s.put(B::t2, [] { return std::string("0"); });
+        s.put(B::t1, [&] { return s.none(s.C()); });
+        s.put(B::t2, [&] { return s.none(s.C()); });
         s.put(B::m1, [&] { return s.n(s.C()); });
-        s.put(B::m2, [] { return std::string("0"); });
+        s.put(B::m2, [&] { return s.none(s.C()); });
         break;
     case 17:  // A pin, B roller
         s.put(B::ra, [&] { return s.n(s.C() / s.l()); });

@@ -28,7 +28,9 @@ inline const std::string& box(const BeamTexts& t, BeamBox b) { return t[static_c
 // whose value is not finite, empties its box and the next one runs. An input the case shows
 // that holds no number of its domain (beamInputRule) empties every box. Boxes the case does not
 // show are not touched. Numbers are written in the general number format with
-// `decimalSep`.
+// `decimalSep`. A law leaves out the terms whose coefficient is 0 ("0" when none is left), and
+// a law that is 0 whatever the load (the shear beyond a point force) needs the load all the
+// same: with nothing typed, nothing shows.
 //
 // Signs: loads act downward for positive P, p; deflections are negative downward; RA, RB are
 // positive upward; each case's moment law m satisfies E·Iz·y'' = m with its deflection law y.

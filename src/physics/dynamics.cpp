@@ -10,15 +10,39 @@ namespace physics {
 namespace {
 
 using Opt = std::optional<double>;
+using platform::Domain;
+using platform::InputRule;
 constexpr double kPi = std::numbers::pi;
+
+const InputRule kMore = InputRule::real(Domain::positive());
+const InputRule kFromNothing = InputRule::real(Domain::nonNegative());
+const InputRule kSignedValue = InputRule::real();
 
 }  // namespace
 
+const std::array<InputRule, 4>& cylinderRules()
+{
+    static const std::array<InputRule, 4> rules = {kMore, kFromNothing, kMore, kMore};
+    return rules;
+}
+
+const std::array<InputRule, 3>& centrifugalRules()
+{
+    static const std::array<InputRule, 3> rules = {kMore, kFromNothing, kSignedValue};
+    return rules;
+}
+
+const std::array<InputRule, 5>& springRules()
+{
+    static const std::array<InputRule, 5> rules = {kMore, kMore, kSignedValue, kFromNothing, kMore};
+    return rules;
+}
+
 void computeCylinder(CylinderBoxes& b, char sep)
 {
-    using platform::Domain;
-    const Opt D = readShown(b.D, Domain::positive()), d = readShown(b.d, Domain::nonNegative()),
-              l = readShown(b.l, Domain::positive()), ro = readShown(b.ro, Domain::positive());
+    const auto& rule = cylinderRules();
+    const Opt D = readShown(b.D, rule[0].domain), d = readShown(b.d, rule[1].domain), l = readShown(b.l, rule[2].domain),
+              ro = readShown(b.ro, rule[3].domain);
     // The bore stays inside the cylinder: a bore of D or more leaves no mass.
     const Opt mass = D && d && l && ro ? Opt(kPi / 4 * *l * (*D * *D - *d * *d) * *ro / 1e9) : std::nullopt;
     putSingle(b.m, platform::within(mass, Domain::positive()), sep);
@@ -28,8 +52,8 @@ void computeCylinder(CylinderBoxes& b, char sep)
 
 void computeCentrifugal(CentrifugalBoxes& b, char sep)
 {
-    using platform::Domain;
-    const Opt m = readShown(b.m, Domain::positive()), r = readShown(b.r, Domain::nonNegative()), n = readShown(b.n);
+    const auto& rule = centrifugalRules();
+    const Opt m = readShown(b.m, rule[0].domain), r = readShown(b.r, rule[1].domain), n = readShown(b.n, rule[2].domain);
     putSingle(b.w, n ? Opt(*n * kPi / 30) : std::nullopt, sep);
     const Opt w = readShown(b.w);
     putSingle(b.acc, w && r ? Opt(*w * *w * *r) : std::nullopt, sep);
@@ -40,7 +64,9 @@ void computeCentrifugal(CentrifugalBoxes& b, char sep)
 
 std::optional<std::array<double, 100>> stepResponse(double k, double m, double f, double zeta, double dtMs)
 {
-    if (!(k > 0) || !(m > 0) || !(zeta >= 0) || !(dtMs > 0) || !std::isfinite(f))
+    const auto& rule = springRules();
+    if (!rule[0].domain.contains(k) || !rule[1].domain.contains(m) || !rule[2].domain.contains(f) ||
+        !rule[3].domain.contains(zeta) || !rule[4].domain.contains(dtMs))
         return std::nullopt;
     const double w0 = std::sqrt(k / m);
     const double a = zeta * w0;
@@ -71,14 +97,15 @@ std::optional<std::array<double, 100>> stepResponse(double k, double m, double f
 SpringFrequencies springFrequencies(double k, double m, double f, double zeta)
 {
     SpringFrequencies out;
-    if (!(k > 0))
+    const auto& rule = springRules();
+    if (!rule[0].domain.contains(k))
         return out;
-    if (m > 0 && std::isfinite(k / m)) {
+    if (rule[1].domain.contains(m) && std::isfinite(k / m)) {
         const double w0 = std::sqrt(k / m);
         out.natural = w0 / (2 * kPi);
-        // From critical damping on, the mass no longer oscillates; a damping below nothing is none.
-        if (zeta >= 0)
-            out.damped = zeta * zeta < 1 ? std::sqrt(1 - zeta * zeta) * w0 / (2 * kPi) : 0.0;
+        // At critical damping the mass no longer swings (0); above, the frequency is not real.
+        if (rule[3].domain.contains(zeta) && zeta <= 1)
+            out.damped = std::sqrt(1 - zeta * zeta) * w0 / (2 * kPi);
     }
     if (std::isfinite(f / k * 1000000))
         out.staticUm = f / k * 1000000;

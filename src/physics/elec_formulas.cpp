@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "mathlib/trigo.h"
+#include "physics/edge_math.h"
 #include "physics/result_box.h"
 #include "platform/numtext.h"
 
@@ -131,6 +132,21 @@ double more(double x)
     return x;
 }
 
+// A value that may be nothing but not less (a component measured as nothing added).
+double atLeastNothing(double x)
+{
+    if (!(x >= 0))
+        throw StepFailed{};
+    return x;
+}
+
+// A condition of the formula's own domain (conductors apart, a part no larger than the whole).
+void require(bool holds)
+{
+    if (!holds)
+        throw StepFailed{};
+}
+
 double finite(double x)
 {
     if (!std::isfinite(x))
@@ -139,9 +155,6 @@ double finite(double x)
 }
 
 using Opt = std::optional<double>;
-
-// Zero for an empty intermediate.
-double z(const Opt& v) { return v.value_or(0.0); }
 
 class Evaluation {
 public:
@@ -165,7 +178,8 @@ public:
         m_out[static_cast<std::size_t>(j)] = v ? platform::formatNumber(*v, m_sep) : std::string();
     }
 
-    // One statement computing an intermediate: empty when it fails.
+private:
+    // One statement: empty when it fails.
     static Opt step(const std::function<double()>& f)
     {
         try {
@@ -175,7 +189,6 @@ public:
         }
     }
 
-private:
     static double read(const std::string& text)
     {
         const auto v = readShown(text);
@@ -190,6 +203,34 @@ private:
 };
 
 constexpr double pi = std::numbers::pi;
+
+// The phase in degrees of an impedance re + j im with re >= 0: +-90 for a pure reactance, none
+// for an impedance of nothing.
+double phase(double re, double im)
+{
+    if (re == 0) {
+        if (im == 0)
+            throw StepFailed{};
+        return im > 0 ? 90 : -90;
+    }
+    return std::atan(im / re) * 180 / pi;
+}
+
+// tan(2 pi u) for an electrical length of u wavelengths: exactly 0, 1 or -1 on the eighths of
+// a half wave, and empty at an odd quarter wave, where it is infinite.
+Opt tanOfWavelengths(double u)
+{
+    const double w = u - std::floor(2 * u) / 2;  // the period of the tangent is half a wave
+    if (w == 0)
+        return 0.0;
+    if (w == 0.125)
+        return 1.0;
+    if (w == 0.25)
+        return std::nullopt;
+    if (w == 0.375)
+        return -1.0;
+    return std::tan(2 * pi * w);
+}
 
 void evaluate(int k, Evaluation& e)
 {
@@ -251,38 +292,41 @@ void evaluate(int k, Evaluation& e)
     case 17:
         e.set(0, [&] { return dv(300 * x(0) * x(1), x(2)); });
         break;
-    case 18: {
-        const Opt xl = Evaluation::step([&] { return 2 * pi * x(0) * x(2); });
-        const Opt d = Evaluation::step([&] { return z(xl) - dv(159155, x(0) * x(3)); });
-        const Opt r = Evaluation::step([&] { return x(1); });
-        e.set(0, [&] { return sq(z(d) * z(d) + z(r) * z(r)); });
+    case 18:
+        // F = 0 leaves the capacitor open: no current, no impedance and no phase to show. An
+        // empty F, R or L counts 0.
+        e.set(0, [&] {
+            const double d = settledSum({2 * pi * x(0) * x(2), -dv(159155, x(0) * x(3))});
+            return sq(d * d + x(1) * x(1));
+        });
         e.set(1, [&] {
             const double f = x(0), l = x(2), c = x(3);
-            return std::atan(dv(2 * pi * f * l - dv(1e6, 2 * pi * f * c), x(1))) * 180 / pi;
+            return phase(x(1), settledSum({2 * pi * f * l, -dv(1e6, 2 * pi * f * c)}));
         });
         break;
-    }
     case 19:
+        // -(1E6 L / C) / (w L - 1E6 / (w C)) multiplied through by w C: at F = 0 the inductance
+        // shorts the circuit (0), at resonance the impedance is infinite (none).
         e.set(0, [&] {
-            const double f = x(0), l = x(1), c = x(2);
-            return -dv(dv(1e6 * l, c), 2 * pi * f * l - dv(1e6, 2 * pi * f * c));
+            const double w = 2 * pi * x(0), l = x(1), c = x(2);
+            return -dv(1e6 * l * w, settledSum({w * w * l * c, -1e6}));
         });
         break;
     case 20:
-        e.set(0, [&] { return -dv(x(0) * x(1), x(0) - x(1)); });
+        // A reactance of nothing shorts the pair.
+        e.set(0, [&] { return x(0) == 0 || x(1) == 0 ? 0.0 : -dv(x(0) * x(1), x(0) - x(1)); });
         break;
-    case 21: {
-        const Opt l = Evaluation::step([&] { return x(1); });
-        const Opt c = Evaluation::step([&] { return x(2); });
-        const Opt r = Evaluation::step([&] { return x(3); });
-        const Opt w = Evaluation::step([&] { return 2 * pi * x(0); });
-        const Opt n = Evaluation::step([&] { return 1e6 * sq(std::pow(z(w) * z(l), 2) + z(r) * z(r)); });
-        const Opt m = Evaluation::step(
-            [&] { return sq(std::pow(z(w) * z(l) - dv(1e6, z(w) * z(c)), 2) + z(r) * z(r)); });
-        e.set(0, [&] { return dv(z(n), z(m) * z(w) * z(c)); });
-        e.set(1, [&] { return dv(z(w) * z(l), z(r)); });
+    case 21:
+        // N / (M w C) with M w C = sqrt((w^2 L C - 1E6)^2 + (R w C)^2): at F = 0 the capacitor is
+        // open and the coil's resistance is left (R); without resistance the impedance at
+        // resonance is infinite (none). An empty F, L or R counts 0.
+        e.set(0, [&] {
+            const double w = 2 * pi * x(0), l = x(1), c = x(2), r = x(3);
+            const double n = 1e6 * std::hypot(w * l, r);
+            return dv(n, std::hypot(settledSum({w * w * l * c, -1e6}), r * w * c));
+        });
+        e.set(1, [&] { return dv(2 * pi * x(0) * x(1), x(3)); });
         break;
-    }
     case 22:
         e.set(0, [&] { return 1.1 * x(0) * x(1) / 1000000; });
         break;
@@ -315,7 +359,11 @@ void evaluate(int k, Evaluation& e)
         e.set(1, [&] { return 5 * e.shown(0); });
         break;
     case 29:
-        e.set(0, [&] { return 276 * log10Of(dv(2 * x(0), x(1))); });
+        // Conductors d across, D apart centre to centre: they do not overlap.
+        e.set(0, [&] {
+            require(x(0) >= x(1));
+            return 276 * log10Of(dv(2 * x(0), x(1)));
+        });
         break;
     case 30:
         e.set(0, [&] {
@@ -326,40 +374,56 @@ void evaluate(int k, Evaluation& e)
         });
         break;
     case 31:
-        e.set(0, [&] { return dv(138, sq(x(2))) * log10Of(dv(x(0), x(1))); });
+        // The inner conductor fits in the outer one.
+        e.set(0, [&] {
+            require(x(0) >= x(1));
+            return dv(138, sq(x(2))) * log10Of(dv(x(0), x(1)));
+        });
         break;
     case 32:
-        e.set(0, [&] { return 138 * log10Of(dv(4 * x(0), x(1))); });
+        // The wire's centre stands at H, the wire above the ground.
+        e.set(0, [&] {
+            require(2 * x(0) >= x(1));
+            return 138 * log10Of(dv(4 * x(0), x(1)));
+        });
         break;
     case 33:
         e.set(0, [&] { return dv(x(0) * x(2), x(1) + x(2)); });
         break;
     case 34:
-        e.set(0, [&] { return dv(x(0) * x(2), x(1)); });
+        // The wiper takes R of the potentiometer's P.
+        e.set(0, [&] {
+            require(x(2) <= x(1));
+            return dv(x(0) * x(2), x(1));
+        });
         break;
     case 35:
         e.set(0, [&] { return dv(x(0) * x(2), x(1) + x(2)); });
-        e.set(1, [&] { return x(0) - e.shown(0); });
+        // All the current through one branch leaves none, not the last digits of I1 shown.
+        e.set(1, [&] { return settledSum({x(0), -e.shown(0)}); });
         break;
     case 36: {
         // Line of impedance Z0, velocity factor v, length L (m) at F (MHz), loaded by R + jX;
-        // "Sens" 0 transforms towards the source, 1 the other way.
-        const auto read = [&](int i) { return Evaluation::step([&] { return x(i); }); };
-        const Opt z0 = read(0), v = read(1), len = read(2), f = read(3), rl = read(4), xl = read(5), s = read(6);
-        const Opt r = Evaluation::step([&] { return dv(z(rl), z(z0)); });
-        const Opt xn = Evaluation::step([&] { return dv(z(xl), z(z0)); });
-        const Opt b = Evaluation::step([&] { return dv(2 * pi * z(f) * z(len), 300 * z(v)); });
-        const Opt a = Evaluation::step([&] { return std::atan(std::tan(z(b))); });
-        const Opt theta = Evaluation::step([&] { return pi * z(s) - z(a) * (2 * z(s) - 1); });
-        const Opt t = Evaluation::step([&] { return std::tan(z(theta)); });
-        const double tt = z(t), rr = z(r), xx = z(xn);
-        const Opt den = Evaluation::step([&] { return tt * tt * rr * rr + std::pow(1 - tt * xx, 2); });
-        e.set(0, [&] { return dv((tt * tt + 1) * rr * z(z0), z(den)); });
-        e.set(1, [&] { return dv(z(z0) * (tt * (1 - rr * rr - xx * xx) + (1 - tt * tt) * xx), z(den)); });
-        const Opt rs = Evaluation::step([&] { return e.shown(0); });
-        const Opt xs = Evaluation::step([&] { return e.shown(1); });
-        e.set(2, [&] { return sq(z(rs) * z(rs) + z(xs) * z(xs)); });
-        e.set(3, [&] { return std::atan(dv(z(xs), z(rs))) * 180 / pi; });
+        // "Sens" 0 transforms towards the source, 1 the other way. The electrical length
+        // b = 2 pi F L / (300 v) enters through t = tan(pi s - atan(tan b) (2 s - 1)), that is
+        // (1 - 2 s) tan b. An empty L, F, R, X or "Sens" counts 0; Z0 and v are needed.
+        const auto feeder = [&](bool reactance) {
+            const double z0 = x(0), r = x(4) / z0, xn = x(5) / z0;
+            const Opt tanB = tanOfWavelengths(dv(x(3) * x(2), 300 * x(1)));
+            if (!tanB) {
+                // A quarter wave: Z0^2 / (R + jX), infinite for a short.
+                const double m = r * r + xn * xn;
+                return reactance ? -dv(z0 * xn, m) : dv(z0 * r, m);
+            }
+            const double t = (1 - 2 * x(6)) * *tanB;
+            const double den = t * t * r * r + std::pow(settledSum({1, -t * xn}), 2);
+            return reactance ? dv(z0 * settledSum({t * (1 - r * r - xn * xn), (1 - t * t) * xn}), den)
+                             : dv((t * t + 1) * r * z0, den);
+        };
+        e.set(0, [&] { return feeder(false); });
+        e.set(1, [&] { return feeder(true); });
+        e.set(2, [&] { return sq(e.shown(0) * e.shown(0) + e.shown(1) * e.shown(1)); });
+        e.set(3, [&] { return phase(e.shown(0), e.shown(1)); });
         break;
     }
     case 37:
@@ -367,7 +431,7 @@ void evaluate(int k, Evaluation& e)
         e.set(1, [&] { return e.shown(0) * x(1); });
         e.set(2, [&] { return dv(1e6, e.shown(0) * x(2)); });
         e.set(3, [&] { return sq(std::pow(e.shown(1), 2) + std::pow(x(3), 2)); });
-        e.set(4, [&] { return sq(std::pow(e.shown(1) - e.shown(2), 2) + std::pow(x(3), 2)); });
+        e.set(4, [&] { return sq(std::pow(settledSum({e.shown(1), -e.shown(2)}), 2) + std::pow(x(3), 2)); });
         e.set(5, [&] { return dv(e.shown(1), x(3)); });
         e.set(6, [&] { return dv(e.shown(2) * e.shown(3), e.shown(4)); });
         break;
@@ -379,15 +443,16 @@ void evaluate(int k, Evaluation& e)
         break;
     case 40:
         // The dip frequencies' order makes the capacitance: FH below FB gives none.
-        e.set(0, [&] { return more(dv(x(2), std::pow(dv(x(0), x(1)), 2) - 1)); });
+        e.set(0, [&] { return more(dv(x(2), settledSum({std::pow(dv(x(0), x(1)), 2), -1}))); });
         e.set(1, [&] { return dv(25330, e.shown(0) * x(0) * x(0)); });
         break;
     case 41:
         e.set(0, [&] { return dv(25330, x(2) * x(0) * x(0)); });
-        e.set(1, [&] { return more(e.shown(0) * (std::pow(dv(x(0), x(1)), 2) - 1)); });
+        // Equal frequencies: nothing was added.
+        e.set(1, [&] { return atLeastNothing(e.shown(0) * settledSum({std::pow(dv(x(0), x(1)), 2), -1})); });
         break;
     case 42:
-        e.set(0, [&] { return more(x(2) * (std::pow(dv(x(0), x(1)), 2) - 1)); });
+        e.set(0, [&] { return atLeastNothing(x(2) * settledSum({std::pow(dv(x(0), x(1)), 2), -1})); });
         break;
     case 43:
         e.set(0, [&] { return dv(x(0) * x(2), x(1)); });

@@ -38,8 +38,11 @@ using ElecTexts = std::array<std::string, kElecRows>;
 // value its row gives an empty box, or fails the steps that read it. A result whose computation
 // fails (an empty input, a division by zero, the logarithm or square root of a value out of
 // range, a non-finite value, a capacitance or inductance of grid-dip frequencies in the wrong
-// order) is emptied. Formulas 18, 21 and 36 go through intermediate values: one that fails is
-// empty and counts as 0 later on.
+// order, conductors that overlap, a potentiometer's part larger than the whole) is emptied.
+// At the edges the formulas take their physical value where they keep one (a parallel LC at
+// F = 0 is a short, 0; the phase of a pure reactance is +-90; a quarter-wave feeder gives
+// Z0^2 / Z) and show nothing where the answer is infinite (a series RLC at F = 0, a lossless
+// circuit at resonance): a difference that cancels to rounding counts 0.
 // Some results are computed from an earlier one as it is shown in its box.
 // Nothing happens outside 0..43.
 void computeElec(int k, const ElecTexts& inputs, ElecTexts& results, char decimalSep);

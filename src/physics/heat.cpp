@@ -49,7 +49,10 @@ void computeThrottle(ThrottleBoxes& b, char sep)
 {
     const Opt dp = readShown(b.dp), d = readShown(b.d, kHeatPositive), cte = readShown(b.cte, kHeatPositive);
     putSingle(b.ev, divide(mul(dp, 100000.0), mul(d, cte)), sep);
-    putSingle(b.di, divide(dp, readShown(b.ev)), sep);
+    // The pressure a kelvin takes does not depend on the pressure difference: with none, it is
+    // d cte / 100000 all the same.
+    const Opt per = dp && *dp == 0 ? divide(mul(d, cte), 100000.0) : divide(dp, readShown(b.ev));
+    putSingle(b.di, per, sep);
 }
 
 void computeLeak(LeakBoxes& b, char sep)

@@ -34,7 +34,8 @@ struct LeakBoxes {
 // Inputs read with the locale; results in single precision unless said otherwise. A mass, a
 // capacity, an area, a length, a density or a viscosity of nothing or less fails every step that
 // takes it; a time constant that is not more than nothing (no power, or a power and a change of
-// temperature of opposite signs) is not shown, nor is a final length of nothing or less.
+// temperature of opposite signs) is not shown, nor is a final length of nothing or less. With
+// no pressure difference the throttle heats nothing (0) and the pressure per kelvin still shows.
 void computeHeating(HeatingBoxes& b, char decimalSep);
 void computeExpansion(ExpansionBoxes& b, char decimalSep);  // l2, ctl, ci in double precision
 void computeThrottle(ThrottleBoxes& b, char decimalSep);

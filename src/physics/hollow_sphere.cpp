@@ -28,7 +28,9 @@ SphereResults relative(const SphereModel& mo, double shellOuter, Opt shellInner)
     SphereResults r;
     if (!coreOuter)
         return r;
-    const double g = std::fabs(shellOuter + *coreOuter + rotOuter);
+    // The reference is the pull at the outer surface, inwards. A sphere with no wall has no
+    // mass: nothing pulls there, and nothing is relative to it.
+    const double g = -(shellOuter + *coreOuter + rotOuter);
     if (!(g > 0) || !std::isfinite(g))
         return r;
     const Opt coreInner = m == 0 ? Opt(0.0) : finite(-m * vs / (Ri * Ri * (1 - m)));
@@ -104,6 +106,11 @@ SphereResults sphereFromSummation(const SphereModel& mo, const ShellSummation& s
 
 double coreDiameterRatio(double m, double k, double d)
 {
+    // No wall holds no mass, and no core; a core that holds all the mass fills the cavity.
+    if (k >= 1)
+        return 0;
+    if (m >= 1)
+        return 1;
     const double c = std::cbrt((1 - k * k * k) * (m / (1 - m)) / d);
     return std::isfinite(c) && c > 0 ? c : 0;
 }

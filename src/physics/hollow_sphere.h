@@ -19,7 +19,8 @@ inline constexpr double kSphereRadius = 100;
 
 // The four results as shown: shell, core, rotation, total (total = sum of the three terms
 // before rounding). A term that cannot be formed (m = 1, or the core term at k = 0) is empty,
-// and so is every term that depends on it.
+// and so is every term that depends on it. Without a pull inwards at the outer surface (a
+// shell with no wall, k = 1, has no mass) nothing is relative to it: all four are empty.
 struct SphereResults {
     std::optional<double> shell, core, rotation, total;
 };
@@ -62,7 +63,8 @@ private:
 SphereResults sphereFromSummation(const SphereModel& model, const ShellSummation& sum);
 
 // Core diameter over the shell's for core density `densityRatio` times the shell's: the drawn
-// core's diameter is min(c, k) times the shell's. 0 when it cannot be formed (m = 1).
+// core's diameter is min(c, k) times the shell's. 0 without a wall (k = 1: no mass at all); 1,
+// the whole sphere, when the core holds all the mass (m = 1): the drawn core fills the cavity.
 double coreDiameterRatio(double coreShare, double radiusRatio, double densityRatio);
 
 }  // namespace physics

@@ -125,7 +125,8 @@ std::optional<MolarMass> molarMass(std::string_view formula)
         m.lines.push_back({e, n, mass});
         m.total += mass;
     }
-    if (!std::isfinite(m.total))
+    // A formula that names no element weighs nothing: no share can be given of it.
+    if (m.lines.empty() || !std::isfinite(m.total))
         return std::nullopt;
     return m;
 }

@@ -23,8 +23,8 @@ struct MolarMass {
 // group := symbol [count] | "(" group* ")" [count]. Parentheses nest; a coefficient
 // multiplies its whole part; a symbol is one capital or a capital and a small letter as in
 // the table (the two-letter one wins: "Co" is cobalt, "CO" carbon and oxygen); a count of 0
-// counts as 1. Empty when the text does not follow the grammar ("h2o", "Uun", "(H2"), or the
-// total is not finite.
+// counts as 1. Empty when the text does not follow the grammar ("h2o", "Uun", "(H2"), names no
+// element ("", "()"), or the total is not finite.
 std::optional<MolarMass> molarMass(std::string_view formula);
 
 // The result table: per element "symbol TAB count TAB share% TAB mass" (share with one

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "physics/edge_math.h"
 #include "physics/result_box.h"
 
 namespace physics {
@@ -53,24 +54,36 @@ void computeCollet(ColletBoxes& c, bool pushed, char sep)
     const platform::Domain some = platform::Domain::nonNegative();
     const Opt fa = readShown(c.fa, some), mp = readShown(c.mp, some), m1 = readShown(c.m1, some), a = readShown(c.a),
               b = readShown(c.b);
-    constexpr double toRad = 2 * kPi / 360;
-    Opt fp;
-    if (fa && mp && m1 && a) {
-        const double A = *a * toRad;
+    // The holding force per newton of axial force and unit friction on the workpiece: empty
+    // where a cone's angle makes it infinite (a body angle of 0 without friction, a front
+    // angle of 90 degrees).
+    Opt g;
+    if (m1 && a) {
+        const double A = *a;
         if (pushed && b) {
-            const double B = *b * toRad;
-            const Opt front = divide(std::sin(B) - *m1 * std::cos(B), std::cos(B) + *m1 * std::sin(B));
-            const Opt body = divide(std::cos(A) - *m1 * std::sin(A), std::sin(A) + *m1 * std::cos(A));
+            const double B = *b;
+            const Opt front = divide(settledSum({sinDeg(B), -*m1 * cosDeg(B)}), settledSum({cosDeg(B), *m1 * sinDeg(B)}));
+            const Opt body = divide(settledSum({cosDeg(A), -*m1 * sinDeg(A)}), settledSum({sinDeg(A), *m1 * cosDeg(A)}));
             if (front && body)
-                fp = *fa * *mp * (*front + *body);
+                g = settledSum({*front, *body});  // the two cones may cancel: nothing held
         } else if (!pushed) {
-            fp = divide(*fa * *mp, std::tan(std::atan(*m1) + A));
+            // 1 / tan(atan(mu1) + A)
+            const double angle = std::atan(*m1) * 180 / kPi + A;
+            g = divide(cosDeg(angle), sinDeg(angle));
         }
     }
-    putSingle(c.fp, fp, sep);
+    putSingle(c.fp, fa && mp && g ? Opt(*fa * *mp * *g) : std::nullopt, sep);
     const Opt fpShown = readShown(c.fp);
-    putSingle(c.r, divide(fa, fpShown), sep);
-    putDouble(c.fr, divide(fpShown, mp), sep);
+    // The ratio and the radial force keep their meaning without axial force or without
+    // friction on the workpiece (nothing held, no ratio).
+    Opt ratio = divide(fa, fpShown);
+    if (fa && *fa == 0 && mp && g)
+        ratio = divide(1.0, *mp * *g);
+    putSingle(c.r, ratio, sep);
+    Opt radial = divide(fpShown, mp);
+    if (mp && *mp == 0 && fa && g)
+        radial = *fa * *g;
+    putDouble(c.fr, radial, sep);
 }
 
 std::optional<std::array<ClampPoint, 180>> clampSweep(const ClampInputs& in)
@@ -81,18 +94,18 @@ std::optional<std::array<ClampPoint, 180>> clampSweep(const ClampInputs& in)
         return std::nullopt;
     std::array<ClampPoint, 180> out{};
     for (int i = 1; i <= 180; ++i) {
-        const double alpha = kPi * i / 180;
-        const double s = std::sin(alpha), c = std::cos(alpha);
+        const double s = sinDeg(i), c = cosDeg(i);
         ClampPoint& p = out[static_cast<std::size_t>(i - 1)];
-        const Opt fs = divide(in.ms, in.re * (s - in.mu * c) + in.mu * (in.r1 + in.r2));
+        // A lever of nothing (at 180 degrees without friction) clamps with no finite force, one
+        // below nothing does not clamp.
+        const double lever = settledSum({in.re * s, -in.re * in.mu * c, in.mu * (in.r1 + in.r2)});
+        const Opt fs = lever > 0 ? divide(in.ms, lever) : std::nullopt;
         if (fs && std::isfinite(*fs))
             p.fs = fs;
-        const double holding = in.mu0 * (in.r1 + in.r2);
-        const double loosening = in.re * (s + in.mu0 * c);
-        p.cd = holding - loosening;
+        p.cd = settledSum({in.mu0 * (in.r1 + in.r2), -in.re * s, -in.re * in.mu0 * c});
         if (!std::isfinite(p.cd))
             return std::nullopt;
-        p.ir = loosening < holding ? 1 : 0;
+        p.ir = p.cd > 0 ? 1 : 0;
     }
     return out;
 }

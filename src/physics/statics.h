@@ -30,7 +30,10 @@ struct ColletBoxes {
     std::string fp, r, fr;
 };
 
-// fa and the frictions from 0 up, the angles signed.
+// fa and the frictions from 0 up, the angles signed. Where a cone's angle makes the holding
+// force infinite (a body angle of 0 or 180 degrees without friction, a front angle of 90) no
+// result shows; with no axial force the ratio, with no friction on the workpiece the radial
+// force still shows (neither depends on it).
 void computeCollet(ColletBoxes& c, bool pushed, char decimalSep);
 
 struct ClampInputs {
@@ -40,7 +43,7 @@ struct ClampInputs {
 };
 
 struct ClampPoint {
-    std::optional<double> fs;  // clamping force (kN); empty where the denominator is 0
+    std::optional<double> fs;  // clamping force (kN); empty where the lever is 0 or less
     double cd = 0;             // loosening torque per kN of clamping force (N m/kN, a lever in mm)
     int ir = 0;                // 1 when the clamp holds by itself
 };

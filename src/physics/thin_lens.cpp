@@ -67,10 +67,12 @@ LensFigure lensFigure(double W, double H, double focalHeight, int of, int oa, in
     g.labels[kLabelA] = {A.x, A.y};
     g.labels[kLabelB] = {B.x, B.y, true};
 
-    // Central ray: an object at the lens gives no slope; it then lies on the axis.
-    {
-        const double slope = a != 0 ? (C.y - B.y) / (C.x - B.x) : 0.0;
+    // Central ray: an object at the lens gives none (B and O both stand on the lens).
+    if (a != 0) {
+        const double slope = (C.y - B.y) / (C.x - B.x);
         set(kCentralRay, {0, cy - slope * cx}, {2.0 * cx, cy + slope * cx}, false);
+    } else {
+        hide(kCentralRay);
     }
     // Parallel ray from the lens through Q.
     if (const auto y = yAt(lensB, Q, 2.0 * cx))
@@ -83,9 +85,10 @@ LensFigure lensFigure(double W, double H, double focalHeight, int of, int oa, in
     if (const auto y = yAt(P, B, cx))
         Lp = Pt{double(cx), *y};
 
-    // Image; none for an object in the focal plane.
+    // Image; none for an object in the focal plane, nor for a lens of no focal distance (both
+    // focal points on the lens: no ray through them can be formed).
     const double den = conv ? a + f : a - f;
-    const bool focalPlane = den == 0;
+    const bool focalPlane = den == 0 || f == 0;
     Pt Ai{}, Bi{};
     if (!focalPlane) {
         Ai = conv ? Pt{cx + f * a / den, double(cy)} : Pt{cx - f * a / den, double(cy)};
@@ -165,6 +168,12 @@ LensFigure lensFigure(double W, double H, double focalHeight, int of, int oa, in
     }
     if (!g.imageShown)
         hide(kFocal2);
+    if (f == 0) {
+        for (const LensLine id : {kParallel1, kParallel4, kFocal1, kFocal2, kFocal3, kFocal4})
+            hide(id);
+        if (!conv && left)
+            hide(kParallel3);  // it runs to Q
+    }
     return g;
 }
 

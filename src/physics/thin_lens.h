@@ -53,8 +53,9 @@ struct LensFigure {
 // The figure for a window of widthTwips x heightTwips, focal shapes `focalHeight` twips high,
 // and the three settings in percent: OF of the half-width (0..100), OA of the half-width
 // (-100..100, negative left of the lens), AB of the half-height (0..100).
-// Every line's style is set by the case drawn; a line that cannot be formed (the object in the
-// focal plane, OF = 0) is hidden. "F" marks the object-side focal point (the focal ray's), "F'"
+// Every line's style is set by the case drawn; a line that cannot be formed is hidden: the image
+// and its rays with the object in the focal plane, the image and every ray through a focal
+// point with OF = 0 (the focal points on the lens), the central ray with the object at the lens. "F" marks the object-side focal point (the focal ray's), "F'"
 // the image-side one (the parallel ray's).
 LensFigure lensFigure(double widthTwips, double heightTwips, double focalHeight, int of, int oa, int ab,
                       LensKind kind);

@@ -3,6 +3,8 @@
 #include "astronomy/satellite_sketch.h"
 
 #include <cmath>
+#include <numbers>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -78,16 +80,31 @@ TEST(SaturnSketch, RingTiltFollowsTheSeasons)
         EXPECT_LT(std::abs(crossing.moons[i].y), 0.3) << crossing.moons[i].name;
 }
 
+// Each moon's circle seen from the Earth is an ellipse: the moons of the ring plane lie on the
+// rings' own ellipse scaled to their orbit (minor over major axis ringAxisRatio), Iapetus on
+// that of its orbit's plane, turned by iapetusTurnDeg.
 TEST(SaturnSketch, MoonsOnTheirCircles)
 {
-    const auto sys = astronomy::saturn_moons(astronomy::saturn_jd(2017, 10, 16, 0, 0));
+    constexpr double kRad = std::numbers::pi / 180;
     const double radiusKm[] = {185600, 238100, 294700, 377500, 527200, 1221600, 1483000, 3560100};
-    for (std::size_t i = 0; i < 8; ++i) {
-        SCOPED_TRACE(sys.moons[i].name);
-        const double a = radiusKm[i] / 60330;
-        EXPECT_LE(std::abs(sys.moons[i].x), a + 1e-9);
-        EXPECT_LE(std::abs(sys.moons[i].y), a + 1e-9);
+    for (const int year : {2005, 2017, 2021, 2030}) {
+        const auto sys = astronomy::saturn_moons(astronomy::saturn_jd(year, 10, 16, 7, 30));
+        for (std::size_t i = 0; i < 8; ++i) {
+            SCOPED_TRACE(std::to_string(year) + " " + std::string(sys.moons[i].name));
+            const double a = radiusKm[i] / 60330;
+            double x = sys.moons[i].x, y = sys.moons[i].y, ratio = sys.ringAxisRatio();
+            if (i == 7) {
+                const double turn = sys.iapetusTurnDeg * kRad;
+                const double x0 = x * std::cos(turn) - y * std::sin(turn);
+                y = x * std::sin(turn) + y * std::cos(turn);
+                x = x0;
+                ratio = std::abs(std::sin(sys.iapetusTiltDeg * kRad));
+            }
+            ASSERT_GT(ratio, 0.05);
+            EXPECT_NEAR(std::hypot(x / a, y / (a * ratio)), 1, 1e-9);
+        }
     }
+    const auto sys = astronomy::saturn_moons(astronomy::saturn_jd(2017, 10, 16, 0, 0));
     EXPECT_EQ(sys.moons[5].name, "Titan");
     EXPECT_EQ(sys.moons[5].sizeTwips, 28);
     EXPECT_EQ(sys.moons[6].name, "Hyperion");

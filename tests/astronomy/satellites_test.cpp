@@ -2,9 +2,11 @@
 // example, Saturn's and Mars's moons against PyEphem, the planet film's frames and the keys.
 #include "astronomy/satellites.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -126,36 +128,94 @@ std::vector<std::string> textsOf(const std::vector<Instant>& instants)
     return v;
 }
 
-// PyEphem's satellite theory covers 1999-2039. The sketch's circles stay within 0.1 orbit
-// radius of it, except Titan (its eccentricity), Mimas (its libration with Tethys) and Hyperion
-// (its eccentricity and libration with Titan). The sketch draws the rings level, while on the
+// PyEphem's satellite theory covers 1999-2039. The sketch draws the rings level, while on the
 // sky their pole leans up to 6 degrees from north: PyEphem's offsets are compared in the rings'
-// frame, x along the rings and y towards their north pole, and y is held to x's tolerance.
-TEST(SaturnMoons, FollowPyEphemFrom2000To2039)
+// frame, x along the rings and y towards their north pole. Each moon's x and y are held to the
+// largest difference from PyEphem over 2000-2039 that tools/fit_saturn_moons.py prints for
+// them, in orbit radii, a tenth more and rounded up: Titan (its eccentricity), Mimas (its
+// libration with Tethys) and Hyperion (its eccentricity and libration with Titan) stray most.
+struct SaturnMoonTolerance {
+    double x, y;
+};
+const std::map<std::string, SaturnMoonTolerance> kSaturnMoonTolerance = {
+    {"Mimas", {0.72, 0.22}}, {"Enceladus", {0.1, 0.04}}, {"Tethys", {0.11, 0.06}},  {"Dione", {0.09, 0.04}},
+    {"Rhea", {0.1, 0.04}},   {"Titan", {0.13, 0.06}},    {"Hyperion", {0.5, 0.21}}, {"Iapetus", {0.12, 0.07}},
+};
+
+const std::vector<Instant> kSaturnMoonInstants = {
+    {"2001/03/09 06:00", 2001, 3, 9, 6, 0},     {"2005/07/21 18:30", 2005, 7, 21, 18, 30},
+    {"2009/09/04 00:00", 2009, 9, 4, 0, 0},     {"2013/11/30 12:00", 2013, 11, 30, 12, 0},
+    {"2019/02/14 03:45", 2019, 2, 14, 3, 45},   {"2026/12/15 00:00", 2026, 12, 15, 0, 0},
+    {"2032/05/02 21:15", 2032, 5, 2, 21, 15},   {"2038/10/27 09:00", 2038, 10, 27, 9, 0},
+};
+
+// The comparison of the sketch's moons with PyEphem's at kSaturnMoonInstants: one line for each
+// offset outside its moon's tolerance, "instant moon x|y ...". `forgeY` stands in for the
+// sketch's y (a test of the comparison itself).
+std::vector<std::string> saturnMoonMisses(const MoonOffsets& oracle,
+                                          const std::function<double(double)>& forgeY = {})
 {
-    const std::vector<Instant> instants = {
-        {"2001/03/09 06:00", 2001, 3, 9, 6, 0},     {"2005/07/21 18:30", 2005, 7, 21, 18, 30},
-        {"2009/09/04 00:00", 2009, 9, 4, 0, 0},     {"2013/11/30 12:00", 2013, 11, 30, 12, 0},
-        {"2019/02/14 03:45", 2019, 2, 14, 3, 45},   {"2026/12/15 00:00", 2026, 12, 15, 0, 0},
-        {"2032/05/02 21:15", 2032, 5, 2, 21, 15},   {"2038/10/27 09:00", 2038, 10, 27, 9, 0},
-    };
-    SKIP_IF_ABSENT(reftool::absentPython({"ephem"}, "python3-ephem"));
-    const auto oracle = pyephemOffsets(textsOf(instants), true);
-    ASSERT_EQ(answered(oracle), instants.size() * kMoonsPerInstant);
-    const std::map<std::string, double> tolerance = {
-        {"Mimas", 0.7}, {"Enceladus", 0.1}, {"Tethys", 0.1}, {"Dione", 0.1},
-        {"Rhea", 0.1},  {"Titan", 0.15},    {"Hyperion", 0.6}, {"Iapetus", 0.1},
-    };
-    for (const Instant& i : instants) {
+    std::vector<std::string> misses;
+    for (const Instant& i : kSaturnMoonInstants) {
         const auto sys = astronomy::satsat(astronomy::julian_day_sat(i.y, i.m, i.d, i.h, i.min));
         for (const auto& moon : sys.moons) {
             const std::string name(moon.name);
             const auto& ref = oracle.at(i.text).at(name);
             const double orbit = std::hypot(ref[0], ref[1], ref[2]);
-            ASSERT_GT(orbit, 1) << i.text << " " << name;
-            const double off = tolerance.at(name) * orbit;
-            EXPECT_NEAR(moon.x, ref[0], off) << i.text << " " << name;
-            EXPECT_NEAR(moon.y, ref[1], off) << i.text << " " << name;
+            const SaturnMoonTolerance& tolerance = kSaturnMoonTolerance.at(name);
+            const double y = forgeY ? forgeY(moon.y) : moon.y;
+            const struct {
+                const char* axis;
+                double got, want, slack;
+            } offsets[] = {{"x", moon.x, ref[0], tolerance.x * orbit}, {"y", y, ref[1], tolerance.y * orbit}};
+            for (const auto& o : offsets)
+                if (!(orbit > 1 && std::abs(o.got - o.want) <= o.slack)) {
+                    std::ostringstream line;
+                    line << i.text << " " << name << " " << o.axis << " " << o.got << " against " << o.want
+                         << " (within " << o.slack << ")";
+                    misses.push_back(line.str());
+                }
+        }
+    }
+    return misses;
+}
+
+std::string saturnMissText(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const auto& l : lines)
+        text += l + "\n";
+    return text;
+}
+
+TEST(SaturnMoons, FollowPyEphemFrom2000To2039)
+{
+    SKIP_IF_ABSENT(reftool::absentPython({"ephem"}, "python3-ephem"));
+    const auto oracle = pyephemOffsets(textsOf(kSaturnMoonInstants), true);
+    ASSERT_EQ(answered(oracle), kSaturnMoonInstants.size() * kMoonsPerInstant);
+    const auto misses = saturnMoonMisses(oracle);
+    EXPECT_TRUE(misses.empty()) << saturnMissText(misses);
+}
+
+// The comparison above catches a y that is nothing or turned upside down: for every moon, at
+// one test instant at least, a y of 0 and the sketch's y with its sign changed fall outside
+// the tolerance.
+TEST(SaturnMoons, ComparisonRefusesAZeroOrFlippedY)
+{
+    SKIP_IF_ABSENT(reftool::absentPython({"ephem"}, "python3-ephem"));
+    const auto oracle = pyephemOffsets(textsOf(kSaturnMoonInstants), true);
+    ASSERT_EQ(answered(oracle), kSaturnMoonInstants.size() * kMoonsPerInstant);
+    const struct {
+        const char* what;
+        std::function<double(double)> forge;
+    } forgeries[] = {{"y = 0", [](double) { return 0.0; }}, {"y flipped", [](double y) { return -y; }}};
+    for (const auto& f : forgeries) {
+        const auto misses = saturnMoonMisses(oracle, f.forge);
+        for (const auto& [name, tolerance] : kSaturnMoonTolerance) {
+            const bool caught = std::any_of(misses.begin(), misses.end(), [&](const std::string& m) {
+                return m.find(" " + name + " y ") != std::string::npos;
+            });
+            EXPECT_TRUE(caught) << f.what << " passes for " << name;
         }
     }
 }

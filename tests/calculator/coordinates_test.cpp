@@ -1,93 +1,15 @@
-// Coordinate conversions and route lengths: worked examples, the sign of small negative
-// values, the rhumb line along parallels and meridians, and a haversine reference.
+// Route lengths: worked examples, the rhumb line along parallels and meridians, and a
+// haversine reference.
 #include "calculator/coordinates.h"
 
 #include <cmath>
 #include <numbers>
-#include <string>
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using namespace calculator;
-
-TEST(Coordinates, DmsToDecimalDegrees)
-{
-    struct Case {
-        const char* what;
-        double d, m, s;
-        bool minusText;
-        double degrees;
-    };
-    const Case cases[] = {
-        {"Paris latitude", 48, 51, 24, false, 48.8566666666667},
-        {"0° 30'", 0, 30, 0, false, 0.5},
-        {"-0° 30' typed with its sign", 0, 30, 0, true, -0.5},
-        {"negative degrees", -74, 0, 22, true, -74.0061111111111},
-        {"370° is one turn too many", 370, 0, 0, false, 10},
-        {"-725° loses two turns", -725, 0, 0, true, -5},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_NEAR(dmsToDegrees(c.d, c.m, c.s, c.minusText), c.degrees, 1e-12);
-    }
-}
-
-TEST(Coordinates, DecimalDegreesToDms)
-{
-    struct Case {
-        const char* what;
-        double x;
-        double d, m, s;
-        bool negative;
-    };
-    const Case cases[] = {
-        {"seconds truncated", 48.8566, 48, 51, 23, false},  // 175883.76 s
-        {"-74.00611: 266421.996 s truncated", -74.00611, -74, 0, 21, true},
-        {"2.3 is 8280 s, its binary form just below", 2.3, 2, 18, 0, false},
-        {"1.15 is 4140 s", 1.15, 1, 9, 0, false},
-        {"10.1 is 36360 s", 10.1, 10, 6, 0, false},
-        {"-2.3", -2.3, -2, 18, 0, true},
-        // 74° 0' 22" shown to 15 digits is 266421.99999999996 s, within 1E-9 s of 22.
-        {"-74.0061111111111", -74.0061111111111, -74, 0, 22, true},
-        {"1E-7 s short of 2° 18' is beyond the tolerance", 2.3 - 1e-7 / 3600, 2, 17, 59, false},
-        {"a hair below 3°: the seconds carry into the degrees", 3 - 1e-14, 3, 0, 0, false},
-        {"-0.5 keeps its sign", -0.5, 0, 30, 0, true},
-        {"370 converts as 10", 370, 10, 0, 0, false},
-        {"1E20 is 280 past whole turns (1E20 = 0 mod 40, 1 mod 9)", 1e20, 280, 0, 0, false},
-        {"whole degrees", 12, 12, 0, 0, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const DmsParts p = degreesToDms(c.x);
-        EXPECT_EQ(p.deg, c.d);
-        EXPECT_EQ(p.min, c.m);
-        EXPECT_EQ(p.sec, c.s);
-        EXPECT_EQ(p.negative, c.negative);
-    }
-}
-
-// Every whole degree, minute and second of a few degrees, as d + m/60 + s/3600 is computed in
-// binary, comes back as typed, either sign.
-TEST(Coordinates, ExactDmsValuesComeBackFromDecimalDegrees)
-{
-    int wrong = 0;
-    std::string first;
-    for (int d : {0, 1, 2, 10, 48, 89, 179, 359})
-        for (int m = 0; m < 60; ++m)
-            for (int s = 0; s < 60; ++s)
-                for (int sign : {1, -1}) {
-                    const double x = sign * (d + m / 60.0 + s / 3600.0);
-                    const DmsParts p = degreesToDms(x);
-                    if (x != 0 && (p.deg != sign * d || p.min != m || p.sec != s || p.negative != (sign < 0))) {
-                        if (wrong++ == 0)
-                            first = std::to_string(sign * d) + " " + std::to_string(m) + " " + std::to_string(s) + " gives "
-                                + std::to_string(p.deg) + " " + std::to_string(p.min) + " " + std::to_string(p.sec);
-                    }
-                }
-    EXPECT_EQ(wrong, 0) << "first: " << first;
-}
 
 TEST(Routes, WorkedExamples)
 {
@@ -97,8 +19,8 @@ TEST(Routes, WorkedExamples)
         const char *orthKm, *orthNm, *loxoKm, *loxoNm;
     };
     const Case cases[] = {
-        {"Paris to New York", dmsToDegrees(48, 51, 24, false), dmsToDegrees(2, 21, 8, false),
-         dmsToDegrees(40, 42, 46, false), dmsToDegrees(-74, 0, 22, true), "5863.8 Km", "3166.2 Naut.M",
+        {"Paris to New York", 48 + 51 / 60.0 + 24 / 3600.0, 2 + 21 / 60.0 + 8 / 3600.0,
+         40 + 42 / 60.0 + 46 / 3600.0, -(74 + 22 / 3600.0), "5863.8 Km", "3166.2 Naut.M",
          "6106.7 Km", "3297.3 Naut.M"},
         {"(0,0) to (10,10)", 0, 0, 10, 10, "1575.6 Km", "850.7 Naut.M", "1575.6 Km", "850.7 Naut.M"},
         {"along the equator", 0, 0, 0, 10, "1117 Km", "603.1 Naut.M", "1117 Km", "603.1 Naut.M"},

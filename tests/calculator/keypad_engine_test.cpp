@@ -184,6 +184,14 @@ TEST(KeypadEngine, AfterAFailureOnlyANewNumberGoesOn)
         {"7 / 0 = CE@5 + 2 =", "2"},
         {"type:1E300 x type:1E300 = + 1 =", "1"},
         {"- 2 ^ 0,5 = x 3 =", "3"},
+        // A minus starts a negative number, as at a fresh start.
+        {"7 / 0 = - 5 + 1 =", "-4"},
+        {"7 / 0 = -", "-0,"},  // the readout of a minus at a fresh start
+        {"7 / 0 = - 5", "-5,"},
+        {"7 / 0 = - - 5 =", "-5"},
+        {"7 / 0 = - , 5 =", "-0,5"},
+        {"type:3*7 enter type:abc enter - 2 x 3 =", "-6"},
+        {"3 7 / 0 / - 5 8 =", "-58"},
     };
     for (const KeyCase& c : cases) {
         SCOPED_TRACE(c.keys);

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/dms.h"
 #include "support/reference_tool.h"
 
 
@@ -17,18 +18,15 @@ namespace {
 
 using namespace geography;
 
-GeoPosition pos(int latDeg, int latMin, double latSec, char ns, int lonDeg, int lonMin, double lonSec, char ew)
+// A position as its boxes are read: the figures through the program's one reading of degrees,
+// minutes and seconds.
+GeoPosition pos(double latDeg, double latMin, double latSec, char ns, double lonDeg, double lonMin, double lonSec,
+                char ew)
 {
-    GeoPosition p;
-    p.latDeg = latDeg;
-    p.latMin = latMin;
-    p.latSec = latSec;
-    p.south = ns == 'S';
-    p.lonDeg = lonDeg;
-    p.lonMin = lonMin;
-    p.lonSec = lonSec;
-    p.east = ew == 'E';
-    return p;
+    const auto lat = platform::dmsToDegrees(latDeg, latMin, latSec);
+    const auto lon = platform::dmsToDegrees(lonDeg, lonMin, lonSec);
+    EXPECT_TRUE(lat && lon);
+    return {lat.value_or(0), ns == 'S', lon.value_or(0), ew == 'E'};
 }
 
 TEST(Utm, ZoneOfAPosition)
@@ -100,6 +98,45 @@ TEST(Utm, NegativeLatitudeCountsInTheOtherHemisphere)
     ASSERT_TRUE(minusSouth);
     EXPECT_FALSE(minusSouth->south);
     EXPECT_NEAR(minusSouth->northingM, 10000000 - south->northingM, 1e-6);
+
+    // The minus takes the whole angle, under a degree too, and turns a longitude's side round.
+    const struct {
+        const char* what;
+        GeoPosition typed, same;
+    } sameAs[] = {
+        {"-33 51 24 N is 33 51 24 S", pos(-33, 51, 24, 'N', 2, 21, 7, 'E'), pos(33, 51, 24, 'S', 2, 21, 7, 'E')},
+        {"-0 51 24 N is 0 51 24 S", pos(-0.0, 51, 24, 'N', 2, 21, 7, 'E'), pos(0, 51, 24, 'S', 2, 21, 7, 'E')},
+        {"-0 0 0 N is the equator counted south", pos(-0.0, 0, 0, 'N', 2, 21, 7, 'E'), pos(0, 0, 0, 'S', 2, 21, 7, 'E')},
+        {"-2 30 E is 2 30 W", pos(45, 0, 0, 'N', -2, 30, 0, 'E'), pos(45, 0, 0, 'N', 2, 30, 0, 'W')},
+        {"-0 30 W is 0 30 E", pos(45, 0, 0, 'N', -0.0, 30, 0, 'W'), pos(45, 0, 0, 'N', 0, 30, 0, 'E')},
+        {"decimal minutes", pos(33, 51.4, 0, 'S', 2, 21, 7, 'E'), pos(33, 51, 24, 'S', 2, 21, 7, 'E')},
+    };
+    for (const auto& c : sameAs) {
+        SCOPED_TRACE(c.what);
+        const auto a = gput83(kGrs80, c.typed), b = gput83(kGrs80, c.same);
+        ASSERT_TRUE(a && b);
+        EXPECT_EQ(a->south, b->south);
+        EXPECT_EQ(a->zone, b->zone);
+        EXPECT_NEAR(a->northingM, b->northingM, 1e-6);
+        EXPECT_NEAR(a->eastingM, b->eastingM, 1e-6);
+    }
+    const auto sydneyLike = gput83(kGrs80, pos(-33, 51, 24, 'N', 2, 21, 7, 'E'));
+    ASSERT_TRUE(sydneyLike);
+    EXPECT_NEAR(sydneyLike->northingM, 6253547.47, 0.005);
+}
+
+// A northing beyond the grid's own origin gives a latitude across the equator: its letter
+// tells it, the figures stay positive and read back as the same point.
+TEST(Utm, LatitudesComeBackWithTheirLetterNeverNegative)
+{
+    const auto across = utgp83(kGrs80, 20000000 + 4984944, 500000, 30, true);
+    const auto south = utgp83(kGrs80, 10000000 - 4984944, 500000, 30, true);
+    ASSERT_TRUE(across && south);
+    EXPECT_TRUE(across->south);
+    EXPECT_GE(across->lat.deg, 0);
+    EXPECT_EQ(across->lat.deg, south->lat.deg);
+    EXPECT_EQ(across->lat.min, south->lat.min);
+    EXPECT_NEAR(across->lat.sec, south->lat.sec, 1e-6);
 }
 
 TEST(Utm, UnusableInputsGiveNoResult)
@@ -120,10 +157,12 @@ TEST(Utm, UnusableInputsGiveNoResult)
         {"181° E", pos(45, 0, 0, 'N', 181, 0, 0, 'E')},
         {"180° W and 1 second", pos(45, 0, 0, 'N', 180, 0, 1, 'W')},
         {"-200° W", pos(45, 0, 0, 'N', -200, 0, 0, 'W')},
-        {"latitude seconds near 1E46", pos(0, 0, 1e46, 'N', 3, 0, 0, 'W')},
+        {"latitude near 1E46 seconds", GeoPosition{1e46 / 3600, false, 3, false}},
         {"91° S", pos(91, 0, 0, 'S', 3, 0, 0, 'W')},
-        {"-90° and 1 minute", pos(-90, -1, 0, 'N', 3, 0, 0, 'W')},
-        {"NaN seconds", pos(45, 0, NAN, 'N', 3, 0, 0, 'W')},
+        {"-90° and 1 minute", pos(-90, 1, 0, 'N', 3, 0, 0, 'W')},
+        {"90° and a fraction of a second", pos(90, 0, 1e-6, 'S', 3, 0, 0, 'W')},
+        {"NaN latitude", GeoPosition{NAN, false, 3, false}},
+        {"NaN longitude", GeoPosition{45, false, NAN, true}},
         {"whole degrees east beyond 16 bits", pos(45, 0, 0, 'N', -32600, 0, 0, 'E')},
     };
     for (const auto& c : outside) {
@@ -156,6 +195,11 @@ TEST(Utm, DegreesMinutesSeconds)
     EXPECT_EQ(negative.deg, -1);
     EXPECT_EQ(negative.min, 29);
     EXPECT_NEAR(negative.sec, 30, 1e-6);
+    // Seconds a hair below 60 are written as the next minute, never as "60".
+    const Dms hair = todms((3600 - 1e-10) / 206264.8062471);
+    EXPECT_EQ(hair.deg, 1);
+    EXPECT_EQ(hair.min, 0);
+    EXPECT_LT(hair.sec, 1e-9);
 }
 
 // Seeded positions over the whole grid: latitude up to 84°, any longitude.
@@ -172,18 +216,16 @@ std::vector<Sample> samples(unsigned seed, int count)
     std::uniform_int_distribution<int> minutes(0, 59), coin(0, 1);
     std::vector<Sample> out;
     for (int i = 0; i < count; ++i) {
-        GeoPosition p;
-        p.latDeg = static_cast<int>(lat(rng));
-        p.latMin = p.latDeg == 84 ? 0 : minutes(rng);
-        p.latSec = p.latDeg == 84 ? 0 : sec(rng);
-        p.south = coin(rng) != 0 && p.latDeg < 80;
-        p.lonDeg = static_cast<int>(lon(rng));
-        p.lonMin = p.lonDeg == 180 ? 0 : minutes(rng);
-        p.lonSec = p.lonDeg == 180 ? 0 : sec(rng);
-        p.east = coin(rng) != 0;
-        const double la = p.latDeg + (p.latMin + p.latSec / 60) / 60;
-        const double lo = p.lonDeg + (p.lonMin + p.lonSec / 60) / 60;
-        out.push_back({p, p.south ? -la : la, p.east ? lo : -lo});
+        const int latWhole = static_cast<int>(lat(rng));
+        const int latMin = latWhole == 84 ? 0 : minutes(rng);
+        const double latSec = latWhole == 84 ? 0 : sec(rng);
+        const bool south = coin(rng) != 0 && latWhole < 80;
+        const int lonWhole = static_cast<int>(lon(rng));
+        const int lonMin = lonWhole == 180 ? 0 : minutes(rng);
+        const double lonSec = lonWhole == 180 ? 0 : sec(rng);
+        const bool east = coin(rng) != 0;
+        const GeoPosition p = pos(latWhole, latMin, latSec, south ? 'S' : 'N', lonWhole, lonMin, lonSec, east ? 'E' : 'W');
+        out.push_back({p, south ? -p.latDeg : p.latDeg, east ? p.lonDeg : -p.lonDeg});
     }
     return out;
 }
@@ -208,7 +250,7 @@ TEST(Utm, GridAndBackGivesThePosition)
             if (s.latDeg != 0) {
                 EXPECT_EQ(back->south, s.p.south);
             }
-            const double lon = s.p.lonDeg + (s.p.lonMin + s.p.lonSec / 60) / 60;
+            const double lon = s.p.lonDeg;
             if (lon != 0 && lon != 180) {
                 EXPECT_EQ(back->east, s.p.east);
             }

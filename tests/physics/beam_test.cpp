@@ -148,13 +148,14 @@ TEST(BeamSolver, RefusedInputsAndFailingStatementsEmptyTheirBoxes)
             EXPECT_EQ(t[static_cast<std::size_t>(b)], "") << "box " << b;
     }
 
-    // Empty inputs: only what needs no number stays.
-    BeamTexts empty = solve(0, inputs("7"));
-    physics::solveBeam(0, {"", "", "", "", "", ""}, empty, ',');
-    EXPECT_EQ(box(empty, BeamBox::t2), "0");
-    EXPECT_EQ(box(empty, BeamBox::m2), "0");
-    for (BeamBox b : {BeamBox::ra, BeamBox::ma, BeamBox::f, BeamBox::f1, BeamBox::m1, BeamBox::t1, BeamBox::defo1})
-        EXPECT_EQ(box(empty, b), "");
+    // Empty inputs: nothing shows, not even the laws that are 0 whatever the load.
+    for (int k : {0, 16}) {
+        SCOPED_TRACE(k);
+        BeamTexts empty = solve(k, inputs("7", "300", "50000"));
+        physics::solveBeam(k, {"", "", "", "", "", ""}, empty, ',');
+        EXPECT_EQ(empty, BeamTexts{});
+    }
+    BeamTexts empty;
     // Results read from another box fail with it: case 3 without P.
     empty = solve(3, inputs("7"));
     physics::solveBeam(3, {"1000", "", "300", "", "210000", "1000000"}, empty, ',');

@@ -47,7 +47,7 @@ TEST(Dynamics, SpringFrequenciesOfTheExample)
     EXPECT_NEAR(*s.damped, 113.659, 5e-4);
     EXPECT_DOUBLE_EQ(*s.staticUm, 10);
     EXPECT_EQ(springFrequencies(1e8, 100, 1000, 1).damped, 0.0);
-    EXPECT_EQ(springFrequencies(1e8, 100, 1000, 2).damped, 0.0);
+    EXPECT_FALSE(springFrequencies(1e8, 100, 1000, 2).damped);  // over-damped: no swing
     EXPECT_FALSE(springFrequencies(-1, 100, 1000, 0.5).natural);
 }
 

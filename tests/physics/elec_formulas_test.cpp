@@ -183,24 +183,24 @@ TEST(ElecFormulas, FeederMatchesCmath)
 
 TEST(ElecFormulas, ResultsComputedFromInputsLeftEmpty)
 {
-    // Emptied panels: intermediates count as 0, so 18 and 36 show zeros.
-    EXPECT_EQ(compute(18, {}), (ElecTexts{"0", "", "", "", "", "", ""}));
-    EXPECT_EQ(compute(36, {}), (ElecTexts{"0", "0", "0", "", "", "", ""}));
-    for (int k : {0, 2, 5, 17, 21, 30, 37, 43})
+    // Emptied panels answer nothing, 18 and 36 included (their empty boxes that count 0 leave
+    // the capacitor open, the line and the load unknown).
+    for (int k : {0, 2, 5, 17, 18, 21, 30, 36, 37, 43})
         EXPECT_EQ(compute(k, {}), ElecTexts{}) << k;
 
-    // 18 with R alone shows R; without L, the capacitor's reactance and R. A resistance below
-    // nothing is none: nothing is shown.
-    EXPECT_EQ(compute(18, {"", "12"})[0], "12");
+    // 18 with R alone has F = 0: the capacitor is open, nothing is shown; without L, the
+    // capacitor's reactance and R. A resistance below nothing is none: nothing is shown.
+    EXPECT_EQ(compute(18, {"", "12"}), ElecTexts{});
     EXPECT_EQ(compute(18, {"", "-12"}), ElecTexts{});
     const double xc = 159155 / (7.0 * 100);
     EXPECT_NEAR(std::stod(compute(18, {"7", "5", "", "100"})[0]), std::hypot(xc, 5.0), 1e-9);
 
-    // 36 without velocity factor: t = 0 and the load comes out unchanged; "Sens" empty is 0. A
-    // velocity factor of nothing is none, and answers nothing.
-    const auto unchanged = compute(36, {"50", "", "3", "14", "75", "-20", "0"});
+    // 36 without length: t = 0 and the load comes out unchanged; "Sens" empty is 0. Without a
+    // velocity factor, or with one of nothing, the line is unknown: nothing is shown.
+    const auto unchanged = compute(36, {"50", "0.66", "", "14", "75", "-20", "0"});
     EXPECT_EQ(unchanged[0], "75");
     EXPECT_EQ(unchanged[1], "-20");
+    EXPECT_EQ(compute(36, {"50", "", "3", "14", "75", "-20", "0"}), ElecTexts{});
     EXPECT_EQ(compute(36, {"50", "0", "3", "14", "75", "-20", "0"}), ElecTexts{});
     EXPECT_EQ(compute(36, {"50", "0.66", "3", "14", "75", "-20", ""}), compute(36, {"50", "0.66", "3", "14", "75", "-20", "0"}));
 

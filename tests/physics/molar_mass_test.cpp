@@ -49,7 +49,6 @@ const Example kExamples[] = {
     {"6(SiO2)2", {{"O", 24}, {"Si", 12}}, 12 * 60.0843},
     {"K4(Fe(CN)6)", {{"C", 6}, {"N", 6}, {"K", 4}, {"Fe", 1}}, 368.3426},
     {"H0O", {{"H", 1}, {"O", 1}}, 17.00734},  // a count of 0 counts as 1
-    {"", {}, 0},
     {"H2O.", {{"H", 2}, {"O", 1}}, 18.01528},
 };
 
@@ -82,7 +81,6 @@ TEST(MolarMass, ResultTable)
     EXPECT_EQ(physics::molarMassText(*barium, '.'),
               "H\t4\t0.5%\t4.03176\r\nO\t12\t25.8%\t191.9928\r\nMn\t5\t36.9%\t274.690245\r\n"
               "Ba\t2\t36.8%\t274.654\r\nTotal\t\t\t745.368805");
-    EXPECT_EQ(physics::molarMassText(*physics::molarMass(""), '.'), "Total\t\t\t0");
 }
 
 // Masses of random formulas with python3-periodictable, in its own notation: "." becomes "+"

@@ -1,5 +1,6 @@
 // Reels and the hollow sphere: capacity and winding examples, the cross-section's layout, the
 // closed form and the summation (checked against scipy's dblquad of the same integral).
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -198,7 +199,16 @@ TEST(HollowSphere, CoreDiameterOfTheOpeningValues)
 {
     EXPECT_NEAR(coreDiameterRatio(0.2, 0.8, 5) * 6000, 1740, 1);
     EXPECT_EQ(coreDiameterRatio(0, 0.8, 5), 0);
-    EXPECT_EQ(coreDiameterRatio(1, 0.8, 5), 0);
+}
+
+TEST(HollowSphere, CoreAtTheEdgesOfTheSliders)
+{
+    // All the mass in the core: it fills the cavity, whatever its density.
+    EXPECT_EQ(std::min(coreDiameterRatio(1, 0.8, 5), 0.8), 0.8);
+    EXPECT_GE(coreDiameterRatio(0.99, 0.8, 50), 0.8);
+    // No wall: no mass, no core.
+    EXPECT_EQ(coreDiameterRatio(0.2, 1, 5), 0);
+    EXPECT_EQ(coreDiameterRatio(1, 1, 5), 0);
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ TEST(ThinLens, EveryCaseSetsTheStyleOfEveryLine)
         {"converging, right", 30, 40, LensKind::Converging, "SSSSSS" "DS" "S" "SSD-" "SSD-"},
         {"diverging, left", 30, -20, LensKind::Diverging, "SSSSSS" "SD" "S" "SSD-" "DDSS"},
         {"diverging, right", 30, 40, LensKind::Diverging, "SSSSSS" "DS" "S" "SSDD" "SSS-"},
-        {"object at the lens", 30, 0, LensKind::Converging, "SSSSSS" "DS" "S" "SSD-" "SSD-"},
+        {"object at the lens", 30, 0, LensKind::Converging, "SSSSSS" "DS" "-" "SSD-" "SSD-"},
     };
     for (const StyleCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -126,14 +126,11 @@ TEST(ThinLens, ObjectInTheFocalPlaneHidesTheImageAndItsRays)
     EXPECT_FALSE(draw(30, -30, 20).lines[kParallel3].visible);
 }
 
-TEST(ThinLens, ObjectAtTheLensPutsTheCentralRayOnTheAxis)
+TEST(ThinLens, ObjectAtTheLensHasNoCentralRay)
 {
+    // B and O both stand on the lens: no ray through them crosses it.
     const LensFigure g = draw(30, 0, 20);
-    const LensSegment& rc = g.lines[kCentralRay];
-    EXPECT_EQ(rc.y1, g.cy);
-    EXPECT_EQ(rc.y2, g.cy);
-    EXPECT_EQ(rc.x1, 0);
-    EXPECT_EQ(rc.x2, 2 * g.cx);
+    EXPECT_FALSE(g.lines[kCentralRay].visible);
     ASSERT_TRUE(g.imageShown);
     EXPECT_NEAR(g.imageX, g.cx, 1e-9);
     EXPECT_NEAR(g.imageTopY, g.cy - g.b, 1e-9);  // the image is the object
@@ -162,11 +159,6 @@ TEST(ThinLens, GeometryOfTheFixedParts)
     // Resizing rescales: the image stays at the same fraction of the width.
     const LensFigure big = lensFigure(2 * kW, 2 * kH, kFocal, 30, -20, 20, LensKind::Converging);
     EXPECT_NEAR(big.imageX / big.cx, g.imageX / g.cx, 1e-9);
-    // OF = 0: a degenerate figure, the parallel ray cannot be formed.
-    const LensFigure zero = draw(0, -20, 20);
-    EXPECT_FALSE(zero.lines[kParallel1].visible);
-    ASSERT_TRUE(zero.imageShown);
-    EXPECT_EQ(zero.imageX, zero.cx);
 }
 
 }  // namespace

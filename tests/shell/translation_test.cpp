@@ -80,9 +80,10 @@ TEST(TranslationRenamed, EitherNameFindsTheRow)
     EXPECT_EQ(t.rows().size(), 5u);
 }
 
-// Country names and captions mended in French: a translation file written before the mend
-// gives its former row to the new text, and a setting holding the former text finds the new row.
-TEST(TranslationRenamed, MendedCountriesAndCaptionsFindTheirRows)
+// Country names and captions whose French spelling was corrected: a translation file written
+// before the correction gives its former row to the new text, and a setting holding the former
+// text finds the new row.
+TEST(TranslationRenamed, CorrectedCountriesAndCaptionsFindTheirRows)
 {
     const std::pair<std::string, std::string> renamed[] = {
         {"Groënland", "Groenland"},
@@ -101,11 +102,11 @@ TEST(TranslationRenamed, MendedCountriesAndCaptionsFindTheirRows)
     };
     for (const auto& [former, current] : renamed) {
         SCOPED_TRACE(current);
-        for (const bool fileBeforeTheMend : {true, false}) {
+        for (const bool fileBeforeTheCorrection : {true, false}) {
             shell::Translator t;
             t.setLangue(1);
-            t.setRows({{fileBeforeTheMend ? former : current, "English"}});
-            EXPECT_EQ(t.traduit(fileBeforeTheMend ? current : former), "English");
+            t.setRows({{fileBeforeTheCorrection ? former : current, "English"}});
+            EXPECT_EQ(t.traduit(fileBeforeTheCorrection ? current : former), "English");
             EXPECT_EQ(t.rows().size(), 1u);  // nothing appended
         }
     }

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Evaluates the surface catalogues' captions on their own (python math, the captions'
 precedence: "^" above a leading minus, left to right) at the grid points that the program
-dumps, holding a failed coordinate at its previous value, and compares."""
+dumps, holding a failed coordinate at its previous value, and compares. It counts the grids
+compared, and fails on a catalogue that gives none of the entries it names or nothing to
+compare."""
 import math
 import os
 import struct
@@ -10,7 +12,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from dump_client import GridDump  # noqa: E402
 
-DUMP = GridDump(sys.argv[1])
+DUMP = GridDump(sys.argv[1:])
 
 
 class Fail(Exception):
@@ -205,9 +207,11 @@ def close(a, b):
 
 
 failures = []
+passed = 0
 
 
 def compare(what, rows, point):
+    global passed
     held = {'x': 0.0, 'y': 0.0, 'z': 0.0}
     for i, j, u, v, x, y, z, valid in rows:
         want = point(u, v, held)
@@ -215,6 +219,18 @@ def compare(what, rows, point):
         if not all(close(g, w) for g, w in zip(got, want)) or valid != '1':
             failures.append('%s at i=%d j=%d: got %r, want %r' % (what, i, j, got, want))
             return
+    passed += 1
+
+
+def entries(what, named, table):
+    """The entries of `named` (sorted) that `table` holds; a failure for each one it lacks, and
+    for nothing left to compare."""
+    for entry in sorted(set(named) - set(table)):
+        failures.append('%s %d: no such entry' % (what, entry))
+    found = sorted(set(named) & set(table))
+    if not found:
+        failures.append('%s: no entry to compare' % what)
+    return found
 
 
 def caption_point(formulas, params, scale=1.0, single_uv=False):
@@ -241,15 +257,16 @@ def captions(window):
 FAMSURF = {1: 1, 3: 2, 4: 2, 5: 1, 6: 1.5, 7: 1, 9: 1, 10: 1, 14: 1, 15: 1, 16: 1, 17: 1, 18: 3, 20: 1, 25: 1,
            27: 1, 29: 1, 32: 1, 33: 1}
 fam = captions('famsurf')
-for entry, zoom in FAMSURF.items():
+for entry in entries('famsurf', FAMSURF, fam):
     for p in ((1, 0.5, 2, -4), (1.5, 1.1, 0.7, 0.5)):
         params = dict(zip('abcd', p))
-        compare('famsurf %d %r' % (entry, p), run('famsurf', entry, *p), caption_point(fam[entry], params, 2 * zoom))
+        compare('famsurf %d %r' % (entry, p), run('famsurf', entry, *p),
+                caption_point(fam[entry], params, 2 * FAMSURF[entry]))
 
 # Parametric surfaces: every entry but the sixteen evaluated otherwise; u, v, a..d in single precision.
 OTHERWISE = {20, 28, 42, 48, 52, 55, 59, 61, 71, 72, 73, 75, 76, 86, 87, 88}
 par = captions('csurf1')
-for entry in sorted(set(par) - OTHERWISE):
+for entry in entries('csurf1', set(par) - OTHERWISE, par):
     for tx, p in ((1, (1, 1, 1, 1)), (1.5, (0.7, 1.3, 0.4, 2.5))):
         params = {k: single(x) for k, x in zip('abcd', p)}
         compare('csurf1 %d tx=%r %r' % (entry, tx, p), run('csurf1', entry, tx, *p),
@@ -329,9 +346,10 @@ for tx in (1, 1.5):
                 failures.append('csurf4 %d/%d tx=%r at i=%d j=%d: got %r, want %r' % (k + 1, g + 1, tx, i, j,
                                                                                      (x, y, z), want))
                 break
+        else:
+            passed += 1
 
 for f in failures:
     print(f)
-checked = len(FAMSURF) * 2 + len(set(par) - OTHERWISE) * 2 + 47 * 2
-print('%d passed, %d failed' % (checked - len(failures), len(failures)))
+print('%d passed, %d failed' % (passed, len(failures)))
 sys.exit(1 if failures else 0)

@@ -14,7 +14,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from dump_client import GridDump  # noqa: E402
 from formula_eval import ComplexArith, Fail, Formula, RealArith  # noqa: E402
 
-DUMP = GridDump(sys.argv[1])
+DUMP = GridDump(sys.argv[1:])
 REAL, CPLX = RealArith(), ComplexArith()
 failures = []
 checked = 0

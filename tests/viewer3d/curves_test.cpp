@@ -144,7 +144,7 @@ TEST(CurveSections, PlaneSurfaceAndPointsOfOneFrame)
     EXPECT_NEAR(g0[1], g1[1], 1e-6);
 }
 
-TEST(CurveSections, PlaneHeightAndItsMendedZeroIntercepts)
+TEST(CurveSections, PlaneHeightAndNoPlaneWhileAnInterceptIsZero)
 {
     EXPECT_DOUBLE_EQ(*plane_height(1, 2, 3, 0, 0), 3);
     EXPECT_DOUBLE_EQ(*plane_height(1, 2, 3, 1, 0), 0);

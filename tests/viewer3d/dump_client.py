@@ -1,10 +1,12 @@
-"""One viewer3d_grid_dump process ("batch") answering every command of a check."""
+"""One viewer3d_grid_dump process ("batch") answering every command of a check. The checks
+take the tool's command line as their arguments: the tool's path, or a stand-in that forges
+some of its answers (forged_dump.py)."""
 import subprocess
 
 
 class GridDump:
-    def __init__(self, path):
-        self.proc = subprocess.Popen([path, 'batch'], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+    def __init__(self, command):
+        self.proc = subprocess.Popen(list(command) + ['batch'], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
 
     def lines(self, *args):
         """The output lines of one command."""

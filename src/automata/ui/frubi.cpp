@@ -360,7 +360,7 @@ void frubi::onActivated()
     paintBoard();
     s1->setText(QStringLiteral("2"));
     s2->setText(QStringLiteral("3"));
-    const auto speed = platform::readLocale(shell::get_param(QStringLiteral("init"), QStringLiteral("vpo"), "0"));
+    const auto speed = platform::readNumber(shell::get_param(QStringLiteral("init"), QStringLiteral("vpo"), "0"));
     const double v = speed && *speed != 0 ? *speed : 1;
     if (v >= 1 && v <= 5 && v == std::floor(v)) {
         const QSignalBlocker quiet(vp);

@@ -167,10 +167,12 @@ void CalendarPages::buildDatesPage(QWidget* page)
     platform::declareText(d, InputKind::Date, [](const QString& t) { return parseDate(t.toStdString()).has_value(); })
         ->computedBy(Command1)
         ->samples(QStringLiteral("01/01/2024"), QStringLiteral("25/01/2025"));
-    // Weeks 1 to 53 (a 54th week is not looked up); an empty year is the current one.
+    // Weeks 1 to 53 (a 54th week is not looked up). Years 1 to 9999, those of the dates the
+    // page reads and writes; an empty year counts 0, which lsaq takes for the current year
+    // (typed, 0 is refused: it is no year of the page's dates).
     platform::declareInput(wn, InputRule::whole(Domain::closed(1, 53)))->computedBy(Command46);
     const int thisYear = QDate::currentDate().year();
-    platform::declareInput(wa, InputRule::whole(Domain::closed(0, 9999)).emptyMeans(0))
+    platform::declareInput(wa, InputRule::whole(Domain::closed(1, 9999)).emptyMeans(0))
         ->computedBy(Command46)
         ->samples(QString::number(thisYear - 1), QString::number(thisYear));
     // A year of either sign: a Republican year before 1792 is negative.

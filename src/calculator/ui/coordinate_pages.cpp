@@ -10,6 +10,7 @@
 #include "calculator/coordinates.h"
 #include "calculator/ui/page_controls.h"
 #include "calculator/ui/page_rows.h"
+#include "platform/dms.h"
 #include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
 #include "shell/ui/calculator.h"
@@ -21,8 +22,6 @@ namespace {
 using platform::Domain;
 using platform::InputRule;
 
-bool minusTyped(const QLineEdit* box) { return box->text().trimmed().startsWith(QLatin1Char('-')); }
-
 // A latitude (coordinate 0) lies within 90° of the equator, a longitude within a turn either way.
 double degreeLimit(int coordinate) { return coordinate == 0 ? 90.0 : 360.0; }
 
@@ -31,10 +30,9 @@ Domain degreeDomain(int coordinate) { return Domain::closed(-degreeLimit(coordin
 // Degrees, minutes and seconds: an empty box counts 0; the sign is the degrees'.
 void declareDms(QLineEdit* deg, QLineEdit* min, QLineEdit* sec, int coordinate)
 {
-    const Domain sixty{0, 60, false, true};
     platform::declareInput(deg, InputRule::angle(degreeDomain(coordinate)).emptyMeans(0));
-    platform::declareInput(min, InputRule::real(sixty).emptyMeans(0));
-    platform::declareInput(sec, InputRule::real(sixty).emptyMeans(0));
+    platform::declareInput(min, platform::sixtiethsRule());
+    platform::declareInput(sec, platform::sixtiethsRule());
 }
 
 // Signed decimal degrees of three declared boxes; nothing when one is refused or the whole
@@ -44,7 +42,7 @@ std::optional<double> dmsValue(const QLineEdit* deg, const QLineEdit* min, const
     const auto dms = platform::readInputs<3>({deg, min, sec});
     if (!dms)
         return std::nullopt;
-    return platform::within(dmsToDegrees((*dms)[0], (*dms)[1], (*dms)[2], minusTyped(deg)), degreeDomain(coordinate));
+    return platform::within(platform::dmsToDegrees((*dms)[0], (*dms)[1], (*dms)[2]), degreeDomain(coordinate));
 }
 
 }  // namespace
@@ -143,10 +141,9 @@ void CoordinatePages::ll_convert(int s0, int s1)
     if (s0 < 0 || s0 > 1)
         return;
     auto fromDecimal = [this, s0](double x) {
-        const DmsParts p = degreesToDms(x);
+        const platform::DmsParts p = platform::degreesToDms(x);
         // -0.5° shows "-0" so that its sign survives a reading back.
-        const QString d = (p.negative && p.deg == 0) ? QStringLiteral("-0") : platform::fmt(p.deg);
-        setIfChanged(deg[s0], d);
+        setIfChanged(deg[s0], QString::fromStdString(platform::degreesFigure(p, platform::decimalSeparator())));
         setIfChanged(min[s0], platform::fmt(p.min));
         setIfChanged(sec[s0], platform::fmt(p.sec));
     };
@@ -205,8 +202,7 @@ void CoordinatePages::Command14_Click() { copyTo(1); }
 void CoordinatePages::route()
 {
     // Both lists are answers: emptied first, filled only when all four coordinates read.
-    orth->clear();
-    loxo->clear();
+    platform::clearAnswers({orth, loxo});
     double v[2][2];
     for (int p = 0; p < 2; ++p)
         for (int c = 0; c < 2; ++c) {

@@ -100,7 +100,7 @@ void TaylorPage::Command54_Click()
     // The range x0 - 1 .. x0 + 1 as the plotter's boxes hold it: none when the two ends read
     // the same (a centre so large that 1 is lost in its digits).
     const QString from = platform::fmt(*x0 - 1), to = platform::fmt(*x0 + 1);
-    const auto fromValue = platform::readLocale(from), toValue = platform::readLocale(to);
+    const auto fromValue = platform::readNumber(from), toValue = platform::readNumber(to);
     if (!fromValue || !toValue || !(*fromValue < *toValue))
         return;
     auto* plotter = qobject_cast<plotting::fg*>(shell::show_window(QStringLiteral("fg")));

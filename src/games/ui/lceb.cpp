@@ -64,7 +64,7 @@ QIcon solveIcon()
 // beyond 32 bits.
 std::optional<long long> wholeNumber(const QString& text)
 {
-    const auto v = platform::readLocale(text);
+    const auto v = platform::readNumber(text);
     if (!v || std::fabs(*v) > 2147483647.0)
         return std::nullopt;
     return static_cast<long long>(std::nearbyint(*v));

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "geography/utm.h"
+#include "platform/dms.h"
 #include "platform/numtext.h"
 #include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
@@ -131,21 +132,20 @@ utm::utm(QWidget* parent)
     connect(Command1[1], &QPushButton::clicked, this, [this] { utms(2); });
     connect(Command1[2], &QPushButton::clicked, this, &utm::unload);
 
-    // An empty figure box counts 0, as the conversion of zeros of an empty window.
+    // An empty figure box counts 0, as the conversion of zeros of an empty window. Whole
+    // degrees, their sign for the whole angle; minutes and seconds below 60 with a fraction.
     using platform::Domain;
     using platform::InputRule;
-    const InputRule minutes = InputRule::whole(Domain::wholeRange(0, 59)).emptyMeans(0);
-    const InputRule seconds = InputRule::real(Domain::closed(0, 60)).emptyMeans(0);
     platform::declareInput(ertxt, InputRule::real(Domain::positive()));
     platform::declareInput(rftxt, InputRule::real(Domain::above(1)));
     platform::declareInput(ad, InputRule::whole(Domain::wholeRange(-90, 90)).emptyMeans(0));
-    platform::declareInput(am, minutes);
-    platform::declareInput(ase, seconds);
+    platform::declareInput(am, platform::sixtiethsRule());
+    platform::declareInput(ase, platform::sixtiethsRule());
     platform::declareText(ns, platform::InputKind::Text, readsAsLatitudeSide)
         ->samples(QStringLiteral("N"), QStringLiteral("S"));
     platform::declareInput(bd, InputRule::whole(Domain::wholeRange(-180, 180)).emptyMeans(0));
-    platform::declareInput(bm, minutes);
-    platform::declareInput(bse, seconds);
+    platform::declareInput(bm, platform::sixtiethsRule());
+    platform::declareInput(bse, platform::sixtiethsRule());
     platform::declareText(ew, platform::InputKind::Text, readsAsLongitudeSide)
         ->samples(QStringLiteral("W"), QStringLiteral("E"));
     platform::computedBy(Command1[0], {ertxt, rftxt, ad, am, ase, ns, bd, bm, bse, ew});
@@ -265,16 +265,13 @@ void utm::gput83()
     std::optional<GridPosition> g;
     if (figures && south && side) {
         const auto& f = *figures;
-        GeoPosition p;
-        p.latDeg = static_cast<int>(f[2]);
-        p.latMin = static_cast<int>(f[3]);
-        p.latSec = f[4];
-        p.south = firstLetter(*south) == QLatin1Char('S');
-        p.lonDeg = static_cast<int>(f[5]);
-        p.lonMin = static_cast<int>(f[6]);
-        p.lonSec = f[7];
-        p.east = firstLetter(*side) == QLatin1Char('E');
-        g = geography::gput83({f[0], f[1]}, p);
+        const auto lat = platform::dmsToDegrees(f[2], f[3], f[4]);
+        const auto lon = platform::dmsToDegrees(f[5], f[6], f[7]);
+        if (lat && lon) {
+            const GeoPosition p{*lat, firstLetter(*south) == QLatin1Char('S'), *lon,
+                                firstLetter(*side) == QLatin1Char('E')};
+            g = geography::gput83({f[0], f[1]}, p);
+        }
     }
     if (!g) {
         platform::clearAnswers({nmtxt, emtxt, uz});

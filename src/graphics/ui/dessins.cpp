@@ -184,6 +184,7 @@ void dessins::setMarkerCorner(int point, Pt corner)
 void dessins::tract()
 {
     occupe = true;
+    m_drawn = true;
     graphics::tract(m_figure, m_points[0], m_points[1], m_points[2], m_points[3], platform::decimalSeparator());
     m_points[3] = m_figure.P;
     for (int i = 0; i < kReadouts; ++i)
@@ -293,6 +294,12 @@ void dessins::paintFigure()
 
     // Labels stand at the marker's left, 300 twips above its top.
     surface->cls();
+    if (!m_drawn) {
+        // No triangle: no lines, markers or letters of an earlier one.
+        surface->setLineElements({});
+        surface->setShapeElements({});
+        return;
+    }
     const auto label = [&](Pt centre, const char* text) {
         surface->setCurrent(centre.x - 50, centre.y - 50 - kLabelRise);
         surface->print(QString::fromUtf8(text), false);

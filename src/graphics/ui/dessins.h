@@ -60,7 +60,8 @@ public:
 
     // The recompute of the whole figure from the four markers.
     void tract();
-    // False when a box is not a number: nothing is solved.
+    // False when the boxes give no triangle: a box refused, fewer than three elements, or
+    // elements that admit none.
     bool resol_triangle();
     void dec_e(double n);
     void dec_pi(double n);
@@ -74,6 +75,9 @@ public:
     bool pointShown(int i) const { return m_pointShown[static_cast<std::size_t>(i)]; }
     bool circleShown(int i) const { return m_circleShown[static_cast<std::size_t>(i)]; }
     bool pShown() const { return m_pShown; }
+    // False while no triangle is drawn: after a "Calc" that solved none, until a corner is
+    // moved or a triangle is solved.
+    bool figureDrawn() const { return m_drawn; }
 
     int point_deplace = kNoPoint;
     bool occupe = false;
@@ -106,6 +110,7 @@ private:
     std::array<bool, kPoolPoints> m_labelShown{};
     std::array<bool, kPoolCircles> m_circleShown{};
     bool m_pShown = false;
+    bool m_drawn = true;
     std::array<std::array<QLineEdit*, 5>, 3> m_rows{};
     // The elements the last solve found: answers to its input, not given to the next solve,
     // until the user types into their boxes.

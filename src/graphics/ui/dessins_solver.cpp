@@ -15,6 +15,7 @@
 
 #include "graphics/digits.h"
 #include "graphics/ui/dessins.h"
+#include "platform/dms.h"
 #include "platform/numtext.h"
 #include "platform/ui/qt_helpers.h"
 #include "platform/ui/services.h"
@@ -196,12 +197,12 @@ void dessins::buildPanel()
 
     // An angle in degrees, minutes, seconds, decimal degrees or radians, any real with its sign
     // (beyond a turn it converts as its remainder; the solver itself takes only a triangle's
-    // angles), minutes and seconds not below 0, and the sides, longer than nothing; an empty
-    // box is an element not given.
+    // angles), minutes and seconds from 0 to below 60, and the sides, longer than nothing; an
+    // empty box is an element not given.
     using platform::Domain;
     using platform::InputRule;
     const InputRule degrees = InputRule::real().blankMeansNotGiven();
-    const InputRule sixtieths = InputRule::real(Domain::nonNegative()).emptyMeans(0);
+    const InputRule sixtieths = platform::sixtiethsRule();
     const InputRule decimal = InputRule::real().blankMeansNotGiven();
     const InputRule radians = InputRule::real().blankMeansNotGiven();
     for (auto& row : m_rows) {
@@ -265,7 +266,8 @@ void dessins::angleChanged(int row, AngleField field)
                     boxes[static_cast<std::size_t>(other)]->clear();
             return;
         }
-        texts[static_cast<std::size_t>(col)] = platform::formatNumber(*v, '.', 17);
+        // "-0" keeps its minus: it makes the degrees, minutes and seconds a negative angle.
+        texts[static_cast<std::size_t>(col)] = *v == 0 && std::signbit(*v) ? "-0" : platform::formatNumber(*v, '.', 17);
     }
     AngleRow r{texts[0], texts[1], texts[2], texts[3], texts[4]};
     angleRowChanged(r, field, platform::decimalSeparator());
@@ -344,7 +346,8 @@ bool dessins::resol_triangle()
             emptyElement(static_cast<TriangleElement>(k));
         m_found[k] = written[k] && given[k] == 0;
     }
-    return true;
+    // No rule applied: too few elements, or none that make a triangle.
+    return std::find(written.begin(), written.end(), true) != written.end();
 }
 
 void dessins::calc()
@@ -352,9 +355,10 @@ void dessins::calc()
     if (!resol_triangle()) {
         // No triangle for these boxes: the figure and measures of the last one go too, until a
         // corner is moved or a triangle is solved.
-        surface->cls();
+        m_drawn = false;
         for (QLabel* t : tpos)
             t->clear();
+        paintFigure();
         return;
     }
     angle_a = platform::readInput(ar).value_or(angle_a);

@@ -28,9 +28,10 @@ dyna::dyna(QWidget* parent)
         const char *caption, *unit, *value;
         const platform::InputRule& rule;
     };
-    // A solid cylinder has no bore (d = 0); the bore stays inside D (checked by the engine).
-    const Row cylinderRows[] = {{"D", "mm", "10", kPositive}, {"d", "mm", "8", kNonNegative}, {"l", "mm", "10", kPositive},
-                                {"ro", "kg/m3", "7850", kPositive}};
+    // The bore stays inside D (checked by the engine).
+    const auto& cylinder = cylinderRules();
+    const Row cylinderRows[] = {{"D", "mm", "10", cylinder[0]}, {"d", "mm", "8", cylinder[1]}, {"l", "mm", "10", cylinder[2]},
+                                {"ro", "kg/m3", "7850", cylinder[3]}};
     for (int i = 0; i < 4; ++i) {
         const Row& w = cylinderRows[i];
         e[static_cast<std::size_t>(i)] = Picture1->addInput("e", w.caption, w.unit, w.value, w.rule, i);
@@ -41,8 +42,8 @@ dyna::dyna(QWidget* parent)
     Picture1->layOut(new SketchView(cylinderSketch()), Command1);
 
     Picture3 = new CalcPanel(QStringLiteral("Picture3"), QStringLiteral("Force centrifuge"));
-    // A mass on the axis (r = 0) feels nothing; the speed keeps its direction of turning.
-    const Row forceRows[] = {{"m", "Kg", "1", kPositive}, {"r", "m", "0.05", kNonNegative}, {"n", "/mn", "100", kSigned}};
+    const auto& force = centrifugalRules();
+    const Row forceRows[] = {{"m", "Kg", "1", force[0]}, {"r", "m", "0.05", force[1]}, {"n", "/mn", "100", force[2]}};
     for (int i = 0; i < 3; ++i) {
         const Row& w = forceRows[i];
         e[static_cast<std::size_t>(i + 4)] = Picture3->addInput("e", w.caption, w.unit, w.value, w.rule, i + 4);
@@ -55,11 +56,12 @@ dyna::dyna(QWidget* parent)
     Picture3->layOut(nullptr, Command3);
 
     Picture2 = new CalcPanel(QStringLiteral("Picture2"), QStringLiteral("Système masse-ressort amorti"));
-    k = Picture2->addInput("k", "Rigidité du ressort", "N/m", "100000000", kPositive);
-    m = Picture2->addInput("m", "Masse", "Kg", "100", kPositive);
-    f = Picture2->addInput("f", "Force perturbatrice", "N", "1000", kSigned);
-    d = Picture2->addInput("d", "Degré d'amortissement", "", "0.7", kNonNegative);
-    dt = Picture2->addInput("dt", "Durée de la perturbation", "ms", "10", kPositive);
+    const auto& spring = springRules();
+    k = Picture2->addInput("k", "Rigidité du ressort", "N/m", "100000000", spring[0]);
+    m = Picture2->addInput("m", "Masse", "Kg", "100", spring[1]);
+    f = Picture2->addInput("f", "Force perturbatrice", "N", "1000", spring[2]);
+    d = Picture2->addInput("d", "Degré d'amortissement", "", "0.7", spring[3]);
+    dt = Picture2->addInput("dt", "Durée de la perturbation", "ms", "10", spring[4]);
     fp = Picture2->addRow("fp", "Fréquence propre", "Hz.s-1");
     fa = Picture2->addRow("fa", "Fréquence propre amortie", "Hz.s-1");
     ds = Picture2->addRow("ds", "Déplacement statique final", "µ");

@@ -340,6 +340,10 @@ void ftpe::syncLists(QListWidget* from)
 void ftpe::computeMass()
 {
     const std::string formula = platform::trimSpaces(f->currentText().toStdString());
+    if (formula.empty()) {
+        r->clear();  // nothing typed: nothing to weigh, and no error either
+        return;
+    }
     if (const auto m = molarMass(formula)) {
         r->setPlainText(qs(molarMassText(*m, platform::decimalSeparator())).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     } else {

@@ -71,6 +71,16 @@ int storedInt(const char* key, const char* fallback)
     return std::isfinite(v) && std::fabs(v) < 1e9 ? static_cast<int>(std::lround(v)) : 0;
 }
 
+// A bar takes a stored setting that lies in its range; one outside it (a damaged setting) is
+// not written, and the bar keeps the design's value.
+void restoreBar(QScrollBar* bar, const char* key, int design)
+{
+    bar->setValue(design);
+    const int v = storedInt(key, QByteArray::number(design).constData());
+    if (platform::declarationOf(bar)->rule().domain.contains(v))
+        bar->setValue(v);
+}
+
 }  // namespace
 
 optique::optique(QWidget* parent)
@@ -127,9 +137,9 @@ optique::optique(QWidget* parent)
         labels[static_cast<std::size_t>(i)] = l;
     }
 
-    df->setValue(storedInt("df", "30"));
-    da->setValue(storedInt("da", "-20"));
-    db->setValue(storedInt("db", "20"));
+    restoreBar(df, "df", 30);
+    restoreBar(da, "da", -20);
+    restoreBar(db, "db", 20);
     op[storedInt("op", "0") == 1 ? 1 : 0]->setChecked(true);
     for (QRadioButton* o : op)
         connect(o, &QRadioButton::toggled, this, [this](bool on) {

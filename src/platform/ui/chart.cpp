@@ -94,7 +94,7 @@ void Chart::setCell(int row, int column, double value)
 
 void Chart::setCellText(int row, int column, const QString& text)
 {
-    if (const auto v = readLocale(text))
+    if (const auto v = readNumber(text))
         setCell(row, column, *v);
     else
         clearCell(row, column);

@@ -171,9 +171,13 @@ void clearAnswers(std::initializer_list<Answer> answers)
                     return;
                 using W = std::remove_pointer_t<decltype(w)>;
                 if constexpr (std::is_same_v<W, QComboBox>) {
-                    programError(w->isEditable(), "a combo box that is not editable is a choice");
-                    if (w->isEditable())
+                    if (w->isEditable()) {
                         w->setEditText(QString());
+                    } else {
+                        programError(isAnswerBox(w), "a combo box that is not editable is a choice");
+                        if (isAnswerBox(w))
+                            w->clear();
+                    }
                 } else if constexpr (std::is_same_v<W, Canvas>) {
                     w->cls();
                 } else {

@@ -179,8 +179,9 @@ std::optional<QString> readTextInput(const QPlainTextEdit* box);
 using Answer = std::variant<QLineEdit*, QLabel*, QPlainTextEdit*, QTextEdit*, QListWidget*, QComboBox*, Canvas*>;
 
 // Empties the controls that show answers: the text of a box, label or multi-line box, the items
-// of a list, the current text of an editable combo box (a combo box that is not editable is a
-// choice, never an answer: asking to clear one aborts in checked builds), a picture.
+// of a list or of a drop-down list declared with declareAnswerBoxes, the current text of an
+// editable combo box, a picture. Any other combo box that is not editable is a choice, never an
+// answer: asking to clear one aborts in checked builds.
 void clearAnswers(std::initializer_list<Answer> answers);
 
 }  // namespace platform

@@ -34,7 +34,7 @@ QString fmt(double x, bool single)
         single ? formatSingle(static_cast<float>(x), decimalSeparator()) : formatNumber(x, decimalSeparator()));
 }
 
-std::optional<double> readLocale(const QString& text) { return readNumber(text.toStdString()); }
+std::optional<double> readNumber(const QString& text) { return readNumber(text.toStdString()); }
 
 void showNumber(QLineEdit* box, std::optional<double> value)
 {

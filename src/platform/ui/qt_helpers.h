@@ -33,10 +33,10 @@ char decimalSeparator();
 // The general number format with the locale's separator (15 digits; 7 with `single`).
 QString fmt(double x, bool single = false);
 
-// Locale reading of a whole text ("," or "." accepted); empty on junk. For texts the program
-// keeps (settings, its own answers); a box the user types into is read through its declaration
-// (declared_inputs.h).
-std::optional<double> readLocale(const QString& text);
+// readNumber (numtext.h) of a QString: the whole text, "," or "." as the separator whatever the
+// locale; empty on junk. For texts the program keeps (settings, its own answers); a box the user
+// types into is read through its declaration (declared_inputs.h).
+std::optional<double> readNumber(const QString& text);
 
 // An answer box: the value in the general number format, or emptied when there is none or it
 // is not finite.

@@ -156,6 +156,20 @@ TEST_F(CalendarPagesTest, FindsTheFirstDayOfAWeekAndAddsNineMonths)
     EXPECT_EQ(p.wn->text(), QStringLiteral("54"));
     EXPECT_EQ(p.wa->text(), QStringLiteral("2012"));
 
+    // Every year the box takes gives its weeks, the first and the last too.
+    const struct {
+        const char *week, *year, *first;
+    } ends[] = {{"1", "1", "01/01/0001"}, {"53", "1", "31/12/0001"}, {"1", "9999", "01/01/9999"},
+                {"53", "9999", "27/12/9999"}};
+    for (const auto& e : ends) {
+        SCOPED_TRACE(std::string(e.week) + " " + e.year);
+        p.wn->setText(QString::fromLatin1(e.week));
+        p.wa->setText(QString::fromLatin1(e.year));
+        QTest::mouseClick(p.Command46, Qt::LeftButton);
+        EXPECT_EQ(p.d->text(), QString::fromLatin1(e.first));
+        EXPECT_FALSE(p.jr->text().isEmpty());
+    }
+
     p.d->setText(QStringLiteral("01/01/2024"));
     QTest::mouseClick(p.Image5, Qt::LeftButton);
     EXPECT_EQ(p.d->text(), QStringLiteral("24/09/2024"));
@@ -239,7 +253,7 @@ TEST_F(CalendarPagesTest, ARefusedInputLeavesNoEarlierAnswer)
     cases.push_back({"267 days past 9999", [&] { p.d->setText("26/02/1998"); QTest::mouseClick(p.Command1, Qt::LeftButton); },
                      [&] { typeInto(p.d, "01/12/9999"); QTest::mouseClick(p.Image5, Qt::LeftButton); }, p.d,
                      "01/12/9999", {p.jr, p.wn, p.wa}});
-    for (const char* year : {"abc", "1E308", "10000"})
+    for (const char* year : {"abc", "1E308", "10000", "0", "-1"})
         cases.push_back({"week year", [&] { p.wn->setText("2"); p.wa->setText("2012"); QTest::mouseClick(p.Command46, Qt::LeftButton); },
                          [&, year] { typeInto(p.wa, year); QTest::mouseClick(p.Command46, Qt::LeftButton); }, p.wa,
                          QString::fromLatin1(year), {p.d, p.jr}});

@@ -130,6 +130,8 @@ TEST_F(KeypadAfterAFailure, NoKeyUsesAValueTheReadoutNoLongerShows)
         {"a typed failure", {{"3*7", nullptr, "21"}, {"abc", nullptr, "abc"}, {nullptr, "+ 1 =", "1"}, {nullptr, "x 2 =", "2"}}},
         {"a division by zero", {{nullptr, "7 / 0 =", ""}, {nullptr, "+ 1 =", "1"}}},
         {"a division by zero on an operator", {{nullptr, "3 7 / 0 / 5 8 =", "58"}}},
+        {"a minus after a failure starts a negative number",
+         {{nullptr, "7 / 0 =", ""}, {nullptr, "- 5 + 1 =", "-4"}}},
         {"an unclosed function", {{"3*7", nullptr, "21"}, {"sin(", nullptr, "sin("}, {nullptr, "+ 1 =", "1"}}},
         {"empty brackets", {{"3*7", nullptr, "21"}, {"()", nullptr, "()"}, {nullptr, "x 2 =", "2"}}},
         {"1/x of 0", {{"3*7", nullptr, "21"}, {nullptr, "0 1/x", ""}, {nullptr, "+ 1 =", "1"}}},

@@ -383,7 +383,7 @@ TEST_F(ReferencePagesTest, UnitNamesStateTheirUnitInEveryLanguage)
             SCOPED_TRACE("language " + std::to_string(langue) + ", " + p.uc[0]->itemText(u.type).toStdString());
             const QString name = p.uc[1]->itemText(u.position);
             EXPECT_TRUE(mechanical.match(name).hasMatch()) << name.toStdString();
-            EXPECT_NEAR(platform::readLocale(p.uc[3]->itemText(u.position)).value_or(0) / u.watts, 745.7, 0.05);
+            EXPECT_NEAR(platform::readNumber(p.uc[3]->itemText(u.position)).value_or(0) / u.watts, 745.7, 0.05);
         }
         choose(p.uc[0], kVolumes);
         SCOPED_TRACE("language " + std::to_string(langue) + ", volumes");
@@ -394,7 +394,7 @@ TEST_F(ReferencePagesTest, UnitNamesStateTheirUnitInEveryLanguage)
             const QString name = p.uc[1]->itemText(position);
             EXPECT_TRUE(name.contains(marker)) << name.toStdString();
             // A US gallon's fraction: 1/16, 1, 1/128, 1/8, 1/4, 1/256, 1/768 of 3.785411784 l.
-            const double litres = platform::readLocale(p.uc[3]->itemText(position)).value_or(0);
+            const double litres = platform::readNumber(p.uc[3]->itemText(position)).value_or(0);
             const double perGallon = 3.785411784 / litres;
             EXPECT_NEAR(perGallon, std::round(perGallon), 1e-6) << name.toStdString();
         }

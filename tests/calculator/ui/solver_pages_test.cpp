@@ -388,7 +388,7 @@ TEST_F(SolverPages, EquationPageKeepsEveryRoot)
     ASSERT_EQ(listed.size(), 3u);
     double r[3];
     for (int i = 0; i < 3; ++i)
-        r[i] = platform::readLocale(QString::fromStdString(listed[static_cast<std::size_t>(i)])).value_or(NAN);
+        r[i] = platform::readNumber(QString::fromStdString(listed[static_cast<std::size_t>(i)])).value_or(NAN);
     EXPECT_NEAR(r[0] + r[1] + r[2], 1e6, 1e-9 * 1e6);
     EXPECT_NEAR(r[0] * r[1] + r[0] * r[2] + r[1] * r[2], 1, 1e-9);
     EXPECT_NEAR(r[0] * r[1] * r[2], -1, 1e-9);

@@ -154,9 +154,10 @@ TEST_F(UtmWindowTest, ReadingOfTheBoxes)
     // A comma in a box reads as a decimal separator.
     EXPECT_EQ(northingOf({"45", "0", "12,5"}, "N"), northingOf({"45", "0", "12.5"}, "N"));
     EXPECT_NE(northingOf({"45", "0", "12,5"}, "N"), northingOf({"45", "0", "12"}, "N"));
-    // Degrees and minutes are whole: a fraction there is refused, not rounded to another place.
+    // Degrees are whole: a fraction there is refused, not rounded to another place. Minutes
+    // take their fraction.
     EXPECT_EQ(northingOf({"45.7", "0", "0"}, "N").first, "");
-    EXPECT_EQ(northingOf({"45", "30.5", "0"}, "N").first, "");
+    EXPECT_EQ(northingOf({"45", "30,5", "0"}, "N"), northingOf({"45", "30", "30"}, "N"));
     // The first letter decides, in either case: "Sud" is south, and "<<<" then comes back south.
     const auto sud = northingOf({"10", "0", "0"}, "Sud");
     EXPECT_TRUE(sud.second);
@@ -169,6 +170,28 @@ TEST_F(UtmWindowTest, ReadingOfTheBoxes)
     EXPECT_EQ(northingOf({"10", "0", "0"}, "nord"), northingOf({"10", "0", "0"}, "N"));
     // A negative latitude lies in the other hemisphere.
     EXPECT_EQ(northingOf({"-10", "0", "0"}, "N"), northingOf({"10", "0", "0"}, "S"));
+}
+
+// A minus before the degrees takes the whole angle, as on the calculator's coordinates page:
+// "-33 51 24 N" lies where "33 51 24 S" does, not 190 km north of it.
+TEST_F(UtmWindowTest, AMinusBeforeTheDegreesTakesTheWholeAngle)
+{
+    utm* w = open();
+    const auto grid = [&](const QStringList& lat, const QString& ns, const QStringList& lon, const QString& ew) {
+        position(w, lat, ns, lon, ew);
+        forward(w);
+        return QStringList{w->nmtxt->text(), w->emtxt->text(), w->uz->text(), w->sh->isChecked() ? "S" : "N"};
+    };
+    const QStringList sydney = grid({"33", "51", "24"}, "S", {"2", "21", "7"}, "E");
+    ASSERT_EQ(sydney[0].left(10), "6253547.47");
+    EXPECT_EQ(sydney[3], "S");
+    EXPECT_EQ(grid({"-33", "51", "24"}, "N", {"2", "21", "7"}, "E"), sydney);
+    EXPECT_EQ(grid({"-33", "51,4", "0"}, "N", {"2", "21", "7"}, "E"), sydney);
+    // Under a degree the minus is all that tells the side.
+    EXPECT_EQ(grid({"-0", "51", "24"}, "N", {"2", "21", "7"}, "E"), grid({"0", "51", "24"}, "S", {"2", "21", "7"}, "E"));
+    EXPECT_EQ(grid({"-0", "51", "24"}, "N", {"2", "21", "7"}, "E")[3], "S");
+    EXPECT_EQ(grid({"45", "0", "0"}, "N", {"-2", "30", "0"}, "E"), grid({"45", "0", "0"}, "N", {"2", "30", "0"}, "W"));
+    EXPECT_EQ(grid({"45", "0", "0"}, "N", {"-0", "30", "0"}, "W"), grid({"45", "0", "0"}, "N", {"0", "30", "0"}, "E"));
 }
 
 // After a good conversion, a box that does not read, an unusable ellipsoid or a figure out of
@@ -188,7 +211,7 @@ TEST_F(UtmWindowTest, RefusedInputsEmptyTheResults)
         {2, &utm::uz, "99999"},    {2, &utm::uz, "61"},      {2, &utm::uz, "abc"},     {2, &utm::nmtxt, "abc"},
         {2, &utm::emtxt, "5 0"},   {2, &utm::ertxt, "abc"},  {2, &utm::rftxt, "1"},     {1, &utm::ad, "45.5"},
         {1, &utm::am, "60"},       {1, &utm::ase, "-1"},     {1, &utm::bd, "181"},     {2, &utm::uz, "30.5"},
-        {2, &utm::nmtxt, "-1"},    {2, &utm::ertxt, "6 378 13"},
+        {2, &utm::nmtxt, "-1"},    {2, &utm::ertxt, "6 378 13"}, {1, &utm::bse, "60"},     {1, &utm::am, "-0,5"},
     };
     utm* w = open();
     for (const Case& c : cases) {

@@ -234,6 +234,64 @@ TEST_F(DessinsWindowTest, CalcWithSides345DrawsARightAngle)
     EXPECT_FALSE(w->pmore->isVisible());
 }
 
+// A picture is an answer: boxes that give no triangle leave no figure of the last one, neither
+// its lines nor its markers and letters, and no measures; two elements draw nothing either.
+TEST_F(DessinsWindowTest, NoTriangleDrawsAndMeasuresNothing)
+{
+    testsupport::ScopedLocale french{QLocale(QLocale::French, QLocale::France)};
+    dessins* w = open();
+    w->Command3->click();
+    const auto nothingShown = [&] {
+        EXPECT_FALSE(w->figureDrawn());
+        EXPECT_EQ(visibleLines(w), 0);
+        EXPECT_TRUE(w->surface->shapeElements().empty());
+        // The letters were printed on the picture: it is all background now.
+        const QImage image = w->surface->image();
+        const QRgb back = image.pixel(0, 0);
+        bool plain = true;
+        for (int y = 0; y < image.height() && plain; ++y)
+            for (int x = 0; x < image.width() && plain; ++x)
+                plain = image.pixel(x, y) == back;
+        EXPECT_TRUE(plain);
+        for (const QLabel* t : w->tpos)
+            EXPECT_EQ(t->text(), "") << t->property("index").toInt();
+    };
+    const auto sides = [&](const char* ab, const char* ac, const char* bc) {
+        type(w->ab, QString::fromLatin1(ab));
+        type(w->ac, QString::fromLatin1(ac));
+        type(w->bc, QString::fromLatin1(bc));
+        w->Command7->click();
+    };
+    sides("3", "4", "5");
+    ASSERT_TRUE(w->figureDrawn());
+    ASSERT_EQ(visibleLines(w), 3);
+    ASSERT_FALSE(w->tpos[9]->text().isEmpty());  // AB, in twips of the drawing
+
+    {
+        SCOPED_TRACE("a side refused");
+        sides("-1", "4", "5");
+        nothingShown();
+        // Ticking an option shows nothing of the earlier triangle either.
+        w->choix[2]->setChecked(true);
+        nothingShown();
+    }
+    {
+        SCOPED_TRACE("two sides only");
+        sides("", "4", "5");
+        nothingShown();
+    }
+    {
+        SCOPED_TRACE("sides that admit no triangle");
+        sides("1", "4", "10");
+        nothingShown();
+    }
+    // A triangle solved again is drawn with its measures.
+    sides("3", "4", "5");
+    EXPECT_TRUE(w->figureDrawn());
+    EXPECT_GE(visibleLines(w), 3);
+    EXPECT_FALSE(w->tpos[9]->text().isEmpty());
+}
+
 // Two angles of 60° and a side: the third angle, found in radians and read back from their
 // 15-digit texts, shows 60° 0' 0" and 60 in its row, as the first two do.
 TEST_F(DessinsWindowTest, EquilateralTriangleShowsItsThirdAngleWhole)
@@ -289,8 +347,9 @@ TEST_F(DessinsWindowTest, OnlyTheBoxTypedInConverts)
     EXPECT_EQ(w->adc->text(), "400");
     EXPECT_EQ(w->ad->text(), "40");
     EXPECT_EQ(w->ar->text(), "0,698131700797732");
+    // A negative angle: the minus for the whole angle, -(10° 30').
     type(w->bdc, "-10,5");
-    EXPECT_EQ(w->bd->text(), "-11");
+    EXPECT_EQ(w->bd->text(), "-10");
     EXPECT_EQ(w->bm->text(), "30");
     EXPECT_EQ(w->bse->text(), "0");
     type(w->cr, "7");
@@ -312,6 +371,39 @@ TEST_F(DessinsWindowTest, OnlyTheBoxTypedInConverts)
     EXPECT_NEAR(w->ac->text().replace(',', '.').toDouble(), 9.25407858840463, 1e-12);
     EXPECT_EQ(w->cd->text(), "65");  // π − 2 = 65.4°
     EXPECT_FALSE(w->cdc->text().isEmpty());
+}
+
+// Degrees, minutes and seconds read as everywhere in the program: the minus before the degrees
+// for the whole angle, "-0" too; minutes and seconds from 0 to below 60 with a fraction.
+TEST_F(DessinsWindowTest, AMinusBeforeTheDegreesTakesTheWholeAngle)
+{
+    testsupport::ScopedLocale french{QLocale(QLocale::French, QLocale::France)};
+    dessins* w = open();
+    w->Command3->click();
+    struct Case {
+        const char *deg, *min, *sec, *dec;
+    };
+    const Case cases[] = {
+        {"-33", "51", "24", "-33,8566666666667"},
+        {"-0", "30", "0", "-0,5"},
+        {"-0", "0", "36", "-0,01"},
+        {"10", "30,5", "0", "10,5083333333333"},
+        {"10", "60", "0", ""},  // 60 minutes are refused: nothing converted
+        {"10", "0", "-1", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.deg) + " " + c.min + " " + c.sec);
+        type(w->bd, QString::fromLatin1(c.deg));
+        type(w->bm, QString::fromLatin1(c.min));
+        type(w->bse, QString::fromLatin1(c.sec));
+        EXPECT_EQ(w->bdc->text(), QString::fromLatin1(c.dec));
+        EXPECT_EQ(w->br->text().isEmpty(), *c.dec == 0);
+    }
+    // The decimal form of a negative angle under a degree comes back as "-0".
+    type(w->bdc, "-0,5");
+    EXPECT_EQ(w->bd->text(), "-0");
+    EXPECT_EQ(w->bm->text(), "30");
+    EXPECT_EQ(w->bse->text(), "0");
 }
 
 TEST_F(DessinsWindowTest, BoxesAreKeptInTheSettingsAndRestoredWithoutConverting)

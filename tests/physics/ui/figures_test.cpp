@@ -172,6 +172,29 @@ TEST_F(FigureWindowsTest, SphereResultsByBothMethods)
     w->close();
 }
 
+TEST_F(FigureWindowsTest, SphereWithNoWallAnswersNothing)
+{
+    // A radius ratio of 100 %: no wall, no mass, no pull at the outer surface to compare with.
+    auto* w = open<fmeta>();
+    w->sl[1]->setValue(100);
+    w->sl[4]->setValue(1000);
+    QTest::mouseClick(w->Command5, Qt::LeftButton);
+    for (std::size_t i : {0, 1, 2, 3, 5})
+        EXPECT_EQ(w->r[i]->text(), "") << i;
+    for (std::size_t i : {0, 1, 2, 3, 5})
+        w->r[i]->setText("?");
+    QTest::mouseClick(w->Command2, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([w] { return !w->runner->busy(); }, 60000));
+    for (std::size_t i : {0, 1, 2, 3, 5})
+        EXPECT_EQ(w->r[i]->text(), "") << i;
+    // One step inside the edge, every answer shows again.
+    w->sl[1]->setValue(99);
+    QTest::mouseClick(w->Command5, Qt::LeftButton);
+    for (std::size_t i : {0, 1, 2, 3, 5})
+        EXPECT_NE(w->r[i]->text(), "") << i;
+    w->close();
+}
+
 TEST_F(FigureWindowsTest, ClosingStopsTheSummation)
 {
     auto* w = open<fmeta>();
@@ -255,6 +278,16 @@ TEST_F(FigureWindowsTest, LensSettingsSurviveReopening)
     EXPECT_EQ(third->df->value(), 0);
     EXPECT_EQ(third->da->value(), 13);
     third->close();
+
+    // A value outside a bar's range is not written: the bar keeps the design's value.
+    shell::set_param("optique", "df", "250");
+    shell::set_param("optique", "da", "-101");
+    shell::set_param("optique", "db", "-5");
+    auto* fourth = open<optique>();
+    EXPECT_EQ(fourth->df->value(), 30);
+    EXPECT_EQ(fourth->da->value(), -20);
+    EXPECT_EQ(fourth->db->value(), 20);
+    fourth->close();
 }
 
 }  // namespace

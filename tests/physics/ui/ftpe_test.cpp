@@ -143,8 +143,14 @@ TEST_F(FtpeWindowTest, MolarMassPanel)
     EXPECT_EQ(testsupport::recorded().messages, QStringList{"Erreur"});
     EXPECT_EQ(w->r->toPlainText(), "");
     compute(w, "H2O");
-    compute(w, "");
-    ASSERT_EQ(w->f->count(), 2);
+    // No element to weigh: a blank formula shows nothing and no message; "()" is an error.
+    compute(w, "  ");
+    EXPECT_EQ(w->r->toPlainText(), "");
+    EXPECT_EQ(testsupport::recorded().messages, QStringList{"Erreur"});
+    compute(w, "()");
+    EXPECT_EQ(testsupport::recorded().messages, (QStringList{"Erreur", "Erreur"}));
+    EXPECT_EQ(w->r->toPlainText(), "");
+    ASSERT_EQ(w->f->count(), 3);
     EXPECT_EQ(w->f->itemText(0), "H2O");
     EXPECT_EQ(w->f->itemText(1), "h2o");
     QTest::mouseClick(w->Command1, Qt::LeftButton);

@@ -159,14 +159,17 @@ TEST_F(PoutresTest, OkComputesAndATabChangeClearsOnlyTheResults)
     EXPECT_TRUE(w->defo1->text().startsWith("-")) << w->defo1->text().toStdString();
 }
 
-TEST_F(PoutresTest, FirstOpeningShowsOnlyWhatNeedsNoInput)
+TEST_F(PoutresTest, FirstOpeningShowsNoAnswer)
 {
-    poutres* w = open();
-    EXPECT_EQ(w->tb->currentIndex(), 0);
-    EXPECT_EQ(w->t2->text(), "0");
-    EXPECT_EQ(w->m2->text(), "0");
-    for (QLineEdit* e : {w->ra, w->ma, w->f, w->f1, w->t1, w->m1, w->defo1, w->defo2})
-        EXPECT_EQ(e->text(), "") << e->objectName().toStdString();
+    // With every input empty, not even the laws that are 0 whatever the load show.
+    for (int tab : {0, 16}) {
+        shell::set_param("poutres", "tab", QString::number(tab));
+        poutres* w = open();
+        EXPECT_EQ(w->tb->currentIndex(), tab);
+        for (int b = 0; b < physics::kBeamBoxCount; ++b)
+            EXPECT_EQ(w->resultBox(static_cast<physics::BeamBox>(b))->text(), "") << tab << " box " << b;
+        w->unload();
+    }
 }
 
 TEST_F(PoutresTest, TabAndBoxesComeBackAfterClosing)

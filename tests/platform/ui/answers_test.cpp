@@ -26,9 +26,12 @@ TEST(ClearAnswers, EmptiesEveryKindOfAnswer)
     combo->setEditable(true);
     combo->addItems({"a", "b"});
     combo->setEditText("b");
+    auto* distances = new QComboBox(&window);  // a drop-down list of answers
+    distances->addItems({"12 km", "6,5 nq"});
+    platform::declareAnswerBoxes({distances});
     auto* input = new QLineEdit("abc", &window);
 
-    platform::clearAnswers({box, label, text, list, combo});
+    platform::clearAnswers({box, label, text, list, combo, distances});
 
     EXPECT_TRUE(box->text().isEmpty());
     EXPECT_TRUE(label->text().isEmpty());
@@ -36,6 +39,7 @@ TEST(ClearAnswers, EmptiesEveryKindOfAnswer)
     EXPECT_EQ(list->count(), 0);
     EXPECT_TRUE(combo->currentText().isEmpty());
     EXPECT_EQ(combo->count(), 2);
+    EXPECT_EQ(distances->count(), 0);
     EXPECT_EQ(input->text(), "abc");
 }
 

@@ -258,7 +258,7 @@ TEST_F(FractalWindow, JuliaParameterBoxes)
     w->julia->setChecked(true);
     w->Command6->click();
     ASSERT_TRUE(waitIdle(w));
-    const auto im = platform::readLocale(w->txt[6]->text());
+    const auto im = platform::readNumber(w->txt[6]->text());
     ASSERT_TRUE(im);
     EXPECT_GE(*im, -0.5);
     EXPECT_LT(*im, 0.5);
@@ -273,7 +273,7 @@ TEST_F(FractalWindow, MandelbrotWritesRandomBoxesButDrawsTheSameSet)
     ASSERT_TRUE(waitIdle(w));
     const QImage first = w->p->image();
     for (int k = 5; k <= 6; ++k) {
-        const auto v = platform::readLocale(w->txt[static_cast<std::size_t>(k)]->text());
+        const auto v = platform::readNumber(w->txt[static_cast<std::size_t>(k)]->text());
         ASSERT_TRUE(v);
         EXPECT_GE(*v, 0.3);
         EXPECT_LT(*v, 0.5);

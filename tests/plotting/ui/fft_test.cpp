@@ -59,7 +59,7 @@ TEST_F(FourierWindow, TestSignalSpectrumAndZoom)
         for (const QChar ch : text.section(QLatin1Char('E'), 0, 0))
             digits += ch.isDigit() ? 1 : 0;
         EXPECT_LE(digits, 8) << text.toStdString();  // a leading "0." counts one more
-        const auto read = platform::readLocale(text);
+        const auto read = platform::readNumber(text);
         ASSERT_TRUE(read.has_value()) << text.toStdString();
         EXPECT_NEAR(*read, value, 1e-6 * std::max(1.0, std::abs(value)));
     }

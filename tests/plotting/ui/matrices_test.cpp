@@ -255,8 +255,8 @@ for a, b in zip(lines[0::2], lines[1::2]):
         if (n < 3) {
             EXPECT_EQ(cell(w->p, 3, 3)->text(), "");  // the product grid is emptied first
         }
-        const auto shownDet = platform::readLocale(w->dp->text());
-        const auto det = platform::readLocale(want.back());
+        const auto shownDet = platform::readNumber(w->dp->text());
+        const auto det = platform::readNumber(want.back());
         ASSERT_TRUE(shownDet && det) << w->dp->text().toStdString();
         EXPECT_NEAR(*shownDet, *det, 1e-9 * std::abs(*det));
     }

@@ -110,7 +110,7 @@ TEST_F(PlotPlayTest, SeriesSumRunsToItsValue)
     retype(w->n, "100000");
     QTest::mouseClick(w->Command1, Qt::LeftButton);
     ASSERT_TRUE(waitFor([&] { return !w->busy(); }));
-    const auto sum = platform::readLocale(w->ss->toPlainText());
+    const auto sum = platform::readNumber(w->ss->toPlainText());
     ASSERT_TRUE(sum) << w->ss->toPlainText().toStdString();
     const double n = 100000;
     EXPECT_NEAR(*sum, M_PI * M_PI / 6 - 1 / n + 1 / (2 * n * n), 1e-10);
@@ -187,7 +187,7 @@ TEST_F(PlotPlayTest, RandomMatrixIsInvertedInSteps)
     ASSERT_TRUE(waitFor([&] { return !w->busy() && !w->dv->text().isEmpty(); }));
     EXPECT_FALSE(w->pb->isVisible());
     const auto number = [](const QLineEdit* e) {
-        const auto v = platform::readLocale(e->text());
+        const auto v = platform::readNumber(e->text());
         EXPECT_TRUE(v) << e->text().toStdString();
         return v.value_or(0);
     };

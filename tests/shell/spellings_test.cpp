@@ -1,6 +1,6 @@
-// Names and words mended in what users read: each mended French text has its row in the shipped
-// translation table, and no shipped text shows a former misspelling; the help pages name the
-// keys and the widening button as the main window shows them.
+// Names and words whose spelling was corrected in what users read: each corrected French text
+// has its row in the shipped translation table, and no shipped text shows a former misspelling;
+// the help pages name the keys and the widening button as the main window shows them.
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -10,17 +10,17 @@
 
 namespace {
 
-std::string mendedNamesFile(const std::string& name)
+std::string spellingsDataFile(const std::string& name)
 {
     std::ifstream in(std::string(TOOLBOX_DATA_DIR) + "/" + name, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // The French column of the shipped translation table.
-std::set<std::string> mendedNamesFrenchRows()
+std::set<std::string> spellingsFrenchRows()
 {
     std::set<std::string> rows;
-    const std::string table = mendedNamesFile("translate.txt");
+    const std::string table = spellingsDataFile("translate.txt");
     for (std::size_t at = table.find("\r\n"); at != std::string::npos;) {
         const std::size_t next = table.find("\r\n", at + 2);
         const std::string line = table.substr(at + 2, next == std::string::npos ? std::string::npos : next - at - 2);
@@ -39,11 +39,11 @@ const char* const kFormerSpellings[] = {
     "Unun", "Groënland", "Koweit", "Bahrein", "Turkmenistan", "Vénézuela", "Guatémala", "Féroë", "fréq.de",
     "Loi d'ohm"};
 
-TEST(MendedNames, EachHasItsRow)
+TEST(CorrectedSpellings, EachHasItsRow)
 {
-    const std::set<std::string> rows = mendedNamesFrenchRows();
+    const std::set<std::string> rows = spellingsFrenchRows();
     ASSERT_GT(rows.size(), 1000u);
-    const char* const mended[] = {
+    const char* const corrected[] = {
         "Convertisseur de Coordonnées Universal Transverse Mercator",
         "Oscillateur Cmos LC",
         "Impédance d'un circuit L,r//C à n'importe quelle fréquence",
@@ -89,36 +89,36 @@ TEST(MendedNames, EachHasItsRow)
         "Impédance Zr de L r //C à fréq. de résonance f(F,L,r)",
         "Loi d'Ohm",
     };
-    for (const char* text : mended)
+    for (const char* text : corrected)
         EXPECT_TRUE(rows.count(text)) << text;
     for (const std::string& row : rows)
         for (const char* former : kFormerSpellings)
             EXPECT_EQ(row.find(former), std::string::npos) << row;
 }
 
-TEST(MendedNames, NoShippedTextShowsAFormerSpelling)
+TEST(CorrectedSpellings, NoShippedTextShowsAFormerSpelling)
 {
     const std::string pages[] = {"help/help_0.htm", "help/help_1.htm", "help/help_2.htm", "help/help_3.htm",
                                  "help/help_4.htm", "help/help_5.htm", "help/help_6.htm", "help/help_7.htm",
                                  "help/help_8.htm", "help/help_9.htm", "help/help_10.htm", "constellations.txt"};
     for (const std::string& name : pages) {
         SCOPED_TRACE(name);
-        const std::string text = mendedNamesFile(name);
+        const std::string text = spellingsDataFile(name);
         ASSERT_FALSE(text.empty());
         for (const char* former : kFormerSpellings)
             EXPECT_EQ(text.find(former), std::string::npos) << former;
     }
     // The star map labels the constellation as the IAU writes it.
-    EXPECT_NE(mendedNamesFile("constellations.txt").find("\tCorona Australis\r\n"), std::string::npos);
+    EXPECT_NE(spellingsDataFile("constellations.txt").find("\tCorona Australis\r\n"), std::string::npos);
 }
 
 // Every help page names the memory keys as the keypad shows them (Σ+, Σ-) and puts the button
 // that widens the window where it stands: at the top, left of OFF.
-TEST(MendedNames, HelpPagesNameTheKeysAndTheWideningButton)
+TEST(HelpPages, NameTheKeysAndTheWideningButton)
 {
     for (int langue = 0; langue <= 10; ++langue) {
         SCOPED_TRACE(langue);
-        const std::string page = mendedNamesFile("help/help_" + std::to_string(langue) + ".htm");
+        const std::string page = spellingsDataFile("help/help_" + std::to_string(langue) + ".htm");
         ASSERT_FALSE(page.empty());
         EXPECT_NE(page.find("<b>Σ+</b>, <b>Σ-</b>"), std::string::npos);
         EXPECT_EQ(page.find("<b>S+</b>"), std::string::npos);
