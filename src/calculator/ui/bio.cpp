@@ -214,9 +214,14 @@ void bio::draw()
     ch1->setShowLegend(true);
     ch1->setRowCount(kBioPoints);
     for (int i = 1; i <= kBioPoints; ++i) {
+        // Before the birth there are no cycles: no point is drawn there.
         const auto& v = chart.values[static_cast<std::size_t>(i - 1)];
-        for (int k = 0; k < 4; ++k)
-            ch1->setCell(i, k + 1, v[static_cast<std::size_t>(k)]);
+        for (int k = 0; k < 4; ++k) {
+            if (v)
+                ch1->setCell(i, k + 1, (*v)[static_cast<std::size_t>(k)]);
+            else
+                ch1->clearCell(i, k + 1);
+        }
         ch1->setRowLabel(i, fromView(chart.labels[static_cast<std::size_t>(i - 1)]));
     }
     const char* const names[] = {"Physique", "Emotion", "Intellect", "Moyenne"};

@@ -160,6 +160,25 @@ TEST_F(BioWindowTest, ScrollBarMovesTheCentreFromToday)
     EXPECT_EQ(w->va->text(), "04/08/2024");
 }
 
+// Days before the birth have no cycles: the chart draws no point there, and from the birth on
+// draws the cycles from 0.
+TEST_F(BioWindowTest, NoCyclesBeforeTheBirth)
+{
+    bio* w = open();  // centre 15/06/2024
+    w->x2->setText("20/06/2024");
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    platform::Chart* c = w->ch1;
+    c->refresh();
+    ASSERT_EQ(c->columnCount(), 4);
+    for (int k = 1; k <= 4; ++k) {
+        EXPECT_FALSE(c->cell(150, k).has_value()) << k;  // 15/06
+        EXPECT_FALSE(c->cell(199, k).has_value()) << k;  // 19/06, 23:59
+        ASSERT_TRUE(c->cell(200, k).has_value()) << k;   // 20/06 at 0h: the birth
+        EXPECT_NEAR(*c->cell(200, k), 0, 1e-9);
+        EXPECT_TRUE(c->cell(300, k).has_value()) << k;
+    }
+}
+
 // Near the last date the boxes take, the scroll bar would move the centre past 31/12/9999:
 // that date is not written, and the chart stays the one of the last centre written.
 TEST_F(BioWindowTest, ScrollBarStopsAtTheLastDate)
