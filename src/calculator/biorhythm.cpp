@@ -68,12 +68,16 @@ BioChart biorhythmChart(double birthSerial, double centreSerial)
     for (int i = 1; i <= kBioPoints; ++i) {
         const double day = centreSerial + (i - kBioCentrePoint) / 10.0;
         const double lived = day - birthSerial;
+        chart.labels.push_back(formatDayMonth(day));
+        if (lived < 0) {
+            chart.values.emplace_back();
+            continue;
+        }
         std::array<double, 4> v{};
         for (std::size_t k = 0; k < kBioPeriodsDays.size(); ++k)
             v[k] = std::sin(twoPi * lived / kBioPeriodsDays[k]);
         v[3] = (v[0] + v[1] + v[2]) / 3;
-        chart.values.push_back(v);
-        chart.labels.push_back(formatDayMonth(day));
+        chart.values.emplace_back(v);
     }
     return chart;
 }

@@ -18,8 +18,9 @@ inline constexpr std::array<double, 3> kBioPeriodsDays{23, 28, 33};
 
 // Point i (1..kBioPoints) lies at centre + (i - 150) / 10 days.
 struct BioChart {
-    // values[i - 1] = physical, emotional, intellectual, mean.
-    std::vector<std::array<double, 4>> values;
+    // values[i - 1] = physical, emotional, intellectual, mean; none before the birth, when
+    // there are no cycles yet.
+    std::vector<std::optional<std::array<double, 4>>> values;
     std::vector<std::string> labels;  // "dd/mm" of each point's day
 };
 

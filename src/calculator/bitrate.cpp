@@ -97,7 +97,9 @@ std::optional<BitrateResult> computeBitrate(const BitrateInput& in)
     if (in.divx45)
         b = std::floor(kDivx45Factor * b);
     b = std::min(b, static_cast<double>(kMaxBitrateKbps));
-    if (!std::isfinite(b) || b < -2.0e9)  // no room worth an int
+    // The sound alone more than fills the media: no bitrate is left for the picture (a
+    // negative one has no meaning), nor any size or range that follows from it.
+    if (!std::isfinite(b) || b < 0)
         return r;
     r.bitrateKbps = static_cast<int>(b);
     r.videoMo = videoSizeMo(s, *r.bitrateKbps, in.divx45);
@@ -111,13 +113,17 @@ std::optional<PictureHeight> pictureHeight(double width, double aspect)
     if (aspect == 0)
         return std::nullopt;
     const double h = std::floor(width / aspect);
-    if (!usable(h))
+    // A picture less than a line high is no picture.
+    if (!usable(h) || h < 1)
         return std::nullopt;
     PictureHeight p;
     p.height = static_cast<long long>(h);
     const long long lower = 16 * intPart(h / 16.0);
     const long long upper = lower + 16;
     p.height16 = (p.height - lower < upper - p.height) ? lower : upper;
+    // Nor is one of no block of 16 lines: a picture of 1 to 7 lines takes one block.
+    if (p.height16 == 0)
+        p.height16 = 16;
     return p;
 }
 

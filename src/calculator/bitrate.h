@@ -49,7 +49,8 @@ struct FrameRange {
 
 // The main computation. `parts` and `audioMo` are known for any duration above 0, `frames`
 // when the frame rate is above 0; the parts that need the media are empty when the count is
-// outside 1..kMaxMediaCount or the medium size is not positive, the ranges without frames.
+// outside 1..kMaxMediaCount or the medium size is not positive, or when the sound alone takes
+// more than the media hold (no bitrate of 0 or more is left); the ranges without frames.
 struct BitrateResult {
     DurationParts parts;
     std::optional<long long> frames;
@@ -73,7 +74,8 @@ std::optional<std::vector<FrameRange>> frameRanges(long long frames, double tota
 std::string rangeText(const FrameRange& r);
 
 // Picture height for a width and an aspect ratio, and that height brought to the nearest
-// multiple of 16 (a tie goes up). Empty when the aspect is 0 or the result not finite.
+// multiple of 16 above 0 (a tie goes up). Empty when the aspect is 0 or the height is below
+// one line or not finite.
 struct PictureHeight {
     long long height = 0;
     long long height16 = 0;

@@ -90,12 +90,12 @@ std::optional<complexe> complexPageKey(int index, const complexe& a, const compl
     return checked(c, f);
 }
 
-mathlib::polaire complexPolar(const complexe& c)
+ComplexPolar complexPolar(const complexe& c)
 {
     mathlib::polaire p;
     if (!mathlib::cplx_polaire(c, p))
-        p = {0, 0};
-    return p;
+        return {};
+    return {p.module, p.angle};
 }
 
 }  // namespace calculator

@@ -26,7 +26,12 @@ std::optional<mathlib::complexe> complexWindowKey(int index, const mathlib::comp
 // C for page key `index` (0..6); the "Plus" key gives 0 + 0i. Empty on failure.
 std::optional<mathlib::complexe> complexPageKey(int index, const mathlib::complexe& a, const mathlib::complexe& b);
 
-// Modulus and argument (radians, in [-pi/2, 3pi/2)); the argument of 0 is 0.
-mathlib::polaire complexPolar(const mathlib::complexe& c);
+// Modulus and argument (radians, in [-pi/2, 3pi/2)). 0 has the modulus 0 and no argument: no
+// direction is the direction of 0.
+struct ComplexPolar {
+    double modulus = 0;
+    std::optional<double> argument;
+};
+ComplexPolar complexPolar(const mathlib::complexe& c);
 
 }  // namespace calculator

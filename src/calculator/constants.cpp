@@ -204,6 +204,14 @@ std::optional<float> convert_temperature(double x, int a, int b)
 {
     if (a < 0 || a > 2 || b < 0 || b > 2)
         return std::nullopt;
+    // Below absolute zero a temperature has no meaning; at it, every scale shows its own zero
+    // exactly, not the rounding of 273,15 and 459,67 (-5,7E-14 K).
+    const double kelvin = a == 0 ? x + 273.15 : (a == 1 ? 5 * (x - 32) / 9 + 273.15 : x);
+    constexpr double kRoundingK = 1e-9;
+    if (!(kelvin >= -kRoundingK))
+        return std::nullopt;
+    if (kelvin <= kRoundingK)
+        return toSingle(b == 0 ? -273.15 : (b == 1 ? -459.67 : 0.0));
     double r = x;
     if (a == 0 && b == 1)
         r = 32 + 9 * x / 5;

@@ -43,11 +43,13 @@ std::optional<double> unit_factor(int row);
 // at `toPos`, within the type at list position `typePos`. Other types go through the factor
 // texts (read with either decimal separator): x * f1 / f2. Temperatures use the positions
 // (0 Celsius, 1 Fahrenheit, 2 Kelvin). The result is single precision; empty when a unit or
-// the type is not chosen, a factor does not read, f2 is 0, or the result is out of range.
+// the type is not chosen, a factor does not read, f2 is 0, a temperature lies below absolute
+// zero, or the result is out of range.
 std::optional<float> convert_units(int typePos, double x, int fromPos, int toPos,
                                    std::string_view f1Text, std::string_view f2Text);
 
-// Temperature conversion alone; empty when a position is outside 0..2.
+// Temperature conversion alone; empty when a position is outside 0..2 or the temperature lies
+// below absolute zero.
 std::optional<float> convert_temperature(double x, int fromPos, int toPos);
 
 }  // namespace calculator

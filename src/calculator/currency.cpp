@@ -340,6 +340,8 @@ CurrencyList buildCurrencyList(const std::optional<std::vector<std::string>>& de
 
 std::optional<double> fromEuros(double euros, double unitsPerEuro)
 {
+    if (!(unitsPerEuro > 0))
+        return std::nullopt;
     const double v = euros * unitsPerEuro;
     if (!std::isfinite(v))
         return std::nullopt;
@@ -348,7 +350,7 @@ std::optional<double> fromEuros(double euros, double unitsPerEuro)
 
 std::optional<double> toEuros(double units, double unitsPerEuro)
 {
-    if (unitsPerEuro == 0)
+    if (!(unitsPerEuro > 0))
         return std::nullopt;
     const double v = units / unitsPerEuro;
     if (!std::isfinite(v))

@@ -58,8 +58,9 @@ struct CurrencyList {
 // that does not read keeps its code out of the table. No file: the fixed rates only.
 CurrencyList buildCurrencyList(const std::optional<std::vector<std::string>>& devisesLines);
 
-// amount x rate and amount / rate, rounded to cents halves to even. Empty when the result is
-// not finite (rate 0 for the division).
+// amount x rate and amount / rate, rounded to cents halves to even. Empty when the rate is not
+// above 0 (a default rate of 0 read from the settings converts to no 0) or the result is not
+// finite.
 std::optional<double> fromEuros(double euros, double unitsPerEuro);
 std::optional<double> toEuros(double units, double unitsPerEuro);
 

@@ -54,8 +54,13 @@ std::optional<double> loanCount(double capital, double t, double instalment)
 {
     if (!amount(capital) || !rate(t) || !amount(instalment))
         return std::nullopt;
-    const double n = t == 0 ? capital / instalment
-                            : std::log(instalment / (instalment - t * capital)) / std::log1p(t);
+    // An instalment that exceeds the interest only by the rounding of rate times capital
+    // (0,7 % of 1000 against 7) pays the interest alone and never repays: no count, not the
+    // 5247 instalments of that rounding.
+    const double excess = instalment - t * capital;
+    if (t != 0 && !(excess > 1e-12 * instalment))
+        return std::nullopt;
+    const double n = t == 0 ? capital / instalment : std::log(instalment / excess) / std::log1p(t);
     if (!std::isfinite(n))
         return std::nullopt;
     return platform::within(std::floor(n + 0.5), platform::Domain::count());

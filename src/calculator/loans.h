@@ -16,7 +16,8 @@ std::optional<double> loanInstalment(double capital, double ratePerPeriod, doubl
 std::optional<double> loanCapital(double instalment, double ratePerPeriod, double count);
 
 // Number of instalments, rounded to the nearest whole number (halves up; c / m at t = 0).
-// Nothing when the instalment does not exceed the interest t c, or the count rounds to 0.
+// Nothing when the instalment does not exceed the interest t c (by more than the rounding of
+// t c), or the count rounds to 0.
 std::optional<double> loanCount(double capital, double ratePerPeriod, double instalment);
 
 // Rate per period (fraction) solved by bisection on the instalment equation to |dt| < 1E-12,

@@ -30,13 +30,6 @@ std::optional<Exps> exps(double x)
     return Exps{a, b};
 }
 
-std::optional<double> logOf(double v)
-{
-    if (!(v > 0) || !std::isfinite(v))
-        return std::nullopt;
-    return finite(std::log(v));
-}
-
 std::optional<double> sqrtOf(double v)
 {
     if (!(v >= 0) || !std::isfinite(v))
@@ -115,10 +108,12 @@ std::optional<double> arccotan(double x)
     return x >= 0 ? kPi / 2 - std::atan(x) : -kPi / 2 - std::atan(x);
 }
 
+// The hyperbolic functions fail where their closed formulas do (an exponential that
+// overflows, a division by 0, a logarithm of 0 or less), and take their values from forms that
+// do not cancel: (e^x - e^-x) / 2 of 1E-10 would read 1,00000008274037E-10.
 std::optional<double> hsin(double x)
 {
-    const auto e = exps(x);
-    return e ? finite((e->plus - e->minus) / 2) : std::nullopt;
+    return exps(x) ? finite(std::sinh(x)) : std::nullopt;
 }
 
 std::optional<double> hcos(double x)
@@ -129,8 +124,7 @@ std::optional<double> hcos(double x)
 
 std::optional<double> htan(double x)
 {
-    const auto e = exps(x);
-    return e ? finite((e->plus - e->minus) / (e->plus + e->minus)) : std::nullopt;
+    return exps(x) ? finite(std::tanh(x)) : std::nullopt;
 }
 
 std::optional<double> hsec(double x)
@@ -141,63 +135,62 @@ std::optional<double> hsec(double x)
 
 std::optional<double> hcosec(double x)
 {
-    const auto e = exps(x);
-    if (!e || e->plus - e->minus == 0)
+    if (!exps(x) || x == 0)
         return std::nullopt;
-    return finite(2 / (e->plus - e->minus));
+    return finite(1 / std::sinh(x));
 }
 
 std::optional<double> hcotan(double x)
 {
-    const auto e = exps(x);
-    if (!e || e->plus - e->minus == 0)
+    if (!exps(x) || x == 0)
         return std::nullopt;
-    return finite((e->plus + e->minus) / (e->plus - e->minus));
+    return finite(1 / std::tanh(x));
 }
 
 std::optional<double> harcsin(double x)
 {
     const auto root = sqrtOf(x * x + 1);
-    return root ? logOf(x + *root) : std::nullopt;
+    if (!root || !(x + *root > 0))
+        return std::nullopt;
+    return finite(std::asinh(x));
 }
 
 std::optional<double> harccos(double x)
 {
-    if (!(x >= 1))
+    if (!(x >= 1) || !sqrtOf(x * x - 1))
         return std::nullopt;
-    const auto root = sqrtOf(x * x - 1);
-    return root ? logOf(x + *root) : std::nullopt;
+    return finite(std::acosh(x));
 }
 
 std::optional<double> harctan(double x)
 {
     if (!(std::fabs(x) < 1))
         return std::nullopt;
-    const auto l = logOf((1 + x) / (1 - x));
-    return l ? std::optional<double>(*l / 2) : std::nullopt;
+    return finite(std::atanh(x));
 }
 
 std::optional<double> harcsec(double x)
 {
     if (!(x > 0 && x <= 1))
         return std::nullopt;
-    return logOf((std::sqrt(1 - x * x) + 1) / x);
+    // ln((1 + √(1 - x²)) / x) as ln(1 + s) - ln x, each without cancellation near 1.
+    const double s = std::sqrt((1 - x) * (1 + x));
+    return finite(std::log1p(s) - std::log1p(x - 1));
 }
 
 std::optional<double> harccosec(double x)
 {
     if (x == 0 || !std::isfinite(x))
         return std::nullopt;
-    const auto root = sqrtOf(x * x + 1);
-    return root ? logOf((sgn(x) * *root + 1) / x) : std::nullopt;
+    return finite(std::asinh(1 / x));
 }
 
 std::optional<double> harccotan(double x)
 {
     if (!(std::fabs(x) > 1) || !std::isfinite(x))
         return std::nullopt;
-    const auto l = logOf((x + 1) / (x - 1));
-    return l ? std::optional<double>(*l / 2) : std::nullopt;
+    // ln((x + 1) / (x - 1)) / 2 as ln(1 + 2 / (|x| - 1)) / 2 with the sign of x.
+    return finite(sgn(x) * std::log1p(2 / (std::fabs(x) - 1)) / 2);
 }
 
 std::optional<double> angle_xy(double y, double x)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
 
 #include "platform/numtext.h"
 
@@ -61,25 +62,36 @@ double determinant(const SquareMatrix& m)
     // value[mask]: determinant of the minor made of the last popcount(mask) rows and the
     // columns in mask. A one-column minor is its single entry (the n = 2 case of the
     // recursion reads it directly); larger ones sum over their columns in ascending order.
+    // Beside each minor, the same expansion of the magnitudes (every product counted
+    // positive): the size the rounding of the entries and of the sums is measured against.
     const std::uint32_t full = (1u << n) - 1;
     std::vector<double> value(full + 1, 0.0);
+    std::vector<double> magnitude(full + 1, 0.0);
     for (std::uint32_t mask = 1; mask <= full; ++mask) {
         const int size = std::popcount(mask);
         const int row = n - size;
         if (size == 1) {
             value[mask] = m(row, std::countr_zero(mask));
+            magnitude[mask] = std::abs(value[mask]);
             continue;
         }
         double det = 0;
+        double sum = 0;
         double sign = -1;
         for (std::uint32_t rest = mask; rest; rest &= rest - 1) {
             const int k = std::countr_zero(rest);
             sign = -sign;
             det = det + m(row, k) * sign * value[mask & ~(1u << k)];
+            sum += std::abs(m(row, k)) * magnitude[mask & ~(1u << k)];
         }
         value[mask] = det;
+        magnitude[mask] = sum;
     }
-    return value[full];
+    // A determinant within the rounding of its products (n² units of the last place of their
+    // sum) is that of a singular matrix whose entries binary cannot hold exactly (0,1 0,2 over
+    // 0,3 0,6): it is 0, not a noise whose inverse would show 1E+17.
+    const double noise = static_cast<double>(n) * n * std::numeric_limits<double>::epsilon() * magnitude[full];
+    return std::abs(value[full]) <= noise ? 0.0 : value[full];
 }
 
 std::optional<double> inverseCell(const SquareMatrix& a, int k, int l, double det)

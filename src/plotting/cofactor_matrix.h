@@ -1,7 +1,7 @@
 // Determinants, inverses and products of small matrices (up to 12 x 12) by cofactor
 // expansion along the first row. The memoised expansion keeps each minor by its column
 // subset and expands it once, with the arithmetic of the plain recursion in the same order,
-// so both give the same bits.
+// so both give the same bits (but for the memoised one's 0 within its rounding).
 #pragma once
 
 #include <cstdint>
@@ -39,7 +39,9 @@ double expansionCalls(int n);
 // The plain recursion (reference and benchmark). 0 for n <= 0.
 double determinantPlain(const SquareMatrix& m);
 
-// The memoised expansion: about n * 2^(n-1) products instead of n!.
+// The memoised expansion: about n * 2^(n-1) products instead of n!. A value no larger than
+// the rounding of the expansion (n² units of the last place of the sum of the products'
+// magnitudes) is 0: the matrix is singular but for the binary rounding of its entries.
 double determinant(const SquareMatrix& m);
 
 // Cell (row `l`, column `k`) of the inverse: (-1)^(k+l) times the determinant of the minor

@@ -79,8 +79,11 @@ Sample drawSample(Law law, int n, double a, double b, const platform::UniformDra
             break;
         }
         case Law::Cauchy: {
+            // At u = 0 the variate is infinite (tan(-π/2) would give the noise -1.6E+16): as
+            // a failed logarithm, that draw reuses the variate before it.
             const double u = draw();
-            z = std::tan(kPi * (u - 0.5));
+            if (u > 0)
+                z = std::tan(kPi * (u - 0.5));
             next = a + b * z;
             bin = barOf(2 * (z + 5));
             break;

@@ -39,8 +39,8 @@ struct Sample {
 
 // n draws of the law with parameters a and b (Min and Max; mean and standard deviation of
 // the normal variate; Lambda in b for Exponentielle). Each draw takes one uniform value
-// (two for Normale and LogNormale). A draw whose logarithm fails (a uniform 0) reuses the
-// previous standard variate; a value that cannot be computed (Lambda 0, an overflow) keeps
+// (two for Normale and LogNormale). A draw whose logarithm or tangent is infinite (a uniform 0)
+// reuses the previous standard variate; a value that cannot be computed (Lambda 0, an overflow) keeps
 // the previous value, 0 at first. The bars count the standard variate, so they do not
 // depend on a and b.
 Sample drawSample(Law law, int n, double a, double b, const platform::UniformDraw& draw);

@@ -47,12 +47,21 @@ const mathlib::FormulaFx& FormulaMemory::parsed(std::size_t i, char decimalSep) 
 
 double abscissa(double x1, double x2, int rows, int j)
 {
-    return std::floor(100.0 * (x1 * (rows - j + 1) + x2 * (j - 1))) / (100.0 * rows);
+    const double scaled = 100.0 * (x1 * (rows - j + 1) + x2 * (j - 1));
+    if (std::isfinite(scaled))
+        return std::floor(scaled) / (100.0 * rows);
+    // Near the largest doubles the sum overflows, while a hundredth of a row is far below their
+    // spacing: the point between the ends as it is, never an infinite abscissa.
+    const double f = static_cast<double>(j - 1) / rows;
+    return x1 * (1 - f) + x2 * f;
 }
 
 double rowLabelValue(double x, int rows)
 {
-    return std::floor(0.49 + 10.0 * rows * x) / (10.0 * rows);
+    const double scaled = 10.0 * rows * x;
+    if (!std::isfinite(scaled))
+        return x;  // a tenth of a row is far below the doubles' spacing there
+    return std::floor(0.49 + scaled) / (10.0 * rows);
 }
 
 PlotGrid plotFormulas(const FormulaMemory& memory, std::optional<double> x1, std::optional<double> x2, int rows,

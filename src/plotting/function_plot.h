@@ -38,10 +38,11 @@ private:
 };
 
 // Abscissa of row j (1..rows): x1 + (j - 1)(x2 - x1)/rows, rounded down to a multiple of
-// 1/(100 rows).
+// 1/(100 rows) (not rounded where that would overflow, near the largest doubles).
 double abscissa(double x1, double x2, int rows, int j);
 
-// The row label's value: x rounded to 1/(10 rows), fractions from .51 going up.
+// The row label's value: x rounded to 1/(10 rows), fractions from .51 going up (x itself
+// where that would overflow).
 double rowLabelValue(double x, int rows);
 
 struct PlotGrid {

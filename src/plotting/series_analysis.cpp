@@ -64,6 +64,21 @@ SeriesAnalysis analyseSeries(const std::vector<double>& values, double alpha)
     return a;
 }
 
+std::optional<VerticalScale> verticalScale(double min, double max)
+{
+    if (!std::isfinite(min) || !std::isfinite(max) || min > max)
+        return std::nullopt;
+    if (min == max) {
+        const double half = std::max(std::fabs(max), 1.0) / 2;
+        min -= half;
+        max += half;
+    }
+    const VerticalScale s{max, min - max};
+    if (!std::isfinite(s.height) || s.height == 0)
+        return std::nullopt;
+    return s;
+}
+
 std::string randomSeriesText(double count, const std::function<float()>& draw, char decimalSep)
 {
     std::string out;

@@ -32,6 +32,16 @@ struct SeriesAnalysis {
 // Needs at least one value.
 SeriesAnalysis analyseSeries(const std::vector<double>& values, double alpha);
 
+// The vertical scale of the drawing, values growing upwards: the top and the (negative)
+// height, the largest value at the top edge and the smallest at the bottom. A constant series
+// has no height of its own: it lies across the middle, half its size (at least half a unit)
+// above and below. Empty when the values are not finite or the span overflows.
+struct VerticalScale {
+    double top = 0;
+    double height = 0;
+};
+std::optional<VerticalScale> verticalScale(double min, double max);
+
 inline constexpr int kMaxRandomItems = 32767;
 
 // `count` values 10·u (u from `draw`, single precision) in the general number format with

@@ -75,6 +75,8 @@ SeriesSum::SeriesSum(std::string term, double firstIndex, double lastIndex, char
     const mathlib::EvalResult r = evaluaten(m_term, m_last, m_sep);
     m_failed = !(r.ok && std::isfinite(r.value));
     m_b = m_failed ? 0 : r.value;
+    m_atLast = m_b;
+    m_atLastFailed = m_failed;
     m_done = !(m_i <= m_last);
 }
 
@@ -84,8 +86,17 @@ bool SeriesSum::step()
         return false;
     const double prev = m_b;
     const mathlib::EvalResult r = evaluaten(m_term, m_i, m_sep);
-    m_failed = !(r.ok && std::isfinite(r.value));
-    m_b = m_failed ? 0 : r.value;  // a failing term counts as 0
+    if (!(r.ok && std::isfinite(r.value))) {
+        // A term with no value leaves the sum without one; the term shown is still the one at
+        // the last index.
+        m_undefined = true;
+        m_done = true;
+        m_b = m_atLast;
+        m_failed = m_atLastFailed;
+        return false;
+    }
+    m_failed = false;
+    m_b = r.value;
     if (m_i > 10 && std::fabs(m_b) > std::fabs(prev)) {
         m_b = 0;
         m_failed = false;
@@ -94,7 +105,7 @@ bool SeriesSum::step()
         return false;
     }
     m_sum += m_b;
-    m_added = m_added || !m_failed;
+    m_added = true;
     m_i += 1;
     // An index too large to move on ends the sum too.
     if (!(m_i <= m_last) || m_i + 1 == m_i)

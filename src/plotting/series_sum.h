@@ -27,9 +27,13 @@ public:
     bool step();
     bool done() const { return m_done; }
 
-    double sum() const { return m_sum; }
-    // True once a term that evaluated has been added (the sum box is then written).
-    bool added() const { return m_added; }
+    // The partial sum: none until a term has been added, and none for good once a term has no
+    // value (1/n at 0, sqrt(n-3) at 1): a sum over an infinite or missing term has none, so the
+    // terms after it are not added.
+    std::optional<double> sum() const
+    {
+        return m_added && !m_undefined ? std::optional<double>(m_sum) : std::nullopt;
+    }
     // The last term computed: the term at the last index, 0 after a divergence stop or when
     // it failed.
     double lastTerm() const { return m_b; }
@@ -44,9 +48,12 @@ private:
     double m_last;
     char m_sep;
     double m_b = 0;
+    double m_atLast = 0;  // the term at the last index, from the start
+    bool m_atLastFailed = false;
     double m_sum = 0;
     bool m_done = false;
     bool m_added = false;
+    bool m_undefined = false;
     bool m_failed = false;
     bool m_diverged = false;
 };

@@ -27,13 +27,26 @@ protected:
     fs::path m_dir;
 };
 
+// Born on the centre day, the cycles start at 0 there; before the birth there are none, so
+// the points before it have no values (not the cycles run backwards).
 TEST(Biorhythm, BornOnTheCentreDayStartsAtZero)
 {
     const double day = static_cast<double>(platform::dateSerial(2024, 6, 15));
     const auto chart = calculator::biorhythmChart(day, day);
     ASSERT_EQ(chart.values.size(), 300u);
-    for (double v : chart.values[calculator::kBioCentrePoint - 1])
+    ASSERT_EQ(chart.labels.size(), 300u);
+    ASSERT_TRUE(chart.values[calculator::kBioCentrePoint - 1].has_value());
+    for (double v : *chart.values[calculator::kBioCentrePoint - 1])
         EXPECT_NEAR(v, 0, 1e-12);
+    for (int point = 1; point < calculator::kBioCentrePoint; ++point)
+        EXPECT_FALSE(chart.values[static_cast<std::size_t>(point - 1)].has_value()) << point;
+    EXPECT_TRUE(chart.values.back().has_value());
+    EXPECT_EQ(chart.labels.front(), "31/05");  // the days are labelled all the same
+
+    // Born after the whole chart: no point has a value.
+    const auto unborn = calculator::biorhythmChart(day + 100, day);
+    for (const auto& v : unborn.values)
+        EXPECT_FALSE(v.has_value());
 }
 
 // Birth 1 January 2000 at 12:00, centre 15 June 2024 (8932 days later); expected values
@@ -57,7 +70,8 @@ TEST(Biorhythm, ChartValuesForAFixedBirthAndDay)
     ASSERT_EQ(chart.labels.size(), 300u);
     for (const PointCase& c : cases) {
         SCOPED_TRACE(c.point);
-        const auto& v = chart.values[static_cast<std::size_t>(c.point - 1)];
+        ASSERT_TRUE(chart.values[static_cast<std::size_t>(c.point - 1)].has_value());
+        const auto& v = *chart.values[static_cast<std::size_t>(c.point - 1)];
         EXPECT_NEAR(v[0], c.physical, 1e-9);
         EXPECT_NEAR(v[1], c.emotional, 1e-9);
         EXPECT_NEAR(v[2], c.intellectual, 1e-9);

@@ -119,6 +119,44 @@ TEST(Bitrate, RefusesBadDurationAndMedia)
     }
 }
 
+// Sound that fills the media exactly leaves a bitrate of 0 for the picture; sound that takes
+// more leaves none (no negative bitrate, video size or frame range), while the sound's own
+// size still shows.
+TEST(Bitrate, SoundBeyondTheMediaLeavesNoBitrate)
+{
+    BitrateInput in;
+    in.durationMin = 1;           // 60 s: 1500 frames
+    in.trackKbps = {8192, 0, 0};  // 60 Mo of sound
+    in.mediaCount = 1;
+    in.mediaSizeMo = 60;
+    auto r = calculator::computeBitrate(in);
+    ASSERT_TRUE(r.has_value());
+    EXPECT_DOUBLE_EQ(r->audioMo, 60);
+    ASSERT_TRUE(r->bitrateKbps.has_value());
+    EXPECT_EQ(*r->bitrateKbps, 0);
+    EXPECT_EQ(r->videoMo, 0.0);
+    ASSERT_TRUE(r->ranges.has_value());
+    EXPECT_EQ(calculator::rangeText((*r->ranges)[0]), "0 - 1500");
+
+    for (const double sizeMo : {59.99, 1.0}) {
+        SCOPED_TRACE(sizeMo);
+        in.mediaSizeMo = sizeMo;
+        r = calculator::computeBitrate(in);
+        ASSERT_TRUE(r.has_value());
+        EXPECT_DOUBLE_EQ(r->audioMo, 60);
+        EXPECT_EQ(r->frames.value_or(-1), 1500);
+        EXPECT_FALSE(r->bitrateKbps.has_value());
+        EXPECT_FALSE(r->videoMo.has_value());
+        EXPECT_FALSE(r->ranges.has_value());
+    }
+    in.durationMin = 90;
+    in.trackKbps = {448, 448, 448};  // three 448 Kbit/s tracks of a 90-minute film on one CD
+    in.mediaSizeMo = 700;
+    r = calculator::computeBitrate(in);
+    ASSERT_TRUE(r.has_value());
+    EXPECT_FALSE(r->bitrateKbps.has_value());
+}
+
 TEST(Bitrate, PictureHeight)
 {
     struct HeightCase {
@@ -133,6 +171,8 @@ TEST(Bitrate, PictureHeight)
         {"just above a multiple", 640, 1.33, 481, 480},
         {"past the half goes up", 201, 1, 201, 208},
         {"before the half goes down", 199, 1, 199, 192},
+        {"one line takes one block of 16", 1.9, 1.78, 1, 16},
+        {"seven lines too", 7, 1, 7, 16},
     };
     for (const HeightCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -142,6 +182,9 @@ TEST(Bitrate, PictureHeight)
         EXPECT_EQ(h->height16, c.h2);
     }
     EXPECT_FALSE(calculator::pictureHeight(720, 0).has_value());
+    // Less than one line high: no picture, not a height of 0.
+    EXPECT_FALSE(calculator::pictureHeight(1, 1.78).has_value());
+    EXPECT_FALSE(calculator::pictureHeight(0.5, 1).has_value());
 }
 
 TEST(Bitrate, SizeUnits)

@@ -135,7 +135,8 @@ TEST(ComplexKeys, WorkedExamples)
     struct Case {
         const char* what;
         std::optional<complexe> c;
-        double re, im, modulus, argRad;
+        double re, im, modulus;
+        std::optional<double> argRad;  // none for 0
     };
     const double h = std::sqrt(2.0) / 2;
     const Case cases[] = {
@@ -145,9 +146,10 @@ TEST(ComplexKeys, WorkedExamples)
         {"ln(-1)", complexWindowKey(12, minusOne, {}, 0), 0, std::numbers::pi, std::numbers::pi, std::numbers::pi / 2},
         {"Abs of 3+4i", complexWindowKey(38, mathlib::make_complexe(3, 4), {}, 0), 5, 0, 5, 0},
         {"1 + i on the page", complexPageKey(0, mathlib::make_complexe(1, 0), i), 1, 1, std::sqrt(2.0), std::numbers::pi / 4},
-        {"sqrt(0) is 0", complexPageKey(5, {}, {}), 0, 0, 0, 0},
+        {"sqrt(0) is 0, of no argument", complexPageKey(5, {}, {}), 0, 0, 0, std::nullopt},
         {"A^R with R = 0.5", complexWindowKey(9, mathlib::make_complexe(4, 0), {}, 0.5), 2, 0, 2, 0},
-        {"Plus on the page gives 0", complexPageKey(calculator::kComplexPagePlus, i, i), 0, 0, 0, 0},
+        {"Plus on the page gives 0", complexPageKey(calculator::kComplexPagePlus, i, i), 0, 0, 0, std::nullopt},
+        {"i - i is 0", complexPageKey(6, i, i), 0, 0, 0, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -155,8 +157,10 @@ TEST(ComplexKeys, WorkedExamples)
         EXPECT_NEAR(c.c->re, c.re, 1e-12);
         EXPECT_NEAR(c.c->im, c.im, 1e-12);
         const auto p = complexPolar(*c.c);
-        EXPECT_NEAR(p.module, c.modulus, 1e-12);
-        EXPECT_NEAR(p.angle, c.argRad, 1e-12);
+        EXPECT_NEAR(p.modulus, c.modulus, 1e-12);
+        ASSERT_EQ(p.argument.has_value(), c.argRad.has_value());
+        if (c.argRad)
+            EXPECT_NEAR(*p.argument, *c.argRad, 1e-12);
     }
 }
 

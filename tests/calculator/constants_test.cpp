@@ -321,6 +321,23 @@ TEST(Constants, EveryUnitPairAgreesWithGnuUnits)
     }
 }
 
+// A temperature has no meaning below absolute zero, on any scale; at absolute zero each scale
+// shows its own zero exactly (not -5,7E-14 K from 459,67 °F).
+TEST(Constants, TemperaturesStopAtAbsoluteZero)
+{
+    const double zero[3] = {-273.15, -459.67, 0};  // Celsius, Fahrenheit, Kelvin
+    for (int a = 0; a < 3; ++a)
+        for (int b = 0; b < 3; ++b) {
+            SCOPED_TRACE(std::to_string(a) + " -> " + std::to_string(b));
+            EXPECT_EQ(calculator::convert_temperature(zero[a], a, b), static_cast<float>(zero[b]));
+            EXPECT_FALSE(calculator::convert_temperature(zero[a] - 0.01, a, b).has_value());
+            EXPECT_FALSE(calculator::convert_temperature(-1000, a, b).has_value());
+            EXPECT_TRUE(calculator::convert_temperature(zero[a] + 0.01, a, b).has_value());
+        }
+    // Through the unit page's conversion too.
+    EXPECT_FALSE(calculator::convert_units(calculator::kTemperatureType, -300, 0, 2, "", "").has_value());
+}
+
 TEST(Constants, TemperaturesAgreeWithGnuUnits)
 {
     SKIP_IF_ABSENT(gnuunits::absent());

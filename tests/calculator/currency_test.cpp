@@ -1,5 +1,7 @@
 #include "calculator/currency.h"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -89,7 +91,13 @@ TEST(CurrencyConversion, RoundsToCentsHalvesToEven)
         ASSERT_TRUE(v);
         EXPECT_DOUBLE_EQ(*v, c.expected);
     }
-    EXPECT_FALSE(calculator::toEuros(5, 0));  // no rate: no result
+    // A rate that is not above 0 (a setting edited by hand) converts to nothing, neither 0
+    // nor a negative amount.
+    for (const double rate : {0.0, -6.55957, std::nan("")}) {
+        SCOPED_TRACE(rate);
+        EXPECT_FALSE(calculator::toEuros(5, rate));
+        EXPECT_FALSE(calculator::fromEuros(5, rate));
+    }
 }
 
 TEST(RateFeed, ReadsEveryCurrencyCubeInOrder)

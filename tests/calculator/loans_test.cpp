@@ -92,6 +92,12 @@ TEST(Loan, NothingOutsideTheDomainOrWhenTheFormulaFails)
     EXPECT_FALSE(calculator::loanCapital(888.49, -1.5, 12));
     EXPECT_FALSE(calculator::loanCount(10000, 0.01, 50));        // instalment below the interest
     EXPECT_FALSE(calculator::loanCount(10000, 0.01, 100.0));     // ... and equal to it
+    // Equal to it as typed, though 0,007 x 1000 rounds below 7 in binary: no count, not 5247.
+    for (const double capital : {250.0, 1000.0, 12345.0, 100000.0}) {
+        SCOPED_TRACE(capital);
+        EXPECT_FALSE(calculator::loanCount(capital, 0.7 / 100, capital * 7 / 1000));
+    }
+    EXPECT_DOUBLE_EQ(calculator::loanCount(1000, 0.7 / 100, 7.01).value_or(-1), 939);  // just above it
     EXPECT_FALSE(calculator::loanCount(-10000, 0.01, 888.49));
     EXPECT_FALSE(calculator::loanCount(10000, 0.01, -888.49));
     EXPECT_FALSE(calculator::loanCount(1, 0, 1000));             // repaid before one instalment

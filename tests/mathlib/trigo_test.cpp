@@ -70,6 +70,39 @@ TEST(Trigonometry, Failures)
     }
 }
 
+// Near 0 (and, for the inverse cotangent and cosecant, far from it) the hyperbolic functions
+// keep every digit instead of the rounding noise of their closed formulas' cancellations:
+// sinh(1E-10) is 1E-10, not 1,00000008274037E-10; csch(1E-17) is 1E17, not a failure. The
+// values come from the first terms of each series, far below a double's last digit.
+TEST(Trigonometry, HyperbolicFunctionsKeepTheirDigitsNearTheirEdges)
+{
+    const double t = 1e-10;
+    // Distances from 1 that the doubles near 1 hold exactly.
+    const double above = (1 + 2e-12) - 1, below = 1 - (1 - 2e-12);
+    const TrigCase cases[] = {
+        {"hsin(1E-10)", mathlib::hsin, t, t},
+        {"hsin(-1E-7)", mathlib::hsin, -1e-7, -1e-7 - 1e-21 / 6},
+        {"htan(1E-10)", mathlib::htan, t, t},
+        {"hcosec(1E-10)", mathlib::hcosec, t, 1 / t},
+        {"hcosec(1E-17)", mathlib::hcosec, 1e-17, 1e17},
+        {"hcotan(1E-10)", mathlib::hcotan, t, 1 / t},
+        {"harcsin(1E-10)", mathlib::harcsin, t, t},
+        {"harcsin(-1E7)", mathlib::harcsin, -1e7, -(std::log(2e7) + 1 / 4e14)},
+        {"harctan(1E-10)", mathlib::harctan, t, t},
+        {"harccosec(1E10)", mathlib::harccosec, 1e10, t},
+        {"harccotan(1E10)", mathlib::harccotan, 1e10, t},
+        {"harccotan(-1E10)", mathlib::harccotan, -1e10, -t},
+        {"harccos(1 + 2E-12)", mathlib::harccos, 1 + above, std::sqrt(2 * above) * (1 - above / 12)},
+        {"harcsec(1 - 2E-12)", mathlib::harcsec, 1 - below, std::sqrt(2 * below) * (1 + below * 5 / 12)},
+    };
+    for (const TrigCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto v = c.fn(c.x);
+        ASSERT_TRUE(v.has_value());
+        EXPECT_NEAR(*v, c.value, 1e-15 * std::fabs(c.value));
+    }
+}
+
 TEST(Trigonometry, VectorAngles)
 {
     struct Case {

@@ -68,6 +68,34 @@ TEST(CofactorMatrix, SmallAndDegenerateSizes)
     EXPECT_FALSE(plotting::inverseCell(singular, 0, 0, 0).has_value());  // no division by zero
 }
 
+// A matrix singular as typed, whose decimals binary cannot hold, has the determinant 0 and
+// no inverse, never a noise of 1E-17 and an inverse of 1E+17; a small determinant of entries
+// that are themselves small, or of a matrix only nearly singular, keeps its value.
+TEST(CofactorMatrix, DeterminantWithinItsRoundingIsZero)
+{
+    const struct {
+        const char* what;
+        SquareMatrix m;
+        double det;
+    } cases[] = {
+        {"0,1 0,2 / 0,3 0,6", fromRows({{0.1, 0.2}, {0.3, 0.6}}), 0},
+        {"rows 0,1 .. 0,9", fromRows({{0.1, 0.2, 0.3}, {0.4, 0.5, 0.6}, {0.7, 0.8, 0.9}}), 0},
+        {"third row the sum of the others", fromRows({{1.1, 2.3, 0.7}, {0.3, 1.9, 2.2}, {1.4, 4.2, 2.9}}), 0},
+        {"two equal decimal rows", fromRows({{0.3, 0.7, 1.9}, {0.3, 0.7, 1.9}, {5, 1, 2}}), 0},
+        {"tiny entries", fromRows({{1e-10, 0}, {0, 1e-10}}), 1e-20},
+        {"nearly singular", fromRows({{1, 2}, {3, 6.000001}}), 1e-6},
+    };
+    for (const auto& c : cases) {
+        const double det = plotting::determinant(c.m);
+        if (c.det == 0) {
+            EXPECT_EQ(det, 0) << c.what;
+            EXPECT_FALSE(plotting::inverseCell(c.m, 0, 0, det).has_value()) << c.what;
+        } else {
+            EXPECT_NEAR(det, c.det, 1e-9 * c.det) << c.what;
+        }
+    }
+}
+
 TEST(CofactorMatrix, ProgressTotals)
 {
     EXPECT_EQ(plotting::fact1(2), 0);

@@ -76,7 +76,7 @@ TEST(Distributions, BarsOfChosenDraws)
     }
 }
 
-TEST(Distributions, FailedLogarithmReusesTheVariate)
+TEST(Distributions, InfiniteVariateReusesTheOneBefore)
 {
     // The second pair's u2 = 0: its value repeats the first one.
     const Sample n = drawSample(Law::Normale, 2, 0, 1, queue({0.0f, 0.3f, 0.5f, 0.0f}));
@@ -86,6 +86,10 @@ TEST(Distributions, FailedLogarithmReusesTheVariate)
 
     const Sample e = drawSample(Law::Exponentielle, 2, 0, 1, queue({0.3f, 0.0f}));
     EXPECT_EQ(e.values[1], e.values[0]);
+    // The Cauchy variate at 0 is infinite: no -1.6E+16 of tan(-π/2), the variate before.
+    const Sample c = drawSample(Law::Cauchy, 2, 0, 1, queue({0.8f, 0.0f}));
+    EXPECT_EQ(c.values[1], c.values[0]);
+    EXPECT_EQ(c.counts[13], 2);
     // A first draw of 0 starts from the variate 0.
     const Sample first = drawSample(Law::Exponentielle, 1, 0, 1, queue({0.0f}));
     EXPECT_EQ(first.values[0], 0);

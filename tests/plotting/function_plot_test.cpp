@@ -41,6 +41,31 @@ TEST(FunctionPlot, AbscissaeAndLabels)
     }
 }
 
+// A range near the largest doubles: every row has a finite abscissa and label, in order from
+// one end to the other, and a curve's values there (the rounding to hundredths of a row would
+// overflow into infinite rows plotted at an infinite x).
+TEST(FunctionPlot, RangeNearTheLargestDoublesKeepsFiniteRows)
+{
+    for (const double end : {1e306, 1.7e308}) {
+        SCOPED_TRACE(end);
+        FormulaMemory m;
+        m.remember("x");
+        const PlotGrid g = plotFormulas(m, -end, end, kPlotRows, '.');
+        ASSERT_EQ(g.xs.size(), static_cast<std::size_t>(kPlotRows));
+        EXPECT_EQ(g.xs.front(), -end);
+        for (int j = 0; j < kPlotRows; ++j) {
+            SCOPED_TRACE(j);
+            const auto k = static_cast<std::size_t>(j);
+            ASSERT_TRUE(std::isfinite(g.xs[k]));
+            ASSERT_TRUE(std::isfinite(g.labels[k]));
+            if (j > 0)
+                EXPECT_GT(g.xs[k], g.xs[k - 1]);
+            ASSERT_TRUE(g.columns[0][k].has_value());
+            EXPECT_NEAR(*g.columns[0][k], g.xs[k], 1e-14 * std::fabs(g.xs[k]));
+        }
+    }
+}
+
 TEST(FunctionPlot, MemoryKeepsExactTextsOnceInOrderUpToOneHundred)
 {
     FormulaMemory m;

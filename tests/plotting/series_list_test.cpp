@@ -96,6 +96,32 @@ TEST(SeriesAnalysis, SingleValueHasNoLine)
     EXPECT_EQ(a.mean, 7);
 }
 
+// The drawing's vertical scale: the values from top to bottom edge; a constant series, whose
+// span is 0, across the middle; no scale for values or a span beyond the doubles.
+TEST(SeriesAnalysis, VerticalScale)
+{
+    const struct {
+        double min, max;
+        std::optional<double> top, height;
+    } cases[] = {
+        {1, 5, 5, -4},
+        {-3, -3, -1.5, -3},   // half its size above and below
+        {0, 0, 0.5, -1},      // at least half a unit
+        {0.2, 0.2, 0.7, -1},
+        {-1e308, 1e308, std::nullopt, std::nullopt},
+        {1, INFINITY, std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.min << " .. " << c.max);
+        const auto s = plotting::verticalScale(c.min, c.max);
+        ASSERT_EQ(s.has_value(), c.top.has_value());
+        if (!s)
+            continue;
+        EXPECT_DOUBLE_EQ(s->top, *c.top);
+        EXPECT_DOUBLE_EQ(s->height, *c.height);
+    }
+}
+
 TEST(SeriesAnalysis, SmoothingAtAlphaZeroAndOne)
 {
     // Alpha 0: the spread stays 0, so the weight stays 0 and nothing moves.

@@ -66,7 +66,6 @@ TEST(SeriesSum, SumsAndStops)
         bool diverged;
     };
     const Case cases[] = {
-        {"1/n from 0: the failing term counts 0", "1/n", 0, 1, 1, 1, false},
         {"2^n grows: stop at i = 11", "2^n", 0, 20, 2047, 0, true},
         // The terms 2, 1, 0, -1/6, ... shrink after index 10: no stop; their sum is e + 1/20!.
         {"(2-n)/n! is added to the end", "(2-n)/n!", 0, 20, std::numbers::e, -18 / 2432902008176640000.0, false},
@@ -77,10 +76,44 @@ TEST(SeriesSum, SumsAndStops)
         const SeriesSum s = sumAll(c.term, c.first, c.last);
         EXPECT_TRUE(s.done());
         EXPECT_EQ(s.diverged(), c.diverged);
-        EXPECT_NEAR(s.sum(), c.sum, 1e-12);
+        ASSERT_TRUE(s.sum().has_value());
+        EXPECT_NEAR(*s.sum(), c.sum, 1e-12);
         EXPECT_NEAR(s.lastTerm(), c.lastTerm, 1e-12 * std::max(1.0, std::fabs(c.lastTerm)));
     }
     EXPECT_NEAR(sumAll("(2-n)/n!", 0, 20).lastTerm(), -18 / 2432902008176640000.0, 1e-30);
+}
+
+// A term with no value (infinite, or outside its function's domain) leaves the sum without
+// one: no part summed before it, and the terms after it are not added. The term shown is the
+// one at the last index, when it has a value.
+TEST(SeriesSum, ATermWithNoValueLeavesNoSum)
+{
+    const struct {
+        const char* what;
+        const char* term;
+        double first, last;
+        bool lastTermFailed;
+        double lastTerm;
+    } cases[] = {
+        {"1/n from 0", "1/n", 0, 1, false, 1},
+        {"1/(n-3) from 0 to 10", "1/(n-3)", 0, 10, false, 1.0 / 7},
+        {"sqrt(n-3) from 0 to 5", "sqrt(n-3)", 0, 5, false, std::sqrt(2.0)},
+        {"log(n) from 0", "log(n)", 0, 4, false, std::log(4.0)},
+        {"1/(n-5) up to its pole", "1/(n-5)", 0, 5, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SeriesSum s = sumAll(c.term, c.first, c.last);
+        EXPECT_TRUE(s.done());
+        EXPECT_FALSE(s.sum().has_value());
+        EXPECT_FALSE(s.diverged());
+        EXPECT_EQ(s.lastTermFailed(), c.lastTermFailed);
+        EXPECT_NEAR(s.lastTerm(), c.lastTerm, 1e-12);
+    }
+    // The same terms from an index where they all have values sum as usual.
+    const auto fromOne = sumAll("1/n", 1, 4).sum();
+    ASSERT_TRUE(fromOne.has_value());
+    EXPECT_NEAR(*fromOne, 25.0 / 12, 1e-12);
 }
 
 TEST(SeriesSum, LastIndexBelowFirstAddsNothing)
@@ -88,14 +121,15 @@ TEST(SeriesSum, LastIndexBelowFirstAddsNothing)
     SeriesSum s("1/n", 5, 2);
     EXPECT_TRUE(s.done());
     EXPECT_FALSE(s.step());
-    EXPECT_FALSE(s.added());
+    EXPECT_FALSE(s.sum().has_value());
     EXPECT_DOUBLE_EQ(s.lastTerm(), 0.5);
 }
 
 TEST(SeriesSum, ExponentialSeriesGivesE)
 {
     const SeriesSum s = sumAll("1/n!", 0, 20);
-    EXPECT_NEAR(s.sum(), std::numbers::e, 1e-12);
+    ASSERT_TRUE(s.sum().has_value());
+    EXPECT_NEAR(*s.sum(), std::numbers::e, 1e-12);
 }
 
 TEST(SeriesSum, HarmonicNumberMatchesMpmath)
@@ -108,8 +142,9 @@ TEST(SeriesSum, HarmonicNumberMatchesMpmath)
     ASSERT_EQ(lines->size(), 1u);
     const SeriesSum s = sumAll("1/n", 1, 100);
     EXPECT_FALSE(s.diverged());
-    EXPECT_NEAR(s.sum(), std::stod(lines->front()), 1e-12);
-    EXPECT_NEAR(s.sum(), 5.187, 1e-3);
+    ASSERT_TRUE(s.sum().has_value());
+    EXPECT_NEAR(*s.sum(), std::stod(lines->front()), 1e-12);
+    EXPECT_NEAR(*s.sum(), 5.187, 1e-3);
 }
 
 }  // namespace

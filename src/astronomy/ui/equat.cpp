@@ -12,6 +12,7 @@
 #include "astronomy/ui/sky_pictures.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/qt_helpers.h"
+#include "platform/ui/write_input.h"
 #include "shell/ui/app_state.h"
 #include "shell/ui/window_registry.h"
 
@@ -155,11 +156,11 @@ void equat::tick()
     const auto date = source->typedDate();
     const auto time = source->typedTime();
     if (date && time) {
+        // An instant past the dates the ephemeris reads is not written: it stays at the last.
         const QDateTime t = QDateTime(*date, *time, Qt::UTC).addMSecs(static_cast<qint64>(m_hoursPerTick * 3600000.0));
-        if (t.isValid() && t.date().year() >= 1 && t.date().year() <= 9999) {
-            source->dj->setText(plan::dateText(t.date()));
-            source->hj->setText(t.time().toString(QStringLiteral("hh:mm:ss")));
-        }
+        if (t.isValid())
+            platform::writeInputs({{source->dj, plan::dateText(t.date())},
+                                   {source->hj, t.time().toString(QStringLiteral("hh:mm:ss"))}});
     }
     source->compute_ephemeris();
     redraw(0);

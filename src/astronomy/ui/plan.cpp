@@ -22,6 +22,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
+#include "platform/ui/write_input.h"
 #include "shell/ui/window_registry.h"
 
 namespace astronomy {
@@ -306,10 +307,9 @@ void plan::onUnload() { Timer1->stop(); }
 void plan::resetToNow()
 {
     const QDateTime now = m_now();
-    inca->setText(QStringLiteral("1"));
-    dj->setText(dateText(now.date()));
+    platform::writeInput(inca, QStringLiteral("1"));
+    platform::writeInputs({{dj, dateText(now.date())}, {hj, now.time().toString(QStringLiteral("hh:mm:ss"))}});
     dateLostFocus();
-    hj->setText(now.time().toString(QStringLiteral("hh:mm:ss")));
     timeLostFocus();
     compute_ephemeris();
 }
@@ -317,9 +317,8 @@ void plan::resetToNow()
 void plan::dateLostFocus()
 {
     const auto d = typedDate();
-    if (!d)
+    if (!d || !platform::writeInput(dj, dateText(*d)))
         return;
-    dj->setText(dateText(*d));
     zjo->setText(d->toString(QStringLiteral("dd")));
     zmo->setText(d->toString(QStringLiteral("MM")));
     zan->setText(d->toString(QStringLiteral("yyyy")));
@@ -328,9 +327,8 @@ void plan::dateLostFocus()
 void plan::timeLostFocus()
 {
     const auto t = typedTime();
-    if (!t)
+    if (!t || !platform::writeInput(hj, t->toString(QStringLiteral("hh:mm:ss"))))
         return;
-    hj->setText(t->toString(QStringLiteral("hh:mm:ss")));
     zh->setText(t->toString(QStringLiteral("hh")));
     zm->setText(t->toString(QStringLiteral("mm")));
     zs->setText(t->toString(QStringLiteral("ss")));
@@ -347,29 +345,35 @@ bool plan::eventFilter(QObject* watched, QEvent* event)
     return shell::ToolWindow::eventFilter(watched, event);
 }
 
-void plan::step(double days)
+bool plan::step(double days)
 {
     const auto d = typedDate();
     const auto t = typedTime();
     if (d && t && std::isfinite(days)) {
-        const QDateTime moved = utc(*d, *t).addMSecs(std::llround(days * 86400000.0));
-        dj->setText(dateText(moved.date()));
+        // An instant moved past the dates the box reads (after 9999, before year 1) is not
+        // written: the instant and its ephemeris stay where they were.
+        const double ms = days * 86400000.0;
+        if (!(std::fabs(ms) < 9.2e18))
+            return false;
+        const QDateTime moved = utc(*d, *t).addMSecs(std::llround(ms));
+        if (!moved.isValid()
+            || !platform::writeInputs({{dj, dateText(moved.date())},
+                                       {hj, moved.time().toString(QStringLiteral("hh:mm:ss"))}}))
+            return false;
         dateLostFocus();
-        hj->setText(moved.time().toString(QStringLiteral("hh:mm:ss")));
         timeLostFocus();
     }
     compute_ephemeris();
+    return true;
 }
 
-// A refused step stops the animation: the instant stays where it is.
+// A refused step, or one that would leave the dates the box reads, stops the animation: the
+// instant stays where it is.
 void plan::tick()
 {
     const auto hours = platform::readInput(inca);
-    if (!hours) {
+    if (!hours || !step(*hours / 24))
         Timer1->stop();
-        return;
-    }
-    step(*hours / 24);
 }
 
 void plan::compute_ephemeris()

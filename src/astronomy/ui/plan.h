@@ -88,8 +88,9 @@ private:
     void resetToNow();
     void dateLostFocus();
     void timeLostFocus();
-    // Moves the instant of dj and hj by `days`, tidies both boxes and recomputes.
-    void step(double days);
+    // Moves the instant of dj and hj by `days`, tidies both boxes and recomputes; false, and
+    // nothing changed, when the instant moved would leave the dates the boxes read.
+    bool step(double days);
     void tick();
     void plotStrip(int body, const std::string& head);
 

@@ -20,6 +20,7 @@
 #include "shell/ui/app_state.h"
 #include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
+#include "platform/ui/write_input.h"
 
 namespace calculator {
 
@@ -164,7 +165,7 @@ void bio::loadPersons()
         }
     }
     ex[0]->setCurrentIndex(-1);
-    va->setText(fromView(formatDate(todaySerial())));
+    platform::writeInput(va, fromView(formatDate(todaySerial())));
 }
 
 bool bio::savePersons() const
@@ -213,9 +214,14 @@ void bio::draw()
     ch1->setShowLegend(true);
     ch1->setRowCount(kBioPoints);
     for (int i = 1; i <= kBioPoints; ++i) {
+        // Before the birth there are no cycles: no point is drawn there.
         const auto& v = chart.values[static_cast<std::size_t>(i - 1)];
-        for (int k = 0; k < 4; ++k)
-            ch1->setCell(i, k + 1, v[static_cast<std::size_t>(k)]);
+        for (int k = 0; k < 4; ++k) {
+            if (v)
+                ch1->setCell(i, k + 1, (*v)[static_cast<std::size_t>(k)]);
+            else
+                ch1->clearCell(i, k + 1);
+        }
         ch1->setRowLabel(i, fromView(chart.labels[static_cast<std::size_t>(i - 1)]));
     }
     const char* const names[] = {"Physique", "Émotion", "Intellect", "Moyenne"};
@@ -226,17 +232,21 @@ void bio::draw()
 
 void bio::centreChanged(int days)
 {
-    va->setText(fromView(formatDate(todaySerial() + days)));
-    draw();
+    // A centre moved past the dates the box takes (after 31/12/9999) is not written and
+    // draws nothing new: the box and the curves stay those of the date before.
+    if (platform::writeInput(va, fromView(formatDate(todaySerial() + days))))
+        draw();
 }
 
 void bio::pick(int index)
 {
     if (index < 0 || index >= ex[0]->count())
         return;
-    x1->setText(ex[0]->itemText(index));
-    x2->setText(ex[1]->itemText(index));
-    x3->setText(ex[2]->itemText(index));
+    // A person whose stored date or time the boxes refuse (a file edited by hand) is not
+    // written in, nor drawn.
+    if (!platform::writeInputs(
+            {{x1, ex[0]->itemText(index)}, {x2, ex[1]->itemText(index)}, {x3, ex[2]->itemText(index)}}))
+        return;
     for (QComboBox* list : ex)
         list->setCurrentIndex(index);
     draw();
@@ -269,10 +279,10 @@ bool bio::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::FocusOut) {
         if (watched == x2) {
             if (const auto d = parseDateSerial(x2->text().toStdString()))
-                x2->setText(fromView(formatDate(*d)));
+                platform::writeInput(x2, fromView(formatDate(*d)));
         } else if (watched == x3) {
             if (const auto t = parseTime(x3->text().toStdString()))
-                x3->setText(fromView(formatTime(*t)));
+                platform::writeInput(x3, fromView(formatTime(*t)));
         }
     }
     return shell::ToolWindow::eventFilter(watched, event);

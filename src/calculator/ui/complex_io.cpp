@@ -26,7 +26,7 @@ void showComplex(const std::optional<mathlib::complexe>& c, QLineEdit* re, QLine
     }
     re->setText(platform::fmt(c->re, true));
     im->setText(platform::fmt(c->im, true));
-    modulus->setText(platform::fmt(complexPolar(*c).module, true));
+    modulus->setText(platform::fmt(complexPolar(*c).modulus, true));
 }
 
 }  // namespace calculator

@@ -20,6 +20,7 @@
 #include "platform/numtext.h"
 #include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
+#include "platform/ui/write_input.h"
 
 namespace calculator {
 
@@ -326,7 +327,7 @@ divx::divx(QWidget* parent)
     dvx_cd[0]->setCurrentIndex(0);
     dvx_cd[1]->setCurrentIndex(0);
     dvx_fps->setCurrentIndex(0);
-    dvx_dt->setText(QStringLiteral("90"));
+    platform::writeInput(dvx_dt, QStringLiteral("90"));
     dvx_as->setCurrentIndex(3);
     dvx_w->setCurrentIndex(0);
 }
@@ -371,11 +372,10 @@ void divx::compute(bool writeParts)
         return;
     }
     // The hours, minutes and seconds being typed are not rewritten.
-    if (writeParts) {
-        put(dvx_dh, QString::number(r->parts.hours));
-        put(dvx_dm, QString::number(r->parts.minutes));
-        put(dvx_ds, QString::number(r->parts.seconds));
-    }
+    if (writeParts)
+        platform::writeInputs({{dvx_dh, QString::number(r->parts.hours)},
+                               {dvx_dm, QString::number(r->parts.minutes)},
+                               {dvx_ds, QString::number(r->parts.seconds)}});
     platform::clearAnswers({dvx_r[0], dvx_r[1], dvx_r[2], dvx_r[3], dvx_r[4], dvx_sf});
     if (r->frames)
         put(dvx_r[3], QString::number(*r->frames));
@@ -390,7 +390,10 @@ void divx::compute(bool writeParts)
     putNumber(dvx_r[1], roundSize(*r->videoMo));
     putNumber(dvx_r[2], roundSize(r->audioMo + *r->videoMo));
     put(dvx_r[4], QString::number(*r->bitrateKbps));
-    dvx_hs->setValue(*r->bitrateKbps);
+    if (!platform::writeInput(dvx_hs, *r->bitrateKbps)) {
+        platform::clearAnswers({dvx_r[5], dvx_r[6]});
+        return;
+    }
     scrollStep();
     if (r->ranges)
         for (const FrameRange& fr : *r->ranges)
@@ -402,13 +405,12 @@ void divx::durationPartsChanged()
     const auto parts = platform::readInputs<3>({dvx_dh, dvx_dm, dvx_ds});
     const double total = parts ? durationFromParts((*parts)[0], (*parts)[1], (*parts)[2]) : NAN;
     const Writing writing(m_writing);
-    if (!std::isfinite(total) || !platform::declarationOf(dvx_dt)->accepts(platform::fmt(total))) {
+    if (!std::isfinite(total) || !platform::writeInput(dvx_dt, platform::fmt(total))) {
         // No duration: the parts stay as typed, and nothing they fed is left.
         dvx_dt->clear();
         clearDurationAnswers();
         return;
     }
-    put(dvx_dt, platform::fmt(total));
     compute(false);
 }
 
@@ -451,9 +453,8 @@ void divx::unitStep(int unit)
     for (int i = 0; i < 4; ++i)
         if (i != unit) {
             QLineEdit* box = dvx_tc[static_cast<std::size_t>(i)];
-            if (std::isfinite(sizes[static_cast<std::size_t>(i)]))
-                put(box, platform::fmt(sizes[static_cast<std::size_t>(i)]));
-            else
+            if (!std::isfinite(sizes[static_cast<std::size_t>(i)])
+                || !platform::writeInput(box, platform::fmt(sizes[static_cast<std::size_t>(i)])))
                 box->clear();
         }
 }

@@ -12,6 +12,7 @@
 #include "calculator/ui/page_controls.h"
 #include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
+#include "platform/ui/write_input.h"
 
 namespace calculator {
 
@@ -97,24 +98,25 @@ void fcomplex::fcpl_Click(int index)
 {
     switch (index) {
     case kComplexToA:
-        a1->setText(rac->text());
-        b1->setText(rbc->text());
+    case kComplexToB: {
+        // C is copied only when there is one: an empty result is no 0 + 0i.
+        if (rac->text().trimmed().isEmpty() || rbc->text().trimmed().isEmpty())
+            return;
+        QLineEdit* re = index == kComplexToA ? a1 : a2;
+        QLineEdit* im = index == kComplexToA ? b1 : b2;
+        platform::writeInputs({{re, rac->text()}, {im, rbc->text()}});
         return;
-    case kComplexToB:
-        a2->setText(rac->text());
-        b2->setText(rbc->text());
-        return;
+    }
     case kComplexSwap: {
-        // A part that is not a number changes place as typed.
-        const auto swapped = [](const QLineEdit* from) {
-            const auto v = platform::readInput(from);
-            return v ? platform::fmt(*v) : from->text();
-        };
-        const QString a[2] = {swapped(a1), swapped(b1)}, b[2] = {swapped(a2), swapped(b2)};
-        a1->setText(b[0]);
-        b1->setText(b[1]);
-        a2->setText(a[0]);
-        b2->setText(a[1]);
+        // A and B change places as numbers; a part that is not one swaps nothing, so no box
+        // is given a text it refuses.
+        const auto parts = platform::readInputs<4>({a1, b1, a2, b2});
+        if (!parts)
+            return;
+        platform::writeInputs({{a1, platform::fmt((*parts)[2])},
+                               {b1, platform::fmt((*parts)[3])},
+                               {a2, platform::fmt((*parts)[0])},
+                               {b2, platform::fmt((*parts)[1])}});
         return;
     }
     case kComplexOff:
@@ -135,10 +137,15 @@ void fcomplex::fcpl_Click(int index)
             e->clear();
         return;
     }
-    const double arg = complexPolar(*c).angle;
-    rbpd->setText(platform::fmt(arg / (std::numbers::pi / 180), true));
-    rbpr->setText(platform::fmt(arg, true));
-    rbpg->setText(platform::fmt(arg / (std::numbers::pi / 200), true));
+    // 0 has no argument.
+    const auto arg = complexPolar(*c).argument;
+    if (!arg) {
+        platform::clearAnswers({rbpr, rbpd, rbpg});
+        return;
+    }
+    rbpd->setText(platform::fmt(*arg / (std::numbers::pi / 180), true));
+    rbpr->setText(platform::fmt(*arg, true));
+    rbpg->setText(platform::fmt(*arg / (std::numbers::pi / 200), true));
 }
 
 }  // namespace calculator

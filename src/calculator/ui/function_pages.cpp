@@ -19,6 +19,7 @@
 #include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
 #include "platform/ui/services.h"
+#include "platform/ui/write_input.h"
 #include "shell/ui/app_state.h"
 #include "shell/ui/calculator.h"
 #include "shell/ui/window_registry.h"
@@ -69,8 +70,8 @@ void toReadout(KeypadPanel& k, std::optional<double> v)
         failKey(k);
         return;
     }
-    k.readout->setText(keypadText(k, *v));
-    k.valid_entry();
+    if (platform::writeInput(k.readout, keypadText(k, *v)))
+        k.valid_entry();
 }
 
 // A key that applies `f` to the readout: no result when the readout is not a number.
@@ -343,12 +344,13 @@ void FunctionPages::buildCombinatorics()
     connect(Command63, &QPushButton::clicked, this, &FunctionPages::numberFactsKey);
     // N follows n as a number: a text n refuses leaves no N.
     connect(n1, &QLineEdit::textChanged, this, [this](const QString& t) {
-        scc[0]->setText(platform::declarationOf(n1)->accepts(t) ? t : QString());
+        if (!platform::declarationOf(n1)->accepts(t) || !platform::writeInput(scc[0], t))
+            scc[0]->clear();
     });
     connect(r1, &ClickableEdit::doubleClicked, this, [this] {
         if (KeypadPanel* k = keypad_panel()) {
-            k->readout->setText(r1->text());
-            k->valid_entry();
+            if (platform::writeInput(k->readout, r1->text()))
+                k->valid_entry();
         }
     });
 }
@@ -377,8 +379,8 @@ void FunctionPages::gammaKey()
         failKey(*k);
         return;
     }
-    k->readout->setText(keypadText(*k, g.value));
-    k->valid_entry();
+    if (platform::writeInput(k->readout, keypadText(*k, g.value)))
+        k->valid_entry();
 }
 
 void FunctionPages::bernoulliKey()

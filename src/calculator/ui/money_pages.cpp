@@ -24,6 +24,7 @@
 #include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
 #include "platform/ui/services.h"
+#include "platform/ui/write_input.h"
 #include "shell/ui/app_state.h"
 #include "shell/ui/calculator.h"
 #include "shell/ui/start_loader.h"
@@ -165,12 +166,10 @@ void CurrencyPage::load()
     // The page opens on the default currency and an amount to convert, unless the boxes
     // hold what was there before.
     list_drop_down();
-    if (curr1->currentText().trimmed().isEmpty()) {
-        curr1->setEditText(default_currency_code);
+    if (curr1->currentText().trimmed().isEmpty() && platform::writeInput(curr1, default_currency_code))
         currency_chosen();
-    }
     if (curr5->text().trimmed().isEmpty() && curr7->text().trimmed().isEmpty()) {
-        curr5->setText(QStringLiteral("100"));
+        platform::writeInput(curr5, QStringLiteral("100"));
         from_euros();
     }
 }
@@ -197,7 +196,7 @@ void CurrencyPage::list_drop_down()
 void CurrencyPage::currency_chosen()
 {
     const auto code = platform::readTextInput(curr1);
-    platform::showNumber(curr2, code ? currency_rates.rate(utf8(code->trimmed())) : std::nullopt);
+    platform::showInputAnswer(curr2, code ? currency_rates.rate(utf8(code->trimmed())) : std::nullopt);
 }
 
 void CurrencyPage::def_click()
@@ -225,13 +224,13 @@ void CurrencyPage::def_click()
 void CurrencyPage::from_euros()
 {
     const auto euros = platform::readInput(curr5);
-    platform::showNumber(curr7, euros ? fromEuros(*euros, default_currency_rate) : std::nullopt);
+    platform::showInputAnswer(curr7, euros ? fromEuros(*euros, default_currency_rate) : std::nullopt);
 }
 
 void CurrencyPage::to_euros()
 {
     const auto units = platform::readInput(curr7);
-    platform::showNumber(curr5, units ? toEuros(*units, default_currency_rate) : std::nullopt);
+    platform::showInputAnswer(curr5, units ? toEuros(*units, default_currency_rate) : std::nullopt);
 }
 
 void CurrencyPage::update_click()
@@ -371,7 +370,7 @@ FinancePage::FinancePage(QWidget* page) : QObject(page)
     // The page opens on a worked loan and rate, which the stored boxes replace.
     const double opening[7] = {12, 1, 888.49, 10000, 12, 12.682503, 12};
     for (int k = 0; k < 7; ++k)
-        tfin[static_cast<std::size_t>(k)]->setText(platform::fmt(opening[k]));
+        platform::writeInput(tfin[static_cast<std::size_t>(k)], platform::fmt(opening[k]));
 
     for (int k = 0; k < 4; ++k)
         connect(fin[static_cast<std::size_t>(k)], &QPushButton::clicked, this, [this, k] { calc_loan(k); });
@@ -408,21 +407,21 @@ void FinancePage::calc_loan(int k)
     case 2: result = loanInstalment(c, ratePercent / 100, n); break;
     case 3: result = loanCapital(m, ratePercent / 100, n); break;
     }
-    platform::showNumber(answer, result);
+    platform::showInputAnswer(answer, result);
 }
 
 void FinancePage::calc_effective()
 {
     const auto jp = platform::readInputs<2>({tfin[6], tfin[4]});
     const auto e = jp ? effectiveRate((*jp)[0] / 100, (*jp)[1]) : std::nullopt;
-    platform::showNumber(tfin[5], e ? std::optional(100 * *e) : std::nullopt);
+    platform::showInputAnswer(tfin[5], e ? std::optional(100 * *e) : std::nullopt);
 }
 
 void FinancePage::calc_nominal()
 {
     const auto ep = platform::readInputs<2>({tfin[5], tfin[4]});
     const auto j = ep ? nominalRate((*ep)[0] / 100, (*ep)[1]) : std::nullopt;
-    platform::showNumber(tfin[6], j ? std::optional(100 * *j) : std::nullopt);
+    platform::showInputAnswer(tfin[6], j ? std::optional(100 * *j) : std::nullopt);
 }
 
 // --- Postcodes ----------------------------------------------------------------------------
@@ -495,7 +494,7 @@ void PostcodePage::search()
         if (!typed)
             return;
         code = typed->trimmed();
-        cp->setText(code);
+        platform::writeInput(cp, code);
         cpv1->clear();
     } else {
         cp->clear();
@@ -503,7 +502,7 @@ void PostcodePage::search()
         if (!typed)
             return;
         town = typed->trimmed();
-        cpv1->setText(town);
+        platform::writeInput(cpv1, town);
     }
 
     BusyPointer wait;
@@ -554,7 +553,7 @@ void PostcodePage::showRow(int row)
         l->blockSignals(false);
     }
     cpv[0]->scrollToItem(cpv[0]->item(row));
-    cp->setText(cpv[1]->item(row)->text());
+    platform::writeInput(cp, cpv[1]->item(row)->text());
     cpd->setText(cpv[2]->item(row)->text());
     cpr->setText(cpv[3]->item(row)->text());
 }

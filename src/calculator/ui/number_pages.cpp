@@ -23,6 +23,7 @@
 #include "platform/numtext.h"
 #include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
+#include "platform/ui/write_input.h"
 #include "shell/ui/app_state.h"
 #include "shell/ui/calculator.h"
 #include "shell/ui/window_registry.h"
@@ -224,7 +225,13 @@ void NumberPages::fcpl_Click(int index)
     }
     static const double kUnit[3] = {1, std::numbers::pi / 180, std::numbers::pi / 200};
     const int unit = keypad().angle_unit;
-    rbp->setText(platform::fmt(complexPolar(*c).angle / kUnit[unit >= 0 && unit < 3 ? unit : 0], true));
+    // 0 has no argument.
+    const auto arg = complexPolar(*c).argument;
+    if (!arg) {
+        rbp->clear();
+        return;
+    }
+    rbp->setText(platform::fmt(*arg / kUnit[unit >= 0 && unit < 3 ? unit : 0], true));
 }
 
 // ---- equations ----
@@ -385,11 +392,9 @@ void NumberPages::Command33_Click()
     da2->setText(platform::fmt(p->a));
     db2->setText(platform::fmt(p->b));
     dc2->setText(platform::fmt(p->c));
-    // Its zeros on the equation page.
-    ea->setText(QStringLiteral("0"));
-    eb->setText(da2->text());
-    ec->setText(db2->text());
-    ed->setText(dc2->text());
+    // Its zeros on the equation page, when the page's boxes take its coefficients.
+    if (!platform::writeInputs({{ea, QStringLiteral("0")}, {eb, da2->text()}, {ec, db2->text()}, {ed, dc2->text()}}))
+        return;
     Command24_Click();
     m_parabolaSolved = true;
 }
@@ -412,9 +417,7 @@ void NumberPages::calc_cercle(int k)
         const bool same = after[i] == boxes[i] || (after[i] && boxes[i] && std::isnan(*after[i]) && std::isnan(*boxes[i]));
         if (same)
             continue;
-        if (after[i])
-            fc[i]->setText(platform::fmt(*after[i], true));
-        else
+        if (!after[i] || !platform::writeInput(fc[i], platform::fmt(*after[i], true)))
             fc[i]->clear();
     }
 }

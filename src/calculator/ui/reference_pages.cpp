@@ -16,6 +16,7 @@
 #include "calculator/ui/reference_tables.h"
 #include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
+#include "platform/ui/write_input.h"
 #include "shell/ui/calculator.h"
 #include "shell/ui/start_loader.h"
 
@@ -59,8 +60,10 @@ void sendToReadout(QString text)
     if (!k)
         return;
     text.replace(QLatin1Char('.'), keypadSeparator());
-    k->readout->setText(text);
-    k->valid_entry();
+    // A value that is no number ("-", "solide", an empty result) is not written: the readout
+    // keeps what it shows.
+    if (platform::writeInput(k->readout, text))
+        k->valid_entry();
 }
 
 // -----------------------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "platform/numtext.h"
 #include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
+#include "platform/ui/write_input.h"
 #include "plotting/ui/fg.h"
 #include "shell/ui/calculator.h"
 #include "shell/ui/window_registry.h"
@@ -62,7 +63,8 @@ TaylorPage::TaylorPage(shell::Calculator& calc) : QObject(&calc)
         platform::declareAnswerBoxes({a});
     platform::declareAnswerBoxes({rt});
 
-    connect(f1, &ClickableEdit::doubleClicked, this, [this] { f1->setText(QStringLiteral("exp(-(x^2))")); });
+    connect(f1, &ClickableEdit::doubleClicked, this,
+            [this] { platform::writeInput(f1, QStringLiteral("exp(-(x^2))")); });
     connect(Command55, &QPushButton::clicked, this, &TaylorPage::Command55_Click);
     connect(Command54, &QPushButton::clicked, this, &TaylorPage::Command54_Click);
 }
@@ -95,14 +97,24 @@ void TaylorPage::Command54_Click()
     const auto x0 = platform::readInput(tx);
     if (!formula || !x0)
         return;
+    // The range x0 - 1 .. x0 + 1 as the plotter's boxes hold it: none when the two ends read
+    // the same (a centre so large that 1 is lost in its digits).
+    const QString from = platform::fmt(*x0 - 1), to = platform::fmt(*x0 + 1);
+    const auto fromValue = platform::readNumber(from), toValue = platform::readNumber(to);
+    if (!fromValue || !toValue || !(*fromValue < *toValue))
+        return;
     auto* plotter = qobject_cast<plotting::fg*>(shell::show_window(QStringLiteral("fg")));
     if (!plotter)
         return;
-    plotter->x1->setPlainText(platform::fmt(*x0 - 1));
-    plotter->x2->setPlainText(platform::fmt(*x0 + 1));
-    plotter->f1->setPlainText(*formula);
+    // What the plotter's boxes refuse is not written, and not plotted: a polynomial not
+    // computed is no curve.
+    if (!platform::writeInputs({{plotter->x1, from}, {plotter->x2, to}}))
+        return;
+    if (!platform::writeInput(plotter->f1, *formula))
+        return;
     plotter->trace_fonctions();
-    plotter->f1->setPlainText(rt->text());
+    if (rt->text().trimmed().isEmpty() || !platform::writeInput(plotter->f1, rt->text()))
+        return;
     plotter->trace_fonctions();
 }
 
@@ -121,7 +133,7 @@ void register_taylor_page()
         if (!calc)
             return;
         if (auto* page = calc->findChild<TaylorPage*>(QStringLiteral("taylorPage"), Qt::FindDirectChildrenOnly))
-            page->f1->setText(formula);
+            platform::writeInput(page->f1, formula);
     });
 }
 

@@ -15,6 +15,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
+#include "platform/ui/write_input.h"
 #include "plotting/distributions.h"
 #include "plotting/ui/histo.h"
 #include "platform/uniform_source.h"
@@ -132,9 +133,7 @@ alea::~alea() = default;
 
 void alea::onActivated()
 {
-    a->setText(QStringLiteral("0"));
-    b->setText(QStringLiteral("1"));
-    nt->setText(QStringLiteral("100"));
+    platform::writeInputs({{a, QStringLiteral("0")}, {b, QStringLiteral("1")}, {nt, QStringLiteral("100")}});
     loi_Click(loi->currentIndex());
 }
 

@@ -12,6 +12,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
+#include "platform/ui/write_input.h"
 #include "plotting/ui/wav_dialog.h"
 #include "shell/ui/app_state.h"
 
@@ -177,7 +178,7 @@ void fft::Command4_Click()
     std::uniform_real_distribution<double> u(0.0, 1.0);
     const auto pick = [&](QScrollBar* bar) {
         const double v = bar->minimum() + u(m_random) * (bar->maximum() - bar->minimum());
-        bar->setValue(static_cast<int>(std::nearbyint(v)));  // each change rebuilds the series
+        platform::writeInput(bar, std::nearbyint(v));  // each change rebuilds the series
     };
     for (int i = 0; i <= 6; ++i)
         pick(ha[static_cast<std::size_t>(i)]);

@@ -16,6 +16,7 @@
 #include "platform/ui/chart.h"
 #include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
+#include "platform/ui/write_input.h"
 #include "plotting/ui/formula_keypad_panel.h"
 #include "shell/ui/window_registry.h"
 
@@ -192,8 +193,7 @@ fg::fg(QWidget* parent)
     // Load.
     keypad->reset();
     ch1->setColumnCount(0);
-    x1->setPlainText(QStringLiteral("-1000"));
-    x2->setPlainText(QStringLiteral("1000"));
+    platform::writeInputs({{x1, QStringLiteral("-1000")}, {x2, QStringLiteral("1000")}});
     for (const Example& e : kExamples) {
         ex[0]->addItem(QString::fromUtf8(e.formula));
         ex[1]->addItem(platform::fmt(e.x1));
@@ -312,8 +312,7 @@ void fg::fourt()
         }
     }
     setBoxText(f, QString::fromStdString(fourierFormula(c)));
-    setBoxText(x1, QStringLiteral("-10"));
-    setBoxText(x2, QStringLiteral("10"));
+    platform::writeInputs({{x1, QStringLiteral("-10")}, {x2, QStringLiteral("10")}});
 
     const auto ends = range();
     if (!ends) {
@@ -370,8 +369,7 @@ void fg::ex_Click(int index)
     if (index < 0 || index >= ex[1]->count())
         return;
     setBoxText(f, ex[0]->itemText(index));
-    setBoxText(x1, ex[1]->itemText(index));
-    setBoxText(x2, ex[2]->itemText(index));
+    platform::writeInputs({{x1, ex[1]->itemText(index)}, {x2, ex[2]->itemText(index)}});
     ch1->setColumnCount(0);
     trace_fonctions();
 }

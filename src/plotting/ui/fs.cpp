@@ -13,6 +13,7 @@
 #include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
 #include "platform/ui/step_runner.h"
+#include "platform/ui/write_input.h"
 #include "plotting/ui/formula_keypad_panel.h"
 
 namespace plotting {
@@ -112,11 +113,17 @@ fs::fs(QWidget* parent) : ToolWindow(QStringLiteral("fs"), QStringLiteral("Séri
         return seriesTermValid(t.toStdString(), platform::decimalSeparator());
     })->computedBy(Command1)->samples(QStringLiteral("1/n"), QStringLiteral("1/(2^n)"));
     platform::declareAnswerBoxes({f, s, ss});
-    // For tests, the indices are given their samples beside the first example's term.
-    for (QPlainTextEdit* index : {n0, n})
-        platform::declareInput(index, platform::InputRule::real(kIndices))
-            ->computedBy(Command1)
-            ->withOthers({{f1, QString::fromUtf8(kSeriesExamples[0])}});
+    // For tests, the indices are given samples beside the first example's term that sum it
+    // from 1 (at 0 it has no value, and neither has the sum).
+    const QString firstExample = QString::fromUtf8(kSeriesExamples[0]);
+    platform::declareInput(n0, platform::InputRule::real(kIndices))
+        ->computedBy(Command1)
+        ->samples(QStringLiteral("1"), QStringLiteral("2"))
+        ->withOthers({{f1, firstExample}, {n, QStringLiteral("4")}});
+    platform::declareInput(n, platform::InputRule::real(kIndices))
+        ->computedBy(Command1)
+        ->samples(QStringLiteral("4"), QStringLiteral("9"))
+        ->withOthers({{f1, firstExample}, {n0, QStringLiteral("1")}});
 
     connect(Command1, &QPushButton::clicked, this, &fs::calcule_serie);
     connect(Command3, &QPushButton::clicked, this, &fs::Command3_Click);
@@ -127,8 +134,7 @@ fs::fs(QWidget* parent) : ToolWindow(QStringLiteral("fs"), QStringLiteral("Séri
 
     // Load.
     keypad->reset();
-    n0->setPlainText(QStringLiteral("0"));
-    n->setPlainText(QStringLiteral("1"));
+    platform::writeInputs({{n0, QStringLiteral("0")}, {n, QStringLiteral("1")}});
     for (const char* e : kSeriesExamples)
         ex->addItem(QString::fromUtf8(e));
     ex->setCurrentIndex(-1);
@@ -161,8 +167,8 @@ void fs::calcule_serie()
     shown->start();
     runner->start([this, shown] {
         const bool more = m_sum->step();
-        if (m_sum->added() && (!more || shown->elapsed() >= kShowEveryMs)) {
-            setBoxText(ss, platform::fmt(m_sum->sum()));
+        if (const auto sum = m_sum->sum(); sum && (!more || shown->elapsed() >= kShowEveryMs)) {
+            setBoxText(ss, platform::fmt(*sum));
             shown->restart();
         }
         return more;
@@ -175,8 +181,9 @@ void fs::finish(bool completed)
     if (!m_sum)
         return;
     if (completed) {
-        if (m_sum->added())
-            setBoxText(ss, platform::fmt(m_sum->sum()));
+        // A term with no value on the way leaves no sum, not the part summed before it.
+        const auto sum = m_sum->sum();
+        setBoxText(ss, sum ? platform::fmt(*sum) : QString());
         setBoxText(s, m_sum->lastTermFailed() ? QString() : platform::fmt(m_sum->lastTerm()));
     }
     m_sum.reset();
@@ -186,10 +193,12 @@ void fs::Command3_Click()
 {
     if (runner->busy())
         return;
+    // An index that does not read sums nothing; one that would step out of the indices taken
+    // stays, and nothing is summed again.
     const auto v = platform::readInput(n);
-    if (v)
-        n->setPlainText(platform::fmt(*v + 1));
-    calcule_serie();  // an index that does not read sums nothing
+    if (v && !platform::writeInput(n, platform::fmt(*v + 1)))
+        return;
+    calcule_serie();
 }
 
 void fs::Command4_Click()
@@ -198,12 +207,8 @@ void fs::Command4_Click()
         return;
     const auto v = platform::readInput(n);
     const auto first = platform::readInput(n0);
-    if (v && first) {
-        if (*v - 1 < *first)
-            n->setPlainText(n0->toPlainText());
-        else
-            n->setPlainText(platform::fmt(*v - 1));
-    }
+    if (v && first && !platform::writeInput(n, *v - 1 < *first ? n0->toPlainText() : platform::fmt(*v - 1)))
+        return;
     calcule_serie();  // an index that does not read sums nothing
 }
 
@@ -212,7 +217,7 @@ void fs::ex_Click(int index)
     if (index < 0 || runner->busy())
         return;
     setBoxText(f, ex->itemText(index));
-    n->setPlainText(QStringLiteral("1"));
+    platform::writeInput(n, QStringLiteral("1"));
     calcule_serie();
 }
 

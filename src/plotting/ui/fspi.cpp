@@ -18,6 +18,7 @@
 #include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
 #include "platform/ui/step_runner.h"
+#include "platform/ui/write_input.h"
 #include "shell/ui/app_state.h"
 
 namespace plotting {
@@ -159,10 +160,10 @@ double fspi::storedTotal(const QString& key) { return shell::get_param_num(kSect
 
 void fspi::showCount(const QString& text)
 {
-    // A count the user typed during the run is left as typed.
-    if (nbl->text() != m_countShown)
+    // A count the user typed during the run is left as typed; the throws still to come show
+    // down to the last (none left, 0, is no count the box takes).
+    if (nbl->text() != m_countShown || !platform::writeInput(nbl, text))
         return;
-    nbl->setText(text);
     m_countShown = text;
 }
 

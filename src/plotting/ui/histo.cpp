@@ -19,6 +19,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
+#include "platform/ui/write_input.h"
 #include "plotting/series_analysis.h"
 #include "plotting/series_list.h"
 #include "platform/uniform_source.h"
@@ -138,7 +139,7 @@ histo::histo(QWidget* parent)
 
 histo::~histo() = default;
 
-void histo::onActivated() { nbi->setText(QStringLiteral("100")); }
+void histo::onActivated() { platform::writeInput(nbi, QStringLiteral("100")); }
 
 void histo::emptyResults()
 {
@@ -159,23 +160,28 @@ void histo::analyse_historique()
     const double n = static_cast<double>(v.size());
 
     Picture1->cls();
-    // A constant series has no height: the previous vertical scale stays.
-    if (!Picture1->setUserScale(0, s.max, n, s.min - s.max))
-        Picture1->setUserScale(0, Picture1->scaleTop(), n, Picture1->scaleHeight());
+    // A constant series lies across the middle, not in the scale of an earlier series; one
+    // whose span overflows has no scale to be drawn in (its numbers still show).
+    const auto scale = verticalScale(s.min, s.max);
+    const bool drawn = scale && Picture1->setUserScale(0, scale->top, n, scale->height);
     showValue(ma, s.mean);
 
-    auto lineTo = [this](double i, double y, platform::VbColour c) {
-        if (std::isfinite(y))
+    auto lineTo = [this, drawn](double i, double y, platform::VbColour c) {
+        if (drawn && std::isfinite(y))
             Picture1->lineTo(i, y, c);
+    };
+    auto point = [this, drawn](double i, double y) {
+        if (drawn && std::isfinite(y))
+            Picture1->point(i, y, kBlack);
     };
     for (std::size_t i = 0; i < v.size(); ++i)
         lineTo(static_cast<double>(i + 1), v[i], kBlack);
 
     if (std::isfinite(s.mean)) {
-        Picture1->point(1, s.mean, kBlack);
+        point(1, s.mean);
         for (std::size_t i = 1; i <= v.size(); ++i)
             lineTo(static_cast<double>(i), s.mean, kBlue);
-        Picture1->point(1, s.mean, kBlack);
+        point(1, s.mean);
     }
 
     for (std::size_t i = 0; i < s.smoothed.size(); ++i)
@@ -184,13 +190,17 @@ void histo::analyse_historique()
     showValue(t, s.trend);
     showValue(e, s.spread);
 
-    // Without a line (a single value) both results stay empty and the line lies at 0.
-    const LeastSquares l = s.line.value_or(LeastSquares{});
-    Picture1->point(1, l.intercept, kBlack);
+    // A single value has no line: no slope, no intercept, and no line drawn in its place.
+    if (!s.line) {
+        platform::clearAnswers({ra, rb});
+        return;
+    }
+    const LeastSquares l = *s.line;
+    point(1, l.intercept);
     for (std::size_t i = 1; i <= v.size(); ++i)
         lineTo(static_cast<double>(i), l.intercept + l.slope * static_cast<double>(i), kGreen);
-    showValue(ra, s.line ? std::optional(l.slope) : std::nullopt);
-    showValue(rb, s.line ? std::optional(l.intercept) : std::nullopt);
+    showValue(ra, l.slope);
+    showValue(rb, l.intercept);
 }
 
 histo* histo::analyse_list(const QString& list)
@@ -198,8 +208,9 @@ histo* histo::analyse_list(const QString& list)
     auto* h = qobject_cast<histo*>(shell::show_window(QStringLiteral("histo")));
     if (!h)
         return nullptr;
-    h->r->setPlainText(list);
-    h->analyse_historique();
+    // A list the series box refuses is not written: the box and its analysis stay.
+    if (platform::writeInput(h->r, list))
+        h->analyse_historique();
     return h;
 }
 
@@ -213,14 +224,16 @@ void histo::Command1_Click()
         emptyResults();
         return;
     }
-    r->setPlainText(QString::fromStdString(randomSeriesText(*count, m_random->draw(), platform::decimalSeparator())));
-    analyse_historique();
+    const QString items = QString::fromStdString(randomSeriesText(*count, m_random->draw(), platform::decimalSeparator()));
+    if (platform::writeInput(r, items))
+        analyse_historique();
 }
 
 void histo::Command3_Click()
 {
-    r->setPlainText(QApplication::clipboard()->text());
-    analyse_historique();
+    // Pasted text that is not a series is not written: the box keeps its series and analysis.
+    if (platform::writeInput(r, QApplication::clipboard()->text()))
+        analyse_historique();
 }
 
 }  // namespace plotting

@@ -15,6 +15,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
+#include "platform/ui/write_input.h"
 #include "plotting/bezier.h"
 #include "plotting/ui/histo.h"
 #include "platform/uniform_source.h"
@@ -130,8 +131,8 @@ inter::inter(QWidget* parent)
 
     // Load: the area's size and the first marker's centre in the boxes.
     m_markers[0] = QPointF(240, 240);
-    l[0]->setText(platform::fmt(Picture1->scaleWidth(), true));
-    l[1]->setText(platform::fmt(Picture1->scaleHeight(), true));
+    platform::writeInputs({{l[0], platform::fmt(Picture1->scaleWidth(), true)},
+                           {l[1], platform::fmt(Picture1->scaleHeight(), true)}});
     showPlace(0);
     for (int i = 0; i < 2; ++i)
         connect(l[static_cast<std::size_t>(i)], &QLineEdit::textChanged, this, [this, i] { l_Change(i); });

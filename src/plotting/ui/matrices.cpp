@@ -17,6 +17,7 @@
 #include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
 #include "platform/ui/step_runner.h"
+#include "platform/ui/write_input.h"
 #include "plotting/cofactor_matrix.h"
 #include "shell/ui/forms.h"
 
@@ -240,7 +241,7 @@ matrices::matrices(QWidget* parent)
     for (QLineEdit* e : findChildren<QLineEdit*>())
         e->setCursorPosition(0);
     for (QLineEdit* e : {la, ca, cb}) {
-        e->setText(QStringLiteral("8"));
+        platform::writeInput(e, QStringLiteral("8"));
         sizeChanged(e);
     }
 }
@@ -444,8 +445,8 @@ void matrices::fillRandom(Grid& g, int rows, int columns)
     std::uniform_real_distribution<double> u(0.0, 1.0);
     for (int r = 0; r < std::min(rows, kCells); ++r)
         for (int c = 0; c < std::min(columns, kCells); ++c)
-            g[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]->setText(
-                QString::number(static_cast<int>(std::floor(1000 * u(m_random)))));
+            platform::writeInput(g[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)],
+                                 QString::number(static_cast<int>(std::floor(1000 * u(m_random)))));
 }
 
 void matrices::Command4_Click()
@@ -467,7 +468,7 @@ void matrices::Command6_Click()
         return;
     }
     lb->setText(lv->text());
-    cb->setText(cv->text());
+    platform::writeInput(cb, cv->text());
     fillRandom(b, rowsOf(1), columnsOf(1));
     determinant(2, {});
 }
@@ -480,13 +481,21 @@ void matrices::Command3_Click()
         db->clear();
         return;
     }
-    lb->setText(lv->text());
-    cb->setText(cv->text());
+    // B takes 1/A only when every cell of 1/A holds a number: an inverse not computed (A
+    // singular) is no matrix of zeros, and B stays as it was.
     const int rows = rowsOf(1), columns = columnsOf(1);
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c)
-            put(b[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)],
-                v[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]->text());
+            if (!platform::readNumber(v[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]->text().toStdString()))
+                return;
+    lb->setText(lv->text());
+    platform::writeInput(cb, cv->text());
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c) {
+            QLineEdit* target = b[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+            if (platform::writeInput(target, v[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]->text()))
+                target->setCursorPosition(0);
+        }
     put(db, dv->text());
 }
 

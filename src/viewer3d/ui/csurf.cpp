@@ -9,6 +9,7 @@
 #include "mathlib/trigo.h"
 #include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
+#include "platform/ui/write_input.h"
 #include "viewer3d/complex_surfaces.h"
 
 namespace viewer3d {
@@ -88,7 +89,7 @@ void csurf::nmc_Click()
     if (entry) {
         const auto d = complex_surface_defaults(entry);
         for (std::size_t k = 0; k < 4; ++k)
-            params[k]->setText(platform::fmt(d[k], true));
+            platform::writeInput(params[k], platform::fmt(d[k], true));
     }
     crv_init();
 }

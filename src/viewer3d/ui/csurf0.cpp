@@ -9,6 +9,7 @@
 #include "platform/numtext.h"
 #include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
+#include "platform/ui/write_input.h"
 
 namespace viewer3d {
 
@@ -56,7 +57,7 @@ csurf0::csurf0(QWidget* parent)
     Picture1->setMinimumWidth(platform::twipsToPixels(14600));
 
     for (QLineEdit* e : params)
-        e->setText(QStringLiteral("1"));
+        platform::writeInput(e, QStringLiteral("1"));
     for (const MinCurve& c : min_curves())
         nmc->addItem(fromView(c.name));
     nmc->setCurrentIndex(-1);
@@ -68,10 +69,10 @@ csurf0::csurf0(QWidget* parent)
 // Every activation writes a = 1, b = 1, n = 2, m = 2 into the boxes.
 void csurf0::onActivated()
 {
-    params[0]->setText(QStringLiteral("1"));
-    params[1]->setText(QStringLiteral("1"));
-    params[2]->setText(QStringLiteral("2"));
-    params[3]->setText(QStringLiteral("2"));
+    platform::writeInputs({{params[0], QStringLiteral("1")},
+                           {params[1], QStringLiteral("1")},
+                           {params[2], QStringLiteral("2")},
+                           {params[3], QStringLiteral("2")}});
 }
 
 void csurf0::nmc_Click()

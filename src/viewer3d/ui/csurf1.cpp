@@ -9,6 +9,7 @@
 #include "mathlib/trigo.h"
 #include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
+#include "platform/ui/write_input.h"
 #include "viewer3d/parametric_surfaces.h"
 
 namespace viewer3d {
@@ -66,7 +67,7 @@ csurf1::csurf1(QWidget* parent)
 void csurf1::onActivated()
 {
     for (QLineEdit* e : params)
-        e->setText(QStringLiteral("1"));
+        platform::writeInput(e, QStringLiteral("1"));
 }
 
 void csurf1::nmc_Click()

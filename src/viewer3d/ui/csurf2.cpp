@@ -10,6 +10,7 @@
 #include "platform/numtext.h"
 #include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
+#include "platform/ui/write_input.h"
 #include "viewer3d/complex_curves.h"
 #include "viewer3d/curve_variations.h"
 #include "viewer3d/remarkable_curves.h"
@@ -72,7 +73,7 @@ csurf2::csurf2(QWidget* parent)
 
 void csurf2::nmc_Click()
 {
-    ta->setText(QStringLiteral("1"));
+    platform::writeInput(ta, QStringLiteral("1"));
     lbta->setText(QStringLiteral("-Pi > +Pi"));
 }
 

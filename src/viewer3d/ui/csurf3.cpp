@@ -1,5 +1,7 @@
 #include "viewer3d/ui/csurf3.h"
 
+#include <cmath>
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +13,7 @@
 #include "platform/numtext.h"
 #include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
+#include "platform/ui/write_input.h"
 #include "viewer3d/curve_variations.h"
 #include "viewer3d/remarkable_curves.h"
 
@@ -71,8 +74,8 @@ csurf3::csurf3(QWidget* parent)
         if (value == 0)
             return;
         ha->setValue(0);
-        if (const auto r = platform::readInput(ta))
-            ta->setText(platform::fmt(*r + (value < 0 ? -1 : 1)));
+        if (const auto r = platform::readInput(ta); r && std::isfinite(*r + (value < 0 ? -1 : 1)))
+            platform::writeInput(ta, platform::fmt(*r + (value < 0 ? -1 : 1)));
     });
 
     setGeometryTwips(la, 0, 90, 855, 315);
@@ -100,7 +103,7 @@ csurf3::csurf3(QWidget* parent)
 
 void csurf3::load()
 {
-    ta->setText(QStringLiteral("1"));
+    platform::writeInput(ta, QStringLiteral("1"));
     la->setText(QStringLiteral("-Pi > +Pi"));
     nmc->clear();
     for (const RemarkableCurve& c : courbes_remarquables())
@@ -136,7 +139,7 @@ void csurf3::nmc_Click()
         w->show();
     crv_init();
     a = 1;
-    ta->setText(QStringLiteral("1"));
+    platform::writeInput(ta, QStringLiteral("1"));
 }
 
 // -pi a..pi a (the evaluator draws nothing while ta is refused).

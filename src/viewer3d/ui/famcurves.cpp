@@ -15,6 +15,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
+#include "platform/ui/write_input.h"
 #include "shell/ui/forms.h"
 #include "shell/ui/window_registry.h"
 #include "viewer3d/frame_controls.h"
@@ -219,8 +220,7 @@ void famcurves::nmc_Click()
     for (QWidget* w : {static_cast<QWidget*>(tn), static_cast<QWidget*>(hn), static_cast<QWidget*>(ln)})
         w->setVisible(c && c->offersN);
     crv_init();
-    ta->setText(QStringLiteral("1"));
-    tn->setText(QStringLiteral("2"));
+    platform::writeInputs({{ta, QStringLiteral("1")}, {tn, QStringLiteral("2")}});
     m_selecting = false;
     tract();
 }
@@ -262,8 +262,9 @@ void famcurves::spin(QScrollBar* bar, int value, double step, QLineEdit* box)
     if (value == 0)
         return;
     bar->setValue(0);
-    if (const auto now = platform::readInput(box))
-        box->setText(platform::fmt(*now + (value < 0 ? -step : step)));
+    // A step past the largest doubles writes nothing (an empty box would read 0).
+    if (const auto now = platform::readInput(box); now && std::isfinite(*now + (value < 0 ? -step : step)))
+        platform::writeInput(box, platform::fmt(*now + (value < 0 ? -step : step)));
 }
 
 void famcurves::hs_Change(int value)

@@ -8,6 +8,7 @@
 
 #include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
+#include "platform/ui/write_input.h"
 #include "shell/ui/window_registry.h"
 #include "viewer3d/remarkable_surfaces.h"
 
@@ -69,7 +70,7 @@ void famsurf::nmc_Click()
         params[k]->setVisible(on);
         hs[k]->setVisible(on);
         Label1[k]->setVisible(on);
-        params[k]->setText(platform::fmt(defaults[k]));
+        platform::writeInput(params[k], platform::fmt(defaults[k]));
     }
     crv_init();
 }

@@ -11,6 +11,7 @@
 
 #include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
+#include "platform/ui/write_input.h"
 #include "viewer3d/quadrics.h"
 #include "viewer3d/ui/button_pictures.h"
 
@@ -93,7 +94,7 @@ void Quadriques::randomSliders()
 {
     m_rng.seed(static_cast<std::mt19937::result_type>(std::chrono::steady_clock::now().time_since_epoch().count()));
     for (QSlider* s : sl)
-        s->setValue(random_slider(m_rng));
+        platform::writeInput(s, random_slider(m_rng));
 }
 
 void Quadriques::load()

@@ -12,6 +12,7 @@
 #include "platform/ui/declared_inputs.h"
 #include "platform/ui/gl_viewer.h"
 #include "platform/ui/qt_helpers.h"
+#include "platform/ui/write_input.h"
 #include "viewer3d/frame_controls.h"
 #include "viewer3d/ui/button_pictures.h"
 #include "viewer3d/ui/scene_gl.h"
@@ -135,7 +136,7 @@ QScrollBar* vue_3d::spinner(QLineEdit* box, double step, int index)
         // A box that is refused keeps its text.
         if (const auto now = platform::readInput(box))
             if (const auto next = spinStep(*now, value, step, platform::decimalSeparator()))
-                box->setText(QString::fromStdString(*next));
+                platform::writeInput(box, QString::fromStdString(*next));
         hs->setValue(0);
     });
     return hs;

@@ -224,6 +224,39 @@ TEST_F(PlanWindowTest, RefusedAnimationStepMovesNothing)
     }
 }
 
+// A step that would move the instant past the last date the box reads is not written: the day
+// step leaves the instant and its grid as they were, and the animation stops at the last hour
+// it could show (its own timer running).
+TEST_F(PlanWindowTest, StepPastTheLastDateMovesNothing)
+{
+    testsupport::ScopedLocale french{QLocale(QLocale::French, QLocale::France)};
+    plan* w = open(QDateTime(QDate(9999, 12, 31), QTime(22, 0)));
+    ASSERT_EQ(w->dj->text(), "31/12/9999");
+    const QString venus = box(w, 2);
+    ASSERT_FALSE(venus.isEmpty());
+    const double jd = astronomy::current_jd();
+    QTest::mouseClick(w->Command4, Qt::LeftButton);
+    EXPECT_EQ(w->dj->text(), "31/12/9999");
+    EXPECT_EQ(w->hj->text(), "22:00:00");
+    EXPECT_EQ(box(w, 2), venus);
+    EXPECT_DOUBLE_EQ(astronomy::current_jd(), jd);
+
+    w->inca->setText(QStringLiteral("1"));
+    QTest::mouseClick(w->Command7, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Timer1->isActive(); }, 60000));
+    EXPECT_EQ(w->dj->text(), "31/12/9999");
+    EXPECT_EQ(w->hj->text(), "23:00:00");
+    EXPECT_FALSE(box(w, 2).isEmpty());
+
+    // A step too large for any instant stops the animation at once.
+    w->inca->setText(QStringLiteral("-1E300"));
+    QTest::mouseClick(w->Command7, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Timer1->isActive(); }, 60000));
+    EXPECT_EQ(w->dj->text(), "31/12/9999");
+    EXPECT_EQ(w->hj->text(), "23:00:00");
+    w->unload();
+}
+
 TEST_F(PlanWindowTest, BadDateOrTimeEmptiesTheGrid)
 {
     struct Case {

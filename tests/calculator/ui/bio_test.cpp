@@ -160,6 +160,61 @@ TEST_F(BioWindowTest, ScrollBarMovesTheCentreFromToday)
     EXPECT_EQ(w->va->text(), "04/08/2024");
 }
 
+// Days before the birth have no cycles: the chart draws no point there, and from the birth on
+// draws the cycles from 0.
+TEST_F(BioWindowTest, NoCyclesBeforeTheBirth)
+{
+    bio* w = open();  // centre 15/06/2024
+    w->x2->setText("20/06/2024");
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    platform::Chart* c = w->ch1;
+    c->refresh();
+    ASSERT_EQ(c->columnCount(), 4);
+    for (int k = 1; k <= 4; ++k) {
+        EXPECT_FALSE(c->cell(150, k).has_value()) << k;  // 15/06
+        EXPECT_FALSE(c->cell(199, k).has_value()) << k;  // 19/06, 23:59
+        ASSERT_TRUE(c->cell(200, k).has_value()) << k;   // 20/06 at 0h: the birth
+        EXPECT_NEAR(*c->cell(200, k), 0, 1e-9);
+        EXPECT_TRUE(c->cell(300, k).has_value()) << k;
+    }
+}
+
+// Near the last date the boxes take, the scroll bar would move the centre past 31/12/9999:
+// that date is not written, and the chart stays the one of the last centre written.
+TEST_F(BioWindowTest, ScrollBarStopsAtTheLastDate)
+{
+    auto* w = new bio([] { return QDate(9999, 12, 20); });
+    w->show();
+    w->x2->setText("01/01/2000");
+    w->ha->setValue(11);
+    EXPECT_EQ(w->va->text(), "31/12/9999");
+    w->ch1->refresh();
+    ASSERT_EQ(w->ch1->columnCount(), 4);
+    const auto centre = w->ch1->cell(150, 1);
+    w->ha->setValue(12);
+    EXPECT_EQ(w->va->text(), "31/12/9999");
+    w->ch1->refresh();
+    ASSERT_EQ(w->ch1->columnCount(), 4);
+    EXPECT_EQ(w->ch1->rowLabel(150), "31/12");
+    EXPECT_EQ(w->ch1->cell(150, 1), centre);
+}
+
+// A stored person whose date no box takes (a file edited by hand) is not written in: the
+// boxes keep the person shown before.
+TEST_F(BioWindowTest, PickingAPersonOfNoDateLeavesTheBoxes)
+{
+    ASSERT_TRUE(platform::writeTextLines(file("bio.txt").toStdString(),
+                                         {"Anne", "12/03/1980", "08:15", "Bruno", "31/02/1990", "10:00"}));
+    bio* w = open();
+    ASSERT_EQ(w->ex[0]->count(), 2);
+    emit w->ex[0]->activated(0);
+    EXPECT_EQ(w->x2->text(), "12/03/1980");
+    emit w->ex[0]->activated(1);
+    EXPECT_EQ(w->x1->text(), "Anne");
+    EXPECT_EQ(w->x2->text(), "12/03/1980");
+    EXPECT_EQ(w->x3->text(), "08:15");
+}
+
 // After a chart, a centre date, birth date or birth time that does not read draws nothing:
 // no curves of the earlier input stay, and the box keeps what was typed. An empty birth date
 // is day 0 and an empty time adds nothing, as before.

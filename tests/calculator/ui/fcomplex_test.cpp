@@ -74,16 +74,33 @@ TEST_F(ComplexWindowAnswers, RefusedOperandsLeaveNoEarlierResult)
             EXPECT_EQ(box->text().isEmpty(), c.emptied) << box->objectName().toStdString();
     }
 
-    // A<>B swaps the numbers, and a part that does not read changes place as typed.
+    // A<>B swaps the numbers (an empty part is 0); a part that does not read swaps nothing:
+    // no box is given a text it refuses.
     typeInto(w->a1, "1,5");
     typeInto(w->b1, "abc");
     typeInto(w->a2, "2");
     typeInto(w->b2, "");
     QTest::mouseClick(w->fcpl[calculator::kComplexSwap], Qt::LeftButton);
+    EXPECT_EQ(w->a1->text(), "1,5");
+    EXPECT_EQ(w->b1->text(), "abc");
+    EXPECT_EQ(w->a2->text(), "2");
+    EXPECT_EQ(w->b2->text(), "");
+    typeInto(w->b1, "-3");
+    QTest::mouseClick(w->fcpl[calculator::kComplexSwap], Qt::LeftButton);
     EXPECT_EQ(w->a1->text(), "2");
     EXPECT_EQ(w->b1->text(), "0");
     EXPECT_EQ(w->a2->text(), "1.5");
-    EXPECT_EQ(w->b2->text(), "abc");
+    EXPECT_EQ(w->b2->text(), "-3");
+
+    // C goes into A only when there is one: after a failure, A keeps its parts.
+    typeInto(w->a1, "0");
+    typeInto(w->b1, "0");
+    QTest::mouseClick(w->fcpl[11], Qt::LeftButton);  // 1/0
+    ASSERT_EQ(w->rac->text(), "");
+    typeInto(w->a1, "7");
+    QTest::mouseClick(w->fcpl[calculator::kComplexToA], Qt::LeftButton);
+    EXPECT_EQ(w->a1->text(), "7");
+    EXPECT_EQ(w->b1->text(), "0");
 }
 
 }  // namespace

@@ -425,6 +425,14 @@ TEST_F(ReferencePagesTest, ElementValueGoesToTapeAndReadout)
     EXPECT_EQ(readout(), "1,00794");
     EXPECT_DOUBLE_EQ(calculator::keypad_panel()->engine().operand1, 1.00794);
 
+    // A value that is no number (the state, "gaz") is not written into the readout, which
+    // keeps its number.
+    choose(p.ele2, 13);
+    ASSERT_EQ(p.ele3->text(), "gaz");
+    QTest::mouseClick(p.ele3, Qt::LeftButton);
+    EXPECT_EQ(readout(), "1,00794");
+    EXPECT_DOUBLE_EQ(calculator::keypad_panel()->engine().operand1, 1.00794);
+
     // Choosing another element empties property, value and remark.
     choose(p.ele1, 79);
     EXPECT_EQ(p.ele2->currentIndex(), -1);

@@ -273,10 +273,11 @@ TEST_F(SolverPages, ComplexPageShowsResultsOrNothing)
     QTest::mouseClick(pages->fcpl[4], Qt::LeftButton);  // 1/0
     for (QLineEdit* e : {pages->rac, pages->rbc, pages->rap, pages->rbp})
         EXPECT_EQ(e->text(), "");
-    QTest::mouseClick(pages->fcpl[5], Qt::LeftButton);  // square root of 0
+    QTest::mouseClick(pages->fcpl[5], Qt::LeftButton);  // square root of 0: 0, of no argument
     EXPECT_EQ(pages->rac->text(), "0");
     EXPECT_EQ(pages->rbc->text(), "0");
-    EXPECT_EQ(pages->rbp->text(), "0");
+    EXPECT_EQ(pages->rap->text(), "0");
+    EXPECT_EQ(pages->rbp->text(), "");
 
     QTest::mouseClick(pages->fcpl[7], Qt::LeftButton);  // "Plus" opens the window
     EXPECT_NE(shell::open_window("fcomplex"), nullptr);
@@ -307,6 +308,18 @@ TEST_F(SolverPages, ComplexWindowKeys)
     QTest::mouseClick(w->fcpl[calculator::kComplexSwap], Qt::LeftButton);
     EXPECT_EQ(w->a1->text(), "0.25");
     EXPECT_EQ(w->a2->text(), "4");
+
+    // A - A is 0: its modulus is 0, and it has no argument in any unit.
+    w->a1->setText("2");
+    w->b1->setText("-3");
+    w->a2->setText("2");
+    w->b2->setText("-3");
+    QTest::mouseClick(w->fcpl[1], Qt::LeftButton);
+    EXPECT_EQ(w->rac->text(), "0");
+    EXPECT_EQ(w->rbc->text(), "0");
+    EXPECT_EQ(w->rap->text(), "0");
+    for (QLineEdit* e : {w->rbpr, w->rbpd, w->rbpg})
+        EXPECT_EQ(e->text(), "") << e->objectName().toStdString();
 
     w->a1->setText("0");
     w->b1->setText("0");

@@ -183,6 +183,27 @@ TEST_F(TaylorPageTest, GraphePlotsTheFormulaAndItsPolynomial)
     EXPECT_EQ(page->f1->text(), polynomial);
 }
 
+// About a centre so large that x0 - 1 and x0 + 1 read the same, there is no range to plot
+// over: the plotter keeps its range and its curves.
+TEST_F(TaylorPageTest, GrapheWithoutARangeLeavesThePlotterAsItWas)
+{
+    auto* plotter = qobject_cast<plotting::fg*>(shell::show_window("fg"));
+    ASSERT_NE(plotter, nullptr);
+    plotter->f1->setPlainText("x");
+    plotter->trace_fonctions();
+    const QString from = plotter->x1->toPlainText(), to = plotter->x2->toPlainText();
+    ASSERT_EQ(plotter->ch1->columnCount(), 1);
+
+    page->f1->setText("sin(x)");
+    page->tx->setText("1E17");
+    page->Command54->click();
+    EXPECT_EQ(plotter->x1->toPlainText(), from);
+    EXPECT_EQ(plotter->x2->toPlainText(), to);
+    EXPECT_EQ(plotter->f1->toPlainText(), "x");
+    ASSERT_EQ(plotter->ch1->columnCount(), 1);
+    EXPECT_EQ(plotter->ch1->columnLabel(1), "x");
+}
+
 TEST_F(TaylorPageTest, DoubleClickPutsTheExample)
 {
     QTest::mouseDClick(page->f1, Qt::LeftButton);

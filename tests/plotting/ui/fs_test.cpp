@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "platform/ui/qt_helpers.h"
 #include "platform/ui/step_runner.h"
 #include "support/test_support.h"
 
@@ -33,7 +34,9 @@ protected:
     }
 };
 
-TEST_F(SeriesWindow, ExampleOneOverNFromZero)
+// 1/n has no value at 0: summed from 0 it has no sum (not the 1 of the other terms), while
+// the term at the last index shows; from 1 it sums.
+TEST_F(SeriesWindow, ExampleOneOverNFromZeroHasNoSum)
 {
     fs* w = open();
     EXPECT_EQ(w->n0->toPlainText(), "0");
@@ -42,8 +45,14 @@ TEST_F(SeriesWindow, ExampleOneOverNFromZero)
     EXPECT_EQ(w->f1->toPlainText(), "1/n");
     EXPECT_EQ(w->n->toPlainText(), "1");
     ASSERT_TRUE(waitIdle(w));
-    EXPECT_EQ(w->ss->toPlainText(), "1");
+    EXPECT_EQ(w->ss->toPlainText(), "");
     EXPECT_EQ(w->s->toPlainText(), "1");
+    w->n0->setPlainText("1");
+    w->Command3->click();
+    ASSERT_TRUE(waitIdle(w));
+    EXPECT_EQ(w->n->toPlainText(), "2");
+    EXPECT_EQ(w->ss->toPlainText(), platform::fmt(1.5));
+    EXPECT_EQ(w->s->toPlainText(), platform::fmt(0.5));
     w->close();
 }
 

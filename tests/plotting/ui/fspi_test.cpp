@@ -163,6 +163,21 @@ TEST_F(FspiWindow, CountTypedDuringARunIsKept)
     w->close();
 }
 
+// The throws still to come count down to the last one, never to 0, which is no count of throws
+// the box takes; the run's count comes back at its end.
+TEST_F(FspiWindow, CountDownNeverShowsACountTheBoxRefuses)
+{
+    fspi* w = open();
+    w->r->setChecked(true);
+    w->nbl->setText("3");
+    QStringList shown;
+    QObject::connect(w->nbl, &QLineEdit::textChanged, w, [&shown](const QString& t) { shown << t; });
+    press(w);
+    EXPECT_EQ(shown, (QStringList{"2", "1", "3"}));
+    EXPECT_EQ(w->nbl->text(), "3");
+    w->close();
+}
+
 TEST_F(FspiWindow, SlowThrowPlaysBothSoundsAndLandsTheNeedle)
 {
     shell::set_son_actif(true);

@@ -108,23 +108,26 @@ TEST_F(HistoWindow, SingleValueAndConstantSeries)
     EXPECT_EQ(w->Picture1->scaleTop(), 5);
     EXPECT_EQ(w->Picture1->scaleHeight(), -4);
 
-    // A constant series keeps the previous vertical scale.
+    // A constant series lies across the middle (not in the scale of the series before), its
+    // flat regression line with it.
     w->r->setPlainText("3;3;3");
     w->Command2->click();
-    EXPECT_EQ(w->Picture1->scaleTop(), 5);
-    EXPECT_EQ(w->Picture1->scaleHeight(), -4);
+    EXPECT_EQ(w->Picture1->scaleTop(), 4.5);
+    EXPECT_EQ(w->Picture1->scaleHeight(), -3);
     EXPECT_EQ(w->Picture1->scaleWidth(), 3);
     EXPECT_EQ(w->ma->text(), "3");
+    EXPECT_EQ(w->ra->text(), "0");
+    EXPECT_EQ(w->rb->text(), "3");
 
-    // One value: no regression, the line lies at 0.
+    // One value: no regression, and no line drawn in its place.
     w->Picture1->startRecording();
     w->r->setPlainText("7");
     w->Command2->click();
     EXPECT_EQ(w->ra->text(), "");
     EXPECT_EQ(w->rb->text(), "");
-    const auto green = lines(w, kGreen);
-    ASSERT_EQ(green.size(), 1u);
-    EXPECT_EQ(green[0].y2, 0);
+    EXPECT_TRUE(lines(w, kGreen).empty());
+    EXPECT_EQ(w->Picture1->scaleTop(), 10.5);
+    EXPECT_FALSE(lines(w, 0).empty());  // the value itself is drawn
 
     // An empty box is one value 0.
     w->r->setPlainText("");
@@ -179,6 +182,11 @@ TEST_F(HistoWindow, RandomItemsPasteAndActivation)
     EXPECT_NEAR(QLocale().toDouble(w->ma->text()), sum / 12, 1e-9);
 
     QApplication::clipboard()->setText("10;20;30;40");
+    w->Command3->click();
+    EXPECT_EQ(w->r->toPlainText(), "10;20;30;40");
+    EXPECT_EQ(w->ra->text(), "10");
+    // Pasted text that is no series is not written: the series and its answers stay.
+    QApplication::clipboard()->setText("10;abc");
     w->Command3->click();
     EXPECT_EQ(w->r->toPlainText(), "10;20;30;40");
     EXPECT_EQ(w->ra->text(), "10");

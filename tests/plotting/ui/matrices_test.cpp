@@ -307,6 +307,28 @@ TEST_F(MatricesWindow, ProductOfSmallEntries)
     w->close();
 }
 
+// A singular A (0,1 0,2 over 0,3 0,6: singular as typed, though binary cannot hold its
+// decimals) has the determinant 0 and no inverse; B does not take the empty 1/A as zeros.
+TEST_F(MatricesWindow, SingularMatrixHasNoInverseToCopy)
+{
+    matrices* w = open();
+    square(w, "2");
+    w->cb->setText("2");
+    fill(w->b, {{"5", "6"}, {"7", "8"}});
+    fill(w->a, {{"0.1", "0.2"}, {"0.3", "0.6"}});
+    w->Command1->click();
+    ASSERT_TRUE(waitIdle(w));
+    EXPECT_EQ(w->da->text(), "0");
+    for (int r = 1; r <= 2; ++r)
+        for (int c = 1; c <= 2; ++c)
+            EXPECT_EQ(cell(w->v, r, c)->text(), "") << r << "," << c;
+    EXPECT_EQ(w->dv->text(), "");
+    w->Command3->click();
+    EXPECT_EQ(cell(w->b, 1, 1)->text(), "5");
+    EXPECT_EQ(cell(w->b, 2, 2)->text(), "8");
+    w->close();
+}
+
 TEST_F(MatricesWindow, RandomFillInverseAndCopy)
 {
     matrices* w = open();
