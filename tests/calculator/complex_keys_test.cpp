@@ -159,8 +159,9 @@ TEST(ComplexKeys, WorkedExamples)
         const auto p = complexPolar(*c.c);
         EXPECT_NEAR(p.modulus, c.modulus, 1e-12);
         ASSERT_EQ(p.argument.has_value(), c.argRad.has_value());
-        if (c.argRad)
+        if (c.argRad) {
             EXPECT_NEAR(*p.argument, *c.argRad, 1e-12);
+        }
     }
 }
 

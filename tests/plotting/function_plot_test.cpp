@@ -58,8 +58,9 @@ TEST(FunctionPlot, RangeNearTheLargestDoublesKeepsFiniteRows)
             const auto k = static_cast<std::size_t>(j);
             ASSERT_TRUE(std::isfinite(g.xs[k]));
             ASSERT_TRUE(std::isfinite(g.labels[k]));
-            if (j > 0)
+            if (j > 0) {
                 EXPECT_GT(g.xs[k], g.xs[k - 1]);
+            }
             ASSERT_TRUE(g.columns[0][k].has_value());
             EXPECT_NEAR(*g.columns[0][k], g.xs[k], 1e-14 * std::fabs(g.xs[k]));
         }
