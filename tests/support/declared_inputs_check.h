@@ -21,6 +21,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QChartView>
+#include <QClipboard>
 #include <QComboBox>
 #include <QHash>
 #include <QImage>
@@ -213,27 +214,28 @@ inline QString textOf(QWidget* control)
     return testsupport::shownText(control);
 }
 
-// How a text reaches a box: set whole, as a paste does, or typed a key at a time.
+// How a text reaches a box: pasted whole (Ctrl+A, then Ctrl+V), or typed a key at a time.
 enum class Typing { Whole, KeyByKey };
 
 inline void enter(QWidget* control, const QString& text, Typing how = Typing::Whole)
 {
     QWidget* box = typingTarget(control);
-    if (how == Typing::KeyByKey) {
+    // A box that shows its own answer (a game's cell, the keypad's readout) acts on each key.
+    if (const auto* d = platform::declarationOf(control); d && d->answeredInItself())
+        how = Typing::KeyByKey;
+    if (how == Typing::KeyByKey || (!qobject_cast<QLineEdit*>(box) && !qobject_cast<QPlainTextEdit*>(box))) {
         testsupport::typeOver(box, text);
         return;
     }
     box->setFocus();
     QApplication::processEvents();
-    if (auto* e = qobject_cast<QLineEdit*>(box)) {
-        e->selectAll();
-        e->insert(text);
-    } else if (auto* t = qobject_cast<QPlainTextEdit*>(box)) {
-        t->selectAll();
-        t->insertPlainText(text);
-    } else {
-        testsupport::typeOver(box, text);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty()) {
+        QTest::keyClick(box, Qt::Key_Delete);
+        return;
     }
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
 }
 
 inline void compute(platform::InputDeclaration* d, QWidget* window)
@@ -318,10 +320,11 @@ inline bool showsNonFinite(const QString& s)
 // The editable boxes of the window that are shown and not declared.
 // An editable box a user may type into, on whatever panel it stands and whether it shows now
 // or not (a panel opened by a button or a key, a tab not chosen): a box inside a combo or spin
-// box belongs to it, and a box too low for a line of text is none.
+// box belongs to it, and a disabled box or one too low for a line of text is none.
 inline bool isEditableBox(QWidget* w, QWidget* window)
 {
-    if (w->window() != window || w->objectName().startsWith(QLatin1String("qt_")))
+    // A disabled box is a display the user cannot type into (a score, a total).
+    if (w->window() != window || w->objectName().startsWith(QLatin1String("qt_")) || !w->isEnabled())
         return false;
     if (qobject_cast<QComboBox*>(w->parentWidget()) || qobject_cast<QAbstractSpinBox*>(w->parentWidget()))
         return false;
@@ -436,7 +439,12 @@ inline QStringList dateForms(const QString& text)
 // its four forms.
 inline QStringList mustAccept(const platform::InputDeclaration* d, const QStringList& goods)
 {
-    QStringList out = d->mustAccept();
+    // A decimal near the first good value, which suits the boxes beside it (an outer diameter
+    // above the inner one).
+    std::optional<double> near;
+    if (d->rule().numeric() && !goods.isEmpty())
+        near = platform::readInput(goods.first().toStdString(), d->rule());
+    QStringList out = d->mustAccept(near);
     if (d->rule().kind == platform::InputKind::Date)
         for (const QString& g : goods)
             if (const QStringList forms = dateForms(g); !forms.isEmpty()) {
@@ -704,8 +712,23 @@ inline void checkAccepted(QWidget* window, platform::InputDeclaration* d, const 
     if (accepted.isEmpty() || !refused)
         return;
     const QString byKey = keyByKeyValue(accepted);
+    // The answers of its computation: those it feeds, and those a refusal empties beside them
+    // (a value at the edge of the domain may leave what it feeds with no meaning, as a power of
+    // 0 leaves a time constant, while the rest of the computation shows).
+    const Shown good = look(window);
     typeAndCompute(d, window, *refused);
     const Shown refusal = look(window);
+    QList<QWidget*> answers = fed.texts;
+    for (auto it = good.texts.cbegin(); it != good.texts.cend(); ++it) {
+        const QString r = refusal.texts.value(it.key());
+        if (it.key() != control && hasDigit(it.value()) && !answers.contains(it.key()) && refusal.texts.contains(it.key()) &&
+            (r.isEmpty() || (!hasDigit(r) && r != it.value())))
+            answers << it.key();
+    }
+    QList<QWidget*> pictures = fed.pictures;
+    for (auto it = good.pictures.cbegin(); it != good.pictures.cend(); ++it)
+        if (!pictures.contains(it.key()) && refusal.pictures.contains(it.key()) && refusal.pictures[it.key()] != it.value())
+            pictures << it.key();
     for (const QString& a : accepted) {
         if (!d->accepts(a)) {
             fault(QStringLiteral("its declaration refuses \"%1\", which it must take").arg(a));
@@ -724,17 +747,17 @@ inline void checkAccepted(QWidget* window, platform::InputDeclaration* d, const 
             continue;
         bool shows = false;
         QStringList messages, nonFinite;
-        for (QWidget* w : fed.texts) {
+        for (QWidget* w : answers) {
             const QString t = after.texts.value(w);
             const QString r = refusal.texts.value(w);
             if (!t.isEmpty() && t != r)
                 shows = true;
-            if (!r.isEmpty() && t == r && !hasDigit(r))
+            if (fed.texts.contains(w) && !r.isEmpty() && t == r && !hasDigit(r))
                 messages << QStringLiteral("%1 \"%2\"").arg(describe(w), r.left(40));
             if (showsNonFinite(t))
                 nonFinite << QStringLiteral("%1 \"%2\"").arg(describe(w), t.left(40));
         }
-        for (QWidget* p : fed.pictures)
+        for (QWidget* p : pictures)
             if (after.pictures.contains(p) && after.pictures.value(p) != refusal.pictures.value(p))
                 shows = true;
         if (!shows)
@@ -836,25 +859,47 @@ inline void fillRefusedBoxes(QWidget* window, const QList<platform::InputDeclara
     }
 }
 
+// The inputs the check reached and those it could not, over one or more views of a window (the
+// main window's top pages).
+struct Reach {
+    QHash<const platform::InputDeclaration*, QString> unreached;  // with why
+    QSet<const platform::InputDeclaration*> reached;
+
+    // An input reached in no view fails, unless its declaration names a written test that
+    // covers it.
+    QStringList faults() const
+    {
+        QStringList out;
+        for (auto it = unreached.cbegin(); it != unreached.cend(); ++it) {
+            const platform::InputDeclaration* d = it.key();
+            if (reached.contains(d))
+                continue;
+            if (d->coverage().isEmpty())
+                out << describe(d->control()) + QStringLiteral(": %1 where its window opens, and names no test that covers it")
+                                                    .arg(it.value());
+            else if (!testExists(d->coverage()))
+                out << describe(d->control()) + QStringLiteral(": %1, and the test \"%2\" that covers it is not written")
+                                                    .arg(it.value(), d->coverage());
+        }
+        out.sort();
+        return out;
+    }
+};
+
 // Makes the declared input ready to be checked: shown, enabled, the boxes beside it holding good
-// values. False, with a fault unless its declaration names the test that covers it, when it
-// cannot be reached.
+// values. False when it cannot be reached, noted in `reach`.
 inline bool prepare(QWidget* window, platform::InputDeclaration* d, const QList<platform::InputDeclaration*>& declared,
-                    QStringList* faults)
+                    Reach* reach)
 {
     QWidget* control = d->control();
     const bool shown = reveal(window, control);
     if (!shown || !control->isEnabled()) {
-        if (!faults)
-            return false;
-        const QString why = shown ? QStringLiteral("is disabled") : QStringLiteral("cannot be shown");
-        if (d->coverage().isEmpty())
-            *faults << describe(control) + QStringLiteral(": %1 where its window opens, and names no test that covers it").arg(why);
-        else if (!testExists(d->coverage()))
-            *faults << describe(control) + QStringLiteral(": %1, and the test \"%2\" that covers it is not written")
-                                                .arg(why, d->coverage());
+        if (reach)
+            reach->unreached.insert(d, shown ? QStringLiteral("is disabled") : QStringLiteral("cannot be shown"));
         return false;
     }
+    if (reach)
+        reach->reached.insert(d);
     fillRefusedBoxes(window, declared);
     // The values it needs beside it, each computed as its own box computes.
     for (const auto& [other, text] : d->others()) {
@@ -867,21 +912,26 @@ inline bool prepare(QWidget* window, platform::InputDeclaration* d, const QList<
 }
 
 // Every declared typed input of the window, and the check that every editable box is declared.
-inline QStringList checkWindow(QWidget* window)
+// An input that cannot be reached is noted in `reach` when given (a view of a window shown in
+// turn with others), else it fails here.
+inline QStringList checkWindow(QWidget* window, Reach* reach = nullptr)
 {
     QStringList faults;
     for (const QString& b : undeclaredBoxes(window))
         faults << b + QStringLiteral(": an editable box without a declaration");
+    Reach own;
     const QList<platform::InputDeclaration*> declared = platform::declaredInputs(window);
     for (const QPointer<platform::InputDeclaration> d : declared) {
         if (!d || !window->isVisible())
             break;
-        if (!isTyped(d->control()) || !prepare(window, d, declared, &faults))
+        if (!isTyped(d->control()) || !prepare(window, d, declared, reach ? reach : &own))
             continue;
         checkInput(window, d, faults);
         for (const auto& other : d->others())
             enter(other.first, QString());
     }
+    if (!reach)
+        faults << own.faults();
     return faults;
 }
 
@@ -895,10 +945,23 @@ inline QWidget* buttonScope(QWidget* window, QWidget* control)
     return window;
 }
 
-// After a refusal, every other push button of the window is pressed in turn (not those `skip`
-// names, such as OFF): the refused input's answers must stay empty, never redrawn from the value
-// it held before. A button that writes into the input ends its refusal; a window or dialog a
-// button opens is closed.
+// Presses `b` and lets the window finish; a window or dialog it opens is closed.
+inline void press(QAbstractButton* b, QWidget* window)
+{
+    const QList<QWidget*> before = QApplication::topLevelWidgets();
+    b->click();
+    settle(window);
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible() && !before.contains(top) && top != window)
+            top->close();
+    QApplication::processEvents();
+}
+
+// After a refusal, every other push button of the window is pressed (not those `skip` names,
+// such as OFF): an answer that the button computes from the input (it shows otherwise for the
+// two good values) must stay empty, never drawn from the value the input held before. A button
+// that writes into the input (defaults, a random draw) ends the refusal and is passed over; a
+// window or dialog a button opens is closed.
 inline QStringList checkButtons(QWidget* window, const std::function<bool(const QAbstractButton*)>& skip)
 {
     QStringList faults;
@@ -917,47 +980,49 @@ inline QStringList checkButtons(QWidget* window, const std::function<bool(const 
         const Fed fed = findFed(window, d, *goodOnes);
         if (fed.empty())
             continue;
-        const auto refuse = [&] {
-            typeAndCompute(d, window, fed.second);
-            typeAndCompute(d, window, *refused);
-        };
-        refuse();
-        // A refusal that leaves answers shown is the other check's fault.
-        if (!staleAnswers(fed, look(window), *refused, nullptr).isEmpty()) {
-            restore(window, d, opening, *goodOnes, fed);
-            continue;
-        }
+        const QString first = goodOnes->first(), second = fed.second;
         QList<QPointer<QAbstractButton>> buttons;
         for (QAbstractButton* b : buttonScope(window, control)->findChildren<QAbstractButton*>())
-            if (!b->isCheckable() && !b->objectName().startsWith(QLatin1String("qt_")) && b->window() == window && !skip(b))
+            if (!b->isCheckable() && !b->objectName().startsWith(QLatin1String("qt_")) && b->window() == window &&
+                b != d->trigger() && !skip(b))
                 buttons << b;
         for (const QPointer<QAbstractButton>& b : buttons) {
-            if (!b || !shownIn(b, window) || !b->isEnabled())
-                continue;
-            if (!reveal(window, control))
-                break;
-            if (textOf(control) != *refused)
-                refuse();
-            const QList<QWidget*> before = QApplication::topLevelWidgets();
-            const QString name = b->text().isEmpty() ? describe(b) : b->text();
-            b->click();
-            settle(window);
-            for (QWidget* top : QApplication::topLevelWidgets())
-                if (top->isVisible() && !before.contains(top) && top != window)
-                    top->close();
-            QApplication::processEvents();
-            if (!window->isVisible() || !control) {
+            // The value typed and computed, then the button pressed: what it shows, or nothing
+            // when the button took the input away (wrote into it, hid it) or is out of reach.
+            const auto after = [&](const QString& text) -> std::optional<Shown> {
+                if (!b || !reveal(window, control))
+                    return std::nullopt;
+                typeAndCompute(d, window, text);
+                if (!shownIn(b, window) || !b->isEnabled())
+                    return std::nullopt;
+                press(b, window);
+                if (!window->isVisible() || !control || textOf(control) != text || !shownIn(control, window))
+                    return std::nullopt;
+                return look(window);
+            };
+            const QString name = b && !b->text().isEmpty() ? b->text() : (b ? describe(b) : QString());
+            const auto one = after(first);
+            const auto two = one ? after(second) : std::nullopt;
+            const auto bad = two ? after(*refused) : std::nullopt;
+            if (!window->isVisible()) {
                 faults << QStringLiteral("\"%1\" closed the window").arg(name);
                 return faults;
             }
-            // A button that writes into the input (defaults, a random draw) ends the refusal.
-            if (textOf(control) != *refused)
+            if (!bad)
                 continue;
-            if (const QStringList stale = staleAnswers(fed, look(window), *refused, nullptr); !stale.isEmpty()) {
+            QStringList stale;
+            for (QWidget* a : fed.texts) {
+                const QString t = bad->texts.value(a);
+                if (one->texts.value(a) != two->texts.value(a) && !t.isEmpty() && (hasDigit(t) || t == two->texts.value(a)))
+                    stale << QStringLiteral("%1 \"%2\"").arg(describe(a), t.left(40));
+            }
+            for (QWidget* p : fed.pictures)
+                if (one->pictures.value(p) != two->pictures.value(p) && bad->pictures.contains(p) &&
+                    bad->pictures.value(p) == two->pictures.value(p))
+                    stale << QStringLiteral("the picture %1").arg(describe(p));
+            if (!stale.isEmpty())
                 faults << describe(control) + QStringLiteral(": refused \"%1\", then the button \"%2\" showed %3")
                                                    .arg(*refused, name, stale.join(QStringLiteral(", ")));
-                refuse();
-            }
         }
         restore(window, d, opening, *goodOnes, fed);
         for (const auto& other : d->others())

@@ -84,7 +84,7 @@ std::function<bool(const QString&)> textCheck(InputKind kind, std::function<bool
 
 }  // namespace
 
-QStringList InputDeclaration::mustAccept() const
+QStringList InputDeclaration::mustAccept(std::optional<double> near) const
 {
     QStringList out;
     const auto edge = [this](Edge e) { return (m_refusedEdges & static_cast<unsigned>(e)) == 0; };
@@ -105,7 +105,9 @@ QStringList InputDeclaration::mustAccept() const
             out << QStringLiteral("1 234");
         if (edge(Edge::Decimals) && !d.whole) {
             const double lo = std::isfinite(d.lo) ? d.lo : 0;
-            if (const auto v = firstIn(d, {2.5, 1.5, 0.5, 12.5, lo + 0.5, lo + 0.25, (lo + d.hi) / 2})) {
+            const double x = near && std::isfinite(*near) && std::abs(*near) < 1e15 ? std::trunc(*near) : 2;
+            const double half = x < 0 ? x - 0.5 : x + 0.5;
+            if (const auto v = firstIn(d, {half, x - 0.5, 2.5, 1.5, 0.5, 12.5, lo + 0.5, lo + 0.25, (lo + d.hi) / 2})) {
                 const QString point = plainNumber(*v);
                 if (point.contains(QLatin1Char('.'))) {
                     QString comma = point;

@@ -130,8 +130,9 @@ public:
         m_refusedEdges |= static_cast<unsigned>(edge);
         return this;
     }
-    // Every text the box must take and answer: the edges its rule holds, then its own.
-    QStringList mustAccept() const;
+    // Every text the box must take and answer: the edges its rule holds, then its own. The
+    // decimal is written near `near` when the domain holds it (8,5 beside a box that opens at 8).
+    QStringList mustAccept(std::optional<double> near = std::nullopt) const;
 
     // The box cannot be typed into where its window opens it (a panel opened by a key, a box
     // enabled by a mode): the window test that types into it, "Suite.Name".

@@ -63,14 +63,19 @@ TEST_F(MainWindowPages, RefuseBadInputAndEmptyWhatTheyFeed)
     shell::Calculator* main = start();
     const wholeprogram::ModalCloser closer;
     main->switch_size();
-    QStringList faults;
+    QStringList faults, seen;
+    // An input on another page than the one shown is reached when its page shows.
+    inputcheck::Reach reach;
     for (int top = 0; top < 4; ++top) {
         main->show_top_page(top);
         QApplication::processEvents();
-        for (const QString& f : inputcheck::checkWindow(main))
-            if (!faults.contains(f))
+        for (const QString& f : inputcheck::checkWindow(main, &reach))
+            if (!seen.contains(f)) {
+                seen << f;
                 faults << QStringLiteral("page %1: ").arg(top + 1) + f;
+            }
     }
+    faults << reach.faults();
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("\n")).toStdString();
 }
 
@@ -79,13 +84,15 @@ TEST_F(MainWindowPages, KeepARefusedInputRefusedAtEveryButton)
     shell::Calculator* main = start();
     const wholeprogram::ModalCloser closer;
     main->switch_size();
-    QStringList faults;
+    QStringList faults, seen;
     for (int top = 0; top < 4; ++top) {
         main->show_top_page(top);
         QApplication::processEvents();
         for (const QString& f : inputcheck::checkButtons(main, wholeprogram::closesItsWindow))
-            if (!faults.contains(f))
+            if (!seen.contains(f)) {
+                seen << f;
                 faults << QStringLiteral("page %1: ").arg(top + 1) + f;
+            }
     }
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("\n")).toStdString();
 }

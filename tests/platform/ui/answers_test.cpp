@@ -125,6 +125,14 @@ TEST(DeclaredInput, MustTakeTheEdgesItsRuleHolds)
             EXPECT_TRUE(d->accepts(t)) << c.what << " " << t.toStdString();
     }
 
+    // The decimal stands near a value given, where the domain holds it.
+    QLineEdit diameter;
+    platform::InputDeclaration* outer = platform::declareInput(&diameter, InputRule::real(Domain::positive()));
+    EXPECT_EQ(outer->mustAccept(8.0), (QStringList{"1 234", "8,5", "8.5"}));
+    EXPECT_EQ(outer->mustAccept(-3.0), (QStringList{"1 234", "2,5", "2.5"}));
+    QLineEdit offset;
+    EXPECT_EQ(platform::declareInput(&offset, InputRule::real())->mustAccept(-3.2), (QStringList{"0", "-1", "1 234", "-3,5", "-3.5"}));
+
     QLineEdit duration;
     platform::InputDeclaration* d = platform::declareInput(&duration, InputRule::real(Domain::nonNegative()));
     d->refusesEdge(platform::Edge::Zero)->refusesEdge(platform::Edge::Grouped)->mustTake({"7,25"});
