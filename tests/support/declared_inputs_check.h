@@ -471,7 +471,7 @@ inline QString keyByKeyValue(const QStringList& accepted)
 
 // An input that changes what is shown in place (an automaton's generation, a drawing's size):
 // what a good value changes is what it feeds; a refused value changes none of that, and a value
-// it must take changes it.
+// it must take stays in the box as typed.
 inline void checkInPlace(QWidget* window, platform::InputDeclaration* d, const QStringList& goods, QStringList& faults)
 {
     QWidget* control = d->control();
@@ -503,6 +503,8 @@ inline void checkInPlace(QWidget* window, platform::InputDeclaration* d, const Q
                 out << describe(w);
         return out;
     };
+    // A value it must take stays as typed; what it changes depends on what is shown already (a
+    // board that no longer moves), so no change is asked for.
     const QStringList accepted = mustAccept(d, goods);
     const QString byKey = keyByKeyValue(accepted);
     for (const QString& a : accepted) {
@@ -510,24 +512,10 @@ inline void checkInPlace(QWidget* window, platform::InputDeclaration* d, const Q
             faults << who + QStringLiteral(": its declaration refuses \"%1\", which it must take").arg(a);
             continue;
         }
-        // From a good value that reads otherwise, so that taking this one shows.
-        const auto value = [d](const QString& t) { return platform::readInput(t.toStdString(), d->rule()); };
-        QString from = goods[0];
-        for (const QString& g : goods)
-            if (!d->rule().numeric() ? g != a : value(g) != value(a)) {
-                from = g;
-                break;
-            }
-        enter(control, from);
-        compute(d, window);
-        const Shown before = look(window, true);
         enter(control, a, a == byKey ? Typing::KeyByKey : Typing::Whole);
         compute(d, window);
-        const Shown after = look(window, true);
         if (textOf(control) != a)
             faults << who + QStringLiteral(": typed \"%1\", the box holds \"%2\"").arg(a, textOf(control));
-        else if (changed(before, after).isEmpty())
-            faults << who + QStringLiteral(": \"%1\" after \"%2\" changes nothing").arg(a, from);
     }
     for (const QString& b : badTexts(d)) {
         // A box that changes the picture as it is typed in passes through the text's beginnings
@@ -712,6 +700,9 @@ inline void checkAccepted(QWidget* window, platform::InputDeclaration* d, const 
     if (accepted.isEmpty() || !refused)
         return;
     const QString byKey = keyByKeyValue(accepted);
+    // Blank boxes beside it get good values: two blanks together may leave nothing to show (two
+    // functions 0 draw a surface that is a line).
+    const auto filled = fillBlanksBeside(window, d);
     // The answers of its computation: those it feeds, and those a refusal empties beside them
     // (a value at the edge of the domain may leave what it feeds with no meaning, as a power of
     // 0 leaves a time constant, while the rest of the computation shows).
@@ -760,6 +751,15 @@ inline void checkAccepted(QWidget* window, platform::InputDeclaration* d, const 
         for (QWidget* p : pictures)
             if (after.pictures.contains(p) && after.pictures.value(p) != refusal.pictures.value(p))
                 shows = true;
+        if (!shows && qEnvironmentVariableIsSet("CHECK_DEBUG")) {
+            int n = 0;
+            for (QWidget* p : pictures) {
+                after.pictures.value(p).save(QStringLiteral("/tmp/dbg_%1_%2_after.png").arg(describe(control)).arg(n));
+                refusal.pictures.value(p).save(QStringLiteral("/tmp/dbg_%1_%2_refusal.png").arg(describe(control)).arg(n));
+                ++n;
+            }
+            qWarning() << "pictures" << pictures.size() << "answers" << answers.size();
+        }
         if (!shows)
             fault(QStringLiteral("\"%1\" must be taken, but none of its answers shows").arg(a));
         else if (!messages.isEmpty())
@@ -767,6 +767,8 @@ inline void checkAccepted(QWidget* window, platform::InputDeclaration* d, const 
         if (!nonFinite.isEmpty())
             fault(QStringLiteral("\"%1\" shows %2").arg(a, nonFinite.join(QStringLiteral(", "))));
     }
+    for (auto it = filled.crbegin(); it != filled.crend(); ++it)
+        typeAndCompute(it->first, window, it->second);
 }
 
 // One typed input given good and bad texts; every fault found is added to `faults`.
@@ -932,6 +934,32 @@ inline QStringList checkWindow(QWidget* window, Reach* reach = nullptr)
     }
     if (!reach)
         faults << own.faults();
+    return faults;
+}
+
+// The check of inputs in the state a window test has set (an entry chosen, a mode on), for the
+// tests that cover the inputs the program-wide check cannot reach: each must be shown and
+// enabled, then is given good, must-take and bad texts as checkWindow gives them.
+inline QStringList checkShownInputs(QWidget* window, std::initializer_list<QWidget*> controls)
+{
+    QStringList faults;
+    const QList<platform::InputDeclaration*> declared = platform::declaredInputs(window);
+    for (QWidget* control : controls) {
+        platform::InputDeclaration* d = platform::declarationOf(control);
+        if (!d) {
+            faults << describe(control) + QStringLiteral(": not declared");
+            continue;
+        }
+        if (!shownIn(control, window) || !control->isEnabled()) {
+            faults << describe(control) + QStringLiteral(": not shown and enabled where the test checks it");
+            continue;
+        }
+        if (!prepare(window, d, declared, nullptr))
+            continue;
+        checkInput(window, d, faults);
+        for (const auto& other : d->others())
+            enter(other.first, QString());
+    }
     return faults;
 }
 

@@ -42,6 +42,8 @@ bobines::bobines(QWidget* parent)
     Picture2 = new CalcPanel(QStringLiteral("Picture2"), QStringLiteral("Capacité de Bobine"));
     de = Picture2->addInput("de", "D = Diamètre Extérieur", "cm", "8", kPositive);
     di = Picture2->addInput("di", "d = Diamètre intérieur", "cm", "3", kPositive);
+    // The bore stays inside D: thousands of centimetres wind nothing on the opening reel.
+    platform::declarationOf(di)->noAnswerAt(platform::Edge::Grouped);
     l = Picture2->addInput("l", "l = Largeur", "cm", "5", kPositive);
     dt = Picture2->addInput("dt", "Diamètre Fil", "mm", "0.4", kPositive);
     // Nothing wanted winds nothing; an empty box wants nothing.

@@ -123,9 +123,10 @@ public:
         m_extra << texts;
         return this;
     }
-    // An edge the rule holds but the window refuses for a reason of its own: every answer has
-    // no meaning there (a wall of no thickness).
-    InputDeclaration* refusesEdge(Edge edge)
+    // An edge the rule holds where the box gives no answer: its window refuses it for a reason
+    // of its own, or every answer has no meaning there (a range of no width, a wall of no
+    // thickness), or the boxes beside it bound it (an inner diameter above the outer one).
+    InputDeclaration* noAnswerAt(Edge edge)
     {
         m_refusedEdges |= static_cast<unsigned>(edge);
         return this;

@@ -135,7 +135,7 @@ TEST(DeclaredInput, MustTakeTheEdgesItsRuleHolds)
 
     QLineEdit duration;
     platform::InputDeclaration* d = platform::declareInput(&duration, InputRule::real(Domain::nonNegative()));
-    d->refusesEdge(platform::Edge::Zero)->refusesEdge(platform::Edge::Grouped)->mustTake({"7,25"});
+    d->noAnswerAt(platform::Edge::Zero)->noAnswerAt(platform::Edge::Grouped)->mustTake({"7,25"});
     EXPECT_EQ(d->mustAccept(), (QStringList{"2,5", "2.5", "7,25"}));
 
     QLineEdit date;
