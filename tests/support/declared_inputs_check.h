@@ -973,7 +973,31 @@ inline QWidget* buttonScope(QWidget* window, QWidget* control)
     return window;
 }
 
-// Presses `b` and lets the window finish; a window or dialog it opens is closed.
+// Keeps a window open while its buttons are pressed: a button that leaves it for another
+// window (the surfaces' buttons) closes nothing, and the check goes on.
+class KeepOpen : public QObject {
+public:
+    explicit KeepOpen(QWidget* window) : m_window(window) { window->installEventFilter(this); }
+    ~KeepOpen() override
+    {
+        if (m_window)
+            m_window->removeEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_window && event->type() == QEvent::Close) {
+            event->ignore();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_window;
+};
+
+// Presses `b` and lets the window finish; a window or dialog it opens is closed, and the window
+// shows again if the button hid it.
 inline void press(QAbstractButton* b, QWidget* window)
 {
     const QList<QWidget*> before = QApplication::topLevelWidgets();
@@ -982,6 +1006,8 @@ inline void press(QAbstractButton* b, QWidget* window)
     for (QWidget* top : QApplication::topLevelWidgets())
         if (top->isVisible() && !before.contains(top) && top != window)
             top->close();
+    if (!window->isVisible())
+        window->show();
     QApplication::processEvents();
 }
 
@@ -993,6 +1019,7 @@ inline void press(QAbstractButton* b, QWidget* window)
 inline QStringList checkButtons(QWidget* window, const std::function<bool(const QAbstractButton*)>& skip)
 {
     QStringList faults;
+    const KeepOpen open(window);
     const QList<platform::InputDeclaration*> declared = platform::declaredInputs(window);
     for (const QPointer<platform::InputDeclaration> d : declared) {
         if (!d || !window->isVisible())
@@ -1041,7 +1068,10 @@ inline QStringList checkButtons(QWidget* window, const std::function<bool(const 
             QStringList stale;
             for (QWidget* a : fed.texts) {
                 const QString t = bad->texts.value(a);
-                if (one->texts.value(a) != two->texts.value(a) && !t.isEmpty() && (hasDigit(t) || t == two->texts.value(a)))
+                // Answers drawn at random differ at every press: only the very answer of the
+                // value before counts (an empty list the refusal left analyses to 0).
+                if (one->texts.value(a) != two->texts.value(a) && !t.isEmpty() &&
+                    ((hasDigit(t) && !d->answeredAtRandom()) || t == two->texts.value(a)))
                     stale << QStringLiteral("%1 \"%2\"").arg(describe(a), t.left(40));
             }
             for (QWidget* p : fed.pictures)

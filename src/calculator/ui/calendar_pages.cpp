@@ -209,6 +209,9 @@ void CalendarPages::buildTimePage(QWidget* page)
     // A duration: an empty box counts 0.
     for (int i = 0; i < 6; ++i)
         platform::declareInput(zch[i], platform::InputRule::real(platform::Domain::nonNegative()).emptyMeans(0));
+    // A duration is signed: the page's own -2 30 00 typed back is one.
+    for (int i : {0, 3})
+        platform::declarationOf(zch[i])->mustTake({QStringLiteral("-2")});
     platform::declareAnswerBoxes({zch[6], zch[7], zch[8]});
     placedCaption(page, QStringLiteral("="), 6, 62, 12);
     zchc = placed<QPushButton>(page, "zchc", 196, 18, 30, 22);
