@@ -751,15 +751,6 @@ inline void checkAccepted(QWidget* window, platform::InputDeclaration* d, const 
         for (QWidget* p : pictures)
             if (after.pictures.contains(p) && after.pictures.value(p) != refusal.pictures.value(p))
                 shows = true;
-        if (!shows && qEnvironmentVariableIsSet("CHECK_DEBUG")) {
-            int n = 0;
-            for (QWidget* p : pictures) {
-                after.pictures.value(p).save(QStringLiteral("/tmp/dbg_%1_%2_after.png").arg(describe(control)).arg(n));
-                refusal.pictures.value(p).save(QStringLiteral("/tmp/dbg_%1_%2_refusal.png").arg(describe(control)).arg(n));
-                ++n;
-            }
-            qWarning() << "pictures" << pictures.size() << "answers" << answers.size();
-        }
         if (!shows)
             fault(QStringLiteral("\"%1\" must be taken, but none of its answers shows").arg(a));
         else if (!messages.isEmpty())
@@ -1044,12 +1035,15 @@ inline QStringList checkButtons(QWidget* window, const std::function<bool(const 
         for (const QPointer<QAbstractButton>& b : buttons) {
             // The value typed and computed, then the button pressed: what it shows, or nothing
             // when the button took the input away (wrote into it, hid it) or is out of reach.
+            Shown refusal;
             const auto after = [&](const QString& text) -> std::optional<Shown> {
                 if (!b || !reveal(window, control))
                     return std::nullopt;
                 typeAndCompute(d, window, text);
                 if (!shownIn(b, window) || !b->isEnabled())
                     return std::nullopt;
+                if (text == *refused)
+                    refusal = look(window);
                 press(b, window);
                 if (!window->isVisible() || !control || textOf(control) != text || !shownIn(control, window))
                     return std::nullopt;
@@ -1070,13 +1064,15 @@ inline QStringList checkButtons(QWidget* window, const std::function<bool(const 
                 const QString t = bad->texts.value(a);
                 // Answers drawn at random differ at every press: only the very answer of the
                 // value before counts (an empty list the refusal left analyses to 0).
-                if (one->texts.value(a) != two->texts.value(a) && !t.isEmpty() &&
+                // An answer the refusal itself left is the other check's fault.
+                if (one->texts.value(a) != two->texts.value(a) && !t.isEmpty() && t != refusal.texts.value(a) &&
                     ((hasDigit(t) && !d->answeredAtRandom()) || t == two->texts.value(a)))
                     stale << QStringLiteral("%1 \"%2\"").arg(describe(a), t.left(40));
             }
+            // A picture the button leaves as the refusal left it is drawn from nothing.
             for (QWidget* p : fed.pictures)
                 if (one->pictures.value(p) != two->pictures.value(p) && bad->pictures.contains(p) &&
-                    bad->pictures.value(p) == two->pictures.value(p))
+                    bad->pictures.value(p) == two->pictures.value(p) && bad->pictures.value(p) != refusal.pictures.value(p))
                     stale << QStringLiteral("the picture %1").arg(describe(p));
             if (!stale.isEmpty())
                 faults << describe(control) + QStringLiteral(": refused \"%1\", then the button \"%2\" showed %3")
