@@ -442,8 +442,8 @@ inline QStringList mustAccept(const platform::InputDeclaration* d, const QString
     // A decimal near the first good value, which suits the boxes beside it (an outer diameter
     // above the inner one).
     std::optional<double> near;
-    if (d->rule().numeric() && !goods.isEmpty())
-        near = platform::readInput(goods.first().toStdString(), d->rule());
+    if (!goods.isEmpty())
+        near = platform::readTypedNumber(goods.first().toStdString());
     QStringList out = d->mustAccept(near);
     if (d->rule().kind == platform::InputKind::Date)
         for (const QString& g : goods)

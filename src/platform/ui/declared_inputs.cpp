@@ -88,8 +88,9 @@ QStringList InputDeclaration::mustAccept(std::optional<double> near) const
 {
     QStringList out;
     const auto edge = [this](Edge e) { return (m_refusedEdges & static_cast<unsigned>(e)) == 0; };
-    const Domain& d = m_rule.domain;
-    if (m_rule.numeric()) {
+    const InputRule& rule = m_items ? *m_items : m_rule;
+    const Domain& d = rule.domain;
+    if (rule.numeric()) {
         if (edge(Edge::Zero) && d.contains(0))
             out << QStringLiteral("0");
         if (edge(Edge::Negative)) {
@@ -99,7 +100,7 @@ QStringList InputDeclaration::mustAccept(std::optional<double> near) const
             if (const auto v = firstIn(d, {-1, -2.5, -0.5, middle, lo}); v && *v < 0)
                 out << plainNumber(*v);
         }
-        if (edge(Edge::Empty) && (m_rule.whenEmpty || m_rule.blankNotGiven))
+        if (edge(Edge::Empty) && (rule.whenEmpty || rule.blankNotGiven))
             out << QString();
         if (edge(Edge::Grouped) && d.contains(1234))
             out << QStringLiteral("1 234");

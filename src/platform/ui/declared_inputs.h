@@ -131,6 +131,13 @@ public:
         m_refusedEdges |= static_cast<unsigned>(edge);
         return this;
     }
+    // A text box read by a check of its own whose text is numbers (a list of them, an editable
+    // list of values): each read under `item`, whose edges it must take as a number box does.
+    InputDeclaration* holdsNumbers(const InputRule& item)
+    {
+        m_items = item;
+        return this;
+    }
     // Every text the box must take and answer: the edges its rule holds, then its own. The
     // decimal is written near `near` when the domain holds it (8,5 beside a box that opens at 8).
     QStringList mustAccept(std::optional<double> near = std::nullopt) const;
@@ -146,6 +153,7 @@ public:
 
 private:
     QStringList m_extra;
+    std::optional<InputRule> m_items;
     unsigned m_refusedEdges = 0;
     QString m_coveredBy;
     QAbstractButton* m_shownBy = nullptr;

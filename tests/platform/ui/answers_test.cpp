@@ -144,6 +144,11 @@ TEST(DeclaredInput, MustTakeTheEdgesItsRuleHolds)
     EXPECT_EQ(blankIsToday->mustAccept(), QStringList{""});
     QLineEdit name;
     EXPECT_EQ(platform::declareText(&name, platform::InputKind::Text)->mustAccept(), QStringList{});
+    // A list of numbers takes its items' edges.
+    QLineEdit series;
+    platform::InputDeclaration* list = platform::declareText(&series, platform::InputKind::Text, [](const QString&) { return true; });
+    list->holdsNumbers(InputRule::real(Domain::nonNegative()).emptyMeans(0));
+    EXPECT_EQ(list->mustAccept(), (QStringList{"0", "", "1 234", "2,5", "2.5"}));
 }
 
 TEST(ClearAnswers, EmptiesAPicture)
