@@ -1010,6 +1010,7 @@ inline void press(QAbstractButton* b, QWidget* window)
 inline QStringList checkButtons(QWidget* window, const std::function<bool(const QAbstractButton*)>& skip)
 {
     QStringList faults;
+    QHash<QString, int> computations;
     const KeepOpen open(window);
     const QList<platform::InputDeclaration*> declared = platform::declaredInputs(window);
     for (const QPointer<platform::InputDeclaration> d : declared) {
@@ -1026,6 +1027,17 @@ inline QStringList checkButtons(QWidget* window, const std::function<bool(const 
         const Fed fed = findFed(window, d, *goodOnes);
         if (fed.empty())
             continue;
+        // Inputs that feed the same answers through the same button (the cells of a matrix) are
+        // one computation: its buttons are pressed for the first two of them.
+        QStringList key{QString::number(reinterpret_cast<quintptr>(d->trigger()))};
+        for (const QList<QWidget*>& list : {fed.texts, fed.pictures})
+            for (QWidget* w : list)
+                key << QString::number(reinterpret_cast<quintptr>(w));
+        std::sort(key.begin() + 1, key.end());
+        if (++computations[key.join(QLatin1Char(' '))] > 2) {
+            restore(window, d, opening, *goodOnes, fed);
+            continue;
+        }
         const QString first = goodOnes->first(), second = fed.second;
         QList<QPointer<QAbstractButton>> buttons;
         for (QAbstractButton* b : buttonScope(window, control)->findChildren<QAbstractButton*>())
