@@ -1,9 +1,14 @@
-// Bad input given to every declared input of a window. For each typed input, the others holding
-// good values: two good values are typed and computed, and the answers that change between them
-// are the ones it feeds (pictures included); then each bad text is typed and computed, and every
-// fed answer must be empty (or show a message of the window's own, without digits), no other
-// input may change, and the box must hold exactly what was typed. Every editable box must be
-// declared, as an input or as a box of answers, so a box added later is covered too.
+// Good and bad input given to every declared input of a window. For each typed input, the others
+// holding good values: two good values are typed and computed, and the answers that change
+// between them are the ones it feeds (pictures included). Each text the declaration must take
+// (its edges: zero, a negative value, a blank with a default, "1 234", "2,5" and "2.5", and its
+// own) must then show some of them, none of them the refusal's message, and the box must keep
+// it; each bad text must empty every fed answer (or show a message of the window's own, without
+// digits), change no other input, and leave the box as typed. Texts are set whole, as pasted;
+// one junk and one good text go a key at a time, so a box that acts on each key is caught. An
+// input the check cannot reach names the window test that covers it. Every editable box must be
+// declared, as an input or as a box of answers, on whatever panel or tab it stands, so a box
+// added later is covered too. checkButtons presses every other button after a refusal.
 #pragma once
 
 #include <algorithm>
@@ -16,6 +21,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QChartView>
+#include <QClipboard>
 #include <QComboBox>
 #include <QHash>
 #include <QImage>
@@ -28,6 +34,10 @@
 #include <QStringList>
 #include <QTest>
 #include <QTextEdit>
+
+#include <QDirIterator>
+#include <QFile>
+#include <QSet>
 
 #include "platform/numtext.h"
 #include "platform/ui/canvas.h"
@@ -204,6 +214,30 @@ inline QString textOf(QWidget* control)
     return testsupport::shownText(control);
 }
 
+// How a text reaches a box: pasted whole (Ctrl+A, then Ctrl+V), or typed a key at a time.
+enum class Typing { Whole, KeyByKey };
+
+inline void enter(QWidget* control, const QString& text, Typing how = Typing::Whole)
+{
+    QWidget* box = typingTarget(control);
+    // A box that shows its own answer (a game's cell, the keypad's readout) acts on each key.
+    if (const auto* d = platform::declarationOf(control); d && d->answeredInItself())
+        how = Typing::KeyByKey;
+    if (how == Typing::KeyByKey || (!qobject_cast<QLineEdit*>(box) && !qobject_cast<QPlainTextEdit*>(box))) {
+        testsupport::typeOver(box, text);
+        return;
+    }
+    box->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty()) {
+        QTest::keyClick(box, Qt::Key_Delete);
+        return;
+    }
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+}
+
 inline void compute(platform::InputDeclaration* d, QWidget* window)
 {
     if (QAbstractButton* b = d->trigger())
@@ -213,9 +247,10 @@ inline void compute(platform::InputDeclaration* d, QWidget* window)
     settle(window);
 }
 
-inline void typeAndCompute(platform::InputDeclaration* d, QWidget* window, const QString& text)
+inline void typeAndCompute(platform::InputDeclaration* d, QWidget* window, const QString& text,
+                           Typing how = Typing::Whole)
 {
-    testsupport::typeOver(typingTarget(d->control()), text);
+    enter(d->control(), text, how);
     compute(d, window);
 }
 
@@ -283,24 +318,35 @@ inline bool showsNonFinite(const QString& s)
 }
 
 // The editable boxes of the window that are shown and not declared.
+// An editable box a user may type into, on whatever panel it stands and whether it shows now
+// or not (a panel opened by a button or a key, a tab not chosen): a box inside a combo or spin
+// box belongs to it, and a disabled box or one too low for a line of text is none.
+inline bool isEditableBox(QWidget* w, QWidget* window)
+{
+    // A disabled box is a display the user cannot type into (a score, a total).
+    if (w->window() != window || w->objectName().startsWith(QLatin1String("qt_")) || !w->isEnabled())
+        return false;
+    if (qobject_cast<QComboBox*>(w->parentWidget()) || qobject_cast<QAbstractSpinBox*>(w->parentWidget()))
+        return false;
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        return !e->isReadOnly() && e->height() >= e->fontMetrics().height();
+    if (auto* t = qobject_cast<QPlainTextEdit*>(w))
+        return !t->isReadOnly();
+    return false;
+}
+
+// The editable boxes of the window without a declaration, shown or not.
 inline QStringList undeclaredBoxes(QWidget* window)
 {
     QStringList out;
-    for (QWidget* w : window->findChildren<QWidget*>()) {
-        if (!shownIn(w, window) || !w->isEnabled() || w->objectName().startsWith(QLatin1String("qt_")))
-            continue;
-        bool editable = false;
-        if (auto* e = qobject_cast<QLineEdit*>(w))
-            editable = !e->isReadOnly() && e->height() >= e->fontMetrics().height();
-        else if (auto* t = qobject_cast<QPlainTextEdit*>(w))
-            editable = !t->isReadOnly();
-        if (editable && !owningDeclaration(w) && !platform::isAnswerBox(w))
+    for (QWidget* w : window->findChildren<QWidget*>())
+        if (isEditableBox(w, window) && !owningDeclaration(w) && !platform::isAnswerBox(w))
             out << describe(w);
-    }
     return out;
 }
 
-// Reveals `control`: shows the page of each tab control of the window in turn until it shows.
+// Reveals `control`: its declared opener, then the page of each tab control of the window in
+// turn until it shows.
 inline bool reveal(QWidget* window, QWidget* control)
 {
     if (shownIn(control, window))
@@ -328,6 +374,29 @@ inline bool reveal(QWidget* window, QWidget* control)
     return false;
 }
 
+// True when a test "Suite.Name" is written in the tests' sources (TEST, TEST_F or TEST_P): the
+// window tests run in other executables, so their names are looked for where they are written.
+inline bool testExists(const QString& name)
+{
+    static const QString sources = [] {
+        QString all;
+        QDirIterator it(QStringLiteral(TOOLBOX_SOURCE_DIR "/tests"), {QStringLiteral("*_test.cpp")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile f(it.next());
+            if (f.open(QIODevice::ReadOnly))
+                all += QString::fromUtf8(f.readAll());
+        }
+        return all;
+    }();
+    const QStringList parts = name.split(QLatin1Char('.'));
+    if (parts.size() != 2 || parts[0].isEmpty() || parts[1].isEmpty())
+        return false;
+    const QRegularExpression written(QStringLiteral("\\bTEST(_F|_P)?\\(\\s*%1\\s*,\\s*%2\\s*\\)")
+                                         .arg(QRegularExpression::escape(parts[0]), QRegularExpression::escape(parts[1])));
+    return sources.contains(written);
+}
+
 // The texts each box is given after its good values: junk, the edges of its domain, and values
 // at the ends of what a double holds. A text the box takes must then show no number that is not
 // finite; a text it refuses must empty what it feeds.
@@ -341,8 +410,68 @@ inline QStringList badTexts(const platform::InputDeclaration* d)
     return bad;
 }
 
+// The first bad text the box refuses ("abc" for a number), or nothing for a free text.
+inline std::optional<QString> refusedText(const platform::InputDeclaration* d)
+{
+    for (const QString& b : badTexts(d))
+        if (!d->accepts(b))
+            return b;
+    return std::nullopt;
+}
+
+// A date written day first with "/" ("14/07/2024", a time may follow) in the four ways every
+// date box reads: with "/", ".", "-" and year first.
+inline QStringList dateForms(const QString& text)
+{
+    static const QRegularExpression dayFirst(QStringLiteral("^\\s*(\\d{1,2})/(\\d{1,2})/(\\d{4})(.*)$"));
+    const QRegularExpressionMatch m = dayFirst.match(text);
+    if (!m.hasMatch())
+        return {};
+    const QString d = m.captured(1).rightJustified(2, QLatin1Char('0'));
+    const QString mo = m.captured(2).rightJustified(2, QLatin1Char('0'));
+    const QString y = m.captured(3);
+    const QString rest = m.captured(4);
+    return {d + QLatin1Char('/') + mo + QLatin1Char('/') + y + rest, d + QLatin1Char('.') + mo + QLatin1Char('.') + y + rest,
+            d + QLatin1Char('-') + mo + QLatin1Char('-') + y + rest, y + QLatin1Char('-') + mo + QLatin1Char('-') + d + rest};
+}
+
+// What the box must take and answer: what its declaration says, and a date box's good date in
+// its four forms.
+inline QStringList mustAccept(const platform::InputDeclaration* d, const QStringList& goods)
+{
+    // A decimal near the first good value, which suits the boxes beside it (an outer diameter
+    // above the inner one).
+    std::optional<double> near;
+    if (!goods.isEmpty())
+        near = platform::readTypedNumber(goods.first().toStdString());
+    QStringList out = d->mustAccept(near);
+    if (d->rule().kind == platform::InputKind::Date)
+        for (const QString& g : goods)
+            if (const QStringList forms = dateForms(g); !forms.isEmpty()) {
+                for (const QString& f : forms)
+                    if (!out.contains(f))
+                        out << f;
+                break;
+            }
+    return out;
+}
+
+// The value typed a key at a time among those accepted: the grouped one, else the longest.
+inline QString keyByKeyValue(const QStringList& accepted)
+{
+    QString pick;
+    for (const QString& a : accepted) {
+        if (a.contains(QLatin1Char(' ')) && hasDigit(a))
+            return a;
+        if (a.size() > pick.size())
+            pick = a;
+    }
+    return pick;
+}
+
 // An input that changes what is shown in place (an automaton's generation, a drawing's size):
-// what a good value changes is what it feeds; a refused value changes none of that.
+// what a good value changes is what it feeds; a refused value changes none of that, and a value
+// it must take stays in the box as typed.
 inline void checkInPlace(QWidget* window, platform::InputDeclaration* d, const QStringList& goods, QStringList& faults)
 {
     QWidget* control = d->control();
@@ -351,7 +480,7 @@ inline void checkInPlace(QWidget* window, platform::InputDeclaration* d, const Q
     QList<QWidget*> moved;
     for (int round = 0; round < 5 && moved.isEmpty(); ++round) {
         const Shown before = look(window, true);
-        testsupport::typeOver(typingTarget(control), goods[round % goods.size()]);
+        enter(control, goods[round % goods.size()]);
         compute(d, window);
         const Shown after = look(window, true);
         // A box that shows exactly what was typed mirrors the input: it is no answer of it.
@@ -367,14 +496,35 @@ inline void checkInPlace(QWidget* window, platform::InputDeclaration* d, const Q
         faults << who + QStringLiteral(": a good value changes nothing");
         return;
     }
+    const auto changed = [&moved](const Shown& before, const Shown& after) {
+        QStringList out;
+        for (QWidget* w : moved)
+            if (before.texts.value(w) != after.texts.value(w) || before.pictures.value(w) != after.pictures.value(w))
+                out << describe(w);
+        return out;
+    };
+    // A value it must take stays as typed; what it changes depends on what is shown already (a
+    // board that no longer moves), so no change is asked for.
+    const QStringList accepted = mustAccept(d, goods);
+    const QString byKey = keyByKeyValue(accepted);
+    for (const QString& a : accepted) {
+        if (!d->accepts(a)) {
+            faults << who + QStringLiteral(": its declaration refuses \"%1\", which it must take").arg(a);
+            continue;
+        }
+        enter(control, a, a == byKey ? Typing::KeyByKey : Typing::Whole);
+        compute(d, window);
+        if (textOf(control) != a)
+            faults << who + QStringLiteral(": typed \"%1\", the box holds \"%2\"").arg(a, textOf(control));
+    }
     for (const QString& b : badTexts(d)) {
         // A box that changes the picture as it is typed in passes through the text's beginnings
         // ("1" on the way to "1e"): what counts is what the last key changes.
-        testsupport::typeOver(typingTarget(control), b.chopped(b.isEmpty() ? 0 : 1));
+        enter(control, b.chopped(b.isEmpty() ? 0 : 1));
         settle(window);
         const Shown before = look(window, true);
         if (b.isEmpty())
-            testsupport::typeOver(typingTarget(control), b);
+            enter(control, b);
         else
             QTest::keyClicks(typingTarget(control), b.right(1));
         const QString entered = textOf(control);
@@ -384,14 +534,10 @@ inline void checkInPlace(QWidget* window, platform::InputDeclaration* d, const Q
             faults << who + QStringLiteral(": typed \"%1\", the box holds \"%2\"").arg(b, textOf(control));
         if (d->accepts(entered))
             continue;
-        QStringList stepped;
-        for (QWidget* w : moved)
-            if (before.texts.value(w) != after.texts.value(w) || before.pictures.value(w) != after.pictures.value(w))
-                stepped << describe(w);
-        if (!stepped.isEmpty())
+        if (const QStringList stepped = changed(before, after); !stepped.isEmpty())
             faults << who + QStringLiteral(": refused \"%1\" changed %2").arg(entered, stepped.join(QStringLiteral(", ")));
     }
-    testsupport::typeOver(typingTarget(control), opening);
+    enter(control, opening);
 }
 
 inline bool isTyped(QWidget* control)
@@ -430,18 +576,25 @@ inline QList<QPair<platform::InputDeclaration*, QString>> fillBlanksBeside(QWidg
     return filled;
 }
 
-// One typed input given good and bad texts; every fault found is added to `faults`.
-inline void checkInput(QWidget* window, platform::InputDeclaration* d, QStringList& faults)
-{
-    QWidget* control = d->control();
-    const QString who = describe(control);
-    const auto fault = [&](const QString& what) { faults << who + QStringLiteral(": ") + what; };
-    const QString opening = textOf(control);
-    // A free text (a name, a translation) refuses nothing: nothing to check.
-    const QStringList bads = badTexts(d);
-    if (std::all_of(bads.begin(), bads.end(), [d](const QString& b) { return d->accepts(b); }))
-        return;
+// The answers an input feeds: what changes from one good value to another, and stays the same
+// when the same value is computed again (a clock or an animation is not an answer of the input;
+// answers drawn at random change at every computation).
+struct Fed {
+    QList<QWidget*> texts, pictures;
+    // The window after the good value `second`.
+    Shown good;
+    QString second;
+    // Blank boxes beside the input given values so that it feeds something, with their texts.
+    QList<QPair<platform::InputDeclaration*, QString>> filled;
 
+    bool empty() const { return texts.isEmpty() && pictures.isEmpty(); }
+};
+
+// The good values of an input, or none for a free text (which refuses nothing).
+inline std::optional<QStringList> goodTexts(const platform::InputDeclaration* d, const QString& opening)
+{
+    if (!refusedText(d))
+        return std::nullopt;
     QStringList goods;
     if (const auto given = d->givenSamples())
         goods << (*given)[0] << (*given)[1];
@@ -449,6 +602,177 @@ inline void checkInput(QWidget* window, platform::InputDeclaration* d, QStringLi
         goods = goodNumbers(d, opening);
     else if (d->accepts(opening))
         goods << opening;
+    return goods;
+}
+
+inline Fed findFed(QWidget* window, platform::InputDeclaration* d, const QStringList& goods)
+{
+    Fed fed;
+    QWidget* control = d->control();
+    const auto find = [&] {
+        typeAndCompute(d, window, goods[0]);
+        const Shown first = look(window);
+        for (int k = 1; k < goods.size() && k < 5 && fed.empty(); ++k) {
+            fed.second = goods[k];
+            typeAndCompute(d, window, fed.second);
+            fed.good = look(window);
+            typeAndCompute(d, window, fed.second);
+            const Shown again = look(window);
+            // Back to the first value: an answer of the input shows its first state again.
+            typeAndCompute(d, window, goods[0]);
+            const Shown back = look(window);
+            for (auto it = fed.good.texts.cbegin(); it != fed.good.texts.cend(); ++it) {
+                QWidget* w = it.key();
+                const bool steady = d->answeredAtRandom() ||
+                                    (again.texts.value(w) == it.value() && back.texts.value(w) == first.texts[w]);
+                if (w != control && first.texts.contains(w) && first.texts[w] != it.value() && steady)
+                    fed.texts << w;
+            }
+            for (auto it = fed.good.pictures.cbegin(); it != fed.good.pictures.cend(); ++it) {
+                QWidget* w = it.key();
+                if (!first.pictures.contains(w) ||
+                    (!d->answeredAtRandom() &&
+                     (again.pictures.value(w) != it.value() || back.pictures.value(w) != first.pictures[w])))
+                    continue;
+                if (first.pictures[w] != it.value())
+                    fed.pictures << it.key();
+            }
+        }
+        // A picture that moves by itself while nothing is typed (an animation on a 100 ms timer
+        // may not tick between two looks) is no answer of the input.
+        if (!fed.pictures.isEmpty()) {
+            const Shown still = look(window);
+            QTest::qWait(350);
+            const Shown later = look(window);
+            fed.pictures.removeIf([&](QWidget* p) { return later.pictures.value(p) != still.pictures.value(p); });
+        }
+    };
+    find();
+    if (fed.empty() && !d->answeredInItself()) {
+        fed.filled = fillBlanksBeside(window, d);
+        if (!fed.filled.isEmpty())
+            find();
+    }
+    return fed;
+}
+
+// Types back what the input and the blanks beside it held. An opening text that is refused (a
+// required box left empty, a list with no entry chosen) is left at the first good sample, so
+// that the inputs checked after it have answers to feed; a blank the box takes (an element not
+// given) is typed back.
+inline void restore(QWidget* window, platform::InputDeclaration* d, const QString& opening, const QStringList& goods,
+                    const Fed& fed)
+{
+    typeAndCompute(d, window, d->accepts(opening) ? opening : goods[0]);
+    for (auto it = fed.filled.crbegin(); it != fed.filled.crend(); ++it)
+        typeAndCompute(it->first, window, it->second);
+}
+
+// The fed answers that still show something of a good value after a refusal: a number, or the
+// very text or picture the good value showed.
+inline QStringList staleAnswers(const Fed& fed, const Shown& after, const QString& entered, const Shown* picturesBefore)
+{
+    QStringList stale;
+    for (QWidget* a : fed.texts) {
+        const QString t = after.texts.value(a);
+        // A box that shows the very text typed mirrors the input (a formula shown again).
+        if (!t.isEmpty() && t != entered && (hasDigit(t) || t == fed.good.texts.value(a)))
+            stale << QStringLiteral("%1 \"%2\"").arg(describe(a), t.left(40));
+    }
+    for (QWidget* p : fed.pictures) {
+        const bool same = picturesBefore ? after.pictures.value(p) == picturesBefore->pictures.value(p)
+                                         : after.pictures.value(p) == fed.good.pictures.value(p);
+        if (after.pictures.contains(p) && same)
+            stale << QStringLiteral("the picture %1").arg(describe(p));
+    }
+    return stale;
+}
+
+// Each text the input must take shows some of its answers, none of them the refusal's message,
+// and stays in the box as typed.
+inline void checkAccepted(QWidget* window, platform::InputDeclaration* d, const QStringList& goods, const Fed& fed,
+                          QStringList& faults)
+{
+    QWidget* control = d->control();
+    const auto fault = [&](const QString& what) { faults << describe(control) + QStringLiteral(": ") + what; };
+    const QStringList accepted = mustAccept(d, goods);
+    const auto refused = refusedText(d);
+    if (accepted.isEmpty() || !refused)
+        return;
+    const QString byKey = keyByKeyValue(accepted);
+    // Blank boxes beside it get good values: two blanks together may leave nothing to show (two
+    // functions 0 draw a surface that is a line).
+    const auto filled = fillBlanksBeside(window, d);
+    // The answers of its computation: those it feeds, and those a refusal empties beside them
+    // (a value at the edge of the domain may leave what it feeds with no meaning, as a power of
+    // 0 leaves a time constant, while the rest of the computation shows).
+    const Shown good = look(window);
+    typeAndCompute(d, window, *refused);
+    const Shown refusal = look(window);
+    QList<QWidget*> answers = fed.texts;
+    for (auto it = good.texts.cbegin(); it != good.texts.cend(); ++it) {
+        const QString r = refusal.texts.value(it.key());
+        if (it.key() != control && hasDigit(it.value()) && !answers.contains(it.key()) && refusal.texts.contains(it.key()) &&
+            (r.isEmpty() || (!hasDigit(r) && r != it.value())))
+            answers << it.key();
+    }
+    QList<QWidget*> pictures = fed.pictures;
+    for (auto it = good.pictures.cbegin(); it != good.pictures.cend(); ++it)
+        if (!pictures.contains(it.key()) && refusal.pictures.contains(it.key()) && refusal.pictures[it.key()] != it.value())
+            pictures << it.key();
+    for (const QString& a : accepted) {
+        if (!d->accepts(a)) {
+            fault(QStringLiteral("its declaration refuses \"%1\", which it must take").arg(a));
+            continue;
+        }
+        typeAndCompute(d, window, *refused);
+        typeAndCompute(d, window, a, a == byKey ? Typing::KeyByKey : Typing::Whole);
+        if (!window->isVisible()) {
+            fault(QStringLiteral("\"%1\" closed the window").arg(a));
+            return;
+        }
+        const Shown after = look(window);
+        if (textOf(control) != a && !d->answeredInItself())
+            fault(QStringLiteral("typed \"%1\", the box holds \"%2\"").arg(a, textOf(control)));
+        if (d->answeredInItself() || fed.empty())
+            continue;
+        bool shows = false;
+        QStringList messages, nonFinite;
+        for (QWidget* w : answers) {
+            const QString t = after.texts.value(w);
+            const QString r = refusal.texts.value(w);
+            if (!t.isEmpty() && t != r)
+                shows = true;
+            if (fed.texts.contains(w) && !r.isEmpty() && t == r && !hasDigit(r))
+                messages << QStringLiteral("%1 \"%2\"").arg(describe(w), r.left(40));
+            if (showsNonFinite(t))
+                nonFinite << QStringLiteral("%1 \"%2\"").arg(describe(w), t.left(40));
+        }
+        for (QWidget* p : pictures)
+            if (after.pictures.contains(p) && after.pictures.value(p) != refusal.pictures.value(p))
+                shows = true;
+        if (!shows)
+            fault(QStringLiteral("\"%1\" must be taken, but none of its answers shows").arg(a));
+        else if (!messages.isEmpty())
+            fault(QStringLiteral("\"%1\" shows the refusal's message: %2").arg(a, messages.join(QStringLiteral(", "))));
+        if (!nonFinite.isEmpty())
+            fault(QStringLiteral("\"%1\" shows %2").arg(a, nonFinite.join(QStringLiteral(", "))));
+    }
+    for (auto it = filled.crbegin(); it != filled.crend(); ++it)
+        typeAndCompute(it->first, window, it->second);
+}
+
+// One typed input given good and bad texts; every fault found is added to `faults`.
+inline void checkInput(QWidget* window, platform::InputDeclaration* d, QStringList& faults)
+{
+    QWidget* control = d->control();
+    const auto fault = [&](const QString& what) { faults << describe(control) + QStringLiteral(": ") + what; };
+    const QString opening = textOf(control);
+    const auto goodOnes = goodTexts(d, opening);
+    // A free text (a name, a translation) refuses nothing: nothing to check.
+    if (!goodOnes)
+        return;
+    const QStringList goods = *goodOnes;
     if (goods.size() < 2) {
         fault(QStringLiteral("declare two good samples"));
         return;
@@ -458,75 +782,22 @@ inline void checkInput(QWidget* window, platform::InputDeclaration* d, QStringLi
         checkInPlace(window, d, goods, faults);
         return;
     }
-    // The answers it feeds: what changes from one good value to another, and stays the same when
-    // the same value is computed again (a clock or an animation is not an answer of the input;
-    // answers drawn at random change at every computation).
-    QString second;
-    QList<QWidget*> fedTexts, fedPictures;
-    Shown good;
-    const auto findFed = [&] {
-        typeAndCompute(d, window, goods[0]);
-        const Shown first = look(window);
-        for (int k = 1; k < goods.size() && k < 5 && fedTexts.isEmpty() && fedPictures.isEmpty(); ++k) {
-            second = goods[k];
-            typeAndCompute(d, window, second);
-            good = look(window);
-            typeAndCompute(d, window, second);
-            const Shown again = look(window);
-            // Back to the first value: an answer of the input shows its first state again.
-            typeAndCompute(d, window, goods[0]);
-            const Shown back = look(window);
-            for (auto it = good.texts.cbegin(); it != good.texts.cend(); ++it) {
-                QWidget* w = it.key();
-                const bool steady = d->answeredAtRandom() ||
-                                    (again.texts.value(w) == it.value() && back.texts.value(w) == first.texts[w]);
-                if (w != control && first.texts.contains(w) && first.texts[w] != it.value() && steady)
-                    fedTexts << w;
-            }
-            for (auto it = good.pictures.cbegin(); it != good.pictures.cend(); ++it) {
-                QWidget* w = it.key();
-                if (!first.pictures.contains(w) ||
-                    (!d->answeredAtRandom() &&
-                     (again.pictures.value(w) != it.value() || back.pictures.value(w) != first.pictures[w])))
-                    continue;
-                if (first.pictures[w] != it.value())
-                    fedPictures << it.key();
-            }
-        }
-        // A picture that moves by itself while nothing is typed (an animation on a 100 ms timer
-        // may not tick between two looks) is no answer of the input.
-        if (!fedPictures.isEmpty()) {
-            const Shown still = look(window);
-            QTest::qWait(350);
-            const Shown later = look(window);
-            fedPictures.removeIf([&](QWidget* p) { return later.pictures.value(p) != still.pictures.value(p); });
-        }
-    };
-    findFed();
-    QList<QPair<platform::InputDeclaration*, QString>> filled;
-    if (fedTexts.isEmpty() && fedPictures.isEmpty() && !d->answeredInItself()) {
-        filled = fillBlanksBeside(window, d);
-        if (!filled.isEmpty())
-            findFed();
-    }
-    const auto restore = [&] {
-        // An opening text that is refused (a required box left empty, a list with no entry
-        // chosen) is left at the first good sample, so that the inputs checked after it have
-        // answers to feed; a blank the box takes (an element not given) is typed back.
-        typeAndCompute(d, window, d->accepts(opening) ? opening : goods[0]);
-        for (auto it = filled.crbegin(); it != filled.crend(); ++it)
-            typeAndCompute(it->first, window, it->second);
-    };
-    if (fedTexts.isEmpty() && fedPictures.isEmpty() && !d->answeredInItself() && !d->readOnTicks()) {
-        fault(QStringLiteral("no answer changes between the good values \"%1\" and \"%2\"").arg(goods[0], second));
-        restore();
+    const Fed fed = findFed(window, d, goods);
+    if (fed.empty() && !d->answeredInItself() && !d->readOnTicks()) {
+        fault(QStringLiteral("no answer changes between the good values \"%1\" and \"%2\"").arg(goods[0], fed.second));
+        restore(window, d, opening, goods, fed);
         return;
     }
 
+    checkAccepted(window, d, goods, fed, faults);
+    if (!control || !window->isVisible())
+        return;
+
+    const QString junkByKey = QStringLiteral("abc");
     for (const QString& b : badTexts(d)) {
-        typeAndCompute(d, window, second);
+        typeAndCompute(d, window, fed.second);
         const Shown before = look(window);
-        testsupport::typeOver(typingTarget(control), b);
+        enter(control, b, b == junkByKey ? Typing::KeyByKey : Typing::Whole);
         // A box that takes only some keys (a game's cell) holds what it took; computing must not
         // change that.
         const QString entered = textOf(control);
@@ -546,77 +817,282 @@ inline void checkInput(QWidget* window, platform::InputDeclaration* d, QStringLi
             return o && o->trigger() && o->trigger() != d->trigger() && after.inputs.value(w).isEmpty();
         };
         for (auto it = before.inputs.cbegin(); it != before.inputs.cend() && !d->accepts(entered); ++it)
-            if (it.key() != control && !fedTexts.contains(it.key()) && after.inputs.contains(it.key()) &&
+            if (it.key() != control && !fed.texts.contains(it.key()) && after.inputs.contains(it.key()) &&
                 after.inputs[it.key()] != it.value() && !otherWay(it.key()))
                 fault(QStringLiteral("\"%1\" changed the input %2 from \"%3\" to \"%4\"")
                           .arg(b, describe(it.key()), it.value(), after.inputs[it.key()]));
         if (d->accepts(entered)) {
             // A value the box takes: no answer may show a number that is not finite.
-            for (QWidget* a : fedTexts)
+            for (QWidget* a : fed.texts)
                 if (showsNonFinite(after.texts.value(a)))
                     fault(QStringLiteral("\"%1\" shows \"%2\" in %3").arg(entered, after.texts.value(a), describe(a)));
             continue;
         }
-        QStringList stale;
-        for (QWidget* a : fedTexts) {
-            const QString t = after.texts.value(a);
-            // A box that shows the very text typed mirrors the input (a formula shown again).
-            if (!t.isEmpty() && t != entered && (hasDigit(t) || t == good.texts.value(a)))
-                stale << QStringLiteral("%1 \"%2\"").arg(describe(a), t.left(40));
-        }
-        for (QWidget* p : fedPictures)
-            if (after.pictures.value(p) == before.pictures.value(p))
-                stale << QStringLiteral("the picture %1").arg(describe(p));
-        if (!stale.isEmpty())
+        if (const QStringList stale = staleAnswers(fed, after, entered, &before); !stale.isEmpty())
             fault(QStringLiteral("refused \"%1\", still shown: %2").arg(entered, stale.join(QStringLiteral(", "))));
     }
-    restore();
+    restore(window, d, opening, goods, fed);
+}
+
+// A box that refuses what it holds (a required box the window opens empty) gets a good value,
+// computed, so that what the others feed shows.
+inline void fillRefusedBoxes(QWidget* window, const QList<platform::InputDeclaration*>& declared)
+{
+    for (platform::InputDeclaration* d : declared) {
+        QWidget* box = typingTarget(d->control());
+        if (d->rule().numeric() && qobject_cast<QLineEdit*>(box) && shownIn(box, window) && box->isEnabled() &&
+            !d->accepts(textOf(d->control()))) {
+            // Its own first sample when it declares some (a value that makes the others show).
+            const QStringList goods = d->givenSamples() ? QStringList{(*d->givenSamples())[0]} : companionNumbers(d);
+            if (!goods.isEmpty()) {
+                enter(box, goods.first());
+                compute(d, window);
+            }
+        }
+    }
+}
+
+// The inputs the check reached and those it could not, over one or more views of a window (the
+// main window's top pages).
+struct Reach {
+    QHash<const platform::InputDeclaration*, QString> unreached;  // with why
+    QSet<const platform::InputDeclaration*> reached;
+
+    // An input reached in no view fails, unless its declaration names a written test that
+    // covers it.
+    QStringList faults() const
+    {
+        QStringList out;
+        for (auto it = unreached.cbegin(); it != unreached.cend(); ++it) {
+            const platform::InputDeclaration* d = it.key();
+            if (reached.contains(d))
+                continue;
+            if (d->coverage().isEmpty())
+                out << describe(d->control()) + QStringLiteral(": %1 where its window opens, and names no test that covers it")
+                                                    .arg(it.value());
+            else if (!testExists(d->coverage()))
+                out << describe(d->control()) + QStringLiteral(": %1, and the test \"%2\" that covers it is not written")
+                                                    .arg(it.value(), d->coverage());
+        }
+        out.sort();
+        return out;
+    }
+};
+
+// Makes the declared input ready to be checked: shown, enabled, the boxes beside it holding good
+// values. False when it cannot be reached, noted in `reach`.
+inline bool prepare(QWidget* window, platform::InputDeclaration* d, const QList<platform::InputDeclaration*>& declared,
+                    Reach* reach)
+{
+    QWidget* control = d->control();
+    const bool shown = reveal(window, control);
+    if (!shown || !control->isEnabled()) {
+        if (reach)
+            reach->unreached.insert(d, shown ? QStringLiteral("is disabled") : QStringLiteral("cannot be shown"));
+        return false;
+    }
+    if (reach)
+        reach->reached.insert(d);
+    fillRefusedBoxes(window, declared);
+    // The values it needs beside it, each computed as its own box computes.
+    for (const auto& [other, text] : d->others()) {
+        if (platform::InputDeclaration* o = platform::declarationOf(other))
+            typeAndCompute(o, window, text);
+        else
+            enter(other, text);
+    }
+    return true;
 }
 
 // Every declared typed input of the window, and the check that every editable box is declared.
-inline QStringList checkWindow(QWidget* window)
+// An input that cannot be reached is noted in `reach` when given (a view of a window shown in
+// turn with others), else it fails here.
+inline QStringList checkWindow(QWidget* window, Reach* reach = nullptr)
 {
     QStringList faults;
     for (const QString& b : undeclaredBoxes(window))
         faults << b + QStringLiteral(": an editable box without a declaration");
+    Reach own;
     const QList<platform::InputDeclaration*> declared = platform::declaredInputs(window);
-    // A box that refuses what it holds (a required box the window opens empty) gets a good value,
-    // so that what the others feed shows.
-    const auto fillBlanks = [&] {
-        for (platform::InputDeclaration* d : declared) {
-            QWidget* box = typingTarget(d->control());
-            if (d->rule().numeric() && qobject_cast<QLineEdit*>(box) && shownIn(box, window) && box->isEnabled() &&
-                !d->accepts(textOf(d->control()))) {
-                // Its own first sample when it declares some (a value that makes the others show).
-                const QStringList goods =
-                    d->givenSamples() ? QStringList{(*d->givenSamples())[0]} : companionNumbers(d);
-                if (!goods.isEmpty()) {
-                    // Computed, so that what it feeds shows before the input checked is typed.
-                    testsupport::typeOver(box, goods.first());
-                    compute(d, window);
-                }
-            }
+    for (const QPointer<platform::InputDeclaration> d : declared) {
+        if (!d || !window->isVisible())
+            break;
+        if (!isTyped(d->control()) || !prepare(window, d, declared, reach ? reach : &own))
+            continue;
+        checkInput(window, d, faults);
+        for (const auto& other : d->others())
+            enter(other.first, QString());
+    }
+    if (!reach)
+        faults << own.faults();
+    return faults;
+}
+
+// The check of inputs in the state a window test has set (an entry chosen, a mode on), for the
+// tests that cover the inputs the program-wide check cannot reach: each must be shown and
+// enabled, then is given good, must-take and bad texts as checkWindow gives them.
+inline QStringList checkShownInputs(QWidget* window, std::initializer_list<QWidget*> controls)
+{
+    QStringList faults;
+    const QList<platform::InputDeclaration*> declared = platform::declaredInputs(window);
+    for (QWidget* control : controls) {
+        platform::InputDeclaration* d = platform::declarationOf(control);
+        if (!d) {
+            faults << describe(control) + QStringLiteral(": not declared");
+            continue;
         }
-    };
+        if (!shownIn(control, window) || !control->isEnabled()) {
+            faults << describe(control) + QStringLiteral(": not shown and enabled where the test checks it");
+            continue;
+        }
+        if (!prepare(window, d, declared, nullptr))
+            continue;
+        checkInput(window, d, faults);
+        for (const auto& other : d->others())
+            enter(other.first, QString());
+    }
+    return faults;
+}
+
+// The controls a button press may show anything in: the tool page holding the input on the
+// main window (objectName "page"), else the whole window.
+inline QWidget* buttonScope(QWidget* window, QWidget* control)
+{
+    for (QWidget* w = control->parentWidget(); w && w != window; w = w->parentWidget())
+        if (w->objectName() == QLatin1String("page") && w->property("index").toInt() >= 4)
+            return w;
+    return window;
+}
+
+// Keeps a window open while its buttons are pressed: a button that leaves it for another
+// window (the surfaces' buttons) closes nothing, and the check goes on.
+class KeepOpen : public QObject {
+public:
+    explicit KeepOpen(QWidget* window) : m_window(window) { window->installEventFilter(this); }
+    ~KeepOpen() override
+    {
+        if (m_window)
+            m_window->removeEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_window && event->type() == QEvent::Close) {
+            event->ignore();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_window;
+};
+
+// Presses `b` and lets the window finish; a window or dialog it opens is closed, and the window
+// shows again if the button hid it.
+inline void press(QAbstractButton* b, QWidget* window)
+{
+    const QList<QWidget*> before = QApplication::topLevelWidgets();
+    b->click();
+    settle(window);
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible() && !before.contains(top) && top != window)
+            top->close();
+    if (!window->isVisible())
+        window->show();
+    QApplication::processEvents();
+}
+
+// After a refusal, every other push button of the window is pressed (not those `skip` names,
+// such as OFF): an answer that the button computes from the input (it shows otherwise for the
+// two good values) must stay empty, never drawn from the value the input held before. A button
+// that writes into the input (defaults, a random draw) ends the refusal and is passed over; a
+// window or dialog a button opens is closed.
+inline QStringList checkButtons(QWidget* window, const std::function<bool(const QAbstractButton*)>& skip)
+{
+    QStringList faults;
+    QHash<QString, int> computations;
+    const KeepOpen open(window);
+    const QList<platform::InputDeclaration*> declared = platform::declaredInputs(window);
     for (const QPointer<platform::InputDeclaration> d : declared) {
         if (!d || !window->isVisible())
             break;
         QWidget* control = d->control();
-        if (!isTyped(control))
+        if (!isTyped(control) || d->inPlace() || d->answeredInItself() || !prepare(window, d, declared, nullptr))
             continue;
-        if (!reveal(window, control) || !control->isEnabled())
+        const QString opening = textOf(control);
+        const auto goodOnes = goodTexts(d, opening);
+        const auto refused = refusedText(d);
+        if (!goodOnes || goodOnes->size() < 2 || !refused)
             continue;
-        fillBlanks();
-        // The values it needs beside it, each computed as its own box computes.
-        for (const auto& [other, text] : d->others()) {
-            if (platform::InputDeclaration* o = platform::declarationOf(other))
-                typeAndCompute(o, window, text);
-            else
-                testsupport::typeOver(typingTarget(other), text);
+        const Fed fed = findFed(window, d, *goodOnes);
+        if (fed.empty())
+            continue;
+        // Inputs that feed the same answers through the same button (the cells of a matrix) are
+        // one computation: its buttons are pressed for the first two of them.
+        QStringList key{QString::number(reinterpret_cast<quintptr>(d->trigger()))};
+        for (const QList<QWidget*>& list : {fed.texts, fed.pictures})
+            for (QWidget* w : list)
+                key << QString::number(reinterpret_cast<quintptr>(w));
+        std::sort(key.begin() + 1, key.end());
+        if (++computations[key.join(QLatin1Char(' '))] > 2) {
+            restore(window, d, opening, *goodOnes, fed);
+            continue;
         }
-        checkInput(window, d, faults);
+        const QString first = goodOnes->first(), second = fed.second;
+        QList<QPointer<QAbstractButton>> buttons;
+        for (QAbstractButton* b : buttonScope(window, control)->findChildren<QAbstractButton*>())
+            if (!b->isCheckable() && !b->objectName().startsWith(QLatin1String("qt_")) && b->window() == window &&
+                b != d->trigger() && !skip(b))
+                buttons << b;
+        for (const QPointer<QAbstractButton>& b : buttons) {
+            // The value typed and computed, then the button pressed: what it shows, or nothing
+            // when the button took the input away (wrote into it, hid it) or is out of reach.
+            Shown refusal;
+            const auto after = [&](const QString& text) -> std::optional<Shown> {
+                if (!b || !reveal(window, control))
+                    return std::nullopt;
+                typeAndCompute(d, window, text);
+                if (!shownIn(b, window) || !b->isEnabled())
+                    return std::nullopt;
+                if (text == *refused)
+                    refusal = look(window);
+                press(b, window);
+                if (!window->isVisible() || !control || textOf(control) != text || !shownIn(control, window))
+                    return std::nullopt;
+                return look(window);
+            };
+            const QString name = b && !b->text().isEmpty() ? b->text() : (b ? describe(b) : QString());
+            const auto one = after(first);
+            const auto two = one ? after(second) : std::nullopt;
+            const auto bad = two ? after(*refused) : std::nullopt;
+            if (!window->isVisible()) {
+                faults << QStringLiteral("\"%1\" closed the window").arg(name);
+                return faults;
+            }
+            if (!bad)
+                continue;
+            QStringList stale;
+            for (QWidget* a : fed.texts) {
+                const QString t = bad->texts.value(a);
+                // Answers drawn at random differ at every press: only the very answer of the
+                // value before counts (an empty list the refusal left analyses to 0).
+                // An answer the refusal itself left is the other check's fault.
+                if (one->texts.value(a) != two->texts.value(a) && !t.isEmpty() && t != refusal.texts.value(a) &&
+                    ((hasDigit(t) && !d->answeredAtRandom()) || t == two->texts.value(a)))
+                    stale << QStringLiteral("%1 \"%2\"").arg(describe(a), t.left(40));
+            }
+            // A picture the button leaves as the refusal left it is drawn from nothing.
+            for (QWidget* p : fed.pictures)
+                if (one->pictures.value(p) != two->pictures.value(p) && bad->pictures.contains(p) &&
+                    bad->pictures.value(p) == two->pictures.value(p) && bad->pictures.value(p) != refusal.pictures.value(p))
+                    stale << QStringLiteral("the picture %1").arg(describe(p));
+            if (!stale.isEmpty())
+                faults << describe(control) + QStringLiteral(": refused \"%1\", then the button \"%2\" showed %3")
+                                                   .arg(*refused, name, stale.join(QStringLiteral(", ")));
+        }
+        restore(window, d, opening, *goodOnes, fed);
         for (const auto& other : d->others())
-            testsupport::typeOver(typingTarget(other.first), QString());
+            enter(other.first, QString());
     }
     return faults;
 }

@@ -191,7 +191,9 @@ plan::plan(std::function<QDateTime()> now, QWidget* parent)
 
     // The date and time read with the window's own checks; the grid holds answers.
     platform::declareText(dj, platform::InputKind::Date, [](const QString& t) { return readDate(t).has_value(); })
-        ->samples(dateText(QDate(2000, 1, 1)), dateText(QDate(2024, 7, 14)));
+        ->samples(dateText(QDate(2000, 1, 1)), dateText(QDate(2024, 7, 14)))
+        ->mustTake({QStringLiteral("14/07/2024"), QStringLiteral("14.07.2024"), QStringLiteral("14-07-2024"),
+                    QStringLiteral("2024-07-14")});
     platform::declareText(hj, platform::InputKind::Date, [](const QString& t) { return readTime(t).has_value(); })
         ->samples(QStringLiteral("06:00:00"), QStringLiteral("18:30:00"));
     platform::computedBy(Command1, {dj, hj});

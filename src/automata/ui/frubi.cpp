@@ -181,8 +181,11 @@ frubi::frubi(QWidget* parent)
             ->computedBy(cj)
             ->changesInPlace();
     platform::declareAnswerBoxes({t3, t4, t5});
-    // The author's budget of red cells for the search (hidden unless asked for).
-    platform::declareInput(t6, platform::InputRule::real());
+    // The author's budget of red cells for the search (hidden unless Shift+F1 asks for it, as its
+    // test does), read at each trial: a count of cells, a start taking at most what it can.
+    platform::declareInput(t6, platform::InputRule::whole(platform::Domain::wholeRange(0, 1000)))
+        ->readByTicks()
+        ->coveredBy("FrubiTest.TheSearchBudgetTakesAndRefusesAsDeclared");
     for (QLineEdit* e : {s1, s2})
         connect(e, &QLineEdit::textChanged, this, &frubi::showBest);
     for (QCheckBox* c : {c1, c2})
@@ -324,10 +327,15 @@ bool frubi::searchStep()
     if (m_trialStep == 0) {
         if (!m_searchOn)
             return false;
+        // A refused budget ends the search: no trial is drawn from an earlier one.
+        const auto budget = platform::readInput(t6);
+        if (!budget) {
+            m_searchOn = false;
+            return false;
+        }
+        m_budget = static_cast<int>(*budget);
         clearBoard();
         setStandardRule();
-        if (const auto budget = platform::readInput(t6))
-            m_budget = static_cast<int>(std::clamp(*budget, -1.0, 1000.0));
         const int most = c3->isChecked() ? kRubiBudgetMaxSymmetric : kRubiBudgetMax;
         // A refused eleventh cell ends the trial's draws, without the message.
         m_puzzle.random_start(m_rng, c3->isChecked(), std::min(m_budget, most), true);

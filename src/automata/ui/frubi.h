@@ -85,7 +85,7 @@ private:
     Rubivel m_puzzle;
     int m_bestScore = 0;
     bool m_searchOn = false;
-    int m_budget = 0;      // the last budget read from t6
+    int m_budget = 0;      // the budget read from t6 for the trial
     int m_trialStep = 0;   // 0: a new trial; 1 to 40: its generations
     std::mt19937 m_rng;
     platform::StepRunner* m_search;

@@ -103,7 +103,8 @@ std::optional<double> listValue(const QComboBox* c, const QString& text, const I
 platform::InputDeclaration* declareList(QComboBox* c, const InputRule& rule)
 {
     return platform::declareText(c, platform::InputKind::Text,
-                                 [c, rule](const QString& t) { return listValue(c, t, rule).has_value(); });
+                                 [c, rule](const QString& t) { return listValue(c, t, rule).has_value(); })
+        ->holdsNumbers(rule);
 }
 
 // A declared list's value, or nothing when its text is refused.

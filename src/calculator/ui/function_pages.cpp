@@ -334,7 +334,8 @@ void FunctionPages::buildCombinatorics()
     using platform::Domain;
     using platform::InputRule;
     platform::declareInput(n1, InputRule::whole(Domain::atLeast(0)))->computedBy(Command2);
-    platform::declareInput(m1, InputRule::whole(Domain::atLeast(0)))->computedBy(Command4);
+    // m stays within n, as the counts take it: thousands count nothing beside the opening n.
+    platform::declareInput(m1, InputRule::whole(Domain::atLeast(0)))->computedBy(Command4)->noAnswerAt(platform::Edge::Grouped);
     platform::declareInput(scc[0], InputRule::real())->computedBy(Command63);
     platform::declareAnswerBoxes({r1, scc[1], scc[2], scc[3], scc[4], scc[5], scc[6], scc[7], scc[8], scc[9]});
 

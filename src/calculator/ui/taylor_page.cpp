@@ -56,7 +56,8 @@ TaylorPage::TaylorPage(shell::Calculator& calc) : QObject(&calc)
     platform::declareText(f1, platform::InputKind::Formula, [](const QString& text) {
         return !text.trimmed().isEmpty() && mathlib::FormulaFx(text.toStdString(), platform::decimalSeparator()).valid();
     })->samples(QStringLiteral("exp(x)"), QStringLiteral("sin(x)"));
-    platform::declareInput(tx, platform::InputRule::real().emptyMeans(0.0));
+    // For tests, beside a formula with a value at every centre (exp overflows past 709).
+    platform::declareInput(tx, platform::InputRule::real().emptyMeans(0.0))->withOthers({{f1, QStringLiteral("sin(x)")}});
     platform::declareInput(pta, platform::InputRule::whole(platform::Domain::wholeRange(1, 100)));
     platform::computedBy(Command55, {f1, tx});
     for (QLineEdit* a : ct)

@@ -188,11 +188,13 @@ cit::cit(std::function<QDateTime()> now, QWidget* parent)
         l[static_cast<std::size_t>(i)]->installEventFilter(this);
         l[static_cast<std::size_t>(i)]->hide();
         // A letter cell takes one letter (the key typed, never the box's own editing) and shows
-        // the guess; every cell of the same symbol shows it too.
+        // the guess; every cell of the same symbol shows it too. A cell past the quotation, or
+        // of a sign, is a letter of another quotation, as its test types one.
         platform::declareText(l[static_cast<std::size_t>(i)], platform::InputKind::Text,
                               [](const QString& t) { return t.isEmpty() || (t.size() == 1 && t.at(0).isLetter()); })
             ->answersInItself()
-            ->samples(QStringLiteral("A"), QStringLiteral("B"));
+            ->samples(QStringLiteral("A"), QStringLiteral("B"))
+            ->coveredBy("CitWindow.SolvingIsTimedFromTheFirstLetterAndKeepsTheBest");
     }
 
     tm1 = new GameTimer(this, 0);

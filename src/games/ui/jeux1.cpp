@@ -196,8 +196,11 @@ jeux1::jeux1(platform::UniformSource* source, QWidget* parent)
     Command24->setIcon(button_icon(ButtonIcon::Mark));
     platform::explainPicture(Command24, QStringLiteral("Noter votre courbe"));
     platform::setGeometryTwips(Command24, 4695, 240, 300, 315);
+    // The panel shows with the cubic's puzzle, which their test chooses.
     for (QLineEdit* e : boxes)
-        platform::declareInput(e, platform::InputRule::real())->computedBy(Command24);
+        platform::declareInput(e, platform::InputRule::real())
+            ->computedBy(Command24)
+            ->coveredBy("Jeux1Test.CubicCoefficientsTakeAndRefuseAsDeclared");
     connect(Command24, &QPushButton::clicked, this, &jeux1::mark);
 
     Timer1 = new GameTimer(this, 0);
@@ -426,15 +429,19 @@ void jeux1::boxChanged(int i)
     const double scaled = std::nearbyint(*v * 100);
     QScrollBar* bar = hs[static_cast<std::size_t>(i)];
     // A value outside the bar's range leaves it where it is.
-    if (scaled >= bar->minimum() && scaled <= bar->maximum())
+    if (scaled >= bar->minimum() && scaled <= bar->maximum()) {
+        m_boxMovesBar = true;
         bar->setValue(static_cast<int>(scaled));
+        m_boxMovesBar = false;
+    }
 }
 
 void jeux1::barChanged(int i)
 {
     if (m_settingUp)
         return;
-    box(i)->setText(platform::fmt(hs[static_cast<std::size_t>(i)]->value() / 100.0));
+    if (!m_boxMovesBar)
+        box(i)->setText(platform::fmt(hs[static_cast<std::size_t>(i)]->value() / 100.0));
     mark();
 }
 

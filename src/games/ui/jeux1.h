@@ -83,6 +83,8 @@ private:
 
     platform::UniformSource* m_source;
     bool m_settingUp = false;
+    // A box being typed in moves its bar, which then leaves the box as typed.
+    bool m_boxMovesBar = false;
 };
 
 }  // namespace games

@@ -153,7 +153,7 @@ lceb::lceb(QWidget* parent)
     platform::declareText(ht, platform::InputKind::Formula, [](const QString& text) {
         const auto v = mathlib::evalue(text.toStdString(), platform::decimalSeparator());
         return v.ok && std::isfinite(v.value);
-    })->answersInItself();
+    })->answersInItself()->coveredBy("LcebTest.F12ExpressionBoxAndFactorisation");  // shown by F12
     connect(Command1, &QPushButton::clicked, this, &lceb::solve);
     connect(Command3, &QPushButton::clicked, this, &lceb::new_draw);
     connect(Command2, &QPushButton::clicked, this, &lceb::close);

@@ -200,8 +200,12 @@ namespace {
 // A cell holds a digit or nothing; it takes no other key.
 bool isCellEntry(const QString& text) { return text.isEmpty() || sudoku_entry(text.toStdString()).has_value(); }
 
-// A cell is the player's move and shows itself: it feeds no other box.
-void declareCell(platform::InputDeclaration* d) { d->answersInItself()->samples(QStringLiteral("1"), QStringLiteral("2")); }
+// A cell is the player's move and shows itself: it feeds no other box. A given cell is disabled
+// in its grid and takes an entry in another, as its test types one.
+void declareCell(platform::InputDeclaration* d)
+{
+    d->answersInItself()->samples(QStringLiteral("1"), QStringLiteral("2"))->coveredBy("SudokuTest.EntryRuleEmptiesAndTheGridFollowsTheCells");
+}
 
 }  // namespace
 

@@ -69,6 +69,8 @@ void dessins::buildDigits()
     npi->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     platform::setGeometryTwips(npi, 120, 5100, 9195, 2970);
     npi->hide();
+    // The digits computed: an answer the user may select and copy.
+    platform::declareAnswerBoxes({npi});
     Command2 = button(this, "Command2", QStringLiteral("Calcul de PI"), 4200, 8100, 1320, 300);
     Command1 = button(this, "Command1", QStringLiteral("Calcul de e"), 5580, 8100, 1320, 300);
     Label2 = new QLabel(QStringLiteral("Nb Décimales"), this);

@@ -43,6 +43,8 @@ bobines::bobines(QWidget* parent)
     const auto& rule = reelRules();
     de = Picture2->addInput("de", "D = Diamètre Extérieur", "cm", "8", rule[0]);
     di = Picture2->addInput("di", "d = Diamètre intérieur", "cm", "3", rule[1]);
+    // The bore stays inside D: thousands of centimetres wind nothing on the opening reel.
+    platform::declarationOf(di)->noAnswerAt(platform::Edge::Grouped);
     l = Picture2->addInput("l", "l = Largeur", "cm", "5", rule[2]);
     dt = Picture2->addInput("dt", "Diamètre Fil", "mm", "0.4", rule[3]);
     // Nothing wanted winds nothing.

@@ -36,6 +36,8 @@ dyna::dyna(QWidget* parent)
         const Row& w = cylinderRows[i];
         e[static_cast<std::size_t>(i)] = Picture1->addInput("e", w.caption, w.unit, w.value, w.rule, i);
     }
+    // The bore stays inside D: thousands of millimetres make no cylinder of the opening D.
+    platform::declarationOf(e[1])->noAnswerAt(platform::Edge::Grouped);
     r[0] = Picture1->addRow("r", "m", "kg", "", 0);
     r[1] = Picture1->addRow("r", "J", "kgm2", "", 1);
     Command1 = okButton("Command1");

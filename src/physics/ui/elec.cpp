@@ -67,7 +67,9 @@ elec::elec(QWidget* parent)
         const auto k = static_cast<std::size_t>(i);
         eleclb[k] = rowLabel("eleclb", i);
         elece[k] = rowBox("elece", i);
-        platform::declareInput(elece[k], elecFormula(0).inputs[0].rule);
+        // A row past the first formula's shows with another formula, whose test types into it.
+        platform::declareInput(elece[k], elecFormula(0).inputs[0].rule)
+            ->coveredBy("EveryChoiceTest.EveryElectricityFormula");
         elecun[k] = rowLabel("elecun", i);
         eleclbr[k] = rowLabel("eleclbr", i);
         elecr[k] = rowBox("elecr", i);

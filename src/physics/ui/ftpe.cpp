@@ -205,6 +205,7 @@ ftpe::ftpe(QWidget* parent)
     setFixedSize(panelX + panelW + 8, std::max(cellTop(9) + cellH, top + 530) + 10);
 
     connect(Command2, &QPushButton::clicked, Frame4, &QWidget::show);
+    platform::declarationOf(f)->shownBy(Command2);
     connect(Command1, &QToolButton::clicked, Frame4, &QWidget::hide);
     connect(Command3, &QToolButton::clicked, this, &ftpe::computeMass);
     connect(Command4, &QToolButton::clicked, this, &ftpe::clearHistory);

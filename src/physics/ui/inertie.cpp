@@ -84,7 +84,11 @@ inertie::inertie(QWidget* parent)
         const auto i = static_cast<std::size_t>(k);
         l[i] = label(QStringLiteral("l"), QString(), k);
         e[i] = box(QStringLiteral("e"), k);
-        platform::declareInput(e[i], sectionInputs(kCircle)[i].rule);
+        // The rows past the circle's diameter show with the other shapes, which their test
+        // chooses in turn. The fourth is a web, which fits between the flanges' ends.
+        platform::declareInput(e[i], sectionInputs(kCircle)[i].rule)->coveredBy("EveryChoiceTest.EverySectionShape");
+        if (k == 3)
+            platform::declarationOf(e[i])->noAnswerAt(platform::Edge::Grouped);
         u[i] = label(QStringLiteral("u"), QString(), k);
         inputs->addWidget(l[i], k + 1, 0);
         inputs->addWidget(e[i], k + 1, 1);

@@ -1,6 +1,7 @@
 #include "platform/ui/declared_inputs.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include <QAbstractButton>
@@ -104,7 +105,67 @@ std::optional<QString> readTextIn(const QWidget* box, const QString& text)
     return d && !d->rule().numeric() && d->accepts(text) ? std::optional<QString>(text) : std::nullopt;
 }
 
+// A value of the domain from the candidates, in their order.
+std::optional<double> firstIn(const Domain& d, std::initializer_list<double> candidates)
+{
+    for (double v : candidates)
+        if (d.contains(v))
+            return v;
+    return std::nullopt;
+}
+
+QString plainNumber(double v) { return QString::number(v, 'g', 15); }
+
+// A free text goes without a check; a formula, a date or a number never does.
+std::function<bool(const QString&)> textCheck(InputKind kind, std::function<bool(const QString&)> accepts)
+{
+    programError(kind == InputKind::Text || accepts, "a formula or a date is declared with its check");
+    return accepts;
+}
+
 }  // namespace
+
+QStringList InputDeclaration::mustAccept(std::optional<double> near) const
+{
+    QStringList out;
+    const auto edge = [this](Edge e) { return (m_refusedEdges & static_cast<unsigned>(e)) == 0; };
+    const InputRule& rule = m_items ? *m_items : m_rule;
+    const Domain& d = rule.domain;
+    if (rule.numeric()) {
+        if (edge(Edge::Zero) && d.contains(0))
+            out << QStringLiteral("0");
+        if (edge(Edge::Negative)) {
+            const double lo = std::isfinite(d.lo) ? d.lo : -1000;
+            const double top = std::min(d.hi, 0.0);
+            const double middle = d.whole ? std::ceil((lo + top) / 2) : (lo + top) / 2;
+            if (const auto v = firstIn(d, {-1, -2.5, -0.5, middle, lo}); v && *v < 0)
+                out << plainNumber(*v);
+        }
+        if (edge(Edge::Empty) && (rule.whenEmpty || rule.blankNotGiven))
+            out << QString();
+        if (edge(Edge::Grouped) && d.contains(1234))
+            out << QStringLiteral("1 234");
+        if (edge(Edge::Decimals) && !d.whole) {
+            const double lo = std::isfinite(d.lo) ? d.lo : 0;
+            const double x = near && std::isfinite(*near) && std::abs(*near) < 1e15 ? std::trunc(*near) : 2;
+            const double half = x < 0 ? x - 0.5 : x + 0.5;
+            if (const auto v = firstIn(d, {half, x - 0.5, 2.5, 1.5, 0.5, 12.5, lo + 0.5, lo + 0.25, (lo + d.hi) / 2})) {
+                const QString point = plainNumber(*v);
+                if (point.contains(QLatin1Char('.'))) {
+                    QString comma = point;
+                    out << comma.replace(QLatin1Char('.'), QLatin1Char(',')) << point;
+                }
+            }
+        }
+    } else if (edge(Edge::Empty) && m_accepts && m_accepts(QString())) {
+        // A text box whose check takes a blank gives it a meaning (today, a default).
+        out << QString();
+    }
+    for (const QString& t : m_extra)
+        if (!out.contains(t))
+            out << t;
+    return out;
+}
 
 InputDeclaration::InputDeclaration(QWidget* control, const InputRule& rule, std::function<bool(const QString&)> accepts)
     : QObject(control), m_control(control), m_rule(rule), m_accepts(std::move(accepts))
@@ -151,17 +212,17 @@ InputDeclaration* declareInput(QAbstractSpinBox* spin, const InputRule& rule) { 
 
 InputDeclaration* declareText(QLineEdit* box, InputKind kind, std::function<bool(const QString&)> accepts)
 {
-    return attach(box, InputRule::text(kind), std::move(accepts));
+    return attach(box, InputRule::text(kind), textCheck(kind, std::move(accepts)));
 }
 
 InputDeclaration* declareText(QComboBox* editable, InputKind kind, std::function<bool(const QString&)> accepts)
 {
-    return attach(editable, InputRule::text(kind), std::move(accepts));
+    return attach(editable, InputRule::text(kind), textCheck(kind, std::move(accepts)));
 }
 
 InputDeclaration* declareText(QPlainTextEdit* box, InputKind kind, std::function<bool(const QString&)> accepts)
 {
-    return attach(box, InputRule::text(kind), std::move(accepts));
+    return attach(box, InputRule::text(kind), textCheck(kind, std::move(accepts)));
 }
 
 void declareAnswerBoxes(std::initializer_list<QWidget*> boxes)

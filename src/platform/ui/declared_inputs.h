@@ -15,6 +15,7 @@
 #include <QPair>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include "platform/inputs.h"
 
@@ -32,6 +33,11 @@ class QWidget;
 namespace platform {
 
 class Canvas;
+
+// The values a number box takes by its rule and must answer, each derived where the rule holds
+// it: zero, a negative value, an empty box (a default or an element not given), grouped digits
+// ("1 234") and a decimal written with either separator ("2,5" and "2.5").
+enum class Edge : unsigned { Zero = 1, Negative = 2, Empty = 4, Grouped = 8, Decimals = 16 };
 
 class InputDeclaration : public QObject {
     Q_OBJECT
@@ -110,7 +116,46 @@ public:
     }
     bool answeredAtRandom() const { return m_random; }
 
+    // Texts the box must take and answer beyond those its rule gives (a signed duration, a
+    // date written another way).
+    InputDeclaration* mustTake(const QStringList& texts)
+    {
+        m_extra << texts;
+        return this;
+    }
+    // An edge the rule holds where the box gives no answer: its window refuses it for a reason
+    // of its own, or every answer has no meaning there (a range of no width, a wall of no
+    // thickness), or the boxes beside it bound it (an inner diameter above the outer one).
+    InputDeclaration* noAnswerAt(Edge edge)
+    {
+        m_refusedEdges |= static_cast<unsigned>(edge);
+        return this;
+    }
+    // A text box read by a check of its own whose text is numbers (a list of them, an editable
+    // list of values): each read under `item`, whose edges it must take as a number box does.
+    InputDeclaration* holdsNumbers(const InputRule& item)
+    {
+        m_items = item;
+        return this;
+    }
+    // Every text the box must take and answer: the edges its rule holds, then its own. The
+    // decimal is written near `near` when the domain holds it (8,5 beside a box that opens at 8).
+    QStringList mustAccept(std::optional<double> near = std::nullopt) const;
+
+    // The box cannot be typed into where its window opens it (a panel opened by a key, a box
+    // enabled by a mode): the window test that types into it, "Suite.Name".
+    InputDeclaration* coveredBy(const char* test)
+    {
+        m_coveredBy = QString::fromLatin1(test);
+        return this;
+    }
+    const QString& coverage() const { return m_coveredBy; }
+
 private:
+    QStringList m_extra;
+    std::optional<InputRule> m_items;
+    unsigned m_refusedEdges = 0;
+    QString m_coveredBy;
     QAbstractButton* m_shownBy = nullptr;
     bool m_inItself = false;
     bool m_inPlace = false;
@@ -134,7 +179,7 @@ InputDeclaration* declareInput(QAbstractSlider* slider, const InputRule& rule);
 InputDeclaration* declareInput(QAbstractSpinBox* spin, const InputRule& rule);
 // A text box the window reads itself: `accepts` tells a text it can use (a formula that parses,
 // a date) from one it refuses; a blank box is refused unless `accepts` takes it. Without a
-// check, the box takes any text (a name, a translation).
+// check, the box takes any text: only a free text (a name, a translation) may go without one.
 InputDeclaration* declareText(QLineEdit* box, InputKind kind, std::function<bool(const QString&)> accepts = {});
 InputDeclaration* declareText(QComboBox* editable, InputKind kind, std::function<bool(const QString&)> accepts = {});
 InputDeclaration* declareText(QPlainTextEdit* box, InputKind kind, std::function<bool(const QString&)> accepts = {});

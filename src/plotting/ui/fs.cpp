@@ -113,17 +113,12 @@ fs::fs(QWidget* parent) : ToolWindow(QStringLiteral("fs"), QStringLiteral("Séri
         return seriesTermValid(t.toStdString(), platform::decimalSeparator());
     })->computedBy(Command1)->samples(QStringLiteral("1/n"), QStringLiteral("1/(2^n)"));
     platform::declareAnswerBoxes({f, s, ss});
-    // For tests, the indices are given samples beside the first example's term that sum it
-    // from 1 (at 0 it has no value, and neither has the sum).
-    const QString firstExample = QString::fromUtf8(kSeriesExamples[0]);
-    platform::declareInput(n0, platform::InputRule::real(kIndices))
-        ->computedBy(Command1)
-        ->samples(QStringLiteral("1"), QStringLiteral("2"))
-        ->withOthers({{f1, firstExample}, {n, QStringLiteral("4")}});
-    platform::declareInput(n, platform::InputRule::real(kIndices))
-        ->computedBy(Command1)
-        ->samples(QStringLiteral("4"), QStringLiteral("9"))
-        ->withOthers({{f1, firstExample}, {n0, QStringLiteral("1")}});
+    // For tests, the indices are given their samples beside the second example's term, which
+    // has a value at every index (1/n has none at 0).
+    for (QPlainTextEdit* index : {n0, n})
+        platform::declareInput(index, platform::InputRule::real(kIndices))
+            ->computedBy(Command1)
+            ->withOthers({{f1, QString::fromUtf8(kSeriesExamples[1])}});
 
     connect(Command1, &QPushButton::clicked, this, &fs::calcule_serie);
     connect(Command3, &QPushButton::clicked, this, &fs::Command3_Click);

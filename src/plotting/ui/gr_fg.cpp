@@ -126,6 +126,9 @@ gr_fg::gr_fg(QWidget* parent)
     // The intervals of u and v: an empty end is 0.
     for (QLineEdit* e : {x1, x2, y1, y2})
         platform::declareInput(e, platform::InputRule::real().emptyMeans(0))->computedBy(Command1);
+    // A start stays below its end (5 as the window opens).
+    for (QLineEdit* e : {x1, y1})
+        platform::declarationOf(e)->noAnswerAt(platform::Edge::Grouped);
     for (int k = 0; k < 2; ++k) {
         platform::declareInput(sa[static_cast<std::size_t>(k)], platform::InputRule::whole(platform::Domain::wholeRange(0, 10)));
         platform::declareInput(sb[static_cast<std::size_t>(k)], platform::InputRule::whole(platform::Domain::wholeRange(0, 10)));

@@ -127,7 +127,10 @@ histo::histo(QWidget* parent)
     // The series, every item a number (an empty item is 0); the count of random items.
     platform::declareText(r, platform::InputKind::Text, [](const QString& t) {
         return readSeriesList(t.toStdString()).has_value();
-    })->computedBy(Command2)->samples(QStringLiteral("1;2;3"), QStringLiteral("4;2;7;1"));
+    })
+        ->computedBy(Command2)
+        ->samples(QStringLiteral("1;2;3"), QStringLiteral("4;2;7;1"))
+        ->holdsNumbers(platform::InputRule::real().emptyMeans(0));
     platform::declareInput(nbi, platform::InputRule::count(kMostSeriesItems))->computedBy(Command1)->answersAtRandom();
     platform::declareInput(a, platform::InputRule::whole(platform::Domain::wholeRange(0, 100)));
     platform::declareAnswerBoxes({m, e, t, ma, ra, rb});

@@ -80,11 +80,19 @@ void LyapunovPanel::declareBoxes()
 {
     const float most = std::numeric_limits<float>::max();
     const auto bound = platform::InputRule::real(platform::Domain::closed(-most, most)).emptyMeans(0);
-    for (int k = 0; k < 4; ++k)
-        platform::declareInput(txt[static_cast<std::size_t>(k)], bound)->computedBy(Command3);
+    // A lower bound stays at or below its upper one (3 and 4 as the tests give them): a lower
+    // bound in the thousands, or an upper one at 0 or below, computes nothing.
+    for (int k = 0; k < 4; ++k) {
+        platform::InputDeclaration* d = platform::declareInput(txt[static_cast<std::size_t>(k)], bound)->computedBy(Command3);
+        if (k % 2 == 0)
+            d->noAnswerAt(platform::Edge::Grouped);
+        else
+            d->noAnswerAt(platform::Edge::Zero)->noAnswerAt(platform::Edge::Negative)->noAnswerAt(platform::Edge::Empty);
+    }
+    // A blank sequence is filled at random and drawn.
     platform::declareText(txt[4], platform::InputKind::Text, [](const QString& t) {
         return t.trimmed().isEmpty() || isSequenceWord(t);
-    })->computedBy(Command3);
+    })->computedBy(Command3)->mustTake({QString()});
     // For tests: activation empties the boxes, and a picture needs all five; the others hold
     // the default ranges and the word "ab" while one is given its samples.
     static const char* const kTyped[5] = {"3", "4", "3", "4", "ab"};

@@ -196,8 +196,13 @@ matrices::matrices(QWidget* parent)
     for (int r = 0; r < kCells; ++r)
         for (int c = 0; c < kCells; ++c) {
             const auto i = static_cast<std::size_t>(r), j = static_cast<std::size_t>(c);
-            platform::declareInput(a[i][j], cell)->computedBy(Command5[0]);
-            platform::declareInput(b[i][j], cell)->computedBy(Command5[2]);
+            // A cell past the opening size shows with a larger one, which its test sets.
+            platform::declareInput(a[i][j], cell)
+                ->computedBy(Command5[0])
+                ->coveredBy("MatricesWindow.CellsOfTheLargestSizesTakeAndRefuseAsDeclared");
+            platform::declareInput(b[i][j], cell)
+                ->computedBy(Command5[2])
+                ->coveredBy("MatricesWindow.CellsOfTheLargestSizesTakeAndRefuseAsDeclared");
             platform::declareAnswerBoxes({v[i][j], p[i][j]});
         }
     const auto size = platform::InputRule::whole(platform::Domain::wholeRange(1, kCells));

@@ -176,15 +176,19 @@ new_funct::new_funct(QWidget* parent)
 
     // Carlson's arguments, the step count (0 or empty: 30 steps), the modulus, amplitude and
     // characteristic; every result box is an answer.
-    // The integrals are real for x, y, z >= 0; P, k, a and n of any sign (the integrals give no
-    // value where they are not defined).
+    // The integrals are real for x, y, z >= 0 and P > 0 (RJ for P <= 0 is no integral the window
+    // gives); k, a and n of any sign (the integrals give no value where they are not defined).
     for (QLineEdit* box : {x, y, z})
         platform::declareInput(box, platform::InputRule::real(platform::Domain::nonNegative()))->computedBy(Command33);
-    platform::declareInput(p, platform::InputRule::real())->computedBy(Command33);
+    platform::declareInput(p, platform::InputRule::real(platform::Domain::positive()))->computedBy(Command33);
     platform::declareInput(n, platform::InputRule::whole(platform::Domain::wholeRange(0, 32767)).emptyMeans(0))
         ->computedBy(Command1)
         ->samples(QStringLiteral("1"), QStringLiteral("2"));
-    platform::declareInput(lk, platform::InputRule::real())->computedBy(Command1);
+    // A modulus above 1 has no complete integral, nor an incomplete one past its amplitude.
+    platform::declareInput(lk, platform::InputRule::real())
+        ->computedBy(Command1)
+        ->samples(QStringLiteral("0.5"), QStringLiteral("0.3"))
+        ->noAnswerAt(platform::Edge::Grouped);
     platform::declareInput(la, platform::InputRule::angle())->computedBy(Command1);
     platform::declareInput(ln, platform::InputRule::real())->computedBy(Command1);
     // For tests: each box is given its samples beside the worked examples' other arguments.

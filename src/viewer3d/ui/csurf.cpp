@@ -29,7 +29,7 @@ csurf::csurf(QWidget* parent)
     makeList([](const QString& text) { return complex_surface_slot(text.toStdString()) != 0; });
     makeParameters({"ta", "tb", "tc", "td"}, params, std::span(Label1).first(4), std::span(hs).first(4),
                    platform::InputRule::real(), {0.1, 0.1, 1, 1});
-    tx = makeBox("tx", QStringLiteral("1"), platform::InputRule::real());
+    tx = makeRangeBox();
     hs[4] = spinner(tx, 0.5, 4);
     rangeSpinner = hs[4];
     QLabel* piLabel = makeLabel(QStringLiteral("Pi"), "Label1", 8);

@@ -32,9 +32,15 @@ csurf0::csurf0(QWidget* parent)
     // An empty parameter box counts 0.
     makeParameters({"ta", "tb", "tc", "td"}, params, Label1, std::span(hs).first(4),
                    platform::InputRule::real().emptyMeans(0), {0.1, 0.1, 1, 1}, {"a", "b", "n", "m"});
+    // The boxes show as an entry asks for them, which their test chooses.
     for (QLineEdit* e : params)
-        platform::declarationOf(e)->computedBy(Command1);
-    tx = makeBox("tx", QStringLiteral("1"), platform::InputRule::real());
+        platform::declarationOf(e)->computedBy(Command1)->coveredBy(
+            "SurfaceWindows.ParameterBoxesShownByAnEntryTakeAndRefuseAsDeclared");
+    // Most curves divide by n, and a scales them: at 0 (an empty box) they draw nothing, or a
+    // point.
+    for (QLineEdit* e : {params[0], params[2]})
+        platform::declarationOf(e)->noAnswerAt(platform::Edge::Zero)->noAnswerAt(platform::Edge::Empty);
+    tx = makeRangeBox();
     hs[4] = spinner(tx, 0.5, 4);
     rangeSpinner = hs[4];
     QLabel* range = makeLabel(QStringLiteral("+/-"), "Label1", 7);

@@ -32,7 +32,7 @@ csurf1::csurf1(QWidget* parent)
     // An empty parameter box counts 0.
     makeParameters({"ta", "tb", "tc", "td"}, params, Label1, std::span(hs).first(4),
                    platform::InputRule::real().emptyMeans(0));
-    tx = makeBox("tx", QStringLiteral("1"), platform::InputRule::real());
+    tx = makeRangeBox();
     hs[4] = spinner(tx, 0.5, 4);
     rangeSpinner = hs[4];
     QLabel* range = makeLabel(QStringLiteral("+/-"), "Label1", 7);

@@ -107,6 +107,8 @@ famcurves::famcurves(QWidget* parent)
     // An empty parameter box counts 0.
     for (QLineEdit* e : {tn, ta})
         platform::declareInput(e, platform::InputRule::real().emptyMeans(0));
+    // A parameter in the thousands draws its curve outside the picture.
+    platform::declarationOf(ta)->noAnswerAt(platform::Edge::Grouped);
 
     setGeometryTwips(nmc, 3780, 8940, 3675, 315);
     setGeometryTwips(hs, 7440, 8940, 495, 315);

@@ -26,6 +26,13 @@ famsurf::famsurf(QWidget* parent)
 {
     makeList([](const QString& text) { return remarkable_entry(text.toStdString()) != 0; });
     makeParameters({"a", "b", "c", "d"}, params, Label1, hs, platform::InputRule::real());
+    // The boxes show as an entry asks for them, which their test chooses. A scale of 0 draws a
+    // point or a line, and thousands draw outside the view, which is not fitted to the surface.
+    for (QLineEdit* e : params)
+        platform::declarationOf(e)
+            ->coveredBy("SurfaceWindows.ParameterBoxesShownByAnEntryTakeAndRefuseAsDeclared")
+            ->noAnswerAt(platform::Edge::Zero)
+            ->noAnswerAt(platform::Edge::Grouped);
     for (int k = 4; k < 7; ++k)
         Label1[static_cast<std::size_t>(k)] = makeLabel(QString(), "Label1", k, this);
     setGeometryTwips(nmc, 3000, 270, 3675, 315);

@@ -121,9 +121,16 @@ void vue_3d::makeScale(bool marksStale)
         connect(scl, &QScrollBar::valueChanged, this, [this] { markStale(); });
 }
 
+QLineEdit* vue_3d::makeRangeBox()
+{
+    QLineEdit* e = makeBox("tx", QStringLiteral("1"), platform::InputRule::real());
+    platform::declarationOf(e)->noAnswerAt(platform::Edge::Zero);
+    return e;
+}
+
 void vue_3d::makeRange(double step)
 {
-    tx = makeBox("tx", QStringLiteral("1"), platform::InputRule::real());
+    tx = makeRangeBox();
     rangeSpinner = spinner(tx, step);
 }
 

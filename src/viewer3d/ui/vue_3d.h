@@ -94,6 +94,8 @@ protected:
                         int index = -1);
     // A number box declared under `rule`; Return in it draws the frame again at once.
     QLineEdit* makeBox(const char* name, const QString& text, const platform::InputRule& rule);
+    // tx "1", the range's multiplier: any sign; a range of no width draws no surface.
+    QLineEdit* makeRangeBox();
     QLabel* makeLabel(const QString& text, const char* name, int index = -1, QWidget* parent = nullptr);
     // A spinner bar (-100..100 at 0) that steps `box` by `step`, one step per action.
     QScrollBar* spinner(QLineEdit* box, double step, int index = -1);

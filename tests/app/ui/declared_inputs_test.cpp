@@ -1,6 +1,9 @@
-// Bad input given to every declared input of every window the launcher opens and of every page
-// of the main window (see support/declared_inputs_check.h): a window or a box added later is
-// covered without a case of its own.
+// Good and bad input given to every declared input of every window the launcher opens and of
+// every page of the main window, then every other button pressed after a refusal (see
+// support/declared_inputs_check.h): a window or a box added later is covered without a case of
+// its own.
+#include <functional>
+
 #include <QPointer>
 
 #include "app/registration.h"
@@ -21,21 +24,33 @@ std::vector<std::string> windowNames()
     return names;
 }
 
-class EveryWindow : public WholeProgram, public ::testing::WithParamInterface<std::string> {};
+class EveryWindow : public WholeProgram, public ::testing::WithParamInterface<std::string> {
+protected:
+    // The window opened as the launcher opens it, checked by `check`.
+    void checkOpened(const std::function<QStringList(QWidget*)>& check)
+    {
+        start();
+        const QString name = QString::fromStdString(GetParam());
+        const wholeprogram::ModalCloser closer;
+        QPointer<shell::ToolWindow> w = shell::show_window(name);
+        ASSERT_FALSE(w.isNull());
+        QApplication::processEvents();
+        const QStringList faults = check(w);
+        EXPECT_TRUE(faults.isEmpty()) << name.toStdString() << ":\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
+        if (w)
+            w->close();
+        wholeprogram::closeToolWindows();
+    }
+};
 
 TEST_P(EveryWindow, RefusesBadInputAndEmptiesWhatItFeeds)
 {
-    start();
-    const QString name = QString::fromStdString(GetParam());
-    const wholeprogram::ModalCloser closer;
-    QPointer<shell::ToolWindow> w = shell::show_window(name);
-    ASSERT_FALSE(w.isNull());
-    QApplication::processEvents();
-    const QStringList faults = inputcheck::checkWindow(w);
-    EXPECT_TRUE(faults.isEmpty()) << name.toStdString() << ":\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
-    if (w)
-        w->close();
-    wholeprogram::closeToolWindows();
+    checkOpened([](QWidget* w) { return inputcheck::checkWindow(w); });
+}
+
+TEST_P(EveryWindow, KeepsARefusedInputRefusedAtEveryButton)
+{
+    checkOpened([](QWidget* w) { return inputcheck::checkButtons(w, wholeprogram::closesItsWindow); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Registered, EveryWindow, ::testing::ValuesIn(windowNames()),
@@ -48,13 +63,36 @@ TEST_F(MainWindowPages, RefuseBadInputAndEmptyWhatTheyFeed)
     shell::Calculator* main = start();
     const wholeprogram::ModalCloser closer;
     main->switch_size();
-    QStringList faults;
+    QStringList faults, seen;
+    // An input on another page than the one shown is reached when its page shows.
+    inputcheck::Reach reach;
     for (int top = 0; top < 4; ++top) {
         main->show_top_page(top);
         QApplication::processEvents();
-        for (const QString& f : inputcheck::checkWindow(main))
-            if (!faults.contains(f))
+        for (const QString& f : inputcheck::checkWindow(main, &reach))
+            if (!seen.contains(f)) {
+                seen << f;
                 faults << QStringLiteral("page %1: ").arg(top + 1) + f;
+            }
+    }
+    faults << reach.faults();
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("\n")).toStdString();
+}
+
+TEST_F(MainWindowPages, KeepARefusedInputRefusedAtEveryButton)
+{
+    shell::Calculator* main = start();
+    const wholeprogram::ModalCloser closer;
+    main->switch_size();
+    QStringList faults, seen;
+    for (int top = 0; top < 4; ++top) {
+        main->show_top_page(top);
+        QApplication::processEvents();
+        for (const QString& f : inputcheck::checkButtons(main, wholeprogram::closesItsWindow))
+            if (!seen.contains(f)) {
+                seen << f;
+                faults << QStringLiteral("page %1: ").arg(top + 1) + f;
+            }
     }
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("\n")).toStdString();
 }

@@ -17,6 +17,7 @@
 #include "shell/ui/calculator.h"
 #include "shell/ui/startup.h"
 #include "shell/ui/window_registry.h"
+#include "support/declared_inputs_check.h"
 #include "support/test_support.h"
 
 namespace {
@@ -261,6 +262,25 @@ TEST_F(FrubiTest, ShiftF1ShowsTheSearch)
     EXPECT_TRUE(w->Command6->isVisible());
     EXPECT_TRUE(w->t5->isVisible());
     EXPECT_TRUE(w->t6->isVisible());
+}
+
+// The search's budget box, shown by Shift+F1, takes a count of cells and refuses the rest as
+// the program-wide check does; a refused budget ends the search rather than drawing from the
+// budget before it.
+TEST_F(FrubiTest, TheSearchBudgetTakesAndRefusesAsDeclared)
+{
+    frubi* w = open();
+    ASSERT_TRUE(w);
+    QTest::keyClick(w->t[5], Qt::Key_F1, Qt::ShiftModifier);
+    ASSERT_TRUE(w->t6->isVisible());
+    const QStringList faults = inputcheck::checkShownInputs(w, {w->t6});
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("\n")).toStdString();
+
+    w->t6->setText("abc");
+    w->Command6->click();
+    EXPECT_TRUE(QTest::qWaitFor([w] { return !w->findChild<platform::StepRunner*>()->busy(); }, 60000));
+    EXPECT_FALSE(w->search_on());
+    EXPECT_EQ(w->t6->text(), "abc");
 }
 
 TEST_F(FrubiTest, SearchKeepsAHigherStoredRecord)

@@ -15,6 +15,7 @@
 #include "games/ui/sprite.h"
 #include "platform/ui/qt_helpers.h"
 #include "shell/ui/app_state.h"
+#include "support/declared_inputs_check.h"
 #include "support/state_change.h"
 #include "support/test_support.h"
 
@@ -209,6 +210,18 @@ TEST_F(Jeux1Test, CubicMarksAndReveal)
     EXPECT_EQ(w->res->text(), "");
     for (QScrollBar* bar : w->hs)
         EXPECT_EQ(bar->value(), 0);
+}
+
+// The cubic's coefficient boxes, on the panel its puzzle opens, take what their declarations
+// must take and refuse the rest, as the program-wide check does for the boxes it reaches.
+TEST_F(Jeux1Test, CubicCoefficientsTakeAndRefuseAsDeclared)
+{
+    jeux1* w = open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    QTest::mouseClick(w->cj[3], Qt::LeftButton);
+    ASSERT_TRUE(w->pr->isVisible());
+    const QStringList faults = inputcheck::checkShownInputs(w, {w->ea, w->eb, w->ec, w->ed});
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("\n")).toStdString();
 }
 
 TEST_F(Jeux1Test, CubicBeyondTheNumberRangeMarksZeroAndDrawsOnlyFinitePoints)

@@ -89,6 +89,70 @@ TEST(DeclaredInputsDeathTest, UndeclaredReadsAndChoicesClearedStopTheProgram)
     choice->addItems({"N", "S"});
     EXPECT_DEATH((void)platform::readInput(box), "not declared");
     EXPECT_DEATH(platform::clearAnswers({choice}), "choice");
+    // A formula or a date goes with the check that reads it; only a free text takes any text.
+    auto* formula = new QLineEdit(&window);
+    EXPECT_DEATH(platform::declareText(formula, platform::InputKind::Formula), "check");
+    EXPECT_DEATH(platform::declareText(formula, platform::InputKind::Date), "check");
+    auto* name = new QLineEdit(&window);
+    EXPECT_TRUE(platform::declareText(name, platform::InputKind::Text)->accepts("any name"));
+}
+
+// What a box must take and answer follows from its rule: zero where the domain holds it, a
+// negative value where it is signed, a blank with a default, grouped digits up to 1234, and
+// either decimal separator for a real; a declaration adds its own and names an edge it refuses.
+TEST(DeclaredInput, MustTakeTheEdgesItsRuleHolds)
+{
+    using platform::Domain;
+    using platform::InputRule;
+    const struct {
+        const char* what;
+        InputRule rule;
+        QStringList expected;
+    } cases[] = {
+        {"any real", InputRule::real(), {"0", "-1", "1 234", "2,5", "2.5"}},
+        {"a length", InputRule::real(Domain::positive()), {"1 234", "2,5", "2.5"}},
+        {"a friction coefficient", InputRule::real(Domain::nonNegative()), {"0", "1 234", "2,5", "2.5"}},
+        {"a probability", InputRule::real(Domain::closed(0, 1)), {"0", "0,5", "0.5"}},
+        {"a coefficient", InputRule::real().emptyMeans(0), {"0", "-1", "", "1 234", "2,5", "2.5"}},
+        {"a count", InputRule::count(), {"1 234"}},
+        {"a small count", InputRule::count(12), {}},
+        {"a year", InputRule::whole(Domain::wholeRange(-4712, 9999)), {"0", "-1", "1 234"}},
+        {"below -5", InputRule::real(Domain::below(-5)), {"-502.5"}},
+        {"a side not given", InputRule::real(Domain::positive()).blankMeansNotGiven(), {"", "1 234", "2,5", "2.5"}},
+        {"a narrow range", InputRule::real(Domain::closed(0.1, 0.2)), {"0,15", "0.15"}},
+    };
+    for (const auto& c : cases) {
+        QLineEdit box;
+        platform::InputDeclaration* d = platform::declareInput(&box, c.rule);
+        EXPECT_EQ(d->mustAccept(), c.expected) << c.what;
+        for (const QString& t : d->mustAccept())
+            EXPECT_TRUE(d->accepts(t)) << c.what << " " << t.toStdString();
+    }
+
+    // The decimal stands near a value given, where the domain holds it.
+    QLineEdit diameter;
+    platform::InputDeclaration* outer = platform::declareInput(&diameter, InputRule::real(Domain::positive()));
+    EXPECT_EQ(outer->mustAccept(8.0), (QStringList{"1 234", "8,5", "8.5"}));
+    EXPECT_EQ(outer->mustAccept(-3.0), (QStringList{"1 234", "2,5", "2.5"}));
+    QLineEdit offset;
+    EXPECT_EQ(platform::declareInput(&offset, InputRule::real())->mustAccept(-3.2), (QStringList{"0", "-1", "1 234", "-3,5", "-3.5"}));
+
+    QLineEdit duration;
+    platform::InputDeclaration* d = platform::declareInput(&duration, InputRule::real(Domain::nonNegative()));
+    d->noAnswerAt(platform::Edge::Zero)->noAnswerAt(platform::Edge::Grouped)->mustTake({"7,25"});
+    EXPECT_EQ(d->mustAccept(), (QStringList{"2,5", "2.5", "7,25"}));
+
+    QLineEdit date;
+    platform::InputDeclaration* blankIsToday =
+        platform::declareText(&date, platform::InputKind::Date, [](const QString& t) { return t.isEmpty() || t.contains('/'); });
+    EXPECT_EQ(blankIsToday->mustAccept(), QStringList{""});
+    QLineEdit name;
+    EXPECT_EQ(platform::declareText(&name, platform::InputKind::Text)->mustAccept(), QStringList{});
+    // A list of numbers takes its items' edges.
+    QLineEdit series;
+    platform::InputDeclaration* list = platform::declareText(&series, platform::InputKind::Text, [](const QString&) { return true; });
+    list->holdsNumbers(InputRule::real(Domain::nonNegative()).emptyMeans(0));
+    EXPECT_EQ(list->mustAccept(), (QStringList{"0", "", "1 234", "2,5", "2.5"}));
 }
 
 TEST(ClearAnswers, EmptiesAPicture)

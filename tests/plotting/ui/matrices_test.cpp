@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "platform/ui/step_runner.h"
+#include "support/declared_inputs_check.h"
 #include "support/reference_tool.h"
 #include "platform/ui/qt_helpers.h"
 #include "plotting/cofactor_matrix.h"
@@ -181,6 +182,19 @@ TEST_F(MatricesWindow, SizesFollowOrAreRefused)
     w->Command5[0]->click();
     ASSERT_TRUE(waitIdle(w));
     EXPECT_EQ(w->da->text(), "4");  // the opening cells: 2 on the diagonal, 1 elsewhere
+    w->close();
+}
+
+// The cells past the opening 8 x 8, shown by the largest sizes, take what their declarations
+// must take and refuse the rest, as the program-wide check does for the cells it reaches.
+TEST_F(MatricesWindow, CellsOfTheLargestSizesTakeAndRefuseAsDeclared)
+{
+    matrices* w = open();
+    for (QLineEdit* size : {w->la, w->ca, w->cb})
+        size->setText("12");
+    const QStringList faults =
+        inputcheck::checkShownInputs(w, {cell(w->a, 12, 12), cell(w->a, 9, 1), cell(w->b, 12, 12), cell(w->b, 1, 9)});
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("\n")).toStdString();
     w->close();
 }
 

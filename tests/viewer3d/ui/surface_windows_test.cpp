@@ -20,6 +20,7 @@
 #include "shell/ui/startup.h"
 #include "shell/ui/window_registry.h"
 #include "gl_window_test.h"
+#include "support/declared_inputs_check.h"
 #include "support/test_support.h"
 #include "viewer3d/parametric_surfaces.h"
 #include "viewer3d/remarkable_surfaces.h"
@@ -382,6 +383,33 @@ TEST_F(SurfaceWindows, QuadricsWrapDrawAndKeepTheirEquationText)
     EXPECT_EQ(w->scene().runs()[0].count, 101u);
     w->close();
     EXPECT_EQ(shell::get_param("Quadriques", "txt"), QString::fromUtf8("(x²/a²)+(y²/b²)-(z²/c²)=-1"));
+}
+
+// Each parameter box, under the first entry that shows it, takes what its declaration must take
+// and refuses the rest, as the program-wide check does for the boxes the window opens with.
+TEST_F(SurfaceWindows, ParameterBoxesShownByAnEntryTakeAndRefuseAsDeclared)
+{
+    const auto check = [&](vue_3d* w, std::array<QLineEdit*, 4>& params) {
+        for (QLineEdit* box : params) {
+            int entry = 0;
+            for (; entry < w->nmc->count(); ++entry) {
+                choose(w->nmc, entry, w);
+                w->Command1_Click();
+                if (box->isVisibleTo(w))
+                    break;
+            }
+            ASSERT_LT(entry, w->nmc->count()) << "no entry shows " << box->objectName().toStdString();
+            const QStringList faults = inputcheck::checkShownInputs(w, {box});
+            EXPECT_TRUE(faults.isEmpty()) << w->objectName().toStdString() << " entry " << entry << ":\n  "
+                                          << faults.join(QStringLiteral("\n  ")).toStdString();
+        }
+        w->close();
+        delete w;
+    };
+    auto* surfaces = open<famsurf>();
+    check(surfaces, surfaces->params);
+    auto* minimal = open<csurf0>();
+    check(minimal, minimal->params);
 }
 
 }  // namespace
