@@ -22,7 +22,9 @@ const std::vector<ElecFormula>& table()
     // What the rows take: a component's value (L, C, a distance, a count of turns) is more than
     // nothing; a resistance, a reactance or a frequency may be nothing; a voltage or a current
     // keeps its sign. An empty row counts 0 only where the formula's own rule says so (18, 21,
-    // 36) and 0 is a value of the row.
+    // 36) and 0 is a value of the row. A pole is a row where the formula is infinite at 0: a
+    // capacitor at F = 0 (7, and the series RLC 18), a coil and capacitor at resonance without
+    // resistance (Q of 12, the resonant impedances of 13, 15 and 16).
     const InputRule P = InputRule::real(Domain::positive());
     const InputRule N = InputRule::real(Domain::nonNegative());
     const InputRule S = InputRule::real();
@@ -32,6 +34,9 @@ const std::vector<ElecFormula>& table()
     const InputRule direction = InputRule::whole(Domain::wholeRange(0, 1)).emptyMeans(0);
     const auto in = [](const char* name, const char* unit, const InputRule& rule, const char* initial = "") {
         return ElecRow{name, unit, initial, rule};
+    };
+    const auto pole = [](const char* name, const char* unit, const InputRule& rule) {
+        return ElecRow{name, unit, "", rule, true};
     };
     static const std::vector<ElecFormula> formulas = {
         {"Loi d'Ohm", {in("R", "ohm", N), in("I", "A", S)}, {{"U", "V"}}},
@@ -43,22 +48,22 @@ const std::vector<ElecFormula>& table()
         {"Capacité d'un condensateur f(Nb,Er,S,Ep)",
          {in("Nb Plaques", "", plates), in("Er", "", P), in("S tours", "cm²", P), in("D", "cm", P)}, {{"C", "pF"}}},
         {"Impédance d'une inductance L   Z=2PiFL", {in("L", "µH", P), in("F", "Mhz", N)}, {{"Z", "ohm"}}},
-        {"Impédance d'un condensateur C  Z=1e6/2PiFC", {in("C", "pF", P), in("F", "Mhz", N)}, {{"Z", "ohm"}}},
+        {"Impédance d'un condensateur C  Z=1e6/2PiFC", {in("C", "pF", P), pole("F", "Mhz", N)}, {{"Z", "ohm"}}},
         {"Gain de Puissance en dB  G=10log(Ps/Pe)", {in("Ps", "", P), in("Pe", "", P)}, {{"G", "dB"}}},
         {"Gain de Tension en dB  G=20log(Us/Ue)", {in("Us", "", P), in("Ue", "", P)}, {{"G", "dB"}}},
         {"Tension sortie de transfo Us=Up(Ns/Np)", {in("Up", "", S), in("Ns", "", P), in("Np", "", P)}, {{"Us", ""}}},
         {"Impédance sortie de transfo Zs=Zp(Ns/Np)²", {in("Zp", "", N), in("Ns", "", P), in("Np", "", P)}, {{"Zs", ""}}},
-        {"Facteur Q d'une inductance L d'impédance XL", {in("XL", "ohm", N), in("r", "ohm", N)}, {{"Q", ""}}},
-        {"Impédance Zr de L r //C à fréq. de résonance f(XL,r)", {in("XL", "ohm", N), in("r", "ohm", N)},
+        {"Facteur Q d'une inductance L d'impédance XL", {in("XL", "ohm", N), pole("r", "ohm", N)}, {{"Q", ""}}},
+        {"Impédance Zr de L r //C à fréq. de résonance f(XL,r)", {in("XL", "ohm", N), pole("r", "ohm", N)},
          {{"Z res", "ohm"}}},
         {"Impédance Zr de L r //C à fréq. de résonance f(XL,Q)", {in("XL", "ohm", N), in("Q", "", N)}, {{"Z res", "ohm"}}},
-        {"Impédance Zr de L r //C à fréq. de résonance f(F,L,r)", {in("F", "Mhz", N), in("L", "µH", P), in("r", "ohm", N)},
+        {"Impédance Zr de L r //C à fréq. de résonance f(F,L,r)", {in("F", "Mhz", N), in("L", "µH", P), pole("r", "ohm", N)},
          {{"Z res", "ohm"}}},
-        {"Impédance Zr de L r //C à fréq. de résonance f(L,r,C)", {in("L", "µH", P), in("C", "pF", P), in("r", "ohm", N)},
+        {"Impédance Zr de L r //C à fréq. de résonance f(L,r,C)", {in("L", "µH", P), in("C", "pF", P), pole("r", "ohm", N)},
          {{"Z res", "ohm"}}},
         {"Conversion Fréquence Longueur d'onde", {in("Coef", "", P, "1"), in("Fact Vélocité", "", P, "1"), in("Lambda", "m", P)},
          {{"F", "Mhz"}}},
-        {"Impédance série d'un circuit R,L,C", {in("F", "Mhz", N0), in("R", "ohm", N0), in("L", "µH", N0), in("C", "pF", P)},
+        {"Impédance série d'un circuit R,L,C", {pole("F", "Mhz", N0), in("R", "ohm", N0), in("L", "µH", N0), in("C", "pF", P)},
          {{"Zs", "ohm"}, {"Phi", "°"}}},
         {"Impédance // LC f(F,L,C)", {in("F", "Mhz", N), in("L", "µH", P), in("C", "pF", P)}, {{"Zp", "ohm"}}},
         {"Impédance // LC f(XL,XC)", {in("XL", "ohm", N), in("XC", "ohm", N)}, {{"Zp", "ohm"}}},

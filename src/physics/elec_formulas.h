@@ -18,6 +18,9 @@ struct ElecRow {
     const char* unit;
     const char* initial = "";  // text an input box gets when the formula is chosen
     platform::InputRule rule{};  // what an input row takes (unused for results)
+    // The formula is infinite where this row holds 0 (a capacitor's impedance at F = 0, the Q
+    // or resonant impedance of a coil without resistance): it answers nothing there.
+    bool poleAtZero = false;
 };
 
 struct ElecFormula {

@@ -293,6 +293,31 @@ TEST(ElecFormulas, ChainedResultsReadTheTextShown)
     EXPECT_EQ(out[1], "");
 }
 
+// A row marked as a pole is one where its formula answers nothing at 0, and at an empty box that
+// counts 0, though it answers beside the same values elsewhere.
+TEST(ElecFormulas, APoleRowAnswersNothingAtZero)
+{
+    ASSERT_TRUE(physics::elecFormula(7).inputs[1].poleAtZero);  // a capacitor at F = 0
+    for (int k = 0; k < physics::kElecFormulaCount; ++k) {
+        const auto& rows = physics::elecFormula(k).inputs;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (!rows[i].poleAtZero)
+                continue;
+            SCOPED_TRACE(std::to_string(k) + " row " + std::to_string(i));
+            ElecTexts in;
+            for (std::size_t j = 0; j < rows.size(); ++j)
+                in[j] = "2";
+            ASSERT_NE(compute(k, in), ElecTexts{});
+            in[i] = "0";
+            EXPECT_EQ(compute(k, in), ElecTexts{});
+            in[i] = "";
+            if (rows[i].rule.whenEmpty == 0.0) {
+                EXPECT_EQ(compute(k, in), ElecTexts{});
+            }
+        }
+    }
+}
+
 TEST(ElecFormulas, TwoWireLineFormulasAgreeForDistantWires)
 {
     // 120 arccosh(D/d) tends to 276 log10(2D/d) when D >> d (276 stands for 120 ln 10 = 276.3).

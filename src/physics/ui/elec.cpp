@@ -157,7 +157,14 @@ void elec::select()
         }
         for (std::size_t i = 0; i < f.inputs.size(); ++i) {
             eleclb[i]->setText(QString::fromUtf8(f.inputs[i].name));
-            platform::declarationOf(elece[i])->changeRule(f.inputs[i].rule);
+            // The row holds this formula's quantity, with the edges where it answers nothing.
+            platform::InputDeclaration* d =
+                platform::declarationOf(elece[i])->changeRule(f.inputs[i].rule)->answersAtEveryEdge();
+            if (f.inputs[i].poleAtZero) {
+                d->noAnswerAt(platform::Edge::Zero);
+                if (f.inputs[i].rule.whenEmpty == 0.0)
+                    d->noAnswerAt(platform::Edge::Empty);
+            }
             elece[i]->setText(QString::fromUtf8(f.inputs[i].initial));
             elecun[i]->setText(QString::fromUtf8(f.inputs[i].unit));
         }

@@ -131,6 +131,13 @@ public:
         m_refusedEdges |= static_cast<unsigned>(edge);
         return this;
     }
+    // Forgets the edges named by noAnswerAt: a row reused by another quantity (changeRule)
+    // names those of the quantity it now holds.
+    InputDeclaration* answersAtEveryEdge()
+    {
+        m_refusedEdges = 0;
+        return this;
+    }
     // A text box read by a check of its own whose text is numbers (a list of them, an editable
     // list of values): each read under `item`, whose edges it must take as a number box does.
     InputDeclaration* holdsNumbers(const InputRule& item)

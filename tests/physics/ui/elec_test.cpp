@@ -11,6 +11,7 @@
 
 #include "physics/elec_formulas.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/declared_inputs.h"
 #include "shell/ui/app_state.h"
 #include "support/test_support.h"
 
@@ -166,6 +167,29 @@ TEST_F(ElecWindowTest, BoxesKeptAndFormulaZeroRecomputedOnReopening)
     EXPECT_EQ(again->elece[1]->text(), "4");
     EXPECT_EQ(again->elecr[0]->text(), "20");
     again->close();
+}
+
+// A row's declaration names the edges of the formula shown: the capacitor's F and the series
+// RLC's F (empty or 0) answer nothing, the same rows of the coil's impedance and of the coil
+// and capacitor at any frequency answer there.
+TEST_F(ElecWindowTest, RowsAnswerAtTheEdgesOfTheFormulaShown)
+{
+    elec* w = open();
+    const auto takes = [w](std::size_t row, const char* text) {
+        return platform::declarationOf(w->elece[row])->mustAccept().contains(QString::fromLatin1(text));
+    };
+    choose(w, 7);
+    EXPECT_FALSE(takes(1, "0"));
+    choose(w, 6);
+    EXPECT_TRUE(takes(1, "0"));
+    choose(w, 18);
+    EXPECT_FALSE(takes(0, "0"));
+    EXPECT_FALSE(takes(0, ""));
+    EXPECT_TRUE(takes(1, "0"));
+    choose(w, 21);
+    EXPECT_TRUE(takes(0, "0"));
+    EXPECT_TRUE(takes(0, ""));
+    w->close();
 }
 
 }  // namespace

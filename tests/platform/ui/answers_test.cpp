@@ -192,6 +192,13 @@ TEST(DeclaredInput, ARowReusedForAnotherQuantityReadsUnderItsNewDomain)
     EXPECT_EQ(platform::readInput(&box), 0.0);
     EXPECT_TRUE(d->accepts(QString()));
     EXPECT_EQ(platform::declarationOf(&box), d);
+
+    // Edges named for one quantity stay with the row until the next one forgets them.
+    d->noAnswerAt(platform::Edge::Zero)->noAnswerAt(platform::Edge::Empty);
+    d->changeRule(platform::InputRule::real(platform::Domain::nonNegative()).emptyMeans(0));
+    EXPECT_EQ(d->mustAccept(), (QStringList{"1 234", "2,5", "2.5"}));
+    d->answersAtEveryEdge();
+    EXPECT_EQ(d->mustAccept(), (QStringList{"0", "", "1 234", "2,5", "2.5"}));
 }
 
 }  // namespace
