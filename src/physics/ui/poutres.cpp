@@ -153,6 +153,8 @@ poutres::poutres(QWidget* parent) : shell::ToolWindow(QStringLiteral("poutres"),
     m_inputs = {l, p, a, c, e, iz};
     for (std::size_t k = 0; k < m_inputs.size(); ++k)
         platform::declareInput(m_inputs[k], beamInputRule(static_cast<BeamInput>(k)));
+    // For tests: beams longer than the places of a load typed on them (1 234 among them).
+    platform::declarationOf(l)->samples(QStringLiteral("2000"), QStringLiteral("3000"));
     platform::computedBy(Command1, {l, p, a, c, e, iz});
     m_inputCaptions = {ll, lp, la, lc, le, liz};
     m_inputUnits = {ul, up, ua, uc, ue, uiz};

@@ -64,16 +64,20 @@ TEST_F(EveryChoiceTest, EveryElectricityFormula)
     for (int k = 0; k < kElecFormulaCount; ++k) {
         w->elecl->setCurrentIndex(k);
         w->select();
-        // Values that answer: 2 in each row, apart from the lines' diameters (harccos, log of
-        // D/d > 1), the dip frequencies (FH above FB), the feeder's direction and the two
-        // reactances of a parallel LC (not at resonance).
+        // Values that answer: 2 in each row, apart from the feeder's direction and the two
+        // reactances of a parallel LC (not at resonance). A row that bounds the one below it
+        // holds more than the grouped 1 234 typed there: the lines' spacing or height (the
+        // conductors apart, D/d > 1), the potentiometer's whole (the wiper's part within it)
+        // and the upper dip frequency (FH above FB).
         const std::size_t rows = elecFormula(k).inputs.size();
         for (std::size_t i = 0; i < rows; ++i)
             fill(w->elece[i], "2");
-        if (k >= 29 && k <= 31)
-            fill(w->elece[0], "5");
+        if (k >= 29 && k <= 32)
+            fill(w->elece[0], "5000");
+        if (k == 34)
+            fill(w->elece[1], "5000");
         if (k >= 40 && k <= 42)
-            fill(w->elece[0], "7");
+            fill(w->elece[0], "5000");
         if (k == 36)
             fill(w->elece[6], "1");
         if (k == 20)
@@ -112,7 +116,8 @@ TEST_F(EveryChoiceTest, EveryBeamCase)
     for (int k = 0; k < kBeamCaseCount; ++k) {
         w->tb->setCurrentIndex(k);
         QApplication::processEvents();
-        const std::pair<BeamInput, const char*> values[] = {{BeamInput::l, "1000"}, {BeamInput::p, "7"},
+        // The beam is longer than the grouped 1 234 typed as the place of its load.
+        const std::pair<BeamInput, const char*> values[] = {{BeamInput::l, "2000"}, {BeamInput::p, "7"},
                                                             {BeamInput::a, "300"},  {BeamInput::c, "50000"},
                                                             {BeamInput::e, "210000"}, {BeamInput::iz, "1000000"}};
         for (const auto& [box, value] : values)
