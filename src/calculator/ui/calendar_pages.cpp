@@ -20,6 +20,7 @@
 #include "platform/numtext.h"
 #include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
+#include "platform/ui/write_input.h"
 #include "shell/ui/app_state.h"
 #include "shell/ui/calculator.h"
 
@@ -167,10 +168,11 @@ void CalendarPages::buildDatesPage(QWidget* page)
     platform::declareText(d, InputKind::Date, [](const QString& t) { return parseDate(t.toStdString()).has_value(); })
         ->computedBy(Command1)
         ->samples(QStringLiteral("01/01/2024"), QStringLiteral("25/01/2025"));
-    // Weeks 1 to 53 (a 54th week is not looked up). Years 1 to 9999, those of the dates the
-    // page reads and writes; an empty year counts 0, which lsaq takes for the current year
-    // (typed, 0 is refused: it is no year of the page's dates).
-    platform::declareInput(wn, InputRule::whole(Domain::closed(1, 53)))->computedBy(Command46);
+    // Weeks 1 to 54, the numbers the analysis writes (31 December of a leap year that begins
+    // on a Sunday is in week 54, whose first day the lookup does not give). Years 1 to 9999,
+    // those of the dates the page reads and writes; an empty year counts 0, which lsaq takes
+    // for the current year (typed, 0 is refused: it is no year of the page's dates).
+    platform::declareInput(wn, InputRule::whole(Domain::closed(1, 54)))->computedBy(Command46);
     const int thisYear = QDate::currentDate().year();
     platform::declareInput(wa, InputRule::whole(Domain::closed(1, 9999)).emptyMeans(0))
         ->computedBy(Command46)
@@ -260,28 +262,30 @@ void CalendarPages::Command1_Click()
     const auto typed = platform::readTextInput(d);
     const auto date = typed ? parseDate(typed->toStdString()) : std::nullopt;
     if (!date) {
-        clearDateAnalysis({wn, wa, cca});
+        clearDateAnalysis({wn, wa});
         return;
     }
-    analyse(*date, true);
+    // The date box keeps the date as it was typed, in whichever form.
+    analyse(*date, false, true);
 }
 
-// The analysis of a date: the date box, weekday, Moon, the converter's entry and its days, and
-// with `weekAndYear` the week and year boxes.
-void CalendarPages::analyse(const Ymd& date, bool weekAndYear)
+// The converter's boxes are its own inputs: an analysis writes none of them, so the
+// converter's days always answer the entry it shows.
+void CalendarPages::analyse(const Ymd& date, bool writeDate, bool writeWeekAndYear)
 {
     long long serial = serialFromGregorian(date);
-    d->setText(fromUtf8(formatDate(date)));
-    jr->setText(shell::traduit(fromUtf8(weekdayName(serial))));
-    if (weekAndYear) {
-        wn->setText(QString::number(NoSem(serial)));
-        wa->setText(QString::number(date.year));
+    if (writeDate && !platform::writeInput(d, fromUtf8(formatDate(date)))) {
+        clearDateAnalysis({});
+        return;
     }
+    if (writeWeekAndYear && !platform::writeInputs({{wn, QString::number(NoSem(serial))}, {wa, QString::number(date.year)}})) {
+        clearDateAnalysis({});
+        return;
+    }
+    jr->setText(shell::traduit(fromUtf8(weekdayName(serial))));
     const int phase = moonPhase(serial);
     for (int k = 0; k < 8; ++k)
         lu[k]->setVisible(k == phase);
-    setEntry(entryFromYmd(date));
-    convert(0);
 }
 
 void CalendarPages::weekdayOfDate()
@@ -297,21 +301,16 @@ void CalendarPages::weekdayOfDate()
 void CalendarPages::Command46_Click()
 {
     // An empty year is 0, the current year. A refused week or year, or no such week: the
-    // boxes keep what was typed and no date of an earlier week stays beside them (nor its
-    // year, when the year is refused).
+    // boxes keep what was typed and no date of an earlier week stays beside them.
     const auto semaine = platform::readInput(wn);
     const auto year = platform::readInput(wa);
-    if (!year) {
-        clearDateAnalysis({d, cca});
-        return;
-    }
-    int an = static_cast<int>(*year);
-    const auto first = semaine ? lsaq(static_cast<int>(*semaine), an) : std::nullopt;
+    int an = year ? static_cast<int>(*year) : 0;
+    const auto first = semaine && year ? lsaq(static_cast<int>(*semaine), an) : std::nullopt;
     if (!first) {
         clearDateAnalysis({d});
         return;
     }
-    analyse(gregorianFromSerial(*first), false);
+    analyse(gregorianFromSerial(*first), true, false);
 }
 
 void CalendarPages::Image5_Click()
@@ -324,17 +323,17 @@ void CalendarPages::Image5_Click()
     // A text that is not a date, or a date whose 267th day is past the years the page takes,
     // keeps its text and gets no analysis.
     if (!date || later.year > 9999) {
-        clearDateAnalysis({wn, wa, cca});
+        clearDateAnalysis({wn, wa});
         return;
     }
-    analyse(later, true);
+    analyse(later, true, true);
 }
 
-// No weekday, Moon and days in the three calendars of an earlier date, nor what else the
-// refused input fed (`more`); the refused box keeps its text.
+// No weekday and Moon of an earlier date, nor what else the refused input fed (`more`: the
+// boxes of the lookup the other way); the refused box keeps its text.
 void CalendarPages::clearDateAnalysis(std::initializer_list<QLineEdit*> more)
 {
-    platform::clearAnswers({jr, ccdg, ccdj, ccdr});
+    platform::clearAnswers({jr});
     for (QLineEdit* box : more)
         platform::clearAnswers({box});
     for (QLabel* moon : lu)

@@ -75,7 +75,9 @@ public:
     QPushButton* zchc = nullptr;
 
 private:
-    void analyse(const Ymd& date, bool weekAndYear);
+    // The analysis of a date: weekday and Moon, and the boxes the program writes for it (the
+    // date box, the week and year boxes), or nothing more when one of them refuses its value.
+    void analyse(const Ymd& date, bool writeDate, bool writeWeekAndYear);
     // jr: the weekday of the date in d.
     void weekdayOfDate();
     void clearDateAnalysis(std::initializer_list<QLineEdit*> more);
