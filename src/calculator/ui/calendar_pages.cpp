@@ -165,18 +165,24 @@ void CalendarPages::buildDatesPage(QWidget* page)
     using platform::Domain;
     using platform::InputKind;
     using platform::InputRule;
+    // A date analysed, or looked up by its week, is also entered in the converter, which shows
+    // that entry's days.
+    const auto converter = {static_cast<QWidget*>(cca), static_cast<QWidget*>(ccj), static_cast<QWidget*>(ccm),
+                            static_cast<QWidget*>(ccdg), static_cast<QWidget*>(ccdj), static_cast<QWidget*>(ccdr)};
     platform::declareText(d, InputKind::Date, [](const QString& t) { return parseDate(t.toStdString()).has_value(); })
         ->computedBy(Command1)
-        ->samples(QStringLiteral("01/01/2024"), QStringLiteral("25/01/2025"));
+        ->samples(QStringLiteral("01/01/2024"), QStringLiteral("25/01/2025"))
+        ->alsoFills(converter);
     // Weeks 1 to 54, the numbers the analysis writes (31 December of a leap year that begins
     // on a Sunday is in week 54, whose first day the lookup does not give). Years 1 to 9999,
     // those of the dates the page reads and writes; an empty year counts 0, which lsaq takes
     // for the current year (typed, 0 is refused: it is no year of the page's dates).
-    platform::declareInput(wn, InputRule::whole(Domain::closed(1, 54)))->computedBy(Command46);
+    platform::declareInput(wn, InputRule::whole(Domain::closed(1, 54)))->computedBy(Command46)->alsoFills(converter);
     const int thisYear = QDate::currentDate().year();
     platform::declareInput(wa, InputRule::whole(Domain::closed(1, 9999)).emptyMeans(0))
         ->computedBy(Command46)
-        ->samples(QString::number(thisYear - 1), QString::number(thisYear));
+        ->samples(QString::number(thisYear - 1), QString::number(thisYear))
+        ->alsoFills(converter);
     // A year of either sign: a Republican year before 1792 is negative.
     platform::declareInput(cca, InputRule::whole(Domain::closed(-9999, 9999)))->computedBy(ccok);
     const auto dateTime = [](const QString& t) { return readDateTimeEntry(t.toStdString()).has_value(); };
@@ -269,8 +275,10 @@ void CalendarPages::Command1_Click()
     analyse(*date, false, true);
 }
 
-// The converter's boxes are its own inputs: an analysis writes none of them, so the
-// converter's days always answer the entry it shows.
+// The analysis of a date: the weekday, the Moon, the converter's entry and its days, and on
+// request the date box and the week and year boxes. The converter's boxes are its own inputs,
+// entered here as a user would enter them: a refused date leaves them, and the days they show
+// always answer the entry shown.
 void CalendarPages::analyse(const Ymd& date, bool writeDate, bool writeWeekAndYear)
 {
     long long serial = serialFromGregorian(date);
@@ -286,6 +294,8 @@ void CalendarPages::analyse(const Ymd& date, bool writeDate, bool writeWeekAndYe
     const int phase = moonPhase(serial);
     for (int k = 0; k < 8; ++k)
         lu[k]->setVisible(k == phase);
+    if (setEntry(entryFromYmd(date)))
+        convert(0);
 }
 
 void CalendarPages::weekdayOfDate()
@@ -358,11 +368,13 @@ void CalendarPages::paintMark(std::optional<Calendar> mark)
     paint(ccdr, mark == Calendar::Republican ? kMarked : kNeutral);
 }
 
-void CalendarPages::setEntry(const ConverterEntry& entry)
+bool CalendarPages::setEntry(const ConverterEntry& entry)
 {
-    cca->setText(QString::number(entry.year));
+    if (!platform::writeInput(cca, QString::number(entry.year)))
+        return false;
     ccj->setCurrentIndex(entry.dayIndex);
     ccm->setCurrentIndex(entry.monthIndex);
+    return true;
 }
 
 void CalendarPages::ccok_Click() { convert(0); }

@@ -86,7 +86,7 @@ private:
     // Paints the three result boxes neutral and marks the box of `mark`, if any.
     void paintMark(std::optional<Calendar> mark);
     void convert(int depth);
-    void setEntry(const ConverterEntry& entry);
+    bool setEntry(const ConverterEntry& entry);  // false when the year is no year of the converter
     void dateTimeResult();
     void durationResult();
     void normalForm();

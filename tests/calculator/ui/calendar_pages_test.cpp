@@ -113,6 +113,13 @@ TEST_F(CalendarPagesTest, AnalysesADate)
     EXPECT_EQ(p.wa->text(), QStringLiteral("1998"));
     for (int k = 0; k < 8; ++k)
         EXPECT_EQ(p.lu[k]->isVisibleTo(m_calc->page(13)), k == 0) << k;  // new moon
+    EXPECT_EQ(p.cca->text(), QStringLiteral("1998"));
+    EXPECT_EQ(p.ccm->currentIndex(), 1);
+    EXPECT_EQ(p.ccj->currentIndex(), 25);
+    EXPECT_EQ(p.ccdg->text(), QStringLiteral("26/02/1998"));
+    EXPECT_EQ(p.ccdj->text(), QStringLiteral("13/02/1998"));
+    EXPECT_TRUE(marked(p.ccdg));
+    EXPECT_TRUE(p.ccdr->text().isEmpty());  // no series loaded: no Republican date
 
     // The last day of 2012, a leap year that begins on a Sunday, is in week 54.
     p.d->setText(QStringLiteral("31/12/2012"));
@@ -122,40 +129,35 @@ TEST_F(CalendarPagesTest, AnalysesADate)
     EXPECT_EQ(p.jr->text(), QStringLiteral("Lundi"));
 }
 
-// The converter's year, day and month are inputs of its own: the date analysis, the week lookup
-// and the 267 days write none of them, and refused, empty none of them nor the days they
-// converted. The converter's Ok then converts what its own boxes show.
-TEST_F(CalendarPagesTest, TheConverterKeepsItsOwnEntry)
+// The converter's year, day and month are inputs of its own, which a date analysed or looked up
+// by its week enters as a user would. A refused date, week or year leaves that entry and the
+// days it converted (emptying an input is no answer to another box's refusal).
+TEST_F(CalendarPagesTest, RefusalsLeaveTheConvertersEntry)
 {
     CalendarPages& p = open();
-    enter(p, QStringLiteral("1789"), 6, 13);  // 14 July 1789
-    QTest::mouseClick(p.ccok, Qt::LeftButton);
-    ASSERT_EQ(p.ccdg->text(), QStringLiteral("14/07/1789"));
     const auto typeInto = [](QLineEdit* box, const QString& t) {
         box->clear();
         QTest::keyClicks(box, t);
     };
+    typeInto(p.d, QStringLiteral("14/07/1789"));
+    QTest::mouseClick(p.Command1, Qt::LeftButton);
+    ASSERT_EQ(p.cca->text(), QStringLiteral("1789"));
+    ASSERT_EQ(p.ccdg->text(), QStringLiteral("14/07/1789"));
     const struct {
         const char* what;
         std::function<void()> act;
-    } steps[] = {
-        {"date", [&] { typeInto(p.d, QStringLiteral("26/02/1998")); QTest::mouseClick(p.Command1, Qt::LeftButton); }},
+    } refusals[] = {
         {"refused date", [&] { typeInto(p.d, QStringLiteral("abc")); QTest::mouseClick(p.Command1, Qt::LeftButton); }},
-        {"week", [&] {
-             typeInto(p.wn, QStringLiteral("4"));
-             typeInto(p.wa, QStringLiteral("2026"));
-             QTest::mouseClick(p.Command46, Qt::LeftButton);
-         }},
         {"refused week", [&] { typeInto(p.wn, QStringLiteral("abc")); QTest::mouseClick(p.Command46, Qt::LeftButton); }},
         {"refused year", [&] {
              typeInto(p.wn, QStringLiteral("4"));
              typeInto(p.wa, QStringLiteral("abc"));
              QTest::mouseClick(p.Command46, Qt::LeftButton);
          }},
-        {"267 days", [&] { typeInto(p.d, QStringLiteral("01/01/2024")); QTest::mouseClick(p.Image5, Qt::LeftButton); }},
+        {"267 days of a refused date", [&] { typeInto(p.d, QStringLiteral("31/02/2024")); QTest::mouseClick(p.Image5, Qt::LeftButton); }},
         {"converter's Ok", [&] { QTest::mouseClick(p.ccok, Qt::LeftButton); }},
     };
-    for (const auto& step : steps) {
+    for (const auto& step : refusals) {
         SCOPED_TRACE(step.what);
         step.act();
         EXPECT_EQ(p.cca->text(), QStringLiteral("1789"));
@@ -165,6 +167,12 @@ TEST_F(CalendarPagesTest, TheConverterKeepsItsOwnEntry)
         EXPECT_EQ(p.ccdj->text(), QStringLiteral("03/07/1789"));
         EXPECT_TRUE(marked(p.ccdg));
     }
+    // A week looked up enters its first day.
+    typeInto(p.wn, QStringLiteral("4"));
+    typeInto(p.wa, QStringLiteral("2026"));
+    QTest::mouseClick(p.Command46, Qt::LeftButton);
+    EXPECT_EQ(p.cca->text(), QStringLiteral("2026"));
+    EXPECT_EQ(p.ccdg->text(), QStringLiteral("19/01/2026"));
 }
 
 TEST_F(CalendarPagesTest, AnUnreadableDateEmptiesItsAnalysis)
