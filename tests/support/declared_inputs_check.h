@@ -625,7 +625,8 @@ inline Fed findFed(QWidget* window, platform::InputDeclaration* d, const QString
                 QWidget* w = it.key();
                 const bool steady = d->answeredAtRandom() ||
                                     (again.texts.value(w) == it.value() && back.texts.value(w) == first.texts[w]);
-                if (w != control && first.texts.contains(w) && first.texts[w] != it.value() && steady)
+                if (w != control && first.texts.contains(w) && first.texts[w] != it.value() && steady &&
+                    !d->fillsElsewhere(w))
                     fed.texts << w;
             }
             for (auto it = fed.good.pictures.cbegin(); it != fed.good.pictures.cend(); ++it) {
@@ -634,7 +635,7 @@ inline Fed findFed(QWidget* window, platform::InputDeclaration* d, const QString
                     (!d->answeredAtRandom() &&
                      (again.pictures.value(w) != it.value() || back.pictures.value(w) != first.pictures[w])))
                     continue;
-                if (first.pictures[w] != it.value())
+                if (first.pictures[w] != it.value() && !d->fillsElsewhere(w))
                     fed.pictures << it.key();
             }
         }

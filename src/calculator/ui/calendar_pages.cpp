@@ -20,6 +20,7 @@
 #include "platform/numtext.h"
 #include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
+#include "platform/ui/write_input.h"
 #include "shell/ui/app_state.h"
 #include "shell/ui/calculator.h"
 
@@ -164,17 +165,24 @@ void CalendarPages::buildDatesPage(QWidget* page)
     using platform::Domain;
     using platform::InputKind;
     using platform::InputRule;
+    // A date analysed, or looked up by its week, is also entered in the converter, which shows
+    // that entry's days.
+    const auto converter = {static_cast<QWidget*>(cca), static_cast<QWidget*>(ccj), static_cast<QWidget*>(ccm),
+                            static_cast<QWidget*>(ccdg), static_cast<QWidget*>(ccdj), static_cast<QWidget*>(ccdr)};
     platform::declareText(d, InputKind::Date, [](const QString& t) { return parseDate(t.toStdString()).has_value(); })
         ->computedBy(Command1)
-        ->samples(QStringLiteral("01/01/2024"), QStringLiteral("25/01/2025"));
-    // Weeks 1 to 53 (a 54th week is not looked up). Years 1 to 9999, those of the dates the
-    // page reads and writes; an empty year counts 0, which lsaq takes for the current year
-    // (typed, 0 is refused: it is no year of the page's dates).
-    platform::declareInput(wn, InputRule::whole(Domain::closed(1, 53)))->computedBy(Command46);
+        ->samples(QStringLiteral("01/01/2024"), QStringLiteral("25/01/2025"))
+        ->alsoFills(converter);
+    // Weeks 1 to 54, the numbers the analysis writes (31 December of a leap year that begins
+    // on a Sunday is in week 54, whose first day the lookup does not give). Years 1 to 9999,
+    // those of the dates the page reads and writes; an empty year counts 0, which lsaq takes
+    // for the current year (typed, 0 is refused: it is no year of the page's dates).
+    platform::declareInput(wn, InputRule::whole(Domain::closed(1, 54)))->computedBy(Command46)->alsoFills(converter);
     const int thisYear = QDate::currentDate().year();
     platform::declareInput(wa, InputRule::whole(Domain::closed(1, 9999)).emptyMeans(0))
         ->computedBy(Command46)
-        ->samples(QString::number(thisYear - 1), QString::number(thisYear));
+        ->samples(QString::number(thisYear - 1), QString::number(thisYear))
+        ->alsoFills(converter);
     // A year of either sign: a Republican year before 1792 is negative.
     platform::declareInput(cca, InputRule::whole(Domain::closed(-9999, 9999)))->computedBy(ccok);
     const auto dateTime = [](const QString& t) { return readDateTimeEntry(t.toStdString()).has_value(); };
@@ -260,28 +268,34 @@ void CalendarPages::Command1_Click()
     const auto typed = platform::readTextInput(d);
     const auto date = typed ? parseDate(typed->toStdString()) : std::nullopt;
     if (!date) {
-        clearDateAnalysis({wn, wa, cca});
+        clearDateAnalysis({wn, wa});
         return;
     }
-    analyse(*date, true);
+    // The date box keeps the date as it was typed, in whichever form.
+    analyse(*date, false, true);
 }
 
-// The analysis of a date: the date box, weekday, Moon, the converter's entry and its days, and
-// with `weekAndYear` the week and year boxes.
-void CalendarPages::analyse(const Ymd& date, bool weekAndYear)
+// The analysis of a date: the weekday, the Moon, the converter's entry and its days, and on
+// request the date box and the week and year boxes. The converter's boxes are its own inputs,
+// entered here as a user would enter them: a refused date leaves them, and the days they show
+// always answer the entry shown.
+void CalendarPages::analyse(const Ymd& date, bool writeDate, bool writeWeekAndYear)
 {
     long long serial = serialFromGregorian(date);
-    d->setText(fromUtf8(formatDate(date)));
-    jr->setText(shell::traduit(fromUtf8(weekdayName(serial))));
-    if (weekAndYear) {
-        wn->setText(QString::number(NoSem(serial)));
-        wa->setText(QString::number(date.year));
+    if (writeDate && !platform::writeInput(d, fromUtf8(formatDate(date)))) {
+        clearDateAnalysis({});
+        return;
     }
+    if (writeWeekAndYear && !platform::writeInputs({{wn, QString::number(NoSem(serial))}, {wa, QString::number(date.year)}})) {
+        clearDateAnalysis({});
+        return;
+    }
+    jr->setText(shell::traduit(fromUtf8(weekdayName(serial))));
     const int phase = moonPhase(serial);
     for (int k = 0; k < 8; ++k)
         lu[k]->setVisible(k == phase);
-    setEntry(entryFromYmd(date));
-    convert(0);
+    if (setEntry(entryFromYmd(date)))
+        convert(0);
 }
 
 void CalendarPages::weekdayOfDate()
@@ -297,21 +311,16 @@ void CalendarPages::weekdayOfDate()
 void CalendarPages::Command46_Click()
 {
     // An empty year is 0, the current year. A refused week or year, or no such week: the
-    // boxes keep what was typed and no date of an earlier week stays beside them (nor its
-    // year, when the year is refused).
+    // boxes keep what was typed and no date of an earlier week stays beside them.
     const auto semaine = platform::readInput(wn);
     const auto year = platform::readInput(wa);
-    if (!year) {
-        clearDateAnalysis({d, cca});
-        return;
-    }
-    int an = static_cast<int>(*year);
-    const auto first = semaine ? lsaq(static_cast<int>(*semaine), an) : std::nullopt;
+    int an = year ? static_cast<int>(*year) : 0;
+    const auto first = semaine && year ? lsaq(static_cast<int>(*semaine), an) : std::nullopt;
     if (!first) {
         clearDateAnalysis({d});
         return;
     }
-    analyse(gregorianFromSerial(*first), false);
+    analyse(gregorianFromSerial(*first), true, false);
 }
 
 void CalendarPages::Image5_Click()
@@ -324,17 +333,17 @@ void CalendarPages::Image5_Click()
     // A text that is not a date, or a date whose 267th day is past the years the page takes,
     // keeps its text and gets no analysis.
     if (!date || later.year > 9999) {
-        clearDateAnalysis({wn, wa, cca});
+        clearDateAnalysis({wn, wa});
         return;
     }
-    analyse(later, true);
+    analyse(later, true, true);
 }
 
-// No weekday, Moon and days in the three calendars of an earlier date, nor what else the
-// refused input fed (`more`); the refused box keeps its text.
+// No weekday and Moon of an earlier date, nor what else the refused input fed (`more`: the
+// boxes of the lookup the other way); the refused box keeps its text.
 void CalendarPages::clearDateAnalysis(std::initializer_list<QLineEdit*> more)
 {
-    platform::clearAnswers({jr, ccdg, ccdj, ccdr});
+    platform::clearAnswers({jr});
     for (QLineEdit* box : more)
         platform::clearAnswers({box});
     for (QLabel* moon : lu)
@@ -359,11 +368,13 @@ void CalendarPages::paintMark(std::optional<Calendar> mark)
     paint(ccdr, mark == Calendar::Republican ? kMarked : kNeutral);
 }
 
-void CalendarPages::setEntry(const ConverterEntry& entry)
+bool CalendarPages::setEntry(const ConverterEntry& entry)
 {
-    cca->setText(QString::number(entry.year));
+    if (!platform::writeInput(cca, QString::number(entry.year)))
+        return false;
     ccj->setCurrentIndex(entry.dayIndex);
     ccm->setCurrentIndex(entry.monthIndex);
+    return true;
 }
 
 void CalendarPages::ccok_Click() { convert(0); }

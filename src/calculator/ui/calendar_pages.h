@@ -75,7 +75,9 @@ public:
     QPushButton* zchc = nullptr;
 
 private:
-    void analyse(const Ymd& date, bool weekAndYear);
+    // The analysis of a date: weekday and Moon, and the boxes the program writes for it (the
+    // date box, the week and year boxes), or nothing more when one of them refuses its value.
+    void analyse(const Ymd& date, bool writeDate, bool writeWeekAndYear);
     // jr: the weekday of the date in d.
     void weekdayOfDate();
     void clearDateAnalysis(std::initializer_list<QLineEdit*> more);
@@ -84,7 +86,7 @@ private:
     // Paints the three result boxes neutral and marks the box of `mark`, if any.
     void paintMark(std::optional<Calendar> mark);
     void convert(int depth);
-    void setEntry(const ConverterEntry& entry);
+    bool setEntry(const ConverterEntry& entry);  // false when the year is no year of the converter
     void dateTimeResult();
     void durationResult();
     void normalForm();

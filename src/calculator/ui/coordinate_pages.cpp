@@ -31,8 +31,10 @@ Domain degreeDomain(int coordinate) { return Domain::closed(-degreeLimit(coordin
 void declareDms(QLineEdit* deg, QLineEdit* min, QLineEdit* sec, int coordinate)
 {
     platform::declareInput(deg, InputRule::angle(degreeDomain(coordinate)).emptyMeans(0));
-    platform::declareInput(min, platform::sixtiethsRule());
-    platform::declareInput(sec, platform::sixtiethsRule());
+    // Minutes and seconds sampled from 0, so that beside degrees near the end of the range
+    // (-89,5) they make an angle of the range, not one past it (-89,5 and 59' is no latitude).
+    platform::declareInput(min, platform::sixtiethsRule())->samples(QStringLiteral("0"), QStringLiteral("30"));
+    platform::declareInput(sec, platform::sixtiethsRule())->samples(QStringLiteral("0"), QStringLiteral("30"));
 }
 
 // Signed decimal degrees of three declared boxes; nothing when one is refused or the whole

@@ -149,6 +149,16 @@ public:
     // decimal is written near `near` when the domain holds it (8,5 beside a box that opens at 8).
     QStringList mustAccept(std::optional<double> near = std::nullopt) const;
 
+    // The computation also writes another computation's inputs and shows that computation's
+    // answers (a date analysed is also entered in the calendar converter beside it): those
+    // boxes answer their own inputs, not this one, and a refusal here leaves them as they are.
+    InputDeclaration* alsoFills(std::initializer_list<QWidget*> boxes)
+    {
+        m_fills << QList<QWidget*>(boxes);
+        return this;
+    }
+    bool fillsElsewhere(const QWidget* box) const { return m_fills.contains(const_cast<QWidget*>(box)); }
+
     // The box cannot be typed into where its window opens it (a panel opened by a key, a box
     // enabled by a mode): the window test that types into it, "Suite.Name".
     InputDeclaration* coveredBy(const char* test)
@@ -159,6 +169,7 @@ public:
     const QString& coverage() const { return m_coveredBy; }
 
 private:
+    QList<QWidget*> m_fills;
     QStringList m_extra;
     std::optional<InputRule> m_items;
     unsigned m_refusedEdges = 0;

@@ -107,7 +107,7 @@ TEST_F(CalendarPagesTest, AnalysesADate)
     CalendarPages& p = open();
     p.d->setText(QStringLiteral("26/2/1998"));
     QTest::mouseClick(p.Command1, Qt::LeftButton);
-    EXPECT_EQ(p.d->text(), QStringLiteral("26/02/1998"));
+    EXPECT_EQ(p.d->text(), QStringLiteral("26/2/1998"));
     EXPECT_EQ(p.jr->text(), QStringLiteral("Jeudi"));
     EXPECT_EQ(p.wn->text(), QStringLiteral("9"));
     EXPECT_EQ(p.wa->text(), QStringLiteral("1998"));
@@ -120,6 +120,59 @@ TEST_F(CalendarPagesTest, AnalysesADate)
     EXPECT_EQ(p.ccdj->text(), QStringLiteral("13/02/1998"));
     EXPECT_TRUE(marked(p.ccdg));
     EXPECT_TRUE(p.ccdr->text().isEmpty());  // no series loaded: no Republican date
+
+    // The last day of 2012, a leap year that begins on a Sunday, is in week 54.
+    p.d->setText(QStringLiteral("31/12/2012"));
+    QTest::mouseClick(p.Command1, Qt::LeftButton);
+    EXPECT_EQ(p.wn->text(), QStringLiteral("54"));
+    EXPECT_EQ(p.wa->text(), QStringLiteral("2012"));
+    EXPECT_EQ(p.jr->text(), QStringLiteral("Lundi"));
+}
+
+// The converter's year, day and month are inputs of its own, which a date analysed or looked up
+// by its week enters as a user would. A refused date, week or year leaves that entry and the
+// days it converted (emptying an input is no answer to another box's refusal).
+TEST_F(CalendarPagesTest, RefusalsLeaveTheConvertersEntry)
+{
+    CalendarPages& p = open();
+    const auto typeInto = [](QLineEdit* box, const QString& t) {
+        box->clear();
+        QTest::keyClicks(box, t);
+    };
+    typeInto(p.d, QStringLiteral("14/07/1789"));
+    QTest::mouseClick(p.Command1, Qt::LeftButton);
+    ASSERT_EQ(p.cca->text(), QStringLiteral("1789"));
+    ASSERT_EQ(p.ccdg->text(), QStringLiteral("14/07/1789"));
+    const struct {
+        const char* what;
+        std::function<void()> act;
+    } refusals[] = {
+        {"refused date", [&] { typeInto(p.d, QStringLiteral("abc")); QTest::mouseClick(p.Command1, Qt::LeftButton); }},
+        {"refused week", [&] { typeInto(p.wn, QStringLiteral("abc")); QTest::mouseClick(p.Command46, Qt::LeftButton); }},
+        {"refused year", [&] {
+             typeInto(p.wn, QStringLiteral("4"));
+             typeInto(p.wa, QStringLiteral("abc"));
+             QTest::mouseClick(p.Command46, Qt::LeftButton);
+         }},
+        {"267 days of a refused date", [&] { typeInto(p.d, QStringLiteral("31/02/2024")); QTest::mouseClick(p.Image5, Qt::LeftButton); }},
+        {"converter's Ok", [&] { QTest::mouseClick(p.ccok, Qt::LeftButton); }},
+    };
+    for (const auto& step : refusals) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        EXPECT_EQ(p.cca->text(), QStringLiteral("1789"));
+        EXPECT_EQ(p.ccm->currentIndex(), 6);
+        EXPECT_EQ(p.ccj->currentIndex(), 13);
+        EXPECT_EQ(p.ccdg->text(), QStringLiteral("14/07/1789"));
+        EXPECT_EQ(p.ccdj->text(), QStringLiteral("03/07/1789"));
+        EXPECT_TRUE(marked(p.ccdg));
+    }
+    // A week looked up enters its first day.
+    typeInto(p.wn, QStringLiteral("4"));
+    typeInto(p.wa, QStringLiteral("2026"));
+    QTest::mouseClick(p.Command46, Qt::LeftButton);
+    EXPECT_EQ(p.cca->text(), QStringLiteral("2026"));
+    EXPECT_EQ(p.ccdg->text(), QStringLiteral("19/01/2026"));
 }
 
 TEST_F(CalendarPagesTest, AnUnreadableDateEmptiesItsAnalysis)
@@ -131,13 +184,10 @@ TEST_F(CalendarPagesTest, AnUnreadableDateEmptiesItsAnalysis)
     p.d->setText(QStringLiteral("31/02/1998"));
     QTest::mouseClick(p.Command1, Qt::LeftButton);
     EXPECT_EQ(p.d->text(), QStringLiteral("31/02/1998"));
-    // The year the analysis wrote into the converter and its days go too; the lists are choices.
-    for (QLineEdit* e : {p.jr, p.wn, p.wa, p.cca, p.ccdg, p.ccdj, p.ccdr})
+    for (QLineEdit* e : {p.jr, p.wn, p.wa})
         EXPECT_TRUE(e->text().isEmpty()) << e->objectName().toStdString();
     for (QLabel* moon : p.lu)
         EXPECT_FALSE(moon->isVisibleTo(m_calc->page(13)));
-    EXPECT_EQ(p.ccm->currentIndex(), 2);
-    EXPECT_EQ(p.ccj->currentIndex(), 12);
 }
 
 TEST_F(CalendarPagesTest, FindsTheFirstDayOfAWeekAndAddsNineMonths)
@@ -231,7 +281,7 @@ TEST_F(CalendarPagesTest, ARefusedInputLeavesNoEarlierAnswer)
     };
     std::vector<Case> cases;
     for (const char* year : {"abc", "", "1E308", "10000", "-10000", "1,5"})
-        cases.push_back({"converter year", [&] { p.d->setText("14/07/1789"); QTest::mouseClick(p.Command1, Qt::LeftButton); },
+        cases.push_back({"converter year", [&] { enter(p, "1789", 6, 13); QTest::mouseClick(p.ccok, Qt::LeftButton); },
                          [&, year] { typeInto(p.cca, year); QTest::mouseClick(p.ccok, Qt::LeftButton); }, p.cca,
                          QString::fromLatin1(year), {p.ccdg, p.ccdj, p.ccdr}});
     for (int day : {5, 10, 14})
@@ -342,22 +392,24 @@ TEST_F(CalendarPagesTest, DateBoxesReadEveryFormDayFirst)
     CalendarPages& p = open();
     struct Case {
         const char* typed;
-        const char* shown;
+        const char* week;
         const char* weekday;
     };
     const Case cases[] = {
-        {"05/04/2000", "05/04/2000", "Mercredi"},
-        {"14.07.2024", "14/07/2024", "Dimanche"},
-        {"14-07-2024", "14/07/2024", "Dimanche"},
-        {"2024-07-14", "14/07/2024", "Dimanche"},
-        {"1/2/2000", "01/02/2000", "Mardi"},
+        {"05/04/2000", "15", "Mercredi"},
+        {"14.07.2024", "28", "Dimanche"},
+        {"14-07-2024", "28", "Dimanche"},
+        {"2024-07-14", "28", "Dimanche"},
+        {"1/2/2000", "6", "Mardi"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         p.d->clear();
         QTest::keyClicks(p.d, QString::fromLatin1(c.typed));
         QTest::mouseClick(p.Command1, Qt::LeftButton);
-        EXPECT_EQ(p.d->text(), QString::fromLatin1(c.shown));
+        // The box keeps the date as typed.
+        EXPECT_EQ(p.d->text(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(p.wn->text(), QString::fromLatin1(c.week));
         EXPECT_EQ(p.jr->text(), QString::fromUtf8(c.weekday));
     }
     // The date-time entries: a date in any of those forms, alone or before its time.
