@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
@@ -345,7 +346,7 @@ TEST_F(SkyWindowTest, SyssolAnimatesFromYesterdayAndStacksByDepth)
     EXPECT_FALSE(w->lpl[0]->isVisible());
     w->tick();
     EXPECT_EQ(w->sim_date, QDateTime(QDate(2024, 6, 9), QTime(12, 0), Qt::UTC));
-    EXPECT_EQ(w->np[10]->text(), QLocale().toString(QDate(2024, 6, 9), QLocale::ShortFormat));
+    EXPECT_EQ(w->np[10]->text(), astronomy::plan::dateText(QDate(2024, 6, 9)));
     // The Sun in the upper middle, 600 twips.
     EXPECT_NEAR(w->so->x() + w->so->width() / 2.0, w->width() / 2.0, 1);
     EXPECT_NEAR(w->so->y() + w->so->height() / 2.0, 0.3 * w->height(), 1);
@@ -360,6 +361,27 @@ TEST_F(SkyWindowTest, SyssolAnimatesFromYesterdayAndStacksByDepth)
     w->tick();
     EXPECT_EQ(w->sim_date.time(), QTime(12, 0));
     w->close();
+}
+
+// The animated date is written as the ephemeris writes its date, day first with its year on
+// four digits and no month name, whatever the system's locale: never "6/9/24" nor "9 Jun 2024"
+// in a window of another language.
+TEST_F(SkyWindowTest, SyssolDateIsDayFirstUnderEveryLocale)
+{
+    for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates),
+                                  QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::French, QLocale::France)}) {
+        SCOPED_TRACE(locale.name().toStdString());
+        testsupport::ScopedLocale scoped(locale);
+        auto* w = new astronomy::syssol([] { return QDateTime(QDate(2024, 6, 10), QTime(15, 20, 0)); });
+        w->show();
+        w->Timer1->stop();
+        w->tick();
+        const QString shown = w->np[10]->text();
+        EXPECT_EQ(astronomy::plan::readDate(shown), QDate(2024, 6, 9)) << shown.toStdString();
+        EXPECT_FALSE(shown.contains(QRegularExpression(QStringLiteral("[A-Za-z]")))) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QLatin1String("2024"))) << shown.toStdString();
+        w->close();
+    }
 }
 
 TEST_F(SkyWindowTest, SyssolKeysLegendAndTrails)
