@@ -235,6 +235,41 @@ double seconds(const Dms& d)
     return 3600 * d.deg + 60 * d.min + d.sec;
 }
 
+// A northing beyond the pole (the grid's 9997964.94 m at 90 degrees) has no place on the
+// ellipsoid: no latitude past 90 degrees is given, in either hemisphere, while the pole itself
+// comes back as 90 degrees.
+TEST(Utm, NorthingsBeyondThePoleGiveNoPosition)
+{
+    const auto pole = gput83(kGrs80, pos(90, 0, 0, 'N', 3, 0, 0, 'W'));
+    ASSERT_TRUE(pole);
+    for (const bool south : {false, true}) {
+        SCOPED_TRACE(south);
+        // The south pole lies the pole's grid distance below the southern false northing.
+        const double poleNorthing = south ? 10000000 - pole->northingM : pole->northingM;
+        const auto back = utgp83(kGrs80, poleNorthing, 500000, 30, south);
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->south, south);
+        EXPECT_EQ(back->lat.deg, 90);
+        EXPECT_EQ(back->lat.min, 0);
+        EXPECT_EQ(back->lat.sec, 0);
+        for (const double beyond : {1.0, 2000.0}) {
+            SCOPED_TRACE(beyond);
+            const double northing = south ? poleNorthing - beyond : poleNorthing + beyond;
+            EXPECT_FALSE(utgp83(kGrs80, northing, 500000, 30, south));
+            EXPECT_FALSE(utgp83(kGrs80, northing, 520000, 31, south));
+        }
+    }
+    // The last northing before 10000000 m in the north, and 0 in the south: past the pole.
+    EXPECT_FALSE(utgp83(kGrs80, 9999999, 500000, 31, false));
+    EXPECT_FALSE(utgp83(kGrs80, 0, 500000, 31, true));
+    // The pole read back converts again to the same grid place.
+    const auto back = utgp83(kGrs80, pole->northingM, 500000, 30, false);
+    ASSERT_TRUE(back);
+    const auto again = gput83(kGrs80, pos(back->lat.deg, back->lat.min, back->lat.sec, 'N', 3, 0, 0, 'W'));
+    ASSERT_TRUE(again);
+    EXPECT_NEAR(again->northingM, pole->northingM, 1e-3);
+}
+
 TEST(Utm, GridAndBackGivesThePosition)
 {
     const Ellipsoid ellipsoids[] = {kClarke1866, kGrs80, kInternational1910, kWgs72};
