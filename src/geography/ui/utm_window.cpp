@@ -132,18 +132,19 @@ utm::utm(QWidget* parent)
     connect(Command1[1], &QPushButton::clicked, this, [this] { utms(2); });
     connect(Command1[2], &QPushButton::clicked, this, &utm::unload);
 
-    // An empty figure box counts 0, as the conversion of zeros of an empty window. Whole
-    // degrees, their sign for the whole angle; minutes and seconds below 60 with a fraction.
+    // An empty figure box counts 0, as the conversion of zeros of an empty window. Degrees,
+    // minutes and seconds read as on the coordinates page: each with its fraction, the sign of
+    // the degrees for the whole angle, minutes and seconds below 60.
     using platform::Domain;
     using platform::InputRule;
     platform::declareInput(ertxt, InputRule::real(Domain::positive()));
     platform::declareInput(rftxt, InputRule::real(Domain::above(1)));
-    platform::declareInput(ad, InputRule::whole(Domain::wholeRange(-90, 90)).emptyMeans(0));
+    platform::declareInput(ad, InputRule::angle(Domain::closed(-90, 90)).emptyMeans(0));
     platform::declareInput(am, platform::sixtiethsRule());
     platform::declareInput(ase, platform::sixtiethsRule());
     platform::declareText(ns, platform::InputKind::Text, readsAsLatitudeSide)
         ->samples(QStringLiteral("N"), QStringLiteral("S"));
-    platform::declareInput(bd, InputRule::whole(Domain::wholeRange(-180, 180)).emptyMeans(0));
+    platform::declareInput(bd, InputRule::angle(Domain::closed(-180, 180)).emptyMeans(0));
     platform::declareInput(bm, platform::sixtiethsRule());
     platform::declareInput(bse, platform::sixtiethsRule());
     platform::declareText(ew, platform::InputKind::Text, readsAsLongitudeSide)

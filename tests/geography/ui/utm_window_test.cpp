@@ -154,10 +154,22 @@ TEST_F(UtmWindowTest, ReadingOfTheBoxes)
     // A comma in a box reads as a decimal separator.
     EXPECT_EQ(northingOf({"45", "0", "12,5"}, "N"), northingOf({"45", "0", "12.5"}, "N"));
     EXPECT_NE(northingOf({"45", "0", "12,5"}, "N"), northingOf({"45", "0", "12"}, "N"));
-    // Degrees are whole: a fraction there is refused, not rounded to another place. Minutes
-    // take their fraction.
-    EXPECT_EQ(northingOf({"45.7", "0", "0"}, "N").first, "");
+    // Degrees, minutes and seconds read as on the calculator's coordinates page: each takes its
+    // fraction, never rounded to another place ("45,7" degrees is 45 42 0, "48,8566" a GPS
+    // latitude); past 90 degrees of latitude or 180 of longitude nothing converts.
     EXPECT_EQ(northingOf({"45", "30,5", "0"}, "N"), northingOf({"45", "30", "30"}, "N"));
+    const auto metres = [&](const QStringList& lat, const QString& ns) {
+        const QString n = northingOf(lat, ns).first;
+        EXPECT_FALSE(n.isEmpty()) << lat.join(' ').toStdString();
+        return n.toDouble();
+    };
+    const double at45 = metres({"45", "42", "0"}, "N");
+    EXPECT_NEAR(metres({"45.7", "0", "0"}, "N"), at45, 1e-6);
+    EXPECT_NEAR(metres({"45,7", "0", "0"}, "N"), at45, 1e-6);
+    EXPECT_NEAR(metres({"-45,7", "0", "0"}, "N"), metres({"45", "42", "0"}, "S"), 1e-6);
+    EXPECT_NEAR(metres({"89,5", "30", "0"}, "N"), metres({"90", "0", "0"}, "N"), 1e-6);
+    EXPECT_EQ(northingOf({"89,5", "30", "1"}, "N").first, "");
+    EXPECT_EQ(northingOf({"90,5", "0", "0"}, "N").first, "");
     // The first letter decides, in either case: "Sud" is south, and "<<<" then comes back south.
     const auto sud = northingOf({"10", "0", "0"}, "Sud");
     EXPECT_TRUE(sud.second);
@@ -209,9 +221,10 @@ TEST_F(UtmWindowTest, RefusedInputsEmptyTheResults)
         {1, &utm::ad, "40000"},    {1, &utm::ad, "91"},      {1, &utm::am, "x"},       {1, &utm::ase, "1E46"},
         {1, &utm::ase, "12abc"},   {1, &utm::bd, "6941"},    {1, &utm::bm, "abc"},     {1, &utm::bse, "1 2"},
         {2, &utm::uz, "99999"},    {2, &utm::uz, "61"},      {2, &utm::uz, "abc"},     {2, &utm::nmtxt, "abc"},
-        {2, &utm::emtxt, "5 0"},   {2, &utm::ertxt, "abc"},  {2, &utm::rftxt, "1"},     {1, &utm::ad, "45.5"},
+        {2, &utm::emtxt, "5 0"},   {2, &utm::ertxt, "abc"},  {2, &utm::rftxt, "1"},     {1, &utm::ad, "90,01"},
         {1, &utm::am, "60"},       {1, &utm::ase, "-1"},     {1, &utm::bd, "181"},     {2, &utm::uz, "30.5"},
         {2, &utm::nmtxt, "-1"},    {2, &utm::ertxt, "6 378 13"}, {1, &utm::bse, "60"},     {1, &utm::am, "-0,5"},
+        {1, &utm::bd, "180.5"},
     };
     utm* w = open();
     for (const Case& c : cases) {
