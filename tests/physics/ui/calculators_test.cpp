@@ -146,6 +146,35 @@ TEST_F(CalculatorWindowsTest, BoltAndCollet)
     EXPECT_EQ(shell::get_param("statique", "b"), "45");
 }
 
+// The holding force of one collet is no answer for the other: choosing the other collet, by
+// any means, empties the three answers, and they are not kept in the settings, where the
+// choice itself is not (a pulled collet's answers would come back beside "Poussée").
+TEST_F(CalculatorWindowsTest, ColletAnswersBelongToTheirCollet)
+{
+    auto* w = open<statique>();
+    click(w->Command1);
+    click(w->Command2);
+    ASSERT_EQ(w->fp->text(), "284.9731");
+    QTest::mouseClick(w->gpo[1], Qt::LeftButton);
+    for (QLineEdit* e : {w->fp, w->r, w->fr})
+        EXPECT_EQ(e->text(), "") << e->objectName().toStdString();
+    click(w->Command2);
+    ASSERT_EQ(w->fp->text(), "299.373");
+    w->gpo[0]->setChecked(true);
+    for (QLineEdit* e : {w->fp, w->r, w->fr})
+        EXPECT_EQ(e->text(), "") << e->objectName().toStdString();
+    // The inputs and the bolt's answers stay.
+    EXPECT_EQ(w->fa->text(), "1000");
+    EXPECT_EQ(w->fs->text(), "8562.799");
+    w->gpo[1]->setChecked(true);
+    click(w->Command2);
+    ASSERT_EQ(w->fp->text(), "299.373");
+    w->close();
+    EXPECT_EQ(shell::get_param("statique", "fs"), "8562.799");
+    for (const char* key : {"fp", "r", "fr"})
+        EXPECT_EQ(shell::get_param("statique", key), "") << key;
+}
+
 TEST_F(CalculatorWindowsTest, ClampChart)
 {
     auto* w = open<excentr>();
