@@ -583,7 +583,6 @@ ENGLISH = [
     ("Diam Ang", "Ang Diam"),
     ("Vmag", "Vmag"),
     ("Soleil", "Sun"),
-    ("Sun", "Sun"),
     ("Vénus", "Venus"),
     ("Jupiter", "Jupiter"),
     ("Saturne", "Saturn"),

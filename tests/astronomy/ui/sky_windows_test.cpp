@@ -83,7 +83,7 @@ TEST_F(SkyWindowTest, EquatPlacesTheBodiesFromTheEphemerisGrid)
     const auto texts = ops(w->im, platform::DrawOp::Text);
     ASSERT_EQ(texts.size(), 9u);
     EXPECT_EQ(texts[0].text, "So");
-    EXPECT_EQ(texts[8].text, "Moon");
+    EXPECT_EQ(texts[8].text, "Lune");
     EXPECT_EQ(texts[0].colour, 0x00FF00u);
     EXPECT_EQ(w->windowTitle(), source->dj->text() + " " + source->hj->text());
 
@@ -333,6 +333,27 @@ TEST_F(SkyWindowTest, SatJupiterAndSaturnMoons)
     w->close();
 }
 
+// The Moon's label is a word, in the language of the window (the planets' are abbreviations).
+TEST_F(SkyWindowTest, EquatMoonLabelInTheWindowsLanguage)
+{
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TOOLBOX_DATA_DIR "/translate.txt"), file("translate.txt")));
+    for (const auto& [langue, moon] : {std::pair{2, "Mond"}, {7, "Księżyc"}}) {
+        SCOPED_TRACE(langue);
+        shell::set_langue(langue);
+        ASSERT_TRUE(shell::read_translations());
+        auto* w = new astronomy::equat();
+        w->show();
+        w->Timer1->stop();
+        w->im->startRecording();
+        w->redraw(0);
+        const auto texts = ops(w->im, platform::DrawOp::Text);
+        ASSERT_EQ(texts.size(), 9u);
+        EXPECT_EQ(texts[8].text.toStdString(), moon);
+        w->close();
+    }
+    shell::set_langue(0);
+}
+
 // --- Solar system -----------------------------------------------------------------------
 
 TEST_F(SkyWindowTest, SyssolAnimatesFromYesterdayAndStacksByDepth)
@@ -449,7 +470,7 @@ TEST_F(StarMapWindowTest, OpensWithTheBrightStarsAndTheStatusBar)
     EXPECT_EQ(w->panels[0]->text(), "Utiliser les flèches pour parcourir l'Univers");
     EXPECT_EQ(w->panels[1]->text(), "0");
     EXPECT_EQ(w->panels[2]->text(), "0");
-    EXPECT_EQ(w->panels[3]->text(), "Sun");
+    EXPECT_EQ(w->panels[3]->text(), "Soleil");
     EXPECT_GT(w->map.segments().size(), 1000u);
     // Standing on the Sun: it is drawn black (turned a degree so that it lies in front); the
     // others white, the brightest with rings.
@@ -521,7 +542,7 @@ TEST_F(StarMapWindowTest, FlightMovesTheObserverAndClsComesBack)
     // "CLS": back at the Sun, every star with its catalogue magnitude.
     QTest::mouseClick(w->Command2, Qt::LeftButton);
     EXPECT_EQ(w->map.observerDistance(), 0);
-    EXPECT_EQ(w->panels[3]->text(), "Sun");
+    EXPECT_EQ(w->panels[3]->text(), "Soleil");
     ASSERT_EQ(w->map.stars().size(), start.size());
     for (std::size_t i = 0; i < start.size(); ++i)
         EXPECT_EQ(w->map.stars()[i].magnitude, start[i].magnitude);
