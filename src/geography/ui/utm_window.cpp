@@ -1,5 +1,7 @@
 #include "geography/ui/utm_window.h"
 
+#include <optional>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -15,6 +17,7 @@
 #include "platform/numtext.h"
 #include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
+#include "shell/ui/app_state.h"
 
 namespace geography {
 
@@ -79,11 +82,24 @@ bool readsAsLatitudeSide(const QString& text)
     return c == QLatin1Char('N') || c == QLatin1Char('S');
 }
 
-// "E", or "W" or "O" (ouest) for the west, any case.
-bool readsAsLongitudeSide(const QString& text)
+// True for the east, false for the west, nothing for a text that names no side: "E" and "W"
+// in every language, any case; "O" is the west where it is written Ouest, Oeste or Ovest
+// (French, Spanish, Italian, Portuguese) and the east where it is written Ost or Oost (German,
+// Dutch).
+std::optional<bool> eastwards(const QString& text, int langue)
 {
     const QChar c = firstLetter(text);
-    return c == QLatin1Char('E') || c == QLatin1Char('W') || c == QLatin1Char('O');
+    if (c == QLatin1Char('E'))
+        return true;
+    if (c == QLatin1Char('W'))
+        return false;
+    if (c == QLatin1Char('O')) {
+        if (langue == 0 || langue == 3 || langue == 4 || langue == 5)
+            return false;
+        if (langue == 2 || langue == 6)
+            return true;
+    }
+    return std::nullopt;
 }
 
 const Ellipsoid kEllipsoids[] = {kClarke1866, kGrs80, kInternational1910, kWgs72};
@@ -147,7 +163,8 @@ utm::utm(QWidget* parent)
     platform::declareInput(bd, InputRule::angle(Domain::closed(-180, 180)).emptyMeans(0));
     platform::declareInput(bm, platform::sixtiethsRule());
     platform::declareInput(bse, platform::sixtiethsRule());
-    platform::declareText(ew, platform::InputKind::Text, readsAsLongitudeSide)
+    platform::declareText(ew, platform::InputKind::Text,
+                          [this](const QString& t) { return eastwards(t, shell::window_langue(this)).has_value(); })
         ->samples(QStringLiteral("W"), QStringLiteral("E"));
     platform::computedBy(Command1[0], {ertxt, rftxt, ad, am, ase, ns, bd, bm, bse, ew});
     platform::declareInput(nmtxt, InputRule::real(Domain::nonNegative()).emptyMeans(0));
@@ -270,7 +287,7 @@ void utm::gput83()
         const auto lon = platform::dmsToDegrees(f[5], f[6], f[7]);
         if (lat && lon) {
             const GeoPosition p{*lat, firstLetter(*south) == QLatin1Char('S'), *lon,
-                                firstLetter(*side) == QLatin1Char('E')};
+                                eastwards(*side, shell::window_langue(this)).value_or(false)};
             g = geography::gput83({f[0], f[1]}, p);
         }
     }

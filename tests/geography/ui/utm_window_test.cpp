@@ -206,6 +206,43 @@ TEST_F(UtmWindowTest, AMinusBeforeTheDegreesTakesTheWholeAngle)
     EXPECT_EQ(grid({"45", "0", "0"}, "N", {"-0", "30", "0"}, "W"), grid({"45", "0", "0"}, "N", {"0", "30", "0"}, "E"));
 }
 
+// The letter "O" names the west in the languages that write it Ouest, Oeste or Ovest, and the
+// east in those that write it Ost or Oost: a German "Ost" never converts as a western
+// longitude. Where "O" names no side (English, Polish) it is refused. "E" and "W" read the same
+// in every window.
+TEST_F(UtmWindowTest, TheLetterOReadsInTheWindowsLanguage)
+{
+    struct Case {
+        int langue;
+        const char* typed;
+        const char* sameAs;  // "E", "W", or "" when refused
+    };
+    const Case cases[] = {
+        {0, "O", "W"},   {0, "Ouest", "W"}, {3, "Oeste", "W"}, {4, "Ovest", "W"}, {5, "O", "W"},
+        {2, "O", "E"},   {2, "Ost", "E"},   {6, "Oost", "E"},  {2, "W", "W"},     {2, "E", "E"},
+        {1, "O", ""},    {7, "O", ""},      {1, "West", "W"},  {1, "east", "E"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.langue) + " " + c.typed);
+        shell::set_langue(c.langue);
+        utm* w = open();
+        const auto grid = [&](const QString& ew) {
+            position(w, {"45", "0", "0"}, "N", {"2", "30", "0"}, ew);
+            forward(w);
+            return QStringList{w->nmtxt->text(), w->emtxt->text(), w->uz->text()};
+        };
+        const QStringList typed = grid(QString::fromUtf8(c.typed));
+        if (*c.sameAs == 0) {
+            EXPECT_EQ(typed, (QStringList{"", "", ""}));
+        } else {
+            ASSERT_FALSE(typed[0].isEmpty());
+            EXPECT_EQ(typed, grid(QString::fromLatin1(c.sameAs)));
+        }
+        w->close();
+    }
+    shell::set_langue(0);
+}
+
 // After a good conversion, a box that does not read, an unusable ellipsoid or a figure out of
 // range empties what the button fills; the box keeps what was typed.
 TEST_F(UtmWindowTest, RefusedInputsEmptyTheResults)
