@@ -800,7 +800,7 @@ ENGLISH = [
     ("FontStrikethru", "FontStrikethru"), ("FontUnderline", "FontUnderline"), ("ForeColor", "ForeColor"),
     ("Height", "Height"), ("Image Id", "Image Id"), ("Label", "Label"), ("label", "label"), ("Left", "Left"),
     ("Picture", "Picture"), ("Shape", "Shape"), ("Top", "Top"), ("Width", "Width"), ("True", "True"), ("False", "False"),
-    ("/mn", "/min"), ("Hz.s-1", "Hz.s-1"), ("Kg", "Kg"), ("N/m", "N/m"), ("kg", "kg"), ("kg/m3", "kg/m3"),
+    ("/mn", "/min"), ("Hz", "Hz"), ("Kg", "Kg"), ("N/m", "N/m"), ("kg", "kg"), ("kg/m3", "kg/m3"),
     ("kgm2", "kgm2"), ("m/s", "m/s"), ("m/s2", "m/s2"), ("ms", "ms"), ("rd/s", "rd/s"), ("ro", "ro"),
     ("ohm", "ohm"), ("1 ms", "1 ms"), ("20 ms", "20 ms"), ("Nm", "Nm"), ("Cyan", "Cyan"),
     ("Saturation", "Saturation"), ("a0", "a0"), ("a1", "a1"), ("a2", "a2"), ("a3", "a3"), ("a4", "a4"),

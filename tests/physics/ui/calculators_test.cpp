@@ -256,6 +256,9 @@ TEST_F(CalculatorWindowsTest, DynamicsCalculatorsAndChart)
     click(w->Command2);
     EXPECT_NEAR(w->fp->text().toDouble(), 159.155, 5e-4);
     EXPECT_NEAR(w->fa->text().toDouble(), 113.659, 5e-4);
+    // Frequencies in hertz, not "Hz.s-1" (hertz per second).
+    EXPECT_EQ(w->Picture2->unitOf(w->fp)->text(), "Hz");
+    EXPECT_EQ(w->Picture2->unitOf(w->fa)->text(), "Hz");
     EXPECT_EQ(w->ds->text(), "10");
     ASSERT_EQ(w->ch1->columnCount(), 3);
     ASSERT_EQ(w->ch1->rowCount(), 100);
