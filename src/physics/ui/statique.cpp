@@ -66,9 +66,12 @@ statique::statique(QWidget* parent)
     fp = Picture1->addRow("fp", "Force axiale de maintien de la pièce Fpce", "N");
     r = Picture1->addRow("r", "Rapport entre force de serrage et force de maintien", "");
     fr = Picture1->addRow("fr", "Force radiale exercée sur la périphérie de la pièce", "N");
-    // The collet's choice is not kept in the settings, so neither are its answers.
-    for (QLineEdit* e : {fp, r, fr})
+    // The collet's choice is not kept in the settings, so neither are its answers (nor taken
+    // back from settings written before).
+    for (QLineEdit* e : {fp, r, fr}) {
         e->setProperty("nosave", true);
+        e->setProperty("norestore", true);
+    }
     Command2 = okButton("Command2");
     {
         auto* options = new QHBoxLayout();

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -173,6 +174,18 @@ TEST_F(CalculatorWindowsTest, ColletAnswersBelongToTheirCollet)
     EXPECT_EQ(shell::get_param("statique", "fs"), "8562.799");
     for (const char* key : {"fp", "r", "fr"})
         EXPECT_EQ(shell::get_param("statique", key), "") << key;
+
+    // Settings written before hold them: they are not shown beside the opening "Poussée".
+    shell::set_param("statique", "fp", QStringLiteral("299.373"));
+    shell::set_param("statique", "fs", QStringLiteral("8562.799"));
+    auto* again = new statique();
+    again->show();
+    QApplication::setActiveWindow(again);
+    again->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(again));
+    EXPECT_EQ(again->fs->text(), "8562.799");
+    EXPECT_EQ(again->fp->text(), "");
+    again->close();
 }
 
 TEST_F(CalculatorWindowsTest, ClampChart)
