@@ -130,13 +130,20 @@ utm::utm(QWidget* parent)
     bd = box("bd", 44);
     bm = box("bm", 44);
     bse = box("bse", 96);
-    ns = letters("ns", QStringLiteral("N"), QStringLiteral("S"), QStringLiteral("N"));
-    ew = letters("ew", QStringLiteral("E"), QStringLiteral("W"), QStringLiteral("W"));
+    // The letters and the southern grid are remembered with the boxes, so that the figures
+    // restored stand beside the letters they were converted with.
+    const auto remembered = [this](const char* key, const char* fallback) {
+        const QString stored = shell::get_param(objectName(), QString::fromLatin1(key));
+        return stored.trimmed().isEmpty() ? QString::fromLatin1(fallback) : stored;
+    };
+    ns = letters("ns", QStringLiteral("N"), QStringLiteral("S"), remembered("ns", "N"));
+    ew = letters("ew", QStringLiteral("E"), QStringLiteral("W"), remembered("ew", "W"));
     nmtxt = box("nmtxt", 150);
     emtxt = box("emtxt", 150);
     uz = box("uz", 60);
     sh = new QCheckBox(QStringLiteral("Hémisphère Sud"));
     sh->setObjectName(QStringLiteral("sh"));
+    sh->setChecked(remembered("sh", "0") == QLatin1String("1"));
     const char* const commands[] = {">>>", "<<<", "OFF"};
     for (int i = 0; i < 3; ++i) {
         auto* b = new QPushButton(QString::fromLatin1(commands[i]));
@@ -322,6 +329,13 @@ void utm::utgp83()
     bm->setText(number(r->lon.min));
     bse->setText(number(r->lon.sec));
     ew->setEditText(r->east ? QStringLiteral("E") : QStringLiteral("W"));
+}
+
+void utm::onUnload()
+{
+    shell::set_param(objectName(), QStringLiteral("ns"), ns->currentText());
+    shell::set_param(objectName(), QStringLiteral("ew"), ew->currentText());
+    shell::set_param(objectName(), QStringLiteral("sh"), sh->isChecked() ? "1" : "0");
 }
 
 }  // namespace geography

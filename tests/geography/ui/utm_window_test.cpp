@@ -370,9 +370,30 @@ TEST_F(UtmWindowTest, ElevenBoxesRemembered)
     }
     EXPECT_EQ(again->ertxt->text(), "6378206.4");  // remembered over the option's values
     EXPECT_TRUE(again->opt[1]->isChecked());
-    EXPECT_EQ(again->ns->currentText(), "N");
-    EXPECT_EQ(again->ew->currentText(), "W");
-    EXPECT_FALSE(again->sh->isChecked());
+    // The letters and the southern grid are remembered with the figures, so that the grid shown
+    // is the one of the position shown, and either button gives it again.
+    EXPECT_EQ(again->ns->currentText(), "S");
+    EXPECT_EQ(again->ew->currentText(), "E");
+    EXPECT_TRUE(again->sh->isChecked());
+    forward(again);
+    EXPECT_EQ(again->nmtxt->text(), northing);
+    const QString easting = again->emtxt->text();
+    again->ns->setEditText(QStringLiteral("N"));
+    backward(again);
+    EXPECT_EQ(again->ns->currentText(), "S");
+    EXPECT_EQ(again->ad->text(), "33");
+    EXPECT_EQ(again->ew->currentText(), "E");
+    EXPECT_EQ(again->bd->text(), "151");
+    EXPECT_EQ(again->emtxt->text(), easting);
+    again->close();
+    // A window never opened before: "N", "W", the northern grid.
+    shell::set_param("utm", "ns", QString());
+    shell::set_param("utm", "ew", QString());
+    shell::set_param("utm", "sh", QString());
+    utm* fresh = open();
+    EXPECT_EQ(fresh->ns->currentText(), "N");
+    EXPECT_EQ(fresh->ew->currentText(), "W");
+    EXPECT_FALSE(fresh->sh->isChecked());
 }
 
 }  // namespace
