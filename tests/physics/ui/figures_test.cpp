@@ -172,6 +172,27 @@ TEST_F(FigureWindowsTest, SphereResultsByBothMethods)
     w->close();
 }
 
+// The sliders are not kept from one opening to the next, so neither are the results they
+// gave: a reopened window shows no result of a ratio its sliders no longer hold.
+TEST_F(FigureWindowsTest, SphereResultsAreNotKeptWithoutTheirSliders)
+{
+    auto* w = open<fmeta>();
+    activate(w);
+    w->sl[1]->setValue(50);
+    QTest::mouseClick(w->Command5, Qt::LeftButton);
+    ASSERT_EQ(w->r[1]->text(), "-0.8");
+    w->close();
+    // Nor taken back from settings written before.
+    shell::set_param("fmeta", "r(1)", QStringLiteral("-0.8"));
+    shell::set_param("fmeta", "r", QStringLiteral("-0.8"));
+    auto* again = open<fmeta>();
+    activate(again);
+    EXPECT_EQ(again->sl[1]->value(), 80);
+    for (QLineEdit* e : again->r)
+        EXPECT_EQ(e->text(), "") << e->property("index").toInt();
+    again->close();
+}
+
 TEST_F(FigureWindowsTest, SphereWithNoWallAnswersNothing)
 {
     // A radius ratio of 100 %: no wall, no mass, no pull at the outer surface to compare with.
