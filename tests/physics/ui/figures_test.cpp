@@ -91,13 +91,32 @@ TEST_F(FigureWindowsTest, ReelWindsAndResetsItsInputsOnActivation)
     EXPECT_EQ(w->nbt->text(), "0");
     EXPECT_EQ(circles(w->Picture1), 0);
 
-    // Another window takes the focus; coming back resets the five inputs.
+    // Another window takes the focus; coming back resets the five inputs, and the reel wound
+    // from the inputs before is no answer to them: its figures and its picture go.
+    type(w->ls, "1000");
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    ASSERT_EQ(w->lm->text(), "1339.104");
+    w->Picture1->startRecording();
     auto* other = new QWidget();
     other->show();
     activate(other);
     activate(w);
     EXPECT_EQ(w->dt->text(), "1");
     EXPECT_EQ(w->ls->text(), "1000");
+    for (QLineEdit* e : {w->lm, w->nbsm, w->nbt, w->nbtm, w->lc})
+        EXPECT_EQ(e->text(), "") << e->objectName().toStdString();
+    // The reel of the inputs shown, without wire.
+    const QImage reel = w->Picture1->image();
+    int red = 0;
+    for (int y = 0; y < reel.height(); ++y)
+        for (int x = 0; x < reel.width(); ++x)
+            red += reel.pixelColor(x, y) == QColor(255, 0, 0);
+    EXPECT_EQ(red, 0);
+    EXPECT_EQ(w->Picture1->lineElements().size(), 5u);
+    EXPECT_EQ(w->Picture1->shapeElements().size(), 1u);
+    // Ok winds the reel of the inputs shown.
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    EXPECT_EQ(w->lm->text(), "215.9845");
     delete other;
     w->close();
 }
