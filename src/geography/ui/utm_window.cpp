@@ -333,8 +333,14 @@ void utm::utgp83()
 
 void utm::onUnload()
 {
-    shell::set_param(objectName(), QStringLiteral("ns"), ns->currentText());
-    shell::set_param(objectName(), QStringLiteral("ew"), ew->currentText());
+    // A side is kept as the program's letter, which reads the same in every language ("Ost"
+    // typed in a German window is the east; in a French one it would be the west).
+    const QString lat = ns->currentText(), lon = ew->currentText();
+    const auto east = eastwards(lon, shell::window_langue(this));
+    shell::set_param(objectName(), QStringLiteral("ns"),
+                     readsAsLatitudeSide(lat) ? QString(firstLetter(lat)) : lat);
+    shell::set_param(objectName(), QStringLiteral("ew"),
+                     east ? (*east ? QStringLiteral("E") : QStringLiteral("W")) : lon);
     shell::set_param(objectName(), QStringLiteral("sh"), sh->isChecked() ? "1" : "0");
 }
 

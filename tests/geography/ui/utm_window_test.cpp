@@ -386,6 +386,18 @@ TEST_F(UtmWindowTest, ElevenBoxesRemembered)
     EXPECT_EQ(again->bd->text(), "151");
     EXPECT_EQ(again->emtxt->text(), easting);
     again->close();
+    // A side typed as a word of the window's language is kept as the program's letter, which
+    // reads the same in a window of any language.
+    shell::set_langue(2);
+    utm* german = open();
+    german->ns->setEditText(QStringLiteral("Süd"));
+    german->ew->setEditText(QStringLiteral("Ost"));
+    german->close();
+    shell::set_langue(0);
+    utm* french = open();
+    EXPECT_EQ(french->ns->currentText(), "S");
+    EXPECT_EQ(french->ew->currentText(), "E");
+    french->close();
     // A window never opened before: "N", "W", the northern grid.
     shell::set_param("utm", "ns", QString());
     shell::set_param("utm", "ew", QString());
