@@ -13,6 +13,10 @@ constexpr double kFalseEastingM = 500000;
 constexpr double kSouthFalseNorthingM = 10000000;
 constexpr double kEdgeBandDeg = 0.08333333333333333;  // 5 arc minutes
 constexpr double kArcSecondsPerRadian = 206264.8062471;
+// How far a position read from the grid may project back from the grid point it was read from:
+// the series hold to the metre within several zones of the central meridian, and break down
+// (latitudes past the pole, longitudes of 740 degrees) far beyond.
+constexpr double kRoundTripM = 1.0;
 
 struct Derived {
     double a, f, e2, ep2, n, r;
@@ -190,6 +194,13 @@ std::optional<GeoResult> utgp83(const Ellipsoid& ellipsoid, double northingM, do
         phi = std::copysign(kPi / 2, phi);
     const double l = b1 * qq * (1 + q2 * (b3 + q2 * (b5 + b7 * q2)));
     double lambda = cmr - l / cosPhi1;
+
+    // Where the truncated series no longer hold (far from the central meridian, near the pole)
+    // the position found does not project back onto the grid point given: it means nothing.
+    const Grid back = project(*el, phi, lambda, cm, 0);
+    if (!(std::fabs(back.northing - std::fabs(nPrime - falseNorthing)) <= kRoundTripM) ||
+        !(std::fabs(back.easting - eastingM) <= kRoundTripM))
+        return std::nullopt;
 
     bool east = false;
     if (lambda > kPi) {

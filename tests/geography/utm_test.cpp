@@ -270,6 +270,37 @@ TEST(Utm, NorthingsBeyondThePoleGiveNoPosition)
     EXPECT_NEAR(again->northingM, pole->northingM, 1e-3);
 }
 
+// The truncated series hold far from a zone's central meridian, then break down: a grid point
+// whose position would not project back onto it within a metre gives no position (it gave
+// longitudes of 740 degrees, or 136 W for a point of 63 E). Points zones away still read as
+// PROJ's cs2cs reads them (values from cs2cs +proj=utm +zone=31 +ellps=GRS80, inverse).
+TEST(Utm, GridPointsWhereTheSeriesBreakDownGiveNoPosition)
+{
+    const struct {
+        double easting, northing, lonDeg, latDeg;
+    } held[] = {
+        {1200000, 0, 9.278038, 0},
+        {1200000, 3000000, 10.041476, 26.945905},
+        {1000000, 6000000, 10.617609, 53.906101},
+        {800000, 8000000, 11.680822, 71.905109},
+        {600000, 9000000, 8.745517, 81.016474},
+    };
+    for (const auto& c : held) {
+        SCOPED_TRACE(testing::Message() << c.easting << " " << c.northing);
+        const auto r = utgp83(kGrs80, c.northing, c.easting, 31, false);
+        ASSERT_TRUE(r);
+        EXPECT_TRUE(r->east);
+        EXPECT_NEAR(seconds(r->lon) / 3600, c.lonDeg, 1e-4);
+        EXPECT_NEAR(seconds(r->lat) / 3600, c.latDeg, 1e-4);
+    }
+    const double broken[][2] = {{1500000, 9500000}, {3000000, 8500000}, {2000000, 9000000},
+                                {2000000, 8000000}, {10000000, 0},      {600000, 9900000}};
+    for (const auto& c : broken) {
+        SCOPED_TRACE(testing::Message() << c[0] << " " << c[1]);
+        EXPECT_FALSE(utgp83(kGrs80, c[1], c[0], 31, false));
+    }
+}
+
 TEST(Utm, GridAndBackGivesThePosition)
 {
     const Ellipsoid ellipsoids[] = {kClarke1866, kGrs80, kInternational1910, kWgs72};
