@@ -13,6 +13,10 @@ constexpr double kFalseEastingM = 500000;
 constexpr double kSouthFalseNorthingM = 10000000;
 constexpr double kEdgeBandDeg = 0.08333333333333333;  // 5 arc minutes
 constexpr double kArcSecondsPerRadian = 206264.8062471;
+// How far a position read from the grid may project back from the grid point it was read from:
+// the series hold to the metre within several zones of the central meridian, and break down
+// (latitudes past the pole, longitudes of 740 degrees) far beyond.
+constexpr double kRoundTripM = 1.0;
 
 struct Derived {
     double a, f, e2, ep2, n, r;
@@ -180,9 +184,23 @@ std::optional<GeoResult> utgp83(const Ellipsoid& ellipsoid, double northingM, do
     const double b6 = (61 + 90 * t2 + 45 * t4 + eta2 * (46 - 252 * t2 - 60 * t4)) / 360;
     const double b7 = -(61 + 662 * t2 + 1320 * t4 + 720 * t6) / 5040;
 
-    const double phi = phi1 + b2 * q2 * (1 + q2 * (b4 + b6 * q2));
+    double phi = phi1 + b2 * q2 * (1 + q2 * (b4 + b6 * q2));
+    // A northing beyond the pole has no place on the ellipsoid; the pole itself may come out a
+    // rounding past 90 degrees.
+    constexpr double kRoundingRad = 1e-9;
+    if (std::fabs(phi1) > kPi / 2 + kRoundingRad || std::fabs(phi) > kPi / 2 + kRoundingRad)
+        return std::nullopt;
+    if (std::fabs(phi) > kPi / 2)
+        phi = std::copysign(kPi / 2, phi);
     const double l = b1 * qq * (1 + q2 * (b3 + q2 * (b5 + b7 * q2)));
     double lambda = cmr - l / cosPhi1;
+
+    // Where the truncated series no longer hold (far from the central meridian, near the pole)
+    // the position found does not project back onto the grid point given: it means nothing.
+    const Grid back = project(*el, phi, lambda, cm, 0);
+    if (!(std::fabs(back.northing - std::fabs(nPrime - falseNorthing)) <= kRoundTripM) ||
+        !(std::fabs(back.easting - eastingM) <= kRoundTripM))
+        return std::nullopt;
 
     bool east = false;
     if (lambda > kPi) {
@@ -197,7 +215,9 @@ std::optional<GeoResult> utgp83(const Ellipsoid& ellipsoid, double northingM, do
         return std::nullopt;
     // A northing that lies across the equator from its grid's origin gives a latitude on the
     // other side: its letter says so, never a negative figure.
-    return GeoResult{todms(std::fabs(phi)), south != (phi < 0), todms(lambda), east};
+    // The pole is 90 degrees exactly (todms's seconds per radian would put it a hair past).
+    const Dms lat = std::fabs(phi) == kPi / 2 ? Dms{90, 0, 0} : todms(std::fabs(phi));
+    return GeoResult{lat, south != (phi < 0), todms(lambda), east};
 }
 
 }  // namespace geography

@@ -51,11 +51,13 @@ private:
         return n;
     }
 
-    // A count after a symbol or a ")": 1 when absent or 0.
+    // A count after a symbol or a ")": 1 when absent. A written 0 names no atom; the callers
+    // refuse it, as a coefficient of 0.
     double count()
     {
-        const double n = number();
-        return n == 0 ? 1 : n;
+        if (atEnd() || !isDigit(peek()))
+            return 1;
+        return number();
     }
 
     // group* up to the end of the text or a ")" (left for the caller).
@@ -69,6 +71,8 @@ private:
                     return false;
                 ++m_pos;
                 const double n = count();
+                if (n == 0)
+                    return false;
                 for (std::size_t e = 0; e < inner.size(); ++e)
                     counts[e] += n * inner[e];
                 continue;
@@ -76,7 +80,10 @@ private:
             const int e = symbol();
             if (e < 0)
                 return false;
-            counts[static_cast<std::size_t>(e)] += count();
+            const double n = count();
+            if (n == 0)
+                return false;
+            counts[static_cast<std::size_t>(e)] += n;
         }
         return true;
     }

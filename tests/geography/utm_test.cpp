@@ -235,6 +235,72 @@ double seconds(const Dms& d)
     return 3600 * d.deg + 60 * d.min + d.sec;
 }
 
+// A northing beyond the pole (the grid's 9997964.94 m at 90 degrees) has no place on the
+// ellipsoid: no latitude past 90 degrees is given, in either hemisphere, while the pole itself
+// comes back as 90 degrees.
+TEST(Utm, NorthingsBeyondThePoleGiveNoPosition)
+{
+    const auto pole = gput83(kGrs80, pos(90, 0, 0, 'N', 3, 0, 0, 'W'));
+    ASSERT_TRUE(pole);
+    for (const bool south : {false, true}) {
+        SCOPED_TRACE(south);
+        // The south pole lies the pole's grid distance below the southern false northing.
+        const double poleNorthing = south ? 10000000 - pole->northingM : pole->northingM;
+        const auto back = utgp83(kGrs80, poleNorthing, 500000, 30, south);
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->south, south);
+        EXPECT_EQ(back->lat.deg, 90);
+        EXPECT_EQ(back->lat.min, 0);
+        EXPECT_EQ(back->lat.sec, 0);
+        for (const double beyond : {1.0, 2000.0}) {
+            SCOPED_TRACE(beyond);
+            const double northing = south ? poleNorthing - beyond : poleNorthing + beyond;
+            EXPECT_FALSE(utgp83(kGrs80, northing, 500000, 30, south));
+            EXPECT_FALSE(utgp83(kGrs80, northing, 520000, 31, south));
+        }
+    }
+    // The last northing before 10000000 m in the north, and 0 in the south: past the pole.
+    EXPECT_FALSE(utgp83(kGrs80, 9999999, 500000, 31, false));
+    EXPECT_FALSE(utgp83(kGrs80, 0, 500000, 31, true));
+    // The pole read back converts again to the same grid place.
+    const auto back = utgp83(kGrs80, pole->northingM, 500000, 30, false);
+    ASSERT_TRUE(back);
+    const auto again = gput83(kGrs80, pos(back->lat.deg, back->lat.min, back->lat.sec, 'N', 3, 0, 0, 'W'));
+    ASSERT_TRUE(again);
+    EXPECT_NEAR(again->northingM, pole->northingM, 1e-3);
+}
+
+// The truncated series hold far from a zone's central meridian, then break down: a grid point
+// whose position would not project back onto it within a metre gives no position (it gave
+// longitudes of 740 degrees, or 136 W for a point of 63 E). Points zones away still read as
+// PROJ's cs2cs reads them (values from cs2cs +proj=utm +zone=31 +ellps=GRS80, inverse).
+TEST(Utm, GridPointsWhereTheSeriesBreakDownGiveNoPosition)
+{
+    const struct {
+        double easting, northing, lonDeg, latDeg;
+    } held[] = {
+        {1200000, 0, 9.278038, 0},
+        {1200000, 3000000, 10.041476, 26.945905},
+        {1000000, 6000000, 10.617609, 53.906101},
+        {800000, 8000000, 11.680822, 71.905109},
+        {600000, 9000000, 8.745517, 81.016474},
+    };
+    for (const auto& c : held) {
+        SCOPED_TRACE(testing::Message() << c.easting << " " << c.northing);
+        const auto r = utgp83(kGrs80, c.northing, c.easting, 31, false);
+        ASSERT_TRUE(r);
+        EXPECT_TRUE(r->east);
+        EXPECT_NEAR(seconds(r->lon) / 3600, c.lonDeg, 1e-4);
+        EXPECT_NEAR(seconds(r->lat) / 3600, c.latDeg, 1e-4);
+    }
+    const double broken[][2] = {{1500000, 9500000}, {3000000, 8500000}, {2000000, 9000000},
+                                {2000000, 8000000}, {10000000, 0},      {600000, 9900000}};
+    for (const auto& c : broken) {
+        SCOPED_TRACE(testing::Message() << c[0] << " " << c[1]);
+        EXPECT_FALSE(utgp83(kGrs80, c[1], c[0], 31, false));
+    }
+}
+
 TEST(Utm, GridAndBackGivesThePosition)
 {
     const Ellipsoid ellipsoids[] = {kClarke1866, kGrs80, kInternational1910, kWgs72};

@@ -48,7 +48,7 @@ const Example kExamples[] = {
     {"3(NH4)2SO4", {{"H", 24}, {"N", 6}, {"O", 12}, {"S", 3}}, 3 * 132.13952},
     {"6(SiO2)2", {{"O", 24}, {"Si", 12}}, 12 * 60.0843},
     {"K4(Fe(CN)6)", {{"C", 6}, {"N", 6}, {"K", 4}, {"Fe", 1}}, 368.3426},
-    {"H0O", {{"H", 1}, {"O", 1}}, 17.00734},  // a count of 0 counts as 1
+    {"H02O", {{"H", 2}, {"O", 1}}, 18.01528},  // a count may be written with a leading 0
     {"H2O.", {{"H", 2}, {"O", 1}}, 18.01528},
 };
 
@@ -65,7 +65,9 @@ TEST(MolarMass, WorkedExamples)
 
 TEST(MolarMass, MalformedFormulasAreErrors)
 {
-    for (const char* f : {"h2o", "Uun", "(H2", "H2)", "H2O)(", "0H2O", "H 2O", "Xx", "2.3,4", "((((H)"}) {
+    for (const char* f : {"h2o", "Uun", "(H2", "H2)", "H2O)(", "0H2O", "H 2O", "Xx", "2.3,4", "((((H)",
+                          // a count of 0 names no atom, as a coefficient of 0 does: never one atom
+                          "H0O", "H00", "Ca(OH)0", "CuSO4.0H2O"}) {
         SCOPED_TRACE(f);
         EXPECT_FALSE(physics::molarMass(f).has_value());
     }

@@ -37,7 +37,6 @@ ROWS = {
     "Diam Ang": ("Winkeldurchm", "Diám ang", "Diam ang", "Diâm ang", "Hoekdiam", "Śr. kąt.", "Vinkeldiam", "Vinkeldiam", "Vinkeldiam"),
     "Vmag": ("Vmag", "Vmag", "Vmag", "Vmag", "Vmag", "Vmag", "Vmag", "Vmag", "Vmag"),
     "Soleil": ("Sonne", "Sol", "Sole", "Sol", "Zon", "Słońce", "Solen", "Solen", "Solen"),
-    "Sun": ("Sonne", "Sol", "Sole", "Sol", "Zon", "Słońce", "Solen", "Solen", "Solen"),
     "Vénus": ("Venus", "Venus", "Venere", "Vénus", "Venus", "Wenus", "Venus", "Venus", "Venus"),
     "Jupiter": ("Jupiter", "Júpiter", "Giove", "Júpiter", "Jupiter", "Jowisz", "Jupiter", "Jupiter", "Jupiter"),
     "Saturne": ("Saturn", "Saturno", "Saturno", "Saturno", "Saturnus", "Saturn", "Saturnus", "Saturn", "Saturn"),

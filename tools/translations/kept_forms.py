@@ -21,7 +21,7 @@ KEPT = [
     "BorderColor", "BorderStyle", "BorderWidth", "Caption", "FillColor", "FillStyle", "FontBold",
     "FontItalic", "FontName", "FontSize", "FontStrikethru", "FontUnderline", "ForeColor", "Height",
     "Image Id", "Label", "label", "Left", "Picture", "Shape", "Top", "Width", "True", "False",
-    "/mn", "Hz.s-1", "Kg", "N/m", "kg", "kg/m3", "kgm2", "m/s", "m/s2", "ms", "rd/s", "ro", "ohm",
+    "/mn", "Hz", "Kg", "N/m", "kg", "kg/m3", "kgm2", "m/s", "m/s2", "ms", "rd/s", "ro", "ohm",
     "1 ms", "20 ms", "Nm", "a0", "a1", "a2", "a3", "a4", "a5", "a6", "b1", "b2", "b3", "b4", "b5", "b6",
     "S(n) =", "n =", "n0 =", "57-71 La-Lu", "89-103 Ac-Lr", "bars", "cSt", "cm3/mn", "Ixx'", "Iyy'",
     "Izz'", "Xc", "Yc", "mm2", "mm4", "cm", "mm", "<--->", ">---<", "A'", "B'", "F'", "OA", "OF",

@@ -32,8 +32,9 @@ struct BodyLook {
 constexpr BodyLook kBodies[] = {
     {"So", BodyPicture::Sun, 400},     {"Me", BodyPicture::Mercury, 300}, {"Ve", BodyPicture::Venus, 300},
     {"Ma", BodyPicture::Mars, 300},    {"Ju", BodyPicture::Jupiter, 300}, {"Sa", BodyPicture::Saturn, 500},
-    {"Ur", BodyPicture::Uranus, 300},  {"Ne", BodyPicture::Neptune, 300}, {"Moon", BodyPicture::Moon, 195},
+    {"Ur", BodyPicture::Uranus, 300},  {"Ne", BodyPicture::Neptune, 300}, {"Lune", BodyPicture::Moon, 195},
 };
+constexpr std::size_t kMoon = 8;
 
 double twipsOf(int pixels) { return pixels * kTwips; }
 
@@ -138,11 +139,13 @@ void equat::redraw(int keyCode)
         const MapCorner c = equat_place(source->h2dec(ra), source->d2dec(dec), mapW, mapH, twipsOf(picture->width()));
         picture->move(platform::twipsToPixels(c.left), platform::twipsToPixels(c.top));
         im->setCurrent(c.left, c.top - 240);
-        im->print(QString::fromLatin1(kBodies[body].label));
+        // The planets' labels are abbreviations; the Moon's is a word of the window's language.
+        const QString label = QString::fromLatin1(kBodies[body].label);
+        im->print(body == kMoon ? shell::traduit(this, label) : label);
     };
     for (int i = 0; i < 8; ++i)
         place(static_cast<std::size_t>(i), i, i + 8);
-    place(8, 80, 81);
+    place(kMoon, 80, 81);
     setWindowTitle(source->dj->text() + QLatin1Char(' ') + source->hj->text());
 }
 

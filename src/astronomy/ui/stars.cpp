@@ -133,7 +133,7 @@ void stars::load()
     map.readStarsFile(folder / "stars.txt", labelNumber(lm));
     map.readSegmentsFile(folder / "bound.dat");
     panels[0]->setText(shell::traduit(this, QStringLiteral("Utiliser les flèches pour parcourir l'Univers")));
-    panels[3]->setText(shell::traduit(this, QStringLiteral("Sun")));
+    panels[3]->setText(shell::traduit(this, QStringLiteral("Soleil")));
 }
 
 void stars::resizeEvent(QResizeEvent* event)

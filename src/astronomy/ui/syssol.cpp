@@ -5,12 +5,12 @@
 
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLocale>
 #include <QTimer>
 
 #include "astronomy/julian_day.h"
 #include "astronomy/ui/ephemeris_state.h"
 #include "astronomy/ui/key_codes.h"
+#include "astronomy/ui/plan.h"
 #include "astronomy/ui/sky_pictures.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/qt_helpers.h"
@@ -190,7 +190,7 @@ void syssol::tick()
     const QDateTime next = sim_date.addMSecs(std::llround(state.step / 2 * 86400000.0));
     if (next.isValid() && next.date().year() >= 1 && next.date().year() <= 9999)
         sim_date = next;
-    np[10]->setText(QLocale().toString(sim_date.date(), QLocale::ShortFormat));
+    np[10]->setText(plan::dateText(sim_date.date()));
     np[10]->show();
 
     const QDate d = sim_date.date();

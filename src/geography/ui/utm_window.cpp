@@ -1,5 +1,7 @@
 #include "geography/ui/utm_window.h"
 
+#include <optional>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -15,6 +17,7 @@
 #include "platform/numtext.h"
 #include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
+#include "shell/ui/app_state.h"
 
 namespace geography {
 
@@ -79,11 +82,24 @@ bool readsAsLatitudeSide(const QString& text)
     return c == QLatin1Char('N') || c == QLatin1Char('S');
 }
 
-// "E", or "W" or "O" (ouest) for the west, any case.
-bool readsAsLongitudeSide(const QString& text)
+// True for the east, false for the west, nothing for a text that names no side: "E" and "W"
+// in every language, any case; "O" is the west where it is written Ouest, Oeste or Ovest
+// (French, Spanish, Italian, Portuguese) and the east where it is written Ost or Oost (German,
+// Dutch).
+std::optional<bool> eastwards(const QString& text, int langue)
 {
     const QChar c = firstLetter(text);
-    return c == QLatin1Char('E') || c == QLatin1Char('W') || c == QLatin1Char('O');
+    if (c == QLatin1Char('E'))
+        return true;
+    if (c == QLatin1Char('W'))
+        return false;
+    if (c == QLatin1Char('O')) {
+        if (langue == 0 || langue == 3 || langue == 4 || langue == 5)
+            return false;
+        if (langue == 2 || langue == 6)
+            return true;
+    }
+    return std::nullopt;
 }
 
 const Ellipsoid kEllipsoids[] = {kClarke1866, kGrs80, kInternational1910, kWgs72};
@@ -114,13 +130,20 @@ utm::utm(QWidget* parent)
     bd = box("bd", 44);
     bm = box("bm", 44);
     bse = box("bse", 96);
-    ns = letters("ns", QStringLiteral("N"), QStringLiteral("S"), QStringLiteral("N"));
-    ew = letters("ew", QStringLiteral("E"), QStringLiteral("W"), QStringLiteral("W"));
+    // The letters and the southern grid are remembered with the boxes, so that the figures
+    // restored stand beside the letters they were converted with.
+    const auto remembered = [this](const char* key, const char* fallback) {
+        const QString stored = shell::get_param(objectName(), QString::fromLatin1(key));
+        return stored.trimmed().isEmpty() ? QString::fromLatin1(fallback) : stored;
+    };
+    ns = letters("ns", QStringLiteral("N"), QStringLiteral("S"), remembered("ns", "N"));
+    ew = letters("ew", QStringLiteral("E"), QStringLiteral("W"), remembered("ew", "W"));
     nmtxt = box("nmtxt", 150);
     emtxt = box("emtxt", 150);
     uz = box("uz", 60);
     sh = new QCheckBox(QStringLiteral("Hémisphère Sud"));
     sh->setObjectName(QStringLiteral("sh"));
+    sh->setChecked(remembered("sh", "0") == QLatin1String("1"));
     const char* const commands[] = {">>>", "<<<", "OFF"};
     for (int i = 0; i < 3; ++i) {
         auto* b = new QPushButton(QString::fromLatin1(commands[i]));
@@ -132,21 +155,23 @@ utm::utm(QWidget* parent)
     connect(Command1[1], &QPushButton::clicked, this, [this] { utms(2); });
     connect(Command1[2], &QPushButton::clicked, this, &utm::unload);
 
-    // An empty figure box counts 0, as the conversion of zeros of an empty window. Whole
-    // degrees, their sign for the whole angle; minutes and seconds below 60 with a fraction.
+    // An empty figure box counts 0, as the conversion of zeros of an empty window. Degrees,
+    // minutes and seconds read as on the coordinates page: each with its fraction, the sign of
+    // the degrees for the whole angle, minutes and seconds below 60.
     using platform::Domain;
     using platform::InputRule;
     platform::declareInput(ertxt, InputRule::real(Domain::positive()));
     platform::declareInput(rftxt, InputRule::real(Domain::above(1)));
-    platform::declareInput(ad, InputRule::whole(Domain::wholeRange(-90, 90)).emptyMeans(0));
+    platform::declareInput(ad, InputRule::angle(Domain::closed(-90, 90)).emptyMeans(0));
     platform::declareInput(am, platform::sixtiethsRule());
     platform::declareInput(ase, platform::sixtiethsRule());
     platform::declareText(ns, platform::InputKind::Text, readsAsLatitudeSide)
         ->samples(QStringLiteral("N"), QStringLiteral("S"));
-    platform::declareInput(bd, InputRule::whole(Domain::wholeRange(-180, 180)).emptyMeans(0));
+    platform::declareInput(bd, InputRule::angle(Domain::closed(-180, 180)).emptyMeans(0));
     platform::declareInput(bm, platform::sixtiethsRule());
     platform::declareInput(bse, platform::sixtiethsRule());
-    platform::declareText(ew, platform::InputKind::Text, readsAsLongitudeSide)
+    platform::declareText(ew, platform::InputKind::Text,
+                          [this](const QString& t) { return eastwards(t, shell::window_langue(this)).has_value(); })
         ->samples(QStringLiteral("W"), QStringLiteral("E"));
     platform::computedBy(Command1[0], {ertxt, rftxt, ad, am, ase, ns, bd, bm, bse, ew});
     platform::declareInput(nmtxt, InputRule::real(Domain::nonNegative()).emptyMeans(0));
@@ -269,7 +294,7 @@ void utm::gput83()
         const auto lon = platform::dmsToDegrees(f[5], f[6], f[7]);
         if (lat && lon) {
             const GeoPosition p{*lat, firstLetter(*south) == QLatin1Char('S'), *lon,
-                                firstLetter(*side) == QLatin1Char('E')};
+                                eastwards(*side, shell::window_langue(this)).value_or(false)};
             g = geography::gput83({f[0], f[1]}, p);
         }
     }
@@ -304,6 +329,19 @@ void utm::utgp83()
     bm->setText(number(r->lon.min));
     bse->setText(number(r->lon.sec));
     ew->setEditText(r->east ? QStringLiteral("E") : QStringLiteral("W"));
+}
+
+void utm::onUnload()
+{
+    // A side is kept as the program's letter, which reads the same in every language ("Ost"
+    // typed in a German window is the east; in a French one it would be the west).
+    const QString lat = ns->currentText(), lon = ew->currentText();
+    const auto east = eastwards(lon, shell::window_langue(this));
+    shell::set_param(objectName(), QStringLiteral("ns"),
+                     readsAsLatitudeSide(lat) ? QString(firstLetter(lat)) : lat);
+    shell::set_param(objectName(), QStringLiteral("ew"),
+                     east ? (*east ? QStringLiteral("E") : QStringLiteral("W")) : lon);
+    shell::set_param(objectName(), QStringLiteral("sh"), sh->isChecked() ? "1" : "0");
 }
 
 }  // namespace geography

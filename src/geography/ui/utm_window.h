@@ -42,6 +42,9 @@ public:
     QLineEdit* uz;
     QCheckBox* sh;
 
+protected:
+    void onUnload() override;
+
 private:
     void optionClicked();
 };

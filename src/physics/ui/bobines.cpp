@@ -85,12 +85,15 @@ bobines::bobines(QWidget* parent)
 
 void bobines::onActivated()
 {
-    // Every activation starts again from the same reel.
+    // Every activation starts again from the same reel: the one wound from the inputs before
+    // goes with its figures, and the figure shows the reel of the inputs set here.
     de->setText(QStringLiteral("8"));
     di->setText(QStringLiteral("3"));
     l->setText(QStringLiteral("5"));
     dt->setText(QStringLiteral("1"));
     ls->setText(QStringLiteral("1000"));
+    platform::clearAnswers({nbsm, nbtm, lm, lc, nbt});
+    traceBobine(0.08, 0.05, 0.03);
 }
 
 ReelLayout bobines::traceBobine(double D, double w, double d)

@@ -64,8 +64,8 @@ dyna::dyna(QWidget* parent)
     f = Picture2->addInput("f", "Force perturbatrice", "N", "1000", spring[2]);
     d = Picture2->addInput("d", "Degré d'amortissement", "", "0.7", spring[3]);
     dt = Picture2->addInput("dt", "Durée de la perturbation", "ms", "10", spring[4]);
-    fp = Picture2->addRow("fp", "Fréquence propre", "Hz.s-1");
-    fa = Picture2->addRow("fa", "Fréquence propre amortie", "Hz.s-1");
+    fp = Picture2->addRow("fp", "Fréquence propre", "Hz");
+    fa = Picture2->addRow("fa", "Fréquence propre amortie", "Hz");
     ds = Picture2->addRow("ds", "Déplacement statique final", "µ");
     Command2 = okButton("Command2");
     Picture2->layOut(nullptr, Command2);

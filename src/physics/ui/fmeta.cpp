@@ -66,6 +66,9 @@ QLineEdit* resultBox(int index)
     auto* b = new QLineEdit();
     b->setObjectName(QStringLiteral("r"));
     b->setProperty("index", index);
+    // The sliders are not kept in the settings, so neither are the results they give.
+    b->setProperty("nosave", true);
+    b->setProperty("norestore", true);
     b->setFixedWidth(130);
     return b;
 }

@@ -50,8 +50,11 @@ statique::statique(QWidget* parent)
         gp[k]->setProperty("index", i);
         // On the state, so that a keyboard or an accessibility tool choosing it acts as a click.
         connect(gpo[k], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on)
+            if (on) {
                 chooseCollet(i);
+                // The answers of the other collet are none of this one's.
+                platform::clearAnswers({fp, r, fr});
+            }
         });
     }
     const auto& colletRule = colletRules();
@@ -63,6 +66,12 @@ statique::statique(QWidget* parent)
     fp = Picture1->addRow("fp", "Force axiale de maintien de la pièce Fpce", "N");
     r = Picture1->addRow("r", "Rapport entre force de serrage et force de maintien", "");
     fr = Picture1->addRow("fr", "Force radiale exercée sur la périphérie de la pièce", "N");
+    // The collet's choice is not kept in the settings, so neither are its answers (nor taken
+    // back from settings written before).
+    for (QLineEdit* e : {fp, r, fr}) {
+        e->setProperty("nosave", true);
+        e->setProperty("norestore", true);
+    }
     Command2 = okButton("Command2");
     {
         auto* options = new QHBoxLayout();

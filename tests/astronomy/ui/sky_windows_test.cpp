@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
@@ -82,7 +83,7 @@ TEST_F(SkyWindowTest, EquatPlacesTheBodiesFromTheEphemerisGrid)
     const auto texts = ops(w->im, platform::DrawOp::Text);
     ASSERT_EQ(texts.size(), 9u);
     EXPECT_EQ(texts[0].text, "So");
-    EXPECT_EQ(texts[8].text, "Moon");
+    EXPECT_EQ(texts[8].text, "Lune");
     EXPECT_EQ(texts[0].colour, 0x00FF00u);
     EXPECT_EQ(w->windowTitle(), source->dj->text() + " " + source->hj->text());
 
@@ -332,6 +333,27 @@ TEST_F(SkyWindowTest, SatJupiterAndSaturnMoons)
     w->close();
 }
 
+// The Moon's label is a word, in the language of the window (the planets' are abbreviations).
+TEST_F(SkyWindowTest, EquatMoonLabelInTheWindowsLanguage)
+{
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TOOLBOX_DATA_DIR "/translate.txt"), file("translate.txt")));
+    for (const auto& [langue, moon] : {std::pair{2, "Mond"}, {7, "Księżyc"}}) {
+        SCOPED_TRACE(langue);
+        shell::set_langue(langue);
+        ASSERT_TRUE(shell::read_translations());
+        auto* w = new astronomy::equat();
+        w->show();
+        w->Timer1->stop();
+        w->im->startRecording();
+        w->redraw(0);
+        const auto texts = ops(w->im, platform::DrawOp::Text);
+        ASSERT_EQ(texts.size(), 9u);
+        EXPECT_EQ(texts[8].text.toStdString(), moon);
+        w->close();
+    }
+    shell::set_langue(0);
+}
+
 // --- Solar system -----------------------------------------------------------------------
 
 TEST_F(SkyWindowTest, SyssolAnimatesFromYesterdayAndStacksByDepth)
@@ -345,7 +367,7 @@ TEST_F(SkyWindowTest, SyssolAnimatesFromYesterdayAndStacksByDepth)
     EXPECT_FALSE(w->lpl[0]->isVisible());
     w->tick();
     EXPECT_EQ(w->sim_date, QDateTime(QDate(2024, 6, 9), QTime(12, 0), Qt::UTC));
-    EXPECT_EQ(w->np[10]->text(), QLocale().toString(QDate(2024, 6, 9), QLocale::ShortFormat));
+    EXPECT_EQ(w->np[10]->text(), astronomy::plan::dateText(QDate(2024, 6, 9)));
     // The Sun in the upper middle, 600 twips.
     EXPECT_NEAR(w->so->x() + w->so->width() / 2.0, w->width() / 2.0, 1);
     EXPECT_NEAR(w->so->y() + w->so->height() / 2.0, 0.3 * w->height(), 1);
@@ -360,6 +382,27 @@ TEST_F(SkyWindowTest, SyssolAnimatesFromYesterdayAndStacksByDepth)
     w->tick();
     EXPECT_EQ(w->sim_date.time(), QTime(12, 0));
     w->close();
+}
+
+// The animated date is written as the ephemeris writes its date, day first with its year on
+// four digits and no month name, whatever the system's locale: never "6/9/24" nor "9 Jun 2024"
+// in a window of another language.
+TEST_F(SkyWindowTest, SyssolDateIsDayFirstUnderEveryLocale)
+{
+    for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates),
+                                  QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::French, QLocale::France)}) {
+        SCOPED_TRACE(locale.name().toStdString());
+        testsupport::ScopedLocale scoped(locale);
+        auto* w = new astronomy::syssol([] { return QDateTime(QDate(2024, 6, 10), QTime(15, 20, 0)); });
+        w->show();
+        w->Timer1->stop();
+        w->tick();
+        const QString shown = w->np[10]->text();
+        EXPECT_EQ(astronomy::plan::readDate(shown), QDate(2024, 6, 9)) << shown.toStdString();
+        EXPECT_FALSE(shown.contains(QRegularExpression(QStringLiteral("[A-Za-z]")))) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QLatin1String("2024"))) << shown.toStdString();
+        w->close();
+    }
 }
 
 TEST_F(SkyWindowTest, SyssolKeysLegendAndTrails)
@@ -427,7 +470,7 @@ TEST_F(StarMapWindowTest, OpensWithTheBrightStarsAndTheStatusBar)
     EXPECT_EQ(w->panels[0]->text(), "Utiliser les flèches pour parcourir l'Univers");
     EXPECT_EQ(w->panels[1]->text(), "0");
     EXPECT_EQ(w->panels[2]->text(), "0");
-    EXPECT_EQ(w->panels[3]->text(), "Sun");
+    EXPECT_EQ(w->panels[3]->text(), "Soleil");
     EXPECT_GT(w->map.segments().size(), 1000u);
     // Standing on the Sun: it is drawn black (turned a degree so that it lies in front); the
     // others white, the brightest with rings.
@@ -499,7 +542,7 @@ TEST_F(StarMapWindowTest, FlightMovesTheObserverAndClsComesBack)
     // "CLS": back at the Sun, every star with its catalogue magnitude.
     QTest::mouseClick(w->Command2, Qt::LeftButton);
     EXPECT_EQ(w->map.observerDistance(), 0);
-    EXPECT_EQ(w->panels[3]->text(), "Sun");
+    EXPECT_EQ(w->panels[3]->text(), "Soleil");
     ASSERT_EQ(w->map.stars().size(), start.size());
     for (std::size_t i = 0; i < start.size(); ++i)
         EXPECT_EQ(w->map.stars()[i].magnitude, start[i].magnitude);

@@ -78,13 +78,13 @@ TEST_F(DesspiWindowTest, LauncherOpensTheViewerWithItsSortedList)
     EXPECT_EQ(w->windowTitle(), "Cristaux");
     const QStringList sorted = {
         "Bipyramide Hexagonale", "Bipyramide Tétragonale", "Bipyramide Trigonale", "Blende", "Calcite",
-        "Cassiterite", "Chalcopyrite", "Cobaltite", "Cube", "Cube Octaedrique", "Cuivre 1", "Cuivre 2",
-        "Didodecaedre", "Dodecaedre pentagonal", "Dodecaedre rhomboedrique", "Epsomite", "Galene", "Greenockite",
-        "Gyroedre 1", "Gyroedre 2", "Hexaoctaedre", "Hexatetraedre", "Octaedre 1", "Octaedre 2", "Octaedre 3",
-        "Pentagonotritetraedre 1", "Pentagonotritetraedre 2", "Pet", "Pyramide ditrigonale", "Pyrite", "Quartz 1",
-        "Quartz 2", "Quartz 3", "Rhomboedre 1", "Rhomboedre 2", "Scalenoedre", "Scheelite", "Tetraedre 1",
-        "Tetraedre 2", "Tetragonotrioctaedre", "Tetragonotritetraedre", "Tetrahexaedre", "Trapezoedre 1",
-        "Trapezoedre 2", "Trigonotrioctaedre", "Trigonotritetraedre", "Zircon"};
+        "Cassitérite", "Chalcopyrite", "Cobaltite", "Cube", "Cube Octaédrique", "Cuivre 1", "Cuivre 2",
+        "Didodécaèdre", "Dodécaèdre pentagonal", "Dodécaèdre rhomboédrique", "Epsomite", "Galène", "Greenockite",
+        "Gyroèdre 1", "Gyroèdre 2", "Hexaoctaèdre", "Hexatétraèdre", "Octaèdre 1", "Octaèdre 2", "Octaèdre 3",
+        "Pentagonotritétraèdre 1", "Pentagonotritétraèdre 2", "Pet", "Pyramide ditrigonale", "Pyrite", "Quartz 1",
+        "Quartz 2", "Quartz 3", "Rhomboèdre 1", "Rhomboèdre 2", "Scalénoèdre", "Scheelite", "Tétraèdre 1",
+        "Tétraèdre 2", "Tétragonotrioctaèdre", "Tétragonotritétraèdre", "Tétrahexaèdre", "Trapézoèdre 1",
+        "Trapézoèdre 2", "Trigonotrioctaèdre", "Trigonotritétraèdre", "Zircon"};
     QStringList items;
     for (int i = 0; i < w->formes->count(); ++i)
         items << w->formes->itemText(i);
@@ -200,7 +200,7 @@ TEST_F(DesspiWindowTest, OpaqueHidesTheBackEdges)
 TEST_F(DesspiWindowTest, ArrowKeysTurnByOneFromTheWindowAndTwoFromTheList)
 {
     desspi* w = open();
-    choose(w, "Octaedre 3");
+    choose(w, "Octaèdre 3");
     w->view().inclinaison = 10;
     w->view().azimut = 100;
     w->surface->startRecording();
@@ -237,7 +237,7 @@ TEST_F(DesspiWindowTest, ArrowKeysTurnByOneFromTheWindowAndTwoFromTheList)
     QTest::keyClick(w->formes, Qt::Key_A);
     EXPECT_EQ(clears(w), before + 1);
     EXPECT_EQ(w->op->text(), "-2 7");
-    EXPECT_EQ(w->formes->currentText(), "Octaedre 3");
+    EXPECT_EQ(w->formes->currentText(), "Octaèdre 3");
     EXPECT_EQ(w->formes->currentIndex(), selected);
 
     // The check box still works under its new caption.

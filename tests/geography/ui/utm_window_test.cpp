@@ -154,10 +154,22 @@ TEST_F(UtmWindowTest, ReadingOfTheBoxes)
     // A comma in a box reads as a decimal separator.
     EXPECT_EQ(northingOf({"45", "0", "12,5"}, "N"), northingOf({"45", "0", "12.5"}, "N"));
     EXPECT_NE(northingOf({"45", "0", "12,5"}, "N"), northingOf({"45", "0", "12"}, "N"));
-    // Degrees are whole: a fraction there is refused, not rounded to another place. Minutes
-    // take their fraction.
-    EXPECT_EQ(northingOf({"45.7", "0", "0"}, "N").first, "");
+    // Degrees, minutes and seconds read as on the calculator's coordinates page: each takes its
+    // fraction, never rounded to another place ("45,7" degrees is 45 42 0, "48,8566" a GPS
+    // latitude); past 90 degrees of latitude or 180 of longitude nothing converts.
     EXPECT_EQ(northingOf({"45", "30,5", "0"}, "N"), northingOf({"45", "30", "30"}, "N"));
+    const auto metres = [&](const QStringList& lat, const QString& ns) {
+        const QString n = northingOf(lat, ns).first;
+        EXPECT_FALSE(n.isEmpty()) << lat.join(' ').toStdString();
+        return n.toDouble();
+    };
+    const double at45 = metres({"45", "42", "0"}, "N");
+    EXPECT_NEAR(metres({"45.7", "0", "0"}, "N"), at45, 1e-6);
+    EXPECT_NEAR(metres({"45,7", "0", "0"}, "N"), at45, 1e-6);
+    EXPECT_NEAR(metres({"-45,7", "0", "0"}, "N"), metres({"45", "42", "0"}, "S"), 1e-6);
+    EXPECT_NEAR(metres({"89,5", "30", "0"}, "N"), metres({"90", "0", "0"}, "N"), 1e-6);
+    EXPECT_EQ(northingOf({"89,5", "30", "1"}, "N").first, "");
+    EXPECT_EQ(northingOf({"90,5", "0", "0"}, "N").first, "");
     // The first letter decides, in either case: "Sud" is south, and "<<<" then comes back south.
     const auto sud = northingOf({"10", "0", "0"}, "Sud");
     EXPECT_TRUE(sud.second);
@@ -194,6 +206,43 @@ TEST_F(UtmWindowTest, AMinusBeforeTheDegreesTakesTheWholeAngle)
     EXPECT_EQ(grid({"45", "0", "0"}, "N", {"-0", "30", "0"}, "W"), grid({"45", "0", "0"}, "N", {"0", "30", "0"}, "E"));
 }
 
+// The letter "O" names the west in the languages that write it Ouest, Oeste or Ovest, and the
+// east in those that write it Ost or Oost: a German "Ost" never converts as a western
+// longitude. Where "O" names no side (English, Polish) it is refused. "E" and "W" read the same
+// in every window.
+TEST_F(UtmWindowTest, TheLetterOReadsInTheWindowsLanguage)
+{
+    struct Case {
+        int langue;
+        const char* typed;
+        const char* sameAs;  // "E", "W", or "" when refused
+    };
+    const Case cases[] = {
+        {0, "O", "W"},   {0, "Ouest", "W"}, {3, "Oeste", "W"}, {4, "Ovest", "W"}, {5, "O", "W"},
+        {2, "O", "E"},   {2, "Ost", "E"},   {6, "Oost", "E"},  {2, "W", "W"},     {2, "E", "E"},
+        {1, "O", ""},    {7, "O", ""},      {1, "West", "W"},  {1, "east", "E"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.langue) + " " + c.typed);
+        shell::set_langue(c.langue);
+        utm* w = open();
+        const auto grid = [&](const QString& ew) {
+            position(w, {"45", "0", "0"}, "N", {"2", "30", "0"}, ew);
+            forward(w);
+            return QStringList{w->nmtxt->text(), w->emtxt->text(), w->uz->text()};
+        };
+        const QStringList typed = grid(QString::fromUtf8(c.typed));
+        if (*c.sameAs == 0) {
+            EXPECT_EQ(typed, (QStringList{"", "", ""}));
+        } else {
+            ASSERT_FALSE(typed[0].isEmpty());
+            EXPECT_EQ(typed, grid(QString::fromLatin1(c.sameAs)));
+        }
+        w->close();
+    }
+    shell::set_langue(0);
+}
+
 // After a good conversion, a box that does not read, an unusable ellipsoid or a figure out of
 // range empties what the button fills; the box keeps what was typed.
 TEST_F(UtmWindowTest, RefusedInputsEmptyTheResults)
@@ -209,9 +258,10 @@ TEST_F(UtmWindowTest, RefusedInputsEmptyTheResults)
         {1, &utm::ad, "40000"},    {1, &utm::ad, "91"},      {1, &utm::am, "x"},       {1, &utm::ase, "1E46"},
         {1, &utm::ase, "12abc"},   {1, &utm::bd, "6941"},    {1, &utm::bm, "abc"},     {1, &utm::bse, "1 2"},
         {2, &utm::uz, "99999"},    {2, &utm::uz, "61"},      {2, &utm::uz, "abc"},     {2, &utm::nmtxt, "abc"},
-        {2, &utm::emtxt, "5 0"},   {2, &utm::ertxt, "abc"},  {2, &utm::rftxt, "1"},     {1, &utm::ad, "45.5"},
+        {2, &utm::emtxt, "5 0"},   {2, &utm::ertxt, "abc"},  {2, &utm::rftxt, "1"},     {1, &utm::ad, "90,01"},
         {1, &utm::am, "60"},       {1, &utm::ase, "-1"},     {1, &utm::bd, "181"},     {2, &utm::uz, "30.5"},
         {2, &utm::nmtxt, "-1"},    {2, &utm::ertxt, "6 378 13"}, {1, &utm::bse, "60"},     {1, &utm::am, "-0,5"},
+        {1, &utm::bd, "180.5"},
     };
     utm* w = open();
     for (const Case& c : cases) {
@@ -320,9 +370,42 @@ TEST_F(UtmWindowTest, ElevenBoxesRemembered)
     }
     EXPECT_EQ(again->ertxt->text(), "6378206.4");  // remembered over the option's values
     EXPECT_TRUE(again->opt[1]->isChecked());
-    EXPECT_EQ(again->ns->currentText(), "N");
-    EXPECT_EQ(again->ew->currentText(), "W");
-    EXPECT_FALSE(again->sh->isChecked());
+    // The letters and the southern grid are remembered with the figures, so that the grid shown
+    // is the one of the position shown, and either button gives it again.
+    EXPECT_EQ(again->ns->currentText(), "S");
+    EXPECT_EQ(again->ew->currentText(), "E");
+    EXPECT_TRUE(again->sh->isChecked());
+    forward(again);
+    EXPECT_EQ(again->nmtxt->text(), northing);
+    const QString easting = again->emtxt->text();
+    again->ns->setEditText(QStringLiteral("N"));
+    backward(again);
+    EXPECT_EQ(again->ns->currentText(), "S");
+    EXPECT_EQ(again->ad->text(), "33");
+    EXPECT_EQ(again->ew->currentText(), "E");
+    EXPECT_EQ(again->bd->text(), "151");
+    EXPECT_EQ(again->emtxt->text(), easting);
+    again->close();
+    // A side typed as a word of the window's language is kept as the program's letter, which
+    // reads the same in a window of any language.
+    shell::set_langue(2);
+    utm* german = open();
+    german->ns->setEditText(QStringLiteral("Süd"));
+    german->ew->setEditText(QStringLiteral("Ost"));
+    german->close();
+    shell::set_langue(0);
+    utm* french = open();
+    EXPECT_EQ(french->ns->currentText(), "S");
+    EXPECT_EQ(french->ew->currentText(), "E");
+    french->close();
+    // A window never opened before: "N", "W", the northern grid.
+    shell::set_param("utm", "ns", QString());
+    shell::set_param("utm", "ew", QString());
+    shell::set_param("utm", "sh", QString());
+    utm* fresh = open();
+    EXPECT_EQ(fresh->ns->currentText(), "N");
+    EXPECT_EQ(fresh->ew->currentText(), "W");
+    EXPECT_FALSE(fresh->sh->isChecked());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -146,6 +147,47 @@ TEST_F(CalculatorWindowsTest, BoltAndCollet)
     EXPECT_EQ(shell::get_param("statique", "b"), "45");
 }
 
+// The holding force of one collet is no answer for the other: choosing the other collet, by
+// any means, empties the three answers, and they are not kept in the settings, where the
+// choice itself is not (a pulled collet's answers would come back beside "Poussée").
+TEST_F(CalculatorWindowsTest, ColletAnswersBelongToTheirCollet)
+{
+    auto* w = open<statique>();
+    click(w->Command1);
+    click(w->Command2);
+    ASSERT_EQ(w->fp->text(), "284.9731");
+    QTest::mouseClick(w->gpo[1], Qt::LeftButton);
+    for (QLineEdit* e : {w->fp, w->r, w->fr})
+        EXPECT_EQ(e->text(), "") << e->objectName().toStdString();
+    click(w->Command2);
+    ASSERT_EQ(w->fp->text(), "299.373");
+    w->gpo[0]->setChecked(true);
+    for (QLineEdit* e : {w->fp, w->r, w->fr})
+        EXPECT_EQ(e->text(), "") << e->objectName().toStdString();
+    // The inputs and the bolt's answers stay.
+    EXPECT_EQ(w->fa->text(), "1000");
+    EXPECT_EQ(w->fs->text(), "8562.799");
+    w->gpo[1]->setChecked(true);
+    click(w->Command2);
+    ASSERT_EQ(w->fp->text(), "299.373");
+    w->close();
+    EXPECT_EQ(shell::get_param("statique", "fs"), "8562.799");
+    for (const char* key : {"fp", "r", "fr"})
+        EXPECT_EQ(shell::get_param("statique", key), "") << key;
+
+    // Settings written before hold them: they are not shown beside the opening "Poussée".
+    shell::set_param("statique", "fp", QStringLiteral("299.373"));
+    shell::set_param("statique", "fs", QStringLiteral("8562.799"));
+    auto* again = new statique();
+    again->show();
+    QApplication::setActiveWindow(again);
+    again->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(again));
+    EXPECT_EQ(again->fs->text(), "8562.799");
+    EXPECT_EQ(again->fp->text(), "");
+    again->close();
+}
+
 TEST_F(CalculatorWindowsTest, ClampChart)
 {
     auto* w = open<excentr>();
@@ -227,6 +269,9 @@ TEST_F(CalculatorWindowsTest, DynamicsCalculatorsAndChart)
     click(w->Command2);
     EXPECT_NEAR(w->fp->text().toDouble(), 159.155, 5e-4);
     EXPECT_NEAR(w->fa->text().toDouble(), 113.659, 5e-4);
+    // Frequencies in hertz, not "Hz.s-1" (hertz per second).
+    EXPECT_EQ(w->Picture2->unitOf(w->fp)->text(), "Hz");
+    EXPECT_EQ(w->Picture2->unitOf(w->fa)->text(), "Hz");
     EXPECT_EQ(w->ds->text(), "10");
     ASSERT_EQ(w->ch1->columnCount(), 3);
     ASSERT_EQ(w->ch1->rowCount(), 100);

@@ -91,13 +91,32 @@ TEST_F(FigureWindowsTest, ReelWindsAndResetsItsInputsOnActivation)
     EXPECT_EQ(w->nbt->text(), "0");
     EXPECT_EQ(circles(w->Picture1), 0);
 
-    // Another window takes the focus; coming back resets the five inputs.
+    // Another window takes the focus; coming back resets the five inputs, and the reel wound
+    // from the inputs before is no answer to them: its figures and its picture go.
+    type(w->ls, "1000");
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    ASSERT_EQ(w->lm->text(), "1339.104");
+    w->Picture1->startRecording();
     auto* other = new QWidget();
     other->show();
     activate(other);
     activate(w);
     EXPECT_EQ(w->dt->text(), "1");
     EXPECT_EQ(w->ls->text(), "1000");
+    for (QLineEdit* e : {w->lm, w->nbsm, w->nbt, w->nbtm, w->lc})
+        EXPECT_EQ(e->text(), "") << e->objectName().toStdString();
+    // The reel of the inputs shown, without wire.
+    const QImage reel = w->Picture1->image();
+    int red = 0;
+    for (int y = 0; y < reel.height(); ++y)
+        for (int x = 0; x < reel.width(); ++x)
+            red += reel.pixelColor(x, y) == QColor(255, 0, 0);
+    EXPECT_EQ(red, 0);
+    EXPECT_EQ(w->Picture1->lineElements().size(), 5u);
+    EXPECT_EQ(w->Picture1->shapeElements().size(), 1u);
+    // Ok winds the reel of the inputs shown.
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    EXPECT_EQ(w->lm->text(), "215.9845");
     delete other;
     w->close();
 }
@@ -170,6 +189,27 @@ TEST_F(FigureWindowsTest, SphereResultsByBothMethods)
     for (std::size_t i : {0, 1, 2, 3, 5})
         EXPECT_EQ(w->r[i]->text(), "") << i;
     w->close();
+}
+
+// The sliders are not kept from one opening to the next, so neither are the results they
+// gave: a reopened window shows no result of a ratio its sliders no longer hold.
+TEST_F(FigureWindowsTest, SphereResultsAreNotKeptWithoutTheirSliders)
+{
+    auto* w = open<fmeta>();
+    activate(w);
+    w->sl[1]->setValue(50);
+    QTest::mouseClick(w->Command5, Qt::LeftButton);
+    ASSERT_EQ(w->r[1]->text(), "-0.8");
+    w->close();
+    // Nor taken back from settings written before.
+    shell::set_param("fmeta", "r(1)", QStringLiteral("-0.8"));
+    shell::set_param("fmeta", "r", QStringLiteral("-0.8"));
+    auto* again = open<fmeta>();
+    activate(again);
+    EXPECT_EQ(again->sl[1]->value(), 80);
+    for (QLineEdit* e : again->r)
+        EXPECT_EQ(e->text(), "") << e->property("index").toInt();
+    again->close();
 }
 
 TEST_F(FigureWindowsTest, SphereWithNoWallAnswersNothing)
