@@ -159,17 +159,41 @@ TEST_F(InterWindow, AtMostSixtyFourPoints)
     EXPECT_EQ(w->lnbp->text(), "64");
     EXPECT_EQ(items(w->xt).size(), 1000u);
 
-    w->Command2->click();  // CLS
+    // CLS: a single point, and no curve of the points taken away in the lists.
+    w->Command2->click();
     EXPECT_EQ(w->nb_points(), 1);
     EXPECT_EQ(w->lnbp->text(), "1");
     EXPECT_EQ(w->Picture1->shapeElements().size(), 1u);
-    // A single point: "Ok" only clears; the lists keep their text.
-    const QString before = w->xt->toPlainText();
+    EXPECT_EQ(w->xt->toPlainText(), "");
+    EXPECT_EQ(w->yt->toPlainText(), "");
+    // "Ok" on a single point only clears the area, and shows no earlier curve.
+    w->xt->setPlainText("1;2");
+    w->yt->setPlainText("1;2");
     w->Picture1->startRecording();
     w->Command3->click();
-    EXPECT_EQ(w->xt->toPlainText(), before);
+    EXPECT_EQ(w->xt->toPlainText(), "");
+    EXPECT_EQ(w->yt->toPlainText(), "");
     ASSERT_EQ(w->Picture1->recorded().size(), 1u);
     EXPECT_EQ(w->Picture1->recorded()[0].kind, platform::DrawOp::Cls);
+    w->close();
+}
+
+// Units so large that a point's coordinate leaves the 16-bit integers: no curve at all, never
+// the curve of the points that fit; back in smaller units the curve comes back.
+TEST_F(InterWindow, PointBeyondTheIntegersDrawsNoCurve)
+{
+    inter* w = open();
+    w->Command1->click();
+    drag(w, 0, {300, 300});
+    drag(w, 1, {9000, 7000});
+    w->l[0]->setText("100000");
+    ASSERT_GT(w->centre(1).x(), 32767);
+    ASSERT_LT(w->centre(0).x(), 32767);
+    EXPECT_EQ(w->xt->toPlainText(), "");
+    EXPECT_EQ(w->yt->toPlainText(), "");
+    w->l[0]->setText("1000");
+    EXPECT_EQ(items(w->xt).size(), 1000u);
+    EXPECT_EQ(items(w->yt).size(), 1000u);
     w->close();
 }
 
