@@ -110,7 +110,8 @@ alea::alea(std::uint32_t seed, QWidget* parent)
     layout->addLayout(left);
     layout->addLayout(right);
 
-    // The law's two parameters and the sample size; each draw is a new sample.
+    // The law's two parameters and the sample size; each draw is a new sample. The second
+    // parameter takes what the chosen law takes (a spread >= 0, a rate > 0).
     for (QLineEdit* e : {a, b})
         platform::declareInput(e, platform::InputRule::real().emptyMeans(0))->computedBy(Command2)->answersAtRandom();
     platform::declareInput(nt, platform::InputRule::count(kMostSampleItems))->computedBy(Command2)->answersAtRandom();
@@ -142,6 +143,11 @@ void alea::loi_Click(int index)
     if (index < 0)
         return;
     m_law = index;
+    const platform::Domain bDomain = lawInfo(index).bDomain;
+    platform::InputRule bRule = platform::InputRule::real(bDomain);
+    if (bDomain.contains(0))
+        bRule = bRule.emptyMeans(0);
+    platform::declarationOf(b)->changeRule(bRule);
     // The captions stay French whatever the language.
     la->setText(QString::fromUtf8(lawInfo(index).la));
     lb->setText(QString::fromUtf8(lawInfo(index).lb));

@@ -160,6 +160,34 @@ TEST_F(AleaWindow, NoItemsAndLambdaZero)
     w->close();
 }
 
+// The second parameter takes what the chosen law takes: a negative spread or rate is no law's
+// and draws nothing (never a sample of negative "exponential" numbers); a spread of 0 is a
+// sample of one value, and a negative Max is a Max.
+TEST_F(AleaWindow, SecondParameterTakesWhatTheLawTakes)
+{
+    alea* w = open();
+    const struct {
+        int law;
+        const char* b;
+        bool drawn;
+    } cases[] = {
+        {0, "-2", true}, {1, "-1", false}, {1, "0", true}, {2, "-0,5", false}, {3, "-1", false},
+        {4, "-2", false}, {4, "", false}, {4, "2", true}, {1, "", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.law) + " " + c.b);
+        w->loi->setCurrentIndex(c.law);
+        w->loi_Click(c.law);
+        ASSERT_FALSE(w->r->toPlainText().isEmpty());  // b = 1 after the activation
+        w->b->setText(c.b);
+        w->Command2->click();
+        EXPECT_EQ(w->r->toPlainText().isEmpty(), !c.drawn);
+        EXPECT_EQ(w->b->text(), c.b);
+        w->b->setText("1");
+    }
+    w->close();
+}
+
 TEST_F(AleaWindow, CopierLeavesTheList)
 {
     alea* w = open();
