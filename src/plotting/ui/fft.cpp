@@ -92,6 +92,7 @@ fft::fft(QWidget* parent)
         box->setObjectName(letter == 'a' ? QStringLiteral("va") : QStringLiteral("vb"));
         box->setProperty("index", i);
         box->setFont(small);
+        box->setReadOnly(true);  // it shows the bar's coefficient, which typing would not change
         platform::setGeometryTwips(box, x + 540, y, 600, 285);
         auto* bar = new QScrollBar(Qt::Horizontal, fourier);
         bar->setObjectName(letter == 'a' ? QStringLiteral("ha") : QStringLiteral("hb"));

@@ -91,6 +91,16 @@ TEST_F(FourierWindow, SeriesPanel)
     EXPECT_EQ(w->vb[3]->text(), "-0.5");
     EXPECT_NEAR(*std::max_element(w->signal.begin(), w->signal.end()), 0.75, 1e-12);
     EXPECT_NEAR(*std::min_element(w->signal.begin(), w->signal.end()), -1, 1e-12);
+    // The boxes show the bars' coefficients, which typing does not change: a box never shows a
+    // coefficient the signal is not made of.
+    for (QLineEdit* box : {w->va[1], w->vb[3]}) {
+        const QString shown = box->text();
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_End);
+        QTest::keyClicks(box, "3");
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(box->text(), shown);
+    }
 
     // Back to all zero: the scaling fails and the previous signal stays.
     w->ha[1]->setValue(0);
