@@ -136,6 +136,14 @@ void fft::redrawSignal()
         Picture1->lineTo(i, signal[static_cast<std::size_t>(i)], kBlack);
 }
 
+void fft::forgetSpectrum()
+{
+    m_spectrumShown = false;
+    Picture2->cls();
+    Label1->clear();
+    Label2->clear();
+}
+
 void fft::mouseMoved(int buttons, double mx, double my)
 {
     if (!(buttons & Qt::LeftButton))
@@ -145,11 +153,14 @@ void fft::mouseMoved(int buttons, double mx, double my)
         return;  // outside the signal: nothing changes
     signal[static_cast<std::size_t>(i)] = my;
     Picture1->point(mx, my, kBlack);
+    if (m_spectrumShown)
+        forgetSpectrum();
 }
 
 void fft::Command2_Click()
 {
     signal = testSignal(W);
+    forgetSpectrum();
     redrawSignal();
 }
 
@@ -168,8 +179,10 @@ void fft::fourt()
         }
     }
     // All coefficients 0: nothing to scale, the previous signal is drawn again.
-    if (const auto s = fourierSeriesSignal(a, b, W))
+    if (const auto s = fourierSeriesSignal(a, b, W)) {
         signal = *s;
+        forgetSpectrum();
+    }
     redrawSignal();
 }
 
@@ -202,7 +215,7 @@ bool fft::open_file(const QString& path)
         return false;
     readWavSignal(*wav, signal);
     scaleToLowerHalf(signal);
-    Picture2->cls();
+    forgetSpectrum();
     redrawSignal();
     return true;
 }
@@ -211,6 +224,7 @@ void fft::Command1_Click()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     spectrum = directDft(signal);
+    m_spectrumShown = true;
     drawSpectrum(W);
     spec_width = W;
     QApplication::restoreOverrideCursor();
@@ -239,13 +253,15 @@ void fft::drawSpectrum(int n)
 
 void fft::Command5_Click()
 {
+    if (!m_spectrumShown)
+        return;  // no spectrum of this signal to zoom
     spec_width /= 2;
     drawSpectrum(spec_width);
 }
 
 void fft::Command6_Click()
 {
-    if (spec_width >= W)
+    if (!m_spectrumShown || spec_width >= W)
         return;
     spec_width *= 2;
     drawSpectrum(spec_width);

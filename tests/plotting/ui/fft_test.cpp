@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <utility>
 
 #include <QLabel>
@@ -35,6 +36,16 @@ protected:
         auto* w = new fft();
         w->show();
         return w;
+    }
+    // Nothing drawn: every pixel of the picture is its back colour.
+    static bool blank(const platform::Canvas* c)
+    {
+        const QImage& img = c->image();
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (img.pixel(x, y) != img.pixel(0, 0))
+                    return false;
+        return true;
     }
     static int linesDrawn(const platform::Canvas* c)
     {
@@ -78,6 +89,35 @@ TEST_F(FourierWindow, TestSignalSpectrumAndZoom)
     w->Command6->click();  // stays at 0 and draws nothing
     EXPECT_EQ(w->spec_width, 0);
     EXPECT_EQ(linesDrawn(w->Picture2), 0);
+    w->close();
+}
+
+// The spectrum belongs to the signal it was computed from: a new signal (the test signal, a
+// bar, the mouse) takes the spectrum and its scale away, and the zoom buttons draw none of the
+// earlier signal until "Spectre" is pressed again.
+TEST_F(FourierWindow, NewSignalTakesTheSpectrumAway)
+{
+    fft* w = open();
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"test signal", [w] { w->Command2->click(); }},
+        {"bar", [w] { w->ha[1]->setValue(w->ha[1]->value() + 7); }},
+        {"mouse", [w] { emit w->Picture1->mouseMove(Qt::LeftButton, 0, 100, 0.5); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        w->Command2->click();
+        w->Command1->click();
+        ASSERT_FALSE(w->Label1->text().isEmpty());
+        change();
+        EXPECT_EQ(w->Label1->text(), "");
+        EXPECT_EQ(w->Label2->text(), "");
+        EXPECT_TRUE(blank(w->Picture2));
+        w->Picture2->startRecording();
+        w->Command5->click();
+        w->Command6->click();
+        EXPECT_EQ(linesDrawn(w->Picture2), 0);
+        EXPECT_EQ(w->Label1->text(), "");
+    }
     w->close();
 }
 
