@@ -88,6 +88,11 @@ TEST_F(InterWindow, PlaceBoxesMoveTheGrabbedMarkerOnly)
     inter* w = open();
     w->l[2]->setText("5000");  // nothing grabbed: nothing moves
     EXPECT_EQ(w->markerTwips(0), QPointF(240, 240));
+    // The user cannot type a place that no marker takes.
+    w->l[2]->setText("290");
+    w->l[2]->setFocus();
+    QTest::keyClicks(w->l[2], "0");
+    EXPECT_EQ(w->l[2]->text(), "290");
     const QPoint at = pixel(w, {270, 270});
     QTest::mousePress(w->Picture1, Qt::LeftButton, {}, at);
     ASSERT_EQ(w->point_saisi(), 0);
