@@ -131,6 +131,9 @@ histo::histo(QWidget* parent)
     platform::declareInput(nbi, platform::InputRule::count(kMostSeriesItems))->computedBy(Command1)->answersAtRandom();
     platform::declareInput(a, platform::InputRule::whole(platform::Domain::wholeRange(0, 100)));
     platform::declareAnswerBoxes({m, e, t, ma, ra, rb});
+    // The series is not kept from one opening to the next: neither are its answers.
+    for (QLineEdit* answer : {m, e, t, ma, ra, rb})
+        answer->setProperty("norestore", true);
 
     connect(Command2, &QPushButton::clicked, this, &histo::analyse_historique);
     connect(Command1, &QPushButton::clicked, this, &histo::Command1_Click);

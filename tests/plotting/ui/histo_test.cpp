@@ -46,6 +46,25 @@ protected:
     }
 };
 
+// The series is not kept from one opening to the next, and neither are its answers: the
+// window reopens with an empty series and empty answers, not the numbers of the series before.
+TEST_F(HistoWindow, ReopensWithoutTheAnswersOfTheSeriesBefore)
+{
+    histo* w = open();
+    w->r->setPlainText("1;2;3");
+    w->Command2->click();
+    ASSERT_EQ(w->ma->text(), "2");
+    w->close();
+    w = open();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    EXPECT_EQ(w->r->toPlainText(), "");
+    for (QLineEdit* answer : {w->m, w->e, w->t, w->ma, w->ra, w->rb})
+        EXPECT_EQ(answer->text(), "") << answer->objectName().toStdString();
+    EXPECT_EQ(w->nbi->text(), "100");
+    w->close();
+}
+
 TEST_F(HistoWindow, OneTwoThree)
 {
     histo* w = open();
