@@ -93,6 +93,7 @@ fft::fft(QWidget* parent)
         box->setProperty("index", i);
         box->setFont(small);
         box->setReadOnly(true);  // it shows the bar's coefficient, which typing would not change
+        box->setProperty("norestore", true);  // the bar starts at 0 at each opening
         platform::setGeometryTwips(box, x + 540, y, 600, 285);
         auto* bar = new QScrollBar(Qt::Horizontal, fourier);
         bar->setObjectName(letter == 'a' ? QStringLiteral("ha") : QStringLiteral("hb"));

@@ -117,9 +117,12 @@ inter::inter(QWidget* parent)
     platform::declareInput(l[0], platform::InputRule::real(size));
     platform::declareInput(l[1], platform::InputRule::real(size));
     platform::declareAnswerBoxes({l[2], l[3], xt, yt});
-    // The place of the marker shown: typing there moved nothing (only the drag writes it).
-    l[2]->setReadOnly(true);
-    l[3]->setReadOnly(true);
+    // The place of the marker shown: typing there moved nothing (only the drag writes it), and
+    // a place stored at the last closing is no marker's.
+    for (QLineEdit* place : {l[2], l[3]}) {
+        place->setReadOnly(true);
+        place->setProperty("norestore", true);
+    }
 
     connect(Command1, &QPushButton::clicked, this, &inter::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &inter::Command2_Click);

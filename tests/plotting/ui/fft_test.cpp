@@ -157,10 +157,12 @@ TEST_F(FourierWindow, SeriesPanel)
     w->close();
     EXPECT_EQ(shell::get_param("fft", "va(2)"), "2.3");
 
-    // The boxes come back, the bars start at 0.
+    // The bars start at 0, and so do the coefficients their boxes show (not the 2.3 stored).
     w = open();
-    EXPECT_EQ(w->va[2]->text(), "2.3");
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     EXPECT_EQ(w->ha[2]->value(), 0);
+    EXPECT_EQ(w->va[2]->text(), "0");
     w->close();
 }
 

@@ -321,6 +321,15 @@ TEST_F(PlotterWindow, FourierPanelWritesItsFormulaAndCurve)
         EXPECT_NEAR(*w->ch1->cell(1, column), 0.5 + std::cos(-10.0) - 0.3 * std::sin(-20.0), 1e-9);
         w->close();
         QTest::qWait(1);
+        // Reopened, the sliders start at 0, and so do the coefficients their boxes show.
+        w = open();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        EXPECT_EQ(w->ha[0]->value(), 0);
+        EXPECT_EQ(w->va[0]->text(), "0");
+        EXPECT_EQ(w->vb[2]->text(), "0");
+        w->close();
+        QTest::qWait(1);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "platform/ui/qt_helpers.h"
 #include "plotting/series_list.h"
 #include "plotting/ui/histo.h"
+#include "shell/ui/app_state.h"
 #include "shell/ui/window_registry.h"
 #include "support/test_support.h"
 #include "support/typed_answers.h"
@@ -92,6 +93,14 @@ TEST_F(InterWindow, PlaceBoxesMoveTheGrabbedMarkerOnly)
     w->l[2]->setText("290");
     w->l[2]->setFocus();
     QTest::keyClicks(w->l[2], "0");
+    EXPECT_EQ(w->l[2]->text(), "290");
+    w->close();
+    // Reopened with its single marker, the place boxes show that marker's place, not the one
+    // stored at the last closing.
+    shell::set_param("inter", "l(2)", "5000");
+    w = open();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     EXPECT_EQ(w->l[2]->text(), "290");
     const QPoint at = pixel(w, {270, 270});
     QTest::mousePress(w->Picture1, Qt::LeftButton, {}, at);
