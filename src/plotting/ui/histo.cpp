@@ -136,6 +136,11 @@ histo::histo(QWidget* parent)
         answer->setProperty("norestore", true);
 
     connect(Command2, &QPushButton::clicked, this, &histo::analyse_historique);
+    // The smoothing shown is that of the alpha shown: a new alpha smooths the series again.
+    connect(a, &QScrollBar::valueChanged, this, [this] {
+        if (m_analysed)
+            analyse_historique();
+    });
     connect(Command1, &QPushButton::clicked, this, &histo::Command1_Click);
     connect(Command3, &QPushButton::clicked, this, &histo::Command3_Click);
 }
@@ -147,6 +152,7 @@ void histo::onActivated() { platform::writeInput(nbi, QStringLiteral("100")); }
 void histo::emptyResults()
 {
     platform::clearAnswers({m, e, t, ma, ra, rb, Picture1});
+    m_analysed = false;
 }
 
 void histo::analyse_historique()
@@ -160,6 +166,7 @@ void histo::analyse_historique()
     }
     const std::vector<double>& v = *read;
     const SeriesAnalysis s = analyseSeries(v, a->value() / 100.0);
+    m_analysed = true;
     const double n = static_cast<double>(v.size());
 
     Picture1->cls();

@@ -119,6 +119,25 @@ TEST_F(HistoWindow, FrenchCommasAndSmoothingBoxes)
     w->close();
 }
 
+// The smoothing shown is that of the alpha shown: moving the bar after an analysis smooths the
+// series again, as "Ok" would, instead of leaving alpha 0's numbers beside alpha 1.
+TEST_F(HistoWindow, AlphaMovedSmoothsAgain)
+{
+    histo* w = open();
+    w->a->setValue(0);
+    w->r->setPlainText("3.25;1");
+    w->Command2->click();
+    ASSERT_EQ(w->m->text(), "0");  // alpha 0: the smoothing stays at 0
+    w->a->setValue(100);
+    EXPECT_EQ(w->e->text().toStdString(), platform::formatNumber(std::fabs(1 - 0.4 * std::exp(-0.5) * 3.25), '.'));
+    EXPECT_NE(w->m->text(), "0");
+    // A series changed but not analysed: the bar analyses what the box holds.
+    w->r->setPlainText("a;1");
+    w->a->setValue(50);
+    EXPECT_EQ(w->m->text(), "");
+    w->close();
+}
+
 TEST_F(HistoWindow, SingleValueAndConstantSeries)
 {
     histo* w = open();
