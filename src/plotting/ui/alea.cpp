@@ -1,5 +1,7 @@
 #include "plotting/ui/alea.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -18,6 +20,7 @@
 #include "platform/ui/write_input.h"
 #include "plotting/distributions.h"
 #include "plotting/ui/histo.h"
+#include "shell/ui/app_state.h"
 #include "platform/uniform_source.h"
 
 namespace plotting {
@@ -123,6 +126,15 @@ alea::alea(std::uint32_t seed, QWidget* parent)
     connect(off, &QPushButton::clicked, this, &alea::unload);
     connect(loi, &QComboBox::activated, this, &alea::loi_Click);
 
+    // The parameters' captions change with the law: their column is as wide as the widest of
+    // them in the window's language, so that choosing a law never pushes the pictures out.
+    int widest = 0;
+    for (int i = 0; i < kLawCount; ++i)
+        for (const char* caption : {lawInfo(i).la, lawInfo(i).lb})
+            widest = std::max(widest, la->fontMetrics().horizontalAdvance(shell::traduit(this, QString::fromUtf8(caption))));
+    la->setMinimumWidth(widest);
+    lb->setMinimumWidth(widest);
+
     // Load: the list, then the first law drawn with whatever the boxes hold.
     for (int i = 0; i < kLawCount; ++i)
         loi->addItem(QString::fromUtf8(lawInfo(i).name));
@@ -148,9 +160,9 @@ void alea::loi_Click(int index)
     if (bDomain.contains(0))
         bRule = bRule.emptyMeans(0);
     platform::declarationOf(b)->changeRule(bRule);
-    // The captions stay French whatever the language.
-    la->setText(QString::fromUtf8(lawInfo(index).la));
-    lb->setText(QString::fromUtf8(lawInfo(index).lb));
+    // The parameters' captions in the window's language.
+    la->setText(shell::traduit(this, QString::fromUtf8(lawInfo(index).la)));
+    lb->setText(shell::traduit(this, QString::fromUtf8(lawInfo(index).lb)));
     tract();
 }
 

@@ -199,13 +199,25 @@ TEST_F(AleaWindow, CopierLeavesTheList)
     w->close();
 }
 
-TEST_F(AleaWindow, CaptionsStayFrench)
+// The parameters' captions, which follow the law chosen, speak the window's language as the
+// rest of it does (they stayed French in an English window).
+TEST_F(AleaWindow, ParameterCaptionsSpeakTheWindowsLanguage)
 {
-    ASSERT_TRUE(useEnglishRows("Moyenne\tMean\r\nNormale\tNormal\r\nNb items\tItems\r\n"));
+    // The Polish caption, the longest of the languages.
+    ASSERT_TRUE(useEnglishRows("Moyenne\tMean\r\nÉcart Type\tOdchylenie standardowe\r\nNormale\tNormal\r\n"
+                               "Nb items\tItems\r\n"));
     alea* w = open();
     EXPECT_EQ(w->loi->itemText(1), "Normal");
+    // A longer caption takes the room kept for it: the pictures stay where they were, whole.
+    const QRect picture = w->Picture1->geometry();
     w->loi_Click(1);
-    EXPECT_EQ(w->la->text(), "Moyenne");
+    QApplication::processEvents();
+    EXPECT_EQ(w->la->text(), "Mean");
+    EXPECT_EQ(w->lb->text(), "Odchylenie standardowe");
+    EXPECT_EQ(w->Picture1->geometry(), picture);
+    EXPECT_LE(w->Picture2->geometry().right(), w->rect().right());
+    w->loi_Click(4);
+    EXPECT_EQ(w->la->text(), "");
     w->close();
 }
 
