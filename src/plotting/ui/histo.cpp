@@ -218,7 +218,15 @@ histo* histo::analyse_list(const QString& list)
     auto* h = qobject_cast<histo*>(shell::show_window(QStringLiteral("histo")));
     if (!h)
         return nullptr;
-    // A list the series box refuses is not written: the box and its analysis stay.
+    // A list the series box refuses is not written: the box and its analysis stay. A window
+    // with no numbers to send (no sample, no curve) sends no series: the box is emptied with
+    // the answers of the series before, and nothing is analysed (an empty box typed there is a
+    // value 0, no sample's).
+    if (list.trimmed().isEmpty()) {
+        if (platform::writeInput(h->r, QString()))
+            h->emptyResults();
+        return h;
+    }
     if (platform::writeInput(h->r, list))
         h->analyse_historique();
     return h;

@@ -245,6 +245,15 @@ TEST_F(AleaWindow, HistoShowsTheSameNumbers)
         ASSERT_TRUE(ok) << s.toStdString();
     }
     EXPECT_NEAR(QLocale().toDouble(h->ma->text()), sum / items.size(), 1e-12 * sum);
+    // No sample (a negative spread): "Histo" sends no series, and the analyser shows neither
+    // the sample before nor an analysis of one value 0.
+    w->b->setText("-1");
+    w->Command2->click();
+    ASSERT_EQ(w->r->toPlainText(), "");
+    w->Command4->click();
+    EXPECT_EQ(h->r->toPlainText(), "");
+    for (QLineEdit* answer : {h->m, h->e, h->t, h->ma, h->ra, h->rb})
+        EXPECT_EQ(answer->text(), "") << answer->objectName().toStdString();
     h->close();
     w->close();
 }
