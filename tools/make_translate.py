@@ -871,6 +871,7 @@ ENGLISH = [
     ("Lissage Exponentiel", "Exponential smoothing"),
     ("Moyenne", "Mean"),
     ("Écart Type", "Standard deviation"),
+    ("Lambda", "Lambda"),
     ("Tendance", "Trend"),
     ("Moyenne Arithmétique", "Arithmetic mean"),
     ("Régression", "Regression"),

@@ -14,15 +14,16 @@ std::optional<int> toInt16(double v)
     return static_cast<int>(r);
 }
 
-std::vector<IntPoint> controlPoints(const std::vector<std::pair<double, double>>& centres)
+std::optional<std::vector<IntPoint>> controlPoints(const std::vector<std::pair<double, double>>& centres)
 {
     std::vector<IntPoint> pts;
     pts.reserve(centres.size());
     for (const auto& [cx, cy] : centres) {
         const auto x = toInt16(cx);
         const auto y = toInt16(cy);
-        if (x && y)
-            pts.push_back({*x, *y});
+        if (!x || !y)
+            return std::nullopt;
+        pts.push_back({*x, *y});
     }
     return pts;
 }

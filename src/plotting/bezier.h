@@ -22,9 +22,9 @@ struct IntPoint {
 // v rounded to an integer, halves to even; empty outside -32768..32767 (or not finite).
 std::optional<int> toInt16(double v);
 
-// Control points from marker centres: each coordinate through toInt16; a centre with a
-// coordinate out of range is left out.
-std::vector<IntPoint> controlPoints(const std::vector<std::pair<double, double>>& centres);
+// Control points from marker centres, each coordinate through toInt16; none when a centre has
+// a coordinate out of range (a curve of the other points would not be the points' curve).
+std::optional<std::vector<IntPoint>> controlPoints(const std::vector<std::pair<double, double>>& centres);
 
 // The curve at u = t/1000 for t = 1..1000 (the last item is the last control point); empty
 // for fewer than two control points.

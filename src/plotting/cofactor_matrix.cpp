@@ -89,8 +89,12 @@ double determinant(const SquareMatrix& m)
     }
     // A determinant within the rounding of its products (n² units of the last place of their
     // sum) is that of a singular matrix whose entries binary cannot hold exactly (0,1 0,2 over
-    // 0,3 0,6): it is 0, not a noise whose inverse would show 1E+17.
+    // 0,3 0,6): it is 0, not a noise whose inverse would show 1E+17. A determinant that
+    // overflows stays infinite (no value), and so does a rounding measure that overflows: it
+    // measures nothing.
     const double noise = static_cast<double>(n) * n * std::numeric_limits<double>::epsilon() * magnitude[full];
+    if (!std::isfinite(value[full]) || !std::isfinite(noise))
+        return value[full];
     return std::abs(value[full]) <= noise ? 0.0 : value[full];
 }
 

@@ -11,11 +11,11 @@ namespace plotting {
 namespace {
 
 const LawInfo kLaws[kLawCount] = {
-    {"Uniforme", "Min", "Max", 10},
-    {"Normale", "Moyenne", "Écart Type", 3},
-    {"LogNormale", "Moyenne", "Écart Type", 3},
-    {"Cauchy", "Moyenne", "Écart Type", 4},
-    {"Exponentielle", "", "Lambda", 4},
+    {"Uniforme", "Min", "Max", 10, platform::Domain::any()},
+    {"Normale", "Moyenne", "Écart Type", 3, platform::Domain::nonNegative()},
+    {"LogNormale", "Moyenne", "Écart Type", 3, platform::Domain::nonNegative()},
+    {"Cauchy", "Moyenne", "Écart Type", 4, platform::Domain::nonNegative()},
+    {"Exponentielle", "", "Lambda", 4, platform::Domain::positive()},
 };
 
 constexpr double kPi = std::numbers::pi;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/inputs.h"
 #include "platform/uniform_source.h"
 
 namespace plotting {
@@ -20,6 +21,8 @@ struct LawInfo {
     const char* la;    // caption of the first parameter (empty: none)
     const char* lb;    // caption of the second
     int barScale;      // density bar height = barScale · count / sample size
+    // The values the second parameter takes: any Max, a spread >= 0, a rate Lambda > 0.
+    platform::Domain bDomain;
 };
 // Laws by list position; positions outside 0..4 give the first.
 const LawInfo& lawInfo(int position);

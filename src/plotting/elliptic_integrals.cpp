@@ -1,6 +1,7 @@
 #include "plotting/elliptic_integrals.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <utility>
 #include <cmath>
 #include <numbers>
@@ -72,9 +73,8 @@ double rdSeries(double e2, double e3, double e4, double e5)
     return 1 - 3 * e2 / 14 + e3 / 6 + 9 * e2 * e2 / 88 - 3 * e4 / 22 - 9 * e2 * e3 / 52 + 3 * e5 / 26;
 }
 
-}  // namespace
-
-std::optional<double> carlsonRF(double x, double y, double z, int steps)
+// The integrals on arguments of moderate size.
+std::optional<double> coreRF(double x, double y, double z, int steps)
 {
     if (!carlsonArguments(x, y, z))
         return std::nullopt;
@@ -99,7 +99,7 @@ std::optional<double> carlsonRF(double x, double y, double z, int steps)
     return c.result(c.div(1 - e2 / 10 + e3 / 14 + e2 * e2 / 24 - 3 * e2 * e3 / 44, c.sqrt(a)));
 }
 
-std::optional<double> carlsonRC(double x, double y, int steps)
+std::optional<double> coreRC(double x, double y, int steps)
 {
     if (!(x >= 0 && y > 0) || !std::isfinite(x) || !std::isfinite(y))
         return std::nullopt;
@@ -121,7 +121,7 @@ std::optional<double> carlsonRC(double x, double y, int steps)
     return c.result(c.div(series, c.sqrt(a)));
 }
 
-std::optional<double> carlsonRD(double x, double y, double z, int steps)
+std::optional<double> coreRD(double x, double y, double z, int steps)
 {
     if (!(z > 0) || !carlsonArguments(x, y, z))
         return std::nullopt;
@@ -150,7 +150,7 @@ std::optional<double> carlsonRD(double x, double y, double z, int steps)
     return c.result(sum + over4(c.div(rdSeries(e2, e3, e4, e5), c.finite(a * c.sqrt(a))), steps));
 }
 
-std::optional<double> carlsonRJ(double x, double y, double z, double p, int steps)
+std::optional<double> coreRJ(double x, double y, double z, double p, int steps)
 {
     if (!(p > 0) || !std::isfinite(p) || !carlsonArguments(x, y, z))
         return std::nullopt;
@@ -189,7 +189,7 @@ std::optional<double> carlsonRJ(double x, double y, double z, double p, int step
     return c.result(sum + over4(c.div(rdSeries(e2, e3, e4, e5), c.finite(a * c.sqrt(a))), steps));
 }
 
-std::optional<double> carlsonRG(double x, double y, double z, int steps)
+std::optional<double> coreRG(double x, double y, double z, int steps)
 {
     if (!nonNegativeArguments(x, y, z))
         return std::nullopt;
@@ -203,13 +203,76 @@ std::optional<double> carlsonRG(double x, double y, double z, int steps)
     // Two zeros: RG(0, 0, z) = √z / 2, where RF and RD are infinite.
     if (x == 0 && y == 0)
         return std::sqrt(z) / 2;
-    const auto rf = carlsonRF(x, y, z, steps);
-    const auto rd = carlsonRD(x, y, z, steps);
+    const auto rf = coreRF(x, y, z, steps);
+    const auto rd = coreRD(x, y, z, steps);
     if (!rf || !rd)
         return std::nullopt;
     Checked c;
     const double root = c.sqrt(c.div(c.finite(x * y), z));
     return c.result(c.finite(z * *rf - (x - z) * (y - z) * *rd / 3 + root) / 2);
+}
+
+// The power of 4 that brings the largest argument into [1, 4). The integrals are homogeneous
+// (RF and RC of degree -1/2, RD and RJ -3/2, RG 1/2): computed on arguments scaled by it and
+// scaled back exactly, tiny or huge arguments neither underflow nor overflow in the steps'
+// products (RF(1E-300, 1E-300, 1E-300) is 1E+150, RF(1E+300, 1E+300, 1) 1,57E-150).
+int quarterScale(std::initializer_list<double> args)
+{
+    double largest = 0;
+    for (double v : args)
+        if (std::isfinite(v))
+            largest = std::max(largest, std::abs(v));
+    if (!(largest > 0))
+        return 0;
+    int e = 0;
+    std::frexp(largest, &e);  // largest lies in [2^(e-1), 2^e)
+    return static_cast<int>(std::floor((e - 1) / 2.0));
+}
+
+double scaled(double x, int k) { return std::ldexp(x, -2 * k); }
+
+// The value on the scaled arguments times 2^power; none when that leaves the doubles (a
+// positive integral never shows 0 for a value too small to hold).
+std::optional<double> scaledBack(std::optional<double> v, int power)
+{
+    if (!v)
+        return std::nullopt;
+    const double r = std::ldexp(*v, power);
+    if (!std::isfinite(r) || (r == 0 && *v != 0))
+        return std::nullopt;
+    return r;
+}
+
+}  // namespace
+
+std::optional<double> carlsonRF(double x, double y, double z, int steps)
+{
+    const int k = quarterScale({x, y, z});
+    return scaledBack(coreRF(scaled(x, k), scaled(y, k), scaled(z, k), steps), -k);
+}
+
+std::optional<double> carlsonRC(double x, double y, int steps)
+{
+    const int k = quarterScale({x, y});
+    return scaledBack(coreRC(scaled(x, k), scaled(y, k), steps), -k);
+}
+
+std::optional<double> carlsonRD(double x, double y, double z, int steps)
+{
+    const int k = quarterScale({x, y, z});
+    return scaledBack(coreRD(scaled(x, k), scaled(y, k), scaled(z, k), steps), -3 * k);
+}
+
+std::optional<double> carlsonRJ(double x, double y, double z, double p, int steps)
+{
+    const int k = quarterScale({x, y, z, p});
+    return scaledBack(coreRJ(scaled(x, k), scaled(y, k), scaled(z, k), scaled(p, k), steps), -3 * k);
+}
+
+std::optional<double> carlsonRG(double x, double y, double z, int steps)
+{
+    const int k = quarterScale({x, y, z});
+    return scaledBack(coreRG(scaled(x, k), scaled(y, k), scaled(z, k), steps), k);
 }
 
 int readStepCount(std::optional<double> boxValue, int previous)

@@ -45,23 +45,32 @@ const mathlib::FormulaFx& FormulaMemory::parsed(std::size_t i, char decimalSep) 
     return *m_parsed[i];
 }
 
+double roundingFineness(double x1, double x2)
+{
+    const double span = std::abs(x2 - x1);
+    if (!(span > 0) || !(span < 1))
+        return 1;
+    return std::pow(10.0, -std::floor(std::log10(span)));
+}
+
 double abscissa(double x1, double x2, int rows, int j)
 {
-    const double scaled = 100.0 * (x1 * (rows - j + 1) + x2 * (j - 1));
+    const double fine = roundingFineness(x1, x2);
+    const double scaled = 100.0 * fine * (x1 * (rows - j + 1) + x2 * (j - 1));
     if (std::isfinite(scaled))
-        return std::floor(scaled) / (100.0 * rows);
+        return std::floor(scaled) / (100.0 * rows * fine);
     // Near the largest doubles the sum overflows, while a hundredth of a row is far below their
     // spacing: the point between the ends as it is, never an infinite abscissa.
     const double f = static_cast<double>(j - 1) / rows;
     return x1 * (1 - f) + x2 * f;
 }
 
-double rowLabelValue(double x, int rows)
+double rowLabelValue(double x, int rows, double fineness)
 {
-    const double scaled = 10.0 * rows * x;
+    const double scaled = 10.0 * rows * fineness * x;
     if (!std::isfinite(scaled))
         return x;  // a tenth of a row is far below the doubles' spacing there
-    return std::floor(0.49 + scaled) / (10.0 * rows);
+    return std::floor(0.49 + scaled) / (10.0 * rows * fineness);
 }
 
 PlotGrid plotFormulas(const FormulaMemory& memory, std::optional<double> x1, std::optional<double> x2, int rows,
@@ -70,9 +79,10 @@ PlotGrid plotFormulas(const FormulaMemory& memory, std::optional<double> x1, std
     PlotGrid g;
     const bool ranged = x1 && x2 && rows > 0;
     if (ranged) {
+        const double fine = roundingFineness(*x1, *x2);
         for (int j = 1; j <= rows; ++j) {
             g.xs.push_back(abscissa(*x1, *x2, rows, j));
-            g.labels.push_back(rowLabelValue(g.xs.back(), rows));
+            g.labels.push_back(rowLabelValue(g.xs.back(), rows, fine));
         }
     }
     g.columns.assign(memory.size(), std::vector<std::optional<double>>(static_cast<std::size_t>(std::max(rows, 0))));

@@ -37,13 +37,18 @@ private:
     mutable char m_parsedSep = '.';
 };
 
+// How much finer than the plain rounding a range's abscissae and labels round: 1 for a range
+// 1 wide or more; for a narrower one the power of ten that makes it 1 to 10 wide (a range of
+// 0,00001 rounds to 1E-5 of the plain units, not every abscissa to 0).
+double roundingFineness(double x1, double x2);
+
 // Abscissa of row j (1..rows): x1 + (j - 1)(x2 - x1)/rows, rounded down to a multiple of
-// 1/(100 rows) (not rounded where that would overflow, near the largest doubles).
+// 1/(100 rows fineness) (not rounded where that would overflow, near the largest doubles).
 double abscissa(double x1, double x2, int rows, int j);
 
-// The row label's value: x rounded to 1/(10 rows), fractions from .51 going up (x itself
-// where that would overflow).
-double rowLabelValue(double x, int rows);
+// The row label's value: x rounded to 1/(10 rows fineness), fractions from .51 going up (x
+// itself where that would overflow).
+double rowLabelValue(double x, int rows, double fineness = 1);
 
 struct PlotGrid {
     std::vector<double> xs;      // per row

@@ -73,10 +73,9 @@ SeriesSum::SeriesSum(std::string term, double firstIndex, double lastIndex, char
     : m_term(std::move(term)), m_i(firstIndex), m_last(lastIndex), m_sep(decimalSep)
 {
     const mathlib::EvalResult r = evaluaten(m_term, m_last, m_sep);
-    m_failed = !(r.ok && std::isfinite(r.value));
-    m_b = m_failed ? 0 : r.value;
-    m_atLast = m_b;
-    m_atLastFailed = m_failed;
+    m_atLastFailed = !(r.ok && std::isfinite(r.value));
+    m_atLast = m_atLastFailed ? 0 : r.value;
+    m_b = m_atLast;
     m_done = !(m_i <= m_last);
 }
 
@@ -87,19 +86,13 @@ bool SeriesSum::step()
     const double prev = m_b;
     const mathlib::EvalResult r = evaluaten(m_term, m_i, m_sep);
     if (!(r.ok && std::isfinite(r.value))) {
-        // A term with no value leaves the sum without one; the term shown is still the one at
-        // the last index.
+        // A term with no value leaves the sum without one.
         m_undefined = true;
         m_done = true;
-        m_b = m_atLast;
-        m_failed = m_atLastFailed;
         return false;
     }
-    m_failed = false;
     m_b = r.value;
     if (m_i > 10 && std::fabs(m_b) > std::fabs(prev)) {
-        m_b = 0;
-        m_failed = false;
         m_diverged = true;
         m_done = true;
         return false;

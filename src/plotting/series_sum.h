@@ -29,16 +29,16 @@ public:
 
     // The partial sum: none until a term has been added, and none for good once a term has no
     // value (1/n at 0, sqrt(n-3) at 1): a sum over an infinite or missing term has none, so the
-    // terms after it are not added.
+    // terms after it are not added. None either once the terms grew again after the tenth
+    // index: the sum stopped there is not the sum up to the last index.
     std::optional<double> sum() const
     {
-        return m_added && !m_undefined ? std::optional<double>(m_sum) : std::nullopt;
+        return m_added && !m_undefined && !m_diverged ? std::optional<double>(m_sum) : std::nullopt;
     }
-    // The last term computed: the term at the last index, 0 after a divergence stop or when
-    // it failed.
-    double lastTerm() const { return m_b; }
-    // True when the last term computed failed to evaluate (it is then shown empty).
-    bool lastTermFailed() const { return m_failed; }
+    // The term at the last index (0 when it failed), whatever index the sum stopped at.
+    double lastTerm() const { return m_atLast; }
+    // True when the term at the last index failed to evaluate (it is then shown empty).
+    bool lastTermFailed() const { return m_atLastFailed; }
     bool diverged() const { return m_diverged; }
     double index() const { return m_i; }
 
@@ -47,14 +47,13 @@ private:
     double m_i;
     double m_last;
     char m_sep;
-    double m_b = 0;
+    double m_b = 0;  // the term before, for the divergence test
     double m_atLast = 0;  // the term at the last index, from the start
     bool m_atLastFailed = false;
     double m_sum = 0;
     bool m_done = false;
     bool m_added = false;
     bool m_undefined = false;
-    bool m_failed = false;
     bool m_diverged = false;
 };
 

@@ -153,16 +153,16 @@ std::optional<int> WavFile::sample(long long frame, int channel) const
     return static_cast<int>(static_cast<std::int16_t>(le16(b)));
 }
 
-std::vector<std::string> WavFile::listing() const
+std::vector<std::string> WavFile::listing(const std::string& bytes) const
 {
     const WaveHeader& h = m_header;
     const auto n = [](long long v) { return std::to_string(v); };
     return {
         "ChunkID : " + h.ChunkID,
-        "ChunkSize : " + n(h.ChunkSize) + " Octets",
+        "ChunkSize : " + n(h.ChunkSize) + " " + bytes,
         "Format : " + h.Format,
         "fmtChunkID : " + h.fmtChunkID,
-        "FmtChunkSize : " + n(h.FmtChunkSize) + " Octets",
+        "FmtChunkSize : " + n(h.FmtChunkSize) + " " + bytes,
         "Format : " + n(h.AudioFormat),
         "#Channels : " + n(h.Channels),
         "SampleRate : " + n(h.SampleRate) + " Hz",
@@ -170,7 +170,7 @@ std::vector<std::string> WavFile::listing() const
         "BlockAlign : " + n(h.BlockAlign),
         "BitsPerSample : " + n(h.BitsPerSample),
         "DataChunkID : " + h.DataChunkID,
-        "DataChunkSize : " + n(h.DataChunkSize) + " Octets",
+        "DataChunkSize : " + n(h.DataChunkSize) + " " + bytes,
     };
 }
 

@@ -60,8 +60,9 @@ public:
     // the first frame or past the data.
     std::optional<int> sample(long long frame, int channel) const;
 
-    // The thirteen lines of the header listing ("ChunkID : RIFF", ...).
-    std::vector<std::string> listing() const;
+    // The thirteen lines of the header listing ("ChunkID : RIFF", ...), sizes followed by the
+    // word for bytes in the language shown.
+    std::vector<std::string> listing(const std::string& bytes = "Octets") const;
 
 private:
     explicit WavFile(const std::string& path) : m_file(path, std::ios::binary) {}

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "mathlib/trigo.h"
+#include "platform/numtext.h"
 #include "viewer3d/real_steps.h"
 
 namespace viewer3d {
@@ -182,12 +183,12 @@ std::array<std::string_view, 2> variation_captions(int entry)
     return {kRows[entry - 1].xCaption, kRows[entry - 1].yCaption};
 }
 
-std::string variation_range_label(std::string_view text, double value)
+std::string variation_range_label(double value, char decimalSep)
 {
-    if (value == 1)
-        return "-Pi > +Pi";
-    const std::string t(text);
-    return "-" + t + "Pi > +" + t + "Pi";
+    if (value == 0)
+        return "0Pi > 0Pi";
+    const std::string t = std::fabs(value) == 1 ? std::string() : platform::formatNumber(std::fabs(value), decimalSep);
+    return value > 0 ? "-" + t + "Pi > +" + t + "Pi" : "+" + t + "Pi > -" + t + "Pi";
 }
 
 void VariationEvaluator::operator()(double u, double v, GridPoint& p)

@@ -14,9 +14,9 @@ namespace viewer3d {
 // The X and Y captions of row `entry` (1..56).
 std::array<std::string_view, 2> variation_captions(int entry);
 
-// The range label for the range box's text: "-Pi > +Pi" when it reads 1, else
-// "-<text>Pi > +<text>Pi".
-std::string variation_range_label(std::string_view boxText, double value);
+// The range label of the range box's value a, the range running from -a·Pi to +a·Pi: "-Pi >
+// +Pi" for 1, "-2Pi > +2Pi" for 2, "0Pi > 0Pi" for 0 (an empty box), "+2Pi > -2Pi" for -2.
+std::string variation_range_label(double value, char decimalSep);
 
 // One frame's evaluation: x and y of the row held raw where they fail (0 at the start of a
 // frame), then x, y and z = v each times 0.8; "2D" puts z at 0. Entry 0 keeps x and y.

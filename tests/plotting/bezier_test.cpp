@@ -24,9 +24,10 @@ TEST(Bezier, RoundingToSixteenBits)
         SCOPED_TRACE(c.v);
         EXPECT_EQ(toInt16(c.v), c.r);
     }
-    // A centre out of range is left out of the control points.
-    const auto pts = controlPoints({{10.4, 20.5}, {40000, 5}, {-7.5, 3}});
-    EXPECT_EQ(pts, (std::vector<IntPoint>{{10, 20}, {-8, 3}}));
+    // A centre out of range leaves no control points: the curve of the others is not theirs.
+    EXPECT_EQ(controlPoints({{10.4, 20.5}, {-7.5, 3}}), (std::vector<IntPoint>{{10, 20}, {-8, 3}}));
+    EXPECT_EQ(controlPoints({{10.4, 20.5}, {40000, 5}, {-7.5, 3}}), std::nullopt);
+    EXPECT_EQ(controlPoints({{10.4, 20.5}, {5, -32769}}), std::nullopt);
 }
 
 TEST(Bezier, TwoPointsGiveTheSegment)

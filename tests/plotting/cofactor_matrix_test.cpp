@@ -96,6 +96,28 @@ TEST(CofactorMatrix, DeterminantWithinItsRoundingIsZero)
     }
 }
 
+// A determinant whose products overflow has no value (never 0, which would call a matrix
+// singular whose determinant is huge); one whose sum of magnitudes alone overflows keeps the
+// value of its cancelling products.
+TEST(CofactorMatrix, OverflowIsNoValueNeverZero)
+{
+    const struct {
+        const char* what;
+        SquareMatrix m;
+    } infinite[] = {
+        {"1E200 on the diagonal", fromRows({{1e200, 2}, {3, 1e200}})},
+        {"-1E200 and 1E200", fromRows({{-1e200, 2}, {3, 1e200}})},
+        {"a huge minor of a 3 x 3", fromRows({{1, 0, 0}, {0, 1e200, 1}, {0, 1, 1e200}})},
+    };
+    for (const auto& c : infinite) {
+        const double det = plotting::determinant(c.m);
+        EXPECT_FALSE(std::isfinite(det)) << c.what << ": " << det;
+    }
+    // The cofactor of that huge minor is no value either, never a cell of 0.
+    EXPECT_FALSE(plotting::inverseCell(infinite[2].m, 0, 0, 1).has_value());
+    EXPECT_DOUBLE_EQ(plotting::determinant(fromRows({{1.5e308, 1e308}, {1, 1}})), 1.5e308 - 1e308);
+}
+
 TEST(CofactorMatrix, ProgressTotals)
 {
     EXPECT_EQ(plotting::fact1(2), 0);

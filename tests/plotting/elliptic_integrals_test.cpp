@@ -4,6 +4,10 @@
 #include "plotting/elliptic_integrals.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
 #include <numbers>
 
 #include <gtest/gtest.h>
@@ -83,7 +87,63 @@ TEST(Carlson, FailedStepsGiveNoValue)
     EXPECT_FALSE(plotting::carlsonRC(0, 0, 30));
     EXPECT_FALSE(plotting::carlsonRG(-1, 1, 2, 30));
     EXPECT_FALSE(plotting::carlsonRJ(1, 2, 3, -4, 30));
-    EXPECT_FALSE(plotting::carlsonRF(1e300, 1e300, 1, 30));  // overflow
+    // RJ(1E+300, 1E+300, 1E+300, 1E+300) is 1E-450, which no double holds: no value, not 0.
+    EXPECT_FALSE(plotting::carlsonRJ(1e300, 1e300, 1e300, 1e300, 30));
+}
+
+// Tiny and huge arguments give the integral's value, never a step's underflow or overflow
+// (RF(1E-300, 1E-300, 1E-300) was 1,07E+159 and RF(1E+300, 1E+300, 1) nothing), against mpmath.
+TEST(Carlson, TinyAndHugeArgumentsAgainstMpmath)
+{
+    SKIP_IF_ABSENT(reftool::absentPython({"mpmath"}, "python3-mpmath"));
+    struct Args {
+        double x, y, z, p;
+    };
+    const Args table[] = {
+        {1e-300, 1e-300, 1e-300, 1e-300}, {1e-200, 2e-200, 3e-200, 4e-200}, {0, 1e-300, 2e-300, 3e-300},
+        {1e200, 1e200, 1e200, 1e200},     {1e300, 1e300, 1, 2},             {0, 1e300, 2e300, 3e300},
+        {1e308, 1e308, 1e308, 1e308},     {1e-310, 3e-310, 2e-310, 1e-310},
+    };
+    std::string script = "import mpmath\nmpmath.mp.dps = 40\n";
+    for (const Args& a : table) {
+        char line[400];
+        std::snprintf(line, sizeof line,
+                      "x, y, z, p = mpmath.mpf(%.17g), mpmath.mpf(%.17g), mpmath.mpf(%.17g), mpmath.mpf(%.17g)\n"
+                      "print(*[mpmath.nstr(v, 20, min_fixed=1, max_fixed=0) for v in (mpmath.elliprf(x, y, z), "
+                      "mpmath.elliprc(x, y), mpmath.elliprj(x, y, z, p), mpmath.elliprd(x, y, z), mpmath.elliprg(x, y, z))])\n",
+                      a.x, a.y, a.z, a.p);
+        script += line;
+    }
+    const auto lines = reftool::runPython(script);
+    ASSERT_TRUE(lines);
+    ASSERT_EQ(lines->size(), std::size(table));
+    int compared = 0;
+    for (std::size_t i = 0; i < std::size(table); ++i) {
+        const Args& a = table[i];
+        SCOPED_TRACE(testing::Message() << a.x << ", " << a.y << ", " << a.z << ", " << a.p);
+        // Values beyond the doubles read as infinite or 0.
+        std::istringstream in((*lines)[i]);
+        double want[5];
+        for (double& w : want) {
+            std::string token;
+            ASSERT_TRUE(in >> token) << (*lines)[i];
+            w = std::strtod(token.c_str(), nullptr);
+        }
+        const std::optional<double> got[5] = {
+            plotting::carlsonRF(a.x, a.y, a.z, 30), plotting::carlsonRC(a.x, a.y, 30), plotting::carlsonRJ(a.x, a.y, a.z, a.p, 30),
+            plotting::carlsonRD(a.x, a.y, a.z, 30), plotting::carlsonRG(a.x, a.y, a.z, 30)};
+        const char* names[5] = {"RF", "RC", "RJ", "RD", "RG"};
+        for (int k = 0; k < 5; ++k) {
+            // A value beyond the doubles has none; every other is the integral's.
+            if (!std::isfinite(want[k]) || want[k] == 0 || std::abs(want[k]) < 2.3e-308) {
+                EXPECT_FALSE(got[k].has_value()) << names[k] << " " << want[k];
+                continue;
+            }
+            expectRelative(got[k], want[k], 1e-13, names[k]);
+            ++compared;
+        }
+    }
+    EXPECT_GE(compared, 30);
 }
 
 // Two zero arguments make RF, RD and RJ infinite: no value, whatever the step count; RG stays

@@ -32,12 +32,20 @@ TEST(FunctionPlot, AbscissaeAndLabels)
         {"0.01..5, second row rounded down to 1/10000", 0.01, 5, 2, 0.0599, 0.06},
         {"-2.5..2, second row", -2.5, 2, 2, -2.455, -2.455},
         {"-2.5..2, third row", -2.5, 2, 3, -2.41, -2.41},
+        // A range narrower than 1 rounds to the same share of its own width: 0,00001..0,00002
+        // rounded every abscissa to 0 and drew f(0) flat.
+        {"1E-5..2E-5, first row", 1e-5, 2e-5, 1, 1e-5, 1e-5},
+        {"1E-5..2E-5, second row", 1e-5, 2e-5, 2, 1.01e-5, 1.01e-5},
+        {"1E-5..2E-5, last row", 1e-5, 2e-5, 100, 1.99e-5, 1.99e-5},
+        {"0..0,005, third row", 0, 0.005, 3, 0.0001, 0.0001},
+        {"0..0,005, fourth row", 0, 0.005, 4, 0.00015, 0.00015},
+        {"-0,5..0,5, second row", -0.5, 0.5, 2, -0.49, -0.49},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const double x = abscissa(c.x1, c.x2, kPlotRows, c.row);
-        EXPECT_NEAR(x, c.x, 1e-12);
-        EXPECT_NEAR(rowLabelValue(x, kPlotRows), c.label, 1e-12);
+        EXPECT_NEAR(x, c.x, 1e-12 * std::max(std::abs(c.x), 1e-6));
+        EXPECT_NEAR(rowLabelValue(x, kPlotRows, roundingFineness(c.x1, c.x2)), c.label, 1e-12 * std::max(std::abs(c.label), 1e-6));
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -56,28 +57,37 @@ TEST(SeriesSum, TermsMarkOnlyAFreeN)
     EXPECT_DOUBLE_EQ(comma.value, 1.5);
 }
 
+// The term shown is the one at the last index; a sum stopped because its terms grew again
+// after the tenth index is no sum up to the last index, and shows none (never the part
+// summed before the stop, nor a term of 0).
 TEST(SeriesSum, SumsAndStops)
 {
     struct Case {
         const char* what;
         const char* term;
         double first, last;
-        double sum, lastTerm;
+        std::optional<double> sum;
+        double lastTerm;
         bool diverged;
     };
     const Case cases[] = {
-        {"2^n grows: stop at i = 11", "2^n", 0, 20, 2047, 0, true},
+        {"2^n grows: stop at i = 11", "2^n", 0, 20, std::nullopt, 1048576, true},
+        {"n! grows: stop at i = 11", "n!", 0, 20, std::nullopt, 2432902008176640000.0, true},
         // The terms 2, 1, 0, -1/6, ... shrink after index 10: no stop; their sum is e + 1/20!.
         {"(2-n)/n! is added to the end", "(2-n)/n!", 0, 20, std::numbers::e, -18 / 2432902008176640000.0, false},
-        {"first test compares the term at 15 with the term at 20", "n", 15, 20, 15, 0, true},
+        {"first test compares the term at 15 with the term at 20", "n", 15, 20, std::nullopt, 20, true},
+        // Indices 1,5 and 2,5 are summed; the term shown is the one at 3.
+        {"a first index that is not whole", "1/n", 1.5, 3, 1 / 1.5 + 1 / 2.5, 1.0 / 3, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const SeriesSum s = sumAll(c.term, c.first, c.last);
         EXPECT_TRUE(s.done());
         EXPECT_EQ(s.diverged(), c.diverged);
-        ASSERT_TRUE(s.sum().has_value());
-        EXPECT_NEAR(*s.sum(), c.sum, 1e-12);
+        EXPECT_EQ(s.sum().has_value(), c.sum.has_value());
+        if (c.sum && s.sum())
+            EXPECT_NEAR(*s.sum(), *c.sum, 1e-12);
+        EXPECT_FALSE(s.lastTermFailed());
         EXPECT_NEAR(s.lastTerm(), c.lastTerm, 1e-12 * std::max(1.0, std::fabs(c.lastTerm)));
     }
     EXPECT_NEAR(sumAll("(2-n)/n!", 0, 20).lastTerm(), -18 / 2432902008176640000.0, 1e-30);

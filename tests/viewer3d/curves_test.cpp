@@ -194,9 +194,15 @@ TEST(CurveSections, RhodoneaIsACurveNotTheSegmentYEqualsX)
 
 TEST(CurveVariations, RangeLabelFlatDrawingAndCollapsedGrid)
 {
-    EXPECT_EQ(variation_range_label("1", 1), "-Pi > +Pi");
-    EXPECT_EQ(variation_range_label("2", 2), "-2Pi > +2Pi");
-    EXPECT_EQ(variation_range_label("1,5", 1.5), "-1,5Pi > +1,5Pi");
+    // The label says the range drawn: an empty box (0) is no range of -Pi to +Pi, and a
+    // negative value runs from its far end ("--2Pi" read nothing).
+    const struct {
+        double value;
+        const char* label;
+    } labels[] = {{1, "-Pi > +Pi"}, {2, "-2Pi > +2Pi"}, {1.5, "-1,5Pi > +1,5Pi"}, {1000, "-1000Pi > +1000Pi"},
+                  {0, "0Pi > 0Pi"}, {-2, "+2Pi > -2Pi"}, {-1, "+Pi > -Pi"}};
+    for (const auto& l : labels)
+        EXPECT_EQ(variation_range_label(l.value, ','), l.label) << l.value;
     EXPECT_EQ(variation_captions(3)[1], "Y = HCos(CDbl((u * v))) / (v * Abs(v))");
 
     const int circle = curve_entry("Circle");

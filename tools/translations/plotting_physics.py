@@ -45,6 +45,7 @@ ROWS = {
     "Lissage Exponentiel": ("Exponentielle Glättung", "Suavizado exponencial", "Livellamento esponenziale", "Suavização exponencial", "Exponentiële afvlakking", "Wygładzanie wykładnicze", "Exponentiell utjämning", "Eksponentiel udglatning", "Eksponentiell glatting"),
     "Moyenne": ("Mittelwert", "Media", "Media", "Média", "Gemiddelde", "Średnia", "Medelvärde", "Gennemsnit", "Snitt"),
     "Écart Type": ("Standardabweichung", "Desviación típica", "Deviazione standard", "Desvio padrão", "Standaardafwijking", "Odchylenie standardowe", "Standardavvikelse", "Standardafvigelse", "Standardavvik"),
+    "Lambda": ("Lambda", "Lambda", "Lambda", "Lambda", "Lambda", "Lambda", "Lambda", "Lambda", "Lambda"),
     "Tendance": ("Trend", "Tendencia", "Tendenza", "Tendência", "Trend", "Trend", "Trend", "Tendens", "Trend"),
     "Moyenne Arithmétique": ("Arithmetisches Mittel", "Media aritmética", "Media aritmetica", "Média aritmética", "Rekenkundig gemiddelde", "Średnia arytmetyczna", "Aritmetiskt medelvärde", "Aritmetisk gennemsnit", "Aritmetisk gjennomsnitt"),
     "Régression": ("Regression", "Regresión", "Regressione", "Regressão", "Regressie", "Regresja", "Regression", "Regression", "Regresjon"),

@@ -1,5 +1,7 @@
 #include "plotting/ui/alea.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -18,6 +20,7 @@
 #include "platform/ui/write_input.h"
 #include "plotting/distributions.h"
 #include "plotting/ui/histo.h"
+#include "shell/ui/app_state.h"
 #include "platform/uniform_source.h"
 
 namespace plotting {
@@ -110,7 +113,8 @@ alea::alea(std::uint32_t seed, QWidget* parent)
     layout->addLayout(left);
     layout->addLayout(right);
 
-    // The law's two parameters and the sample size; each draw is a new sample.
+    // The law's two parameters and the sample size; each draw is a new sample. The second
+    // parameter takes what the chosen law takes (a spread >= 0, a rate > 0).
     for (QLineEdit* e : {a, b})
         platform::declareInput(e, platform::InputRule::real().emptyMeans(0))->computedBy(Command2)->answersAtRandom();
     platform::declareInput(nt, platform::InputRule::count(kMostSampleItems))->computedBy(Command2)->answersAtRandom();
@@ -121,6 +125,15 @@ alea::alea(std::uint32_t seed, QWidget* parent)
     connect(Command4, &QPushButton::clicked, this, &alea::Command4_Click);
     connect(off, &QPushButton::clicked, this, &alea::unload);
     connect(loi, &QComboBox::activated, this, &alea::loi_Click);
+
+    // The parameters' captions change with the law: their column is as wide as the widest of
+    // them in the window's language, so that choosing a law never pushes the pictures out.
+    int widest = 0;
+    for (int i = 0; i < kLawCount; ++i)
+        for (const char* caption : {lawInfo(i).la, lawInfo(i).lb})
+            widest = std::max(widest, la->fontMetrics().horizontalAdvance(shell::traduit(this, QString::fromUtf8(caption))));
+    la->setMinimumWidth(widest);
+    lb->setMinimumWidth(widest);
 
     // Load: the list, then the first law drawn with whatever the boxes hold.
     for (int i = 0; i < kLawCount; ++i)
@@ -142,9 +155,14 @@ void alea::loi_Click(int index)
     if (index < 0)
         return;
     m_law = index;
-    // The captions stay French whatever the language.
-    la->setText(QString::fromUtf8(lawInfo(index).la));
-    lb->setText(QString::fromUtf8(lawInfo(index).lb));
+    const platform::Domain bDomain = lawInfo(index).bDomain;
+    platform::InputRule bRule = platform::InputRule::real(bDomain);
+    if (bDomain.contains(0))
+        bRule = bRule.emptyMeans(0);
+    platform::declarationOf(b)->changeRule(bRule);
+    // The parameters' captions in the window's language.
+    la->setText(shell::traduit(this, QString::fromUtf8(lawInfo(index).la)));
+    lb->setText(shell::traduit(this, QString::fromUtf8(lawInfo(index).lb)));
     tract();
 }
 

@@ -92,6 +92,8 @@ fft::fft(QWidget* parent)
         box->setObjectName(letter == 'a' ? QStringLiteral("va") : QStringLiteral("vb"));
         box->setProperty("index", i);
         box->setFont(small);
+        box->setReadOnly(true);  // it shows the bar's coefficient, which typing would not change
+        box->setProperty("norestore", true);  // the bar starts at 0 at each opening
         platform::setGeometryTwips(box, x + 540, y, 600, 285);
         auto* bar = new QScrollBar(Qt::Horizontal, fourier);
         bar->setObjectName(letter == 'a' ? QStringLiteral("ha") : QStringLiteral("hb"));
@@ -135,6 +137,14 @@ void fft::redrawSignal()
         Picture1->lineTo(i, signal[static_cast<std::size_t>(i)], kBlack);
 }
 
+void fft::forgetSpectrum()
+{
+    m_spectrumShown = false;
+    Picture2->cls();
+    Label1->clear();
+    Label2->clear();
+}
+
 void fft::mouseMoved(int buttons, double mx, double my)
 {
     if (!(buttons & Qt::LeftButton))
@@ -144,11 +154,14 @@ void fft::mouseMoved(int buttons, double mx, double my)
         return;  // outside the signal: nothing changes
     signal[static_cast<std::size_t>(i)] = my;
     Picture1->point(mx, my, kBlack);
+    if (m_spectrumShown)
+        forgetSpectrum();
 }
 
 void fft::Command2_Click()
 {
     signal = testSignal(W);
+    forgetSpectrum();
     redrawSignal();
 }
 
@@ -167,8 +180,10 @@ void fft::fourt()
         }
     }
     // All coefficients 0: nothing to scale, the previous signal is drawn again.
-    if (const auto s = fourierSeriesSignal(a, b, W))
+    if (const auto s = fourierSeriesSignal(a, b, W)) {
         signal = *s;
+        forgetSpectrum();
+    }
     redrawSignal();
 }
 
@@ -201,7 +216,7 @@ bool fft::open_file(const QString& path)
         return false;
     readWavSignal(*wav, signal);
     scaleToLowerHalf(signal);
-    Picture2->cls();
+    forgetSpectrum();
     redrawSignal();
     return true;
 }
@@ -210,6 +225,7 @@ void fft::Command1_Click()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     spectrum = directDft(signal);
+    m_spectrumShown = true;
     drawSpectrum(W);
     spec_width = W;
     QApplication::restoreOverrideCursor();
@@ -238,13 +254,15 @@ void fft::drawSpectrum(int n)
 
 void fft::Command5_Click()
 {
+    if (!m_spectrumShown)
+        return;  // no spectrum of this signal to zoom
     spec_width /= 2;
     drawSpectrum(spec_width);
 }
 
 void fft::Command6_Click()
 {
-    if (spec_width >= W)
+    if (!m_spectrumShown || spec_width >= W)
         return;
     spec_width *= 2;
     drawSpectrum(spec_width);

@@ -56,6 +56,9 @@ public:
 
 private:
     void mouseMoved(int buttons, double x, double y);
+    // The signal changed: the spectrum shown, of the signal before, goes with its scale.
+    void forgetSpectrum();
+    bool m_spectrumShown = false;  // the spectrum arrays belong to the signal shown
 
     std::mt19937 m_random;
 };

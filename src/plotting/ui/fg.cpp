@@ -227,6 +227,7 @@ void fg::buildFourier()
         box->setProperty("index", k);
         box->setFixedWidth(50);
         box->setReadOnly(true);
+        box->setProperty("norestore", true);  // the slider starts at 0 at each opening
         grid->addWidget(l, row, 0);
         grid->addWidget(slider, row, 1);
         grid->addWidget(box, row, 2);

@@ -112,8 +112,9 @@ fspi::fspi(QWidget* parent)
     layout->addWidget(field);
     layout->addLayout(panel);
 
-    // How many needles one press throws; the totals and the estimate are the program's.
-    platform::declareInput(nbl, platform::InputRule::count(kMostThrows))->computedBy(Command7)->answersAtRandom();
+    // How many needles one press throws (an empty box throws one); the totals and the
+    // estimate are the program's.
+    platform::declareInput(nbl, platform::InputRule::count(kMostThrows).emptyMeans(1))->computedBy(Command7)->answersAtRandom();
     platform::declareAnswerBoxes({nlt, nlc, pia, erp});
 
     connect(Command7, &QPushButton::clicked, this, &fspi::lancer_aiguilles);

@@ -181,14 +181,13 @@ void gr_fg::trace_compose()
     if (runner->busy())
         return;  // one drawing at a time
     p->cls();
-    // An empty interval end is 0; an end that is not a number, or an interval whose start is not
-    // below its end, draws nothing.
+    // An empty interval end is 0; an end that is not a number draws nothing. u and v run from
+    // the first end to the second whichever is larger (x from 5 to -5 is another curve than
+    // from -5 to 5), and equal ends hold the parameter at one value.
     const auto ends = platform::readInputs<4>({x1, x2, y1, y2});
     if (!ends)
         return;
     const auto [from, to, below, above] = *ends;
-    if (!(from < to && below < above))
-        return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_trace = std::make_unique<ComposedTrace>(p->scaleWidth(), p->scaleHeight(), from, to, below, above);
     runner->start([this] {

@@ -134,8 +134,16 @@ histo::histo(QWidget* parent)
     platform::declareInput(nbi, platform::InputRule::count(kMostSeriesItems))->computedBy(Command1)->answersAtRandom();
     platform::declareInput(a, platform::InputRule::whole(platform::Domain::wholeRange(0, 100)));
     platform::declareAnswerBoxes({m, e, t, ma, ra, rb});
+    // The series is not kept from one opening to the next: neither are its answers.
+    for (QLineEdit* answer : {m, e, t, ma, ra, rb})
+        answer->setProperty("norestore", true);
 
     connect(Command2, &QPushButton::clicked, this, &histo::analyse_historique);
+    // The smoothing shown is that of the alpha shown: a new alpha smooths the series again.
+    connect(a, &QScrollBar::valueChanged, this, [this] {
+        if (m_analysed)
+            analyse_historique();
+    });
     connect(Command1, &QPushButton::clicked, this, &histo::Command1_Click);
     connect(Command3, &QPushButton::clicked, this, &histo::Command3_Click);
 }
@@ -147,6 +155,7 @@ void histo::onActivated() { platform::writeInput(nbi, QStringLiteral("100")); }
 void histo::emptyResults()
 {
     platform::clearAnswers({m, e, t, ma, ra, rb, Picture1});
+    m_analysed = false;
 }
 
 void histo::analyse_historique()
@@ -160,6 +169,7 @@ void histo::analyse_historique()
     }
     const std::vector<double>& v = *read;
     const SeriesAnalysis s = analyseSeries(v, a->value() / 100.0);
+    m_analysed = true;
     const double n = static_cast<double>(v.size());
 
     Picture1->cls();
@@ -211,7 +221,15 @@ histo* histo::analyse_list(const QString& list)
     auto* h = qobject_cast<histo*>(shell::show_window(QStringLiteral("histo")));
     if (!h)
         return nullptr;
-    // A list the series box refuses is not written: the box and its analysis stay.
+    // A list the series box refuses is not written: the box and its analysis stay. A window
+    // with no numbers to send (no sample, no curve) sends no series: the box is emptied with
+    // the answers of the series before, and nothing is analysed (an empty box typed there is a
+    // value 0, no sample's).
+    if (list.trimmed().isEmpty()) {
+        if (platform::writeInput(h->r, QString()))
+            h->emptyResults();
+        return h;
+    }
     if (platform::writeInput(h->r, list))
         h->analyse_historique();
     return h;

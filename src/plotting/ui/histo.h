@@ -51,6 +51,7 @@ protected:
 
 private:
     void emptyResults();  // the numbers and the drawing
+    bool m_analysed = false;  // the numbers and the drawing show an analysis
 
     std::unique_ptr<platform::UniformSource> m_random;
 };

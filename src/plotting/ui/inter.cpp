@@ -117,6 +117,12 @@ inter::inter(QWidget* parent)
     platform::declareInput(l[0], platform::InputRule::real(size));
     platform::declareInput(l[1], platform::InputRule::real(size));
     platform::declareAnswerBoxes({l[2], l[3], xt, yt});
+    // The place of the marker shown: typing there moved nothing (only the drag writes it), and
+    // a place stored at the last closing is no marker's.
+    for (QLineEdit* place : {l[2], l[3]}) {
+        place->setReadOnly(true);
+        place->setProperty("norestore", true);
+    }
 
     connect(Command1, &QPushButton::clicked, this, &inter::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &inter::Command2_Click);
@@ -254,9 +260,12 @@ void inter::mouseUp()
 
 void inter::trace_bezier()
 {
+    // The lists are the curve of the points shown: none for a single point.
     Picture1->cls();
-    if (m_count < 2)
+    if (m_count < 2) {
+        platform::clearAnswers({xt, yt});
         return;
+    }
     std::vector<std::pair<double, double>> centres;
     for (int i = 0; i < m_count; ++i) {
         const QPointF c = centre(i);
@@ -267,9 +276,14 @@ void inter::trace_bezier()
                        centres[static_cast<std::size_t>(i)].first, centres[static_cast<std::size_t>(i)].second, kBlack);
     Picture1->point(centres[0].first, centres[0].second, kBlack);
 
-    const std::vector<IntPoint> curve = bezierCurve(controlPoints(centres));
-    if (curve.empty())
+    // A point whose coordinate no 16-bit integer holds (units of an area 100 000 wide): no
+    // curve, rather than the curve of the other points.
+    const auto control = controlPoints(centres);
+    const std::vector<IntPoint> curve = control ? bezierCurve(*control) : std::vector<IntPoint>{};
+    if (curve.empty()) {
+        platform::clearAnswers({xt, yt});
         return;
+    }
     Picture1->setDrawWidth(2);
     for (const IntPoint& p : curve)
         Picture1->lineTo(p.x, p.y, kRed);
@@ -296,6 +310,7 @@ void inter::Command1_Click()
 void inter::Command2_Click()
 {
     Picture1->cls();
+    platform::clearAnswers({xt, yt});  // no curve of the points taken away
     m_count = 1;
     showMarkers();
     lnbp->setText(QStringLiteral("1"));

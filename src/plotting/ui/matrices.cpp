@@ -434,6 +434,8 @@ void matrices::Command2_Click()
             }
             const double s = productCell(rowA, columnB);
             QLineEdit* target = p[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
+            if (!std::isfinite(s))
+                whole = false;  // a sum that overflows: no cell, and no determinant of AxB
             if (s == 0)
                 target->setText(QStringLiteral("0"));
             else

@@ -100,6 +100,9 @@ osc::osc(QWidget* parent) : ToolWindow(QStringLiteral("osc"), QStringLiteral("Os
         readout->setObjectName(QStringLiteral("v"));
         readout->setProperty("index", g);
         readout->setReadOnly(true);
+        // The loading computes it from the sliders: a text stored at the last closing would
+        // show a frequency the generator does not have.
+        readout->setProperty("norestore", true);
         readout->setAlignment(Qt::AlignCenter);
         QFont big = readout->font();
         big.setPointSizeF(big.pointSizeF() * 1.3);

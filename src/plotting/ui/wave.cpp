@@ -97,7 +97,7 @@ bool wave::open_file(const QString& path)
     m_wav = std::move(wav);
     wav_path = path;
     List1->clear();
-    for (const std::string& line : m_wav->listing())
+    for (const std::string& line : m_wav->listing(shell::traduit(this, QStringLiteral("Octets")).toStdString()))
         List1->addItem(QString::fromStdString(line));
     DrawWave();
     return true;

@@ -42,7 +42,7 @@ csurf2::csurf2(QWidget* parent)
     // while the box is refused.
     connect(ta, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (const auto r = platform::readInput(ta))
-            lbta->setText(fromView(variation_range_label(t.toStdString(), *r)));
+            lbta->setText(fromView(variation_range_label(*r, platform::decimalSeparator())));
         else
             lbta->clear();
     });

@@ -63,7 +63,7 @@ csurf3::csurf3(QWidget* parent)
     connect(ta, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (const auto r = platform::readInput(ta)) {
             a = *r;
-            la->setText(fromView(variation_range_label(t.toStdString(), a)));
+            la->setText(fromView(variation_range_label(a, platform::decimalSeparator())));
         } else {
             la->clear();
         }

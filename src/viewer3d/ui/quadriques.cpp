@@ -46,8 +46,8 @@ Quadriques::Quadriques(QWidget* parent)
     platform::explainPicture(Command5, QStringLiteral("Quadrique précédente"));
     platform::explainPicture(Command6, QStringLiteral("Quadrique suivante"));
     txt->setObjectName(QStringLiteral("txt"));
-    txt->setReadOnly(false);
-    // It shows the equation drawn; nothing typed there is read.
+    // It shows the equation drawn, which typing would not change.
+    txt->setReadOnly(true);
     platform::declareAnswerBoxes({txt});
     static const char* const kTips[3] = {"a", "b", "c"};
     for (int k = 0; k < 3; ++k) {

@@ -160,6 +160,34 @@ TEST_F(AleaWindow, NoItemsAndLambdaZero)
     w->close();
 }
 
+// The second parameter takes what the chosen law takes: a negative spread or rate is no law's
+// and draws nothing (never a sample of negative "exponential" numbers); a spread of 0 is a
+// sample of one value, and a negative Max is a Max.
+TEST_F(AleaWindow, SecondParameterTakesWhatTheLawTakes)
+{
+    alea* w = open();
+    const struct {
+        int law;
+        const char* b;
+        bool drawn;
+    } cases[] = {
+        {0, "-2", true}, {1, "-1", false}, {1, "0", true}, {2, "-0,5", false}, {3, "-1", false},
+        {4, "-2", false}, {4, "", false}, {4, "2", true}, {1, "", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.law) + " " + c.b);
+        w->loi->setCurrentIndex(c.law);
+        w->loi_Click(c.law);
+        ASSERT_FALSE(w->r->toPlainText().isEmpty());  // b = 1 after the activation
+        w->b->setText(c.b);
+        w->Command2->click();
+        EXPECT_EQ(w->r->toPlainText().isEmpty(), !c.drawn);
+        EXPECT_EQ(w->b->text(), c.b);
+        w->b->setText("1");
+    }
+    w->close();
+}
+
 TEST_F(AleaWindow, CopierLeavesTheList)
 {
     alea* w = open();
@@ -171,13 +199,25 @@ TEST_F(AleaWindow, CopierLeavesTheList)
     w->close();
 }
 
-TEST_F(AleaWindow, CaptionsStayFrench)
+// The parameters' captions, which follow the law chosen, speak the window's language as the
+// rest of it does (they stayed French in an English window).
+TEST_F(AleaWindow, ParameterCaptionsSpeakTheWindowsLanguage)
 {
-    ASSERT_TRUE(useEnglishRows("Moyenne\tMean\r\nNormale\tNormal\r\nNb items\tItems\r\n"));
+    // The Polish caption, the longest of the languages.
+    ASSERT_TRUE(useEnglishRows("Moyenne\tMean\r\nÉcart Type\tOdchylenie standardowe\r\nNormale\tNormal\r\n"
+                               "Nb items\tItems\r\n"));
     alea* w = open();
     EXPECT_EQ(w->loi->itemText(1), "Normal");
+    // A longer caption takes the room kept for it: the pictures stay where they were, whole.
+    const QRect picture = w->Picture1->geometry();
     w->loi_Click(1);
-    EXPECT_EQ(w->la->text(), "Moyenne");
+    QApplication::processEvents();
+    EXPECT_EQ(w->la->text(), "Mean");
+    EXPECT_EQ(w->lb->text(), "Odchylenie standardowe");
+    EXPECT_EQ(w->Picture1->geometry(), picture);
+    EXPECT_LE(w->Picture2->geometry().right(), w->rect().right());
+    w->loi_Click(4);
+    EXPECT_EQ(w->la->text(), "");
     w->close();
 }
 
@@ -205,6 +245,15 @@ TEST_F(AleaWindow, HistoShowsTheSameNumbers)
         ASSERT_TRUE(ok) << s.toStdString();
     }
     EXPECT_NEAR(QLocale().toDouble(h->ma->text()), sum / items.size(), 1e-12 * sum);
+    // No sample (a negative spread): "Histo" sends no series, and the analyser shows neither
+    // the sample before nor an analysis of one value 0.
+    w->b->setText("-1");
+    w->Command2->click();
+    ASSERT_EQ(w->r->toPlainText(), "");
+    w->Command4->click();
+    EXPECT_EQ(h->r->toPlainText(), "");
+    for (QLineEdit* answer : {h->m, h->e, h->t, h->ma, h->ra, h->rb})
+        EXPECT_EQ(answer->text(), "") << answer->objectName().toStdString();
     h->close();
     w->close();
 }

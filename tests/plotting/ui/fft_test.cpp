@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <utility>
 
 #include <QLabel>
@@ -35,6 +36,16 @@ protected:
         auto* w = new fft();
         w->show();
         return w;
+    }
+    // Nothing drawn: every pixel of the picture is its back colour.
+    static bool blank(const platform::Canvas* c)
+    {
+        const QImage& img = c->image();
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (img.pixel(x, y) != img.pixel(0, 0))
+                    return false;
+        return true;
     }
     static int linesDrawn(const platform::Canvas* c)
     {
@@ -81,6 +92,35 @@ TEST_F(FourierWindow, TestSignalSpectrumAndZoom)
     w->close();
 }
 
+// The spectrum belongs to the signal it was computed from: a new signal (the test signal, a
+// bar, the mouse) takes the spectrum and its scale away, and the zoom buttons draw none of the
+// earlier signal until "Spectre" is pressed again.
+TEST_F(FourierWindow, NewSignalTakesTheSpectrumAway)
+{
+    fft* w = open();
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"test signal", [w] { w->Command2->click(); }},
+        {"bar", [w] { w->ha[1]->setValue(w->ha[1]->value() + 7); }},
+        {"mouse", [w] { emit w->Picture1->mouseMove(Qt::LeftButton, 0, 100, 0.5); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        w->Command2->click();
+        w->Command1->click();
+        ASSERT_FALSE(w->Label1->text().isEmpty());
+        change();
+        EXPECT_EQ(w->Label1->text(), "");
+        EXPECT_EQ(w->Label2->text(), "");
+        EXPECT_TRUE(blank(w->Picture2));
+        w->Picture2->startRecording();
+        w->Command5->click();
+        w->Command6->click();
+        EXPECT_EQ(linesDrawn(w->Picture2), 0);
+        EXPECT_EQ(w->Label1->text(), "");
+    }
+    w->close();
+}
+
 TEST_F(FourierWindow, SeriesPanel)
 {
     testsupport::ScopedLocale french(QLocale(QLocale::French, QLocale::France));
@@ -91,6 +131,16 @@ TEST_F(FourierWindow, SeriesPanel)
     EXPECT_EQ(w->vb[3]->text(), "-0.5");
     EXPECT_NEAR(*std::max_element(w->signal.begin(), w->signal.end()), 0.75, 1e-12);
     EXPECT_NEAR(*std::min_element(w->signal.begin(), w->signal.end()), -1, 1e-12);
+    // The boxes show the bars' coefficients, which typing does not change: a box never shows a
+    // coefficient the signal is not made of.
+    for (QLineEdit* box : {w->va[1], w->vb[3]}) {
+        const QString shown = box->text();
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_End);
+        QTest::keyClicks(box, "3");
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(box->text(), shown);
+    }
 
     // Back to all zero: the scaling fails and the previous signal stays.
     w->ha[1]->setValue(0);
@@ -107,10 +157,12 @@ TEST_F(FourierWindow, SeriesPanel)
     w->close();
     EXPECT_EQ(shell::get_param("fft", "va(2)"), "2.3");
 
-    // The boxes come back, the bars start at 0.
+    // The bars start at 0, and so do the coefficients their boxes show (not the 2.3 stored).
     w = open();
-    EXPECT_EQ(w->va[2]->text(), "2.3");
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     EXPECT_EQ(w->ha[2]->value(), 0);
+    EXPECT_EQ(w->va[2]->text(), "0");
     w->close();
 }
 

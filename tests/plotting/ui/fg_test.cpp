@@ -189,6 +189,28 @@ TEST_F(PlotterWindow, RangeTextsFollowTheLocale)
     EXPECT_NEAR(*w->ch1->cell(1, 1), std::log(0.01), 1e-12);
 }
 
+// A narrow range is plotted across its width: "x" from 0,00001 to 0,00002 climbs from row to
+// row, each row labelled with its own abscissa (every abscissa was rounded to 0, a flat line
+// at f(0) under 100 labels "0").
+TEST_F(PlotterWindow, NarrowRangeKeepsItsAbscissae)
+{
+    testsupport::ScopedLocale french(QLocale(QLocale::French, QLocale::France));
+    fg::formules().clear();
+    fg* w = open();
+    w->f1->setPlainText("x");
+    w->x1->setPlainText("0,00001");
+    w->x2->setPlainText("0,00002");
+    w->Command1->click();
+    ASSERT_EQ(w->ch1->columnCount(), 1);
+    EXPECT_NEAR(*w->ch1->cell(1, 1), 1e-5, 1e-17);
+    EXPECT_NEAR(*w->ch1->cell(100, 1), 1.99e-5, 1e-17);
+    for (int row = 2; row <= 100; ++row)
+        ASSERT_GT(*w->ch1->cell(row, 1), *w->ch1->cell(row - 1, 1)) << row;
+    EXPECT_EQ(w->ch1->rowLabel(2), platform::fmt(1.01e-5));
+    EXPECT_NE(w->ch1->rowLabel(2), w->ch1->rowLabel(3));
+    w->close();
+}
+
 TEST_F(PlotterWindow, SameFormulaOnceAndMemoryOutlivesTheWindow)
 {
     fg* w = open();
@@ -319,6 +341,15 @@ TEST_F(PlotterWindow, FourierPanelWritesItsFormulaAndCurve)
         EXPECT_EQ(kept.back(), "0.5+(1*cos(x))+(-0.3*sin(2*x))");
         const int column = static_cast<int>(kept.size());
         EXPECT_NEAR(*w->ch1->cell(1, column), 0.5 + std::cos(-10.0) - 0.3 * std::sin(-20.0), 1e-9);
+        w->close();
+        QTest::qWait(1);
+        // Reopened, the sliders start at 0, and so do the coefficients their boxes show.
+        w = open();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        EXPECT_EQ(w->ha[0]->value(), 0);
+        EXPECT_EQ(w->va[0]->text(), "0");
+        EXPECT_EQ(w->vb[2]->text(), "0");
         w->close();
         QTest::qWait(1);
     }

@@ -56,6 +56,8 @@ TEST_F(SeriesWindow, ExampleOneOverNFromZeroHasNoSum)
     w->close();
 }
 
+// Terms that grow again after the tenth index stop the sum: S(n) shows the term at n, and the
+// sum shows nothing, never the part summed before the stop nor a term of 0.
 TEST_F(SeriesWindow, GrowingTermsStopAfterTheTenthIndex)
 {
     fs* w = open();
@@ -64,8 +66,23 @@ TEST_F(SeriesWindow, GrowingTermsStopAfterTheTenthIndex)
     w->Command1->click();
     EXPECT_TRUE(w->busy());
     ASSERT_TRUE(waitIdle(w));
-    EXPECT_EQ(w->ss->toPlainText(), "2047");
-    EXPECT_EQ(w->s->toPlainText(), "0");
+    EXPECT_EQ(w->ss->toPlainText(), "");
+    EXPECT_EQ(w->s->toPlainText(), "1048576");
+    w->close();
+}
+
+// S(n) is the term at n, also when the indices from n0 do not reach n itself.
+TEST_F(SeriesWindow, TermShownIsTheOneAtTheLastIndex)
+{
+    testsupport::ScopedLocale french(QLocale(QLocale::French, QLocale::France));
+    fs* w = open();
+    w->f1->setPlainText("1/n");
+    w->n0->setPlainText("1,5");
+    w->n->setPlainText("3");
+    w->Command1->click();
+    ASSERT_TRUE(waitIdle(w));
+    EXPECT_EQ(w->s->toPlainText(), platform::fmt(1.0 / 3));
+    EXPECT_EQ(w->ss->toPlainText(), platform::fmt(1 / 1.5 + 1 / 2.5));
     w->close();
 }
 

@@ -132,7 +132,7 @@ TEST_F(FspiWindow, RefusedCountThrowsNothing)
     const QString stored = shell::get_param("pia", "nlt");
     ASSERT_FALSE(stored.isEmpty());
     const QImage withNeedle = w->field->grab().toImage();
-    for (const char* typed : {"abc", "0", "-2", "1.5", "", "1e", "12cm", "1E308"}) {
+    for (const char* typed : {"abc", "0", "-2", "1.5", "1e", "12cm", "1E308"}) {
         SCOPED_TRACE(typed);
         w->nbl->setText(typed);
         w->Command7->click();
@@ -146,6 +146,21 @@ TEST_F(FspiWindow, RefusedCountThrowsNothing)
     w->nbl->setText("2");
     press(w);
     EXPECT_EQ(w->nlt->text().toStdString(), platform::formatNumber(stored.toDouble() + 2));
+    w->close();
+}
+
+// An empty count throws one needle, as a count that cannot be read did before, and the box
+// stays empty.
+TEST_F(FspiWindow, EmptyCountThrowsOne)
+{
+    fspi* w = open();
+    w->r->setChecked(true);
+    const double before = shell::get_param("pia", "nlt").toDouble();
+    w->nbl->setText("");
+    press(w);
+    EXPECT_EQ(shell::get_param("pia", "nlt").toDouble(), before + 1);
+    EXPECT_EQ(w->nlt->text().toStdString(), platform::formatNumber(before + 1));
+    EXPECT_EQ(w->nbl->text(), "");
     w->close();
 }
 

@@ -70,8 +70,7 @@ TEST_F(GrFgWindow, NothingChosenDrawsOneDotAtTheCentre)
     w->close();
 }
 
-// An interval end that is not a number, or an interval whose start is not below its end,
-// draws nothing: no curve of an earlier interval stays.
+// An interval end that is not a number draws nothing: no curve of an earlier interval stays.
 TEST_F(GrFgWindow, IntervalThatIsNotANumberDrawsNothing)
 {
     gr_fg* w = open();
@@ -81,7 +80,7 @@ TEST_F(GrFgWindow, IntervalThatIsNotANumberDrawsNothing)
         QLineEdit* box;
         const char* typed;
     };
-    const Case cases[] = {{w->x1, "abc"}, {w->x1, "1e"}, {w->y2, "5 cm"}, {w->x1, "5"}, {w->y1, "6"}, {w->x2, "-5"}};
+    const Case cases[] = {{w->x1, "abc"}, {w->x1, "1e"}, {w->y2, "5 cm"}, {w->x2, "--5"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         for (QLineEdit* e : {w->x1, w->y1})
@@ -104,6 +103,34 @@ TEST_F(GrFgWindow, IntervalThatIsNotANumberDrawsNothing)
         EXPECT_EQ(c.box->text(), c.typed);
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     }
+    w->close();
+}
+
+// u and v run from the first end to the second: an interval from 5 down to -5 is drawn, and is
+// another curve than the one from -5 to 5 (u and v go in step); equal ends hold u at one value,
+// which draws a line across at f(u).
+TEST_F(GrFgWindow, IntervalsRunFromTheirFirstEnd)
+{
+    gr_fg* w = open();
+    w->ex[0]->setCurrentIndex(0);
+    w->ex[1]->setCurrentIndex(1);
+    const auto draw = [&](const char* from, const char* to) {
+        w->x1->setText(from);
+        w->x2->setText(to);
+        w->Command1->click();
+        w->runner->runToEnd();
+        return w->p->image();
+    };
+    const QImage forward = draw("-5", "5");
+    const QImage reversed = draw("5", "-5");
+    int count = 0;
+    drawnArea(w, &count);
+    EXPECT_GT(count, 200);
+    EXPECT_NE(reversed, forward);
+    draw("1", "1");
+    const QRect area = drawnArea(w, &count);
+    EXPECT_GT(count, 50);
+    EXPECT_LE(area.width(), 3);  // x = f(1) for every point
     w->close();
 }
 

@@ -46,6 +46,25 @@ protected:
     }
 };
 
+// The series is not kept from one opening to the next, and neither are its answers: the
+// window reopens with an empty series and empty answers, not the numbers of the series before.
+TEST_F(HistoWindow, ReopensWithoutTheAnswersOfTheSeriesBefore)
+{
+    histo* w = open();
+    w->r->setPlainText("1;2;3");
+    w->Command2->click();
+    ASSERT_EQ(w->ma->text(), "2");
+    w->close();
+    w = open();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    EXPECT_EQ(w->r->toPlainText(), "");
+    for (QLineEdit* answer : {w->m, w->e, w->t, w->ma, w->ra, w->rb})
+        EXPECT_EQ(answer->text(), "") << answer->objectName().toStdString();
+    EXPECT_EQ(w->nbi->text(), "100");
+    w->close();
+}
+
 TEST_F(HistoWindow, OneTwoThree)
 {
     histo* w = open();
@@ -97,6 +116,25 @@ TEST_F(HistoWindow, FrenchCommasAndSmoothingBoxes)
     EXPECT_DOUBLE_EQ(red[0].y2, m1);
     EXPECT_FALSE(w->m->text().isEmpty());
     EXPECT_EQ(w->e->text().toStdString(), platform::formatNumber(std::fabs(1 - m1), ','));
+    w->close();
+}
+
+// The smoothing shown is that of the alpha shown: moving the bar after an analysis smooths the
+// series again, as "Ok" would, instead of leaving alpha 0's numbers beside alpha 1.
+TEST_F(HistoWindow, AlphaMovedSmoothsAgain)
+{
+    histo* w = open();
+    w->a->setValue(0);
+    w->r->setPlainText("3.25;1");
+    w->Command2->click();
+    ASSERT_EQ(w->m->text(), "0");  // alpha 0: the smoothing stays at 0
+    w->a->setValue(100);
+    EXPECT_EQ(w->e->text().toStdString(), platform::formatNumber(std::fabs(1 - 0.4 * std::exp(-0.5) * 3.25), '.'));
+    EXPECT_NE(w->m->text(), "0");
+    // A series changed but not analysed: the bar analyses what the box holds.
+    w->r->setPlainText("a;1");
+    w->a->setValue(50);
+    EXPECT_EQ(w->m->text(), "");
     w->close();
 }
 

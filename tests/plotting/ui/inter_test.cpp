@@ -14,6 +14,7 @@
 #include "platform/ui/qt_helpers.h"
 #include "plotting/series_list.h"
 #include "plotting/ui/histo.h"
+#include "shell/ui/app_state.h"
 #include "shell/ui/window_registry.h"
 #include "support/test_support.h"
 #include "support/typed_answers.h"
@@ -88,6 +89,19 @@ TEST_F(InterWindow, PlaceBoxesMoveTheGrabbedMarkerOnly)
     inter* w = open();
     w->l[2]->setText("5000");  // nothing grabbed: nothing moves
     EXPECT_EQ(w->markerTwips(0), QPointF(240, 240));
+    // The user cannot type a place that no marker takes.
+    w->l[2]->setText("290");
+    w->l[2]->setFocus();
+    QTest::keyClicks(w->l[2], "0");
+    EXPECT_EQ(w->l[2]->text(), "290");
+    w->close();
+    // Reopened with its single marker, the place boxes show that marker's place, not the one
+    // stored at the last closing.
+    shell::set_param("inter", "l(2)", "5000");
+    w = open();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    EXPECT_EQ(w->l[2]->text(), "290");
     const QPoint at = pixel(w, {270, 270});
     QTest::mousePress(w->Picture1, Qt::LeftButton, {}, at);
     ASSERT_EQ(w->point_saisi(), 0);
@@ -159,17 +173,41 @@ TEST_F(InterWindow, AtMostSixtyFourPoints)
     EXPECT_EQ(w->lnbp->text(), "64");
     EXPECT_EQ(items(w->xt).size(), 1000u);
 
-    w->Command2->click();  // CLS
+    // CLS: a single point, and no curve of the points taken away in the lists.
+    w->Command2->click();
     EXPECT_EQ(w->nb_points(), 1);
     EXPECT_EQ(w->lnbp->text(), "1");
     EXPECT_EQ(w->Picture1->shapeElements().size(), 1u);
-    // A single point: "Ok" only clears; the lists keep their text.
-    const QString before = w->xt->toPlainText();
+    EXPECT_EQ(w->xt->toPlainText(), "");
+    EXPECT_EQ(w->yt->toPlainText(), "");
+    // "Ok" on a single point only clears the area, and shows no earlier curve.
+    w->xt->setPlainText("1;2");
+    w->yt->setPlainText("1;2");
     w->Picture1->startRecording();
     w->Command3->click();
-    EXPECT_EQ(w->xt->toPlainText(), before);
+    EXPECT_EQ(w->xt->toPlainText(), "");
+    EXPECT_EQ(w->yt->toPlainText(), "");
     ASSERT_EQ(w->Picture1->recorded().size(), 1u);
     EXPECT_EQ(w->Picture1->recorded()[0].kind, platform::DrawOp::Cls);
+    w->close();
+}
+
+// Units so large that a point's coordinate leaves the 16-bit integers: no curve at all, never
+// the curve of the points that fit; back in smaller units the curve comes back.
+TEST_F(InterWindow, PointBeyondTheIntegersDrawsNoCurve)
+{
+    inter* w = open();
+    w->Command1->click();
+    drag(w, 0, {300, 300});
+    drag(w, 1, {9000, 7000});
+    w->l[0]->setText("100000");
+    ASSERT_GT(w->centre(1).x(), 32767);
+    ASSERT_LT(w->centre(0).x(), 32767);
+    EXPECT_EQ(w->xt->toPlainText(), "");
+    EXPECT_EQ(w->yt->toPlainText(), "");
+    w->l[0]->setText("1000");
+    EXPECT_EQ(items(w->xt).size(), 1000u);
+    EXPECT_EQ(items(w->yt).size(), 1000u);
     w->close();
 }
 

@@ -321,6 +321,31 @@ TEST_F(MatricesWindow, ProductOfSmallEntries)
     w->close();
 }
 
+// Entries whose products overflow: A's determinant has no value (never 0, which would call A
+// singular), and the product's determinant is not taken from a grid with a cell that has none.
+TEST_F(MatricesWindow, OverflowShowsNoDeterminant)
+{
+    matrices* w = open();
+    square(w, "2");
+    w->cb->setText("2");
+    fill(w->a, {{"1E200", "2"}, {"3", "1E200"}});
+    fill(w->b, {{"1E200", "2"}, {"3", "1E200"}});
+    w->da->setText("x");
+    w->Command5[0]->click();
+    ASSERT_TRUE(waitIdle(w));
+    EXPECT_EQ(w->da->text(), "");
+    // AxB = (1E400, 0; 0, 1): its first cell has no value, so neither has its determinant.
+    fill(w->a, {{"1E200", "0"}, {"0", "1"}});
+    fill(w->b, {{"1E200", "0"}, {"0", "1"}});
+    w->dp->setText("x");
+    w->Command2->click();
+    ASSERT_TRUE(waitIdle(w));
+    EXPECT_EQ(cell(w->p, 1, 1)->text(), "");
+    EXPECT_EQ(cell(w->p, 2, 2)->text(), "1");
+    EXPECT_EQ(w->dp->text(), "");
+    w->close();
+}
+
 // A singular A (0,1 0,2 over 0,3 0,6: singular as typed, though binary cannot hold its
 // decimals) has the determinant 0 and no inverse; B does not take the empty 1/A as zeros.
 TEST_F(MatricesWindow, SingularMatrixHasNoInverseToCopy)

@@ -42,6 +42,14 @@ TEST_F(ScopeWindow, ReadoutsInKilohertz)
     EXPECT_EQ(w->settings().freqB, 1000);
     w->close();
     EXPECT_EQ(shell::get_param("osc", "v(1)"), "1 kHz");  // the readouts are stored
+
+    // Reopened, the sliders start at 0: the readouts show their frequency, not the one stored.
+    w = open();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    EXPECT_EQ(w->v[1]->text(), "0 kHz");
+    EXPECT_EQ(w->v[1]->property("tag").toString(), "0");
+    w->close();
 }
 
 TEST_F(ScopeWindow, NoFrequencyDrawsTheCentreLine)

@@ -127,6 +127,20 @@ TEST_F(WaveWindow, MonoFileViewsReadChannelZero)
     w->close();
 }
 
+// The listing's sizes name their unit in the language the window shows: "Bytes" in an English
+// window, never the French "Octets".
+TEST_F(WaveWindow, ListingSpeaksTheWindowsLanguage)
+{
+    ASSERT_TRUE(useEnglishRows("Octets\tBytes\r\n"));
+    std::vector<int> s(100, 0);
+    wavtest::writeAll(file("mono.wav").toStdString(), wavtest::wavBytes({}, s));
+    wave* w = openWith(file("mono.wav"));
+    ASSERT_EQ(w->List1->count(), 13);
+    EXPECT_EQ(w->List1->item(1)->text(), "ChunkSize : 236 Bytes");
+    EXPECT_EQ(w->List1->item(12)->text(), "DataChunkSize : 200 Bytes");
+    w->close();
+}
+
 TEST_F(WaveWindow, GainActsOnlyWhileTheThumbIsDragged)
 {
     wave* w = openWith(stereo());

@@ -479,6 +479,18 @@ TEST_F(CurveWindows, Csurf2RangeSpinnerDrawAndCaptions)
     EXPECT_EQ(w->lx->text(), "X = Cos(t) ^ 3");
     w->affiche();
     EXPECT_EQ(w->scene().vertexCount(), 2u * 51 * 51);
+    // The label says the range of the box as it reads: an empty box is 0, no range of -Pi to
+    // +Pi; a negative one runs from its far end.
+    testsupport::ScopedLocale french{QLocale(QLocale::French, QLocale::France)};
+    const struct {
+        const char* typed;
+        const char* label;
+    } ranges[] = {{"", "0Pi > 0Pi"}, {"-2", "+2Pi > -2Pi"}, {"1,5", "-1,5Pi > +1,5Pi"}, {"abc", ""}};
+    for (const auto& r : ranges) {
+        w->ta->setText(QString::fromLatin1(r.typed));
+        EXPECT_EQ(w->lbta->text(), QString::fromLatin1(r.label)) << r.typed;
+    }
+    w->ta->setText("1");
     w->close();
     EXPECT_EQ(shell::get_param("csurf2", "ta"), "1");
 }

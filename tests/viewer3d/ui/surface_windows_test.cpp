@@ -378,6 +378,12 @@ TEST_F(SurfaceWindows, QuadricsWrapDrawAndKeepTheirEquationText)
     EXPECT_EQ(w->txt->text(), QString::fromUtf8("(x²/a²)+(y²/b²)=2z/c"));
     w->Command5_Click();
     EXPECT_EQ(w->number(), 5);
+    // The box shows the equation drawn, which typing does not change.
+    const QString equation = w->txt->text();
+    w->txt->setFocus();
+    QTest::keyClick(w->txt, Qt::Key_End);
+    QTest::keyClicks(w->txt, "+1");
+    EXPECT_EQ(w->txt->text(), equation);
     w->affiche();
     ASSERT_EQ(w->scene().runs().size(), 202u);
     EXPECT_EQ(w->scene().runs()[0].count, 101u);
