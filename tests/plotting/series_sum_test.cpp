@@ -85,8 +85,9 @@ TEST(SeriesSum, SumsAndStops)
         EXPECT_TRUE(s.done());
         EXPECT_EQ(s.diverged(), c.diverged);
         EXPECT_EQ(s.sum().has_value(), c.sum.has_value());
-        if (c.sum && s.sum())
+        if (c.sum && s.sum()) {
             EXPECT_NEAR(*s.sum(), *c.sum, 1e-12);
+        }
         EXPECT_FALSE(s.lastTermFailed());
         EXPECT_NEAR(s.lastTerm(), c.lastTerm, 1e-12 * std::max(1.0, std::fabs(c.lastTerm)));
     }

@@ -40,7 +40,7 @@ csurf2::csurf2(QWidget* parent)
     setTabOrder(ta, nmc);
     // The label shows the range of the box (after each spinner step, and as it is typed); none
     // while the box is refused.
-    connect(ta, &QLineEdit::textChanged, this, [this](const QString& t) {
+    connect(ta, &QLineEdit::textChanged, this, [this] {
         if (const auto r = platform::readInput(ta))
             lbta->setText(fromView(variation_range_label(*r, platform::decimalSeparator())));
         else

@@ -60,7 +60,7 @@ csurf3::csurf3(QWidget* parent)
         });
 
     // The range box: the label shows the range, none while the box is refused.
-    connect(ta, &QLineEdit::textChanged, this, [this](const QString& t) {
+    connect(ta, &QLineEdit::textChanged, this, [this] {
         if (const auto r = platform::readInput(ta)) {
             a = *r;
             la->setText(fromView(variation_range_label(a, platform::decimalSeparator())));
