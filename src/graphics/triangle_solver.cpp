@@ -86,9 +86,16 @@ std::vector<SolverWrite> angleRule(const FirstRule& r, const TriangleElements& v
         const double known = xyKnown ? xy : xz;
         if (!properSide(known) || !properSide(x))
             return {};
-        const double root = x * x - known * known * std::sin(X) * std::sin(X);
-        if (root < 0)
+        // Zero when the side facing X is the height on the other side (a right angle at
+        // the third corner). The angle is known to 15 digits, so the root is known to a few
+        // units of 1E-15 of the squares only: within that it is zero (not a refusal a hair
+        // below, nor a side wrong in its 8th digit a hair above).
+        double root = x * x - known * known * std::sin(X) * std::sin(X);
+        const double noise = 1e-14 * std::max(x * x, known * known);
+        if (root < -noise)
             return {};
+        if (root <= noise)
+            root = 0;
         (xyKnown ? xz : xy) = known * std::cos(X) + std::sqrt(root);
         found = xyKnown ? k.sideXZ : k.sideXY;
         break;
@@ -171,7 +178,9 @@ std::vector<SolverWrite> sinesRule(const SecondRule& r, TriangleElements& v)
 
 }  // namespace
 
-std::vector<SolverWrite> resol_triangle(const TriangleElements& v)
+namespace {
+
+std::vector<SolverWrite> solveScaled(const TriangleElements& v)
 {
     const auto all = [&](std::array<TriangleElement, 3> e) {
         return given(v[e[0]]) && given(v[e[1]]) && given(v[e[2]]);
@@ -193,6 +202,34 @@ std::vector<SolverWrite> resol_triangle(const TriangleElements& v)
             continue;
         const auto writes = sinesRule(r, known);
         out.insert(out.end(), writes.begin(), writes.end());
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<SolverWrite> resol_triangle(const TriangleElements& given)
+{
+    // The angles do not depend on the size: the sides are solved in a unit near the longest
+    // given one, so that squares and products of sides of 1E300 or 1E-300 neither overflow
+    // nor vanish. A power of two divides exactly: other sides solve to the same digits.
+    double longest = 0;
+    for (int k = kSideA; k <= kSideC; ++k)
+        if (std::isfinite(given[static_cast<std::size_t>(k)]))
+            longest = std::max(longest, std::fabs(given[static_cast<std::size_t>(k)]));
+    if (longest == 0)
+        return solveScaled(given);
+    const double scale = std::ldexp(1.0, std::ilogb(longest));
+    TriangleElements v = given;
+    for (int k = kSideA; k <= kSideC; ++k)
+        v[static_cast<std::size_t>(k)] /= scale;
+    std::vector<SolverWrite> out = solveScaled(v);
+    for (SolverWrite& w : out) {
+        if (w.element < kSideA)
+            continue;
+        w.value *= scale;
+        if (!properSide(w.value))
+            return {};
     }
     return out;
 }

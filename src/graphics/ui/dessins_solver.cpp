@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <numeric>
 
 #include <QApplication>
@@ -333,6 +334,16 @@ bool dessins::resol_triangle()
     TriangleElements given{};
     for (std::size_t k = 0; k < 6; ++k)
         given[k] = m_found[k] ? 0 : platform::readInput(elements[k]).value_or(0);  // blank: not given
+    // An angle whose radians are its decimal degrees converted is read from the degrees: the
+    // radians box holds 15 digits only, which made 90° beside sides 3 and 4 give 5,00000000000001.
+    for (std::size_t k = 0; k < 3; ++k) {
+        const QLineEdit* decimal = m_rows[k][3];
+        if (given[k] == 0 || decimal->text().trimmed().isEmpty())
+            continue;
+        const double fromDegrees = platform::readInput(decimal).value_or(0) * 2 * std::numbers::pi / 360;
+        if (platform::fmt(fromDegrees) == elements[k]->text())
+            given[k] = fromDegrees;
+    }
     angle_a = given[kAngleA];
     angle_b = given[kAngleB];
     angle_c = given[kAngleC];
