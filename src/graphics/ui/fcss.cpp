@@ -1,6 +1,7 @@
 #include "graphics/ui/fcss.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include <QComboBox>
 #include <QEvent>
@@ -305,7 +306,11 @@ CssValue fcss::rowValue(int row) const
     if (!domain)
         return {typed->toStdString(), unit};
     const auto number = cssNumber(typed->toStdString(), *domain);
-    return number ? CssValue{*number, unit} : CssValue{};
+    if (!number)
+        return {};
+    // A unit typed after the number is the one written: the list's would follow it ("12pxpx").
+    const bool ownUnit = std::isalpha(static_cast<unsigned char>(number->back())) || number->back() == '%';
+    return CssValue{*number, ownUnit ? std::string() : unit};
 }
 
 void fcss::valueChoice(int row)
