@@ -236,13 +236,15 @@ std::vector<SolverWrite> resol_triangle(const TriangleElements& given)
 
 MarkerCorners solvedTriangleMarkers(double angleA, double a, double b, double c)
 {
-    // A perimeter of zero (empty boxes) leaves both lengths at 0.
+    // A perimeter of zero (empty boxes) leaves both lengths at 0. The sides are taken as
+    // fractions of the longest first, so that sides near 1E308 do not overflow their sum.
     double cw = 0, bw = 0;
-    const double k = 20000 / (a + b + c);
-    if (std::isfinite(k) && std::isfinite(k * c) && std::isfinite(k * b) && std::fabs(k * c) < 1e15 &&
-        std::fabs(k * b) < 1e15) {
-        cw = std::floor(k * c);
-        bw = std::floor(k * b);
+    const double longest = std::max({std::fabs(a), std::fabs(b), std::fabs(c)});
+    const double k = 20000 / (a / longest + b / longest + c / longest);
+    const double cs = k * (c / longest), bs = k * (b / longest);
+    if (std::isfinite(cs) && std::isfinite(bs) && std::fabs(cs) < 1e15 && std::fabs(bs) < 1e15) {
+        cw = std::floor(cs);
+        bw = std::floor(bs);
     }
     MarkerCorners m;
     m.left[0] = 500 + 0.707 * cw;

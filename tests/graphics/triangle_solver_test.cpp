@@ -231,6 +231,11 @@ TEST(TriangleSolver, SolvedTriangleIsPlacedWithAPerimeterOf20000Twips)
     const double cx = m.left[2] - m.left[0], cy = m.top[2] - m.top[0];
     EXPECT_NEAR(std::hypot(cx, cy), 6666, 1e-9);
     EXPECT_NEAR(std::acos((bx * cx + by * cy) / std::hypot(bx, by) / std::hypot(cx, cy)), A, 1e-3);
+    // Sides whose sum is beyond the largest double are drawn as any other triangle.
+    const MarkerCorners huge = solvedTriangleMarkers(kPi / 3, 1e308, 1e308, 1e308);
+    EXPECT_DOUBLE_EQ(huge.left[0], 500 + 0.707 * 6666);
+    EXPECT_DOUBLE_EQ(huge.top[1], 1500 + 0.707 * 6666);
+    EXPECT_NEAR(std::hypot(huge.left[2] - huge.left[0], huge.top[2] - huge.top[0]), 6666, 1e-9);
     // Empty side boxes: all three markers on one corner.
     const MarkerCorners none = solvedTriangleMarkers(0, 0, 0, 0);
     for (int k = 0; k < 3; ++k) {
