@@ -235,7 +235,8 @@ TEST_F(DessinsWindowTest, CalcWithSides345DrawsARightAngle)
 }
 
 // An angle typed in degrees solves as those degrees, not as the 15 digits of its radians: no
-// noise in the sides found, and the right triangle whose side faces 30° at its height is found.
+// noise in the sides found, and the right triangle whose side faces 30° at its height is found;
+// an angle typed in radians solves as typed.
 TEST_F(DessinsWindowTest, AnAngleTypedInDegreesSolvesWithoutNoise)
 {
     testsupport::ScopedLocale french{QLocale(QLocale::French, QLocale::France)};
@@ -265,6 +266,14 @@ TEST_F(DessinsWindowTest, AnAngleTypedInDegreesSolvesWithoutNoise)
     // The 30° one has its right angle at C.
     EXPECT_EQ(w->cdc->text(), "90");
     EXPECT_EQ(w->bdc->text(), "60");
+    // Angles typed in radians are read as typed: A = B = 1 with AB = 10.
+    w->Command6->click();
+    type(w->ar, "1");
+    type(w->br, "1");
+    type(w->ab, "10");
+    w->Command7->click();
+    EXPECT_EQ(w->bc->text(), "9,25407858840463");
+    EXPECT_EQ(w->ac->text(), "9,25407858840463");
 }
 
 // A picture is an answer: boxes that give no triangle leave no figure of the last one, neither
