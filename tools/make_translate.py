@@ -274,7 +274,7 @@ ENGLISH = [
     ("Zaïre (Congo)", "Zaire (Congo)"),
     ("Zambie", "Zambia"),
     ("Zimbabwe (Rhodésie)", "Zimbabwe (Rhodesia)"),
-    ("Si une cellule est entourée de 2 ou 3 autres cellules, elle vit. si elle est entourée par 0 ou 1 autre cellule, elle meurt de solitude. si elle est entourée par 4 cellules ou plus, elle meurt étouffée. si une case est vide mais entourée d'exactement 3 autres cellules, il apparaît une nouvelle cellule", "If a cell is surrounded by 2 or 3 other cells, it lives. If it is surrounded by 0 or 1 other cell, it dies of loneliness. If it is surrounded by 4 cells or more, it dies of overcrowding. If an empty square is surrounded by exactly 3 other cells, a new cell appears"),
+    ("Si une cellule est entourée de 2 ou 3 autres cellules, elle vit. Si elle est entourée par 0 ou 1 autre cellule, elle meurt de solitude. Si elle est entourée par 4 cellules ou plus, elle meurt étouffée. Si une case est vide mais entourée d'exactement 3 autres cellules, il apparaît une nouvelle cellule", "If a cell is surrounded by 2 or 3 other cells, it lives. If it is surrounded by 0 or 1 other cell, it dies of loneliness. If it is surrounded by 4 cells or more, it dies of overcrowding. If an empty square is surrounded by exactly 3 other cells, a new cell appears"),
     ("Intervalle en ms entre chaque tour", "Interval in ms between two turns"),
     ("X,Y", "X,Y"),
     ("OFF", "OFF"),

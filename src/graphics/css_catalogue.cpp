@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <iterator>
+#include <utility>
 
 #include "platform/numtext.h"
 #include "platform/text_util.h"
@@ -262,12 +263,27 @@ std::optional<platform::Domain> cssNumberDomain(int p, int t, const std::string&
     return choice == "<integer>" ? d.wholeOnly() : d;
 }
 
-std::optional<std::string> cssNumber(std::string_view typed, const platform::Domain& domain)
+std::vector<std::string_view> cssUnits(int p, int t)
+{
+    static const std::vector<std::pair<std::string_view, std::vector<std::string_view>>> kUnits = {
+        {"<length>", {"em", "ex", "ch", "rem", "vw", "vh", "vmin", "vmax", "cm", "mm", "q", "in", "pt", "pc", "px"}},
+        {"<percentage>", {"%"}},
+        {"<angle>", {"deg", "grad", "rad", "turn"}},
+        {"<time>", {"s", "ms"}},
+        {"<frequency>", {"hz", "khz"}},
+    };
+    std::vector<std::string_view> units;
+    for (const std::string& choice : propertyChoices(p, t))
+        for (const auto& [kind, its] : kUnits)
+            if (choice == kind)
+                units.insert(units.end(), its.begin(), its.end());
+    return units;
+}
+
+std::optional<std::string> cssNumber(std::string_view typed, const platform::Domain& domain,
+                                     const std::vector<std::string_view>& units)
 {
     // A unit may follow the number in the box itself, as a sheet read back gives it ("3vw").
-    static constexpr std::string_view kUnits[] = {"%",  "em", "ex",   "ch",   "rem", "vw", "vh", "vmin", "vmax",
-                                                  "cm", "mm", "q",    "in",   "pt",  "pc", "px", "deg",  "grad",
-                                                  "rad", "turn", "s", "ms",   "hz",  "khz", "fr"};
     std::string_view t = platform::trimmed(typed, " ");
     std::size_t end = t.size();
     while (end > 0 && (std::isalpha(static_cast<unsigned char>(t[end - 1])) || t[end - 1] == '%'))
@@ -275,7 +291,7 @@ std::optional<std::string> cssNumber(std::string_view typed, const platform::Dom
     std::string unit(t.substr(end));
     std::string lowered = unit;
     std::transform(lowered.begin(), lowered.end(), lowered.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (!unit.empty() && std::find(std::begin(kUnits), std::end(kUnits), lowered) == std::end(kUnits))
+    if (!unit.empty() && std::find(units.begin(), units.end(), lowered) == units.end())
         return std::nullopt;
     const auto v = platform::readTypedNumber(t.substr(0, end));
     if (!v || !domain.contains(*v))

@@ -39,11 +39,18 @@ int firstPlaceholder(int p, int t);
 // sign, an elevation -90 to 90 degrees, an azimuth -360 to 360. Empty for any other choice.
 std::optional<platform::Domain> cssNumberDomain(int p, int t, const std::string& choice);
 
+// The units a value of property p of tab t may carry, lower case: those of the kinds its
+// placeholders stand for ("px", "em"... for a length, "%" for a percentage; none for a number or
+// an integer alone).
+std::vector<std::string_view> cssUnits(int p, int t);
+
 // A number typed for such a placeholder (either decimal separator, blanks between groups of
-// three digits), perhaps followed by a CSS unit ("3vw", as a sheet read back gives it), as a
-// style sheet writes it: "." for the separator, no exponent ("12,5" is "12.5"). Empty for junk,
-// a number outside `domain` or one a sheet cannot write plainly.
-std::optional<std::string> cssNumber(std::string_view typed, const platform::Domain& domain);
+// three digits), perhaps followed by one of `units` in any case ("3vw", as a sheet read back
+// gives it), as a style sheet writes it: "." for the separator, no exponent ("12,5" is "12.5").
+// Empty for junk, another unit ("12deg" for a font size), a number outside `domain` or one a
+// sheet cannot write plainly.
+std::optional<std::string> cssNumber(std::string_view typed, const platform::Domain& domain,
+                                     const std::vector<std::string_view>& units);
 
 // "Font/Text" ... "CSS File".
 const std::array<const char*, 8>& cssTabCaptions();

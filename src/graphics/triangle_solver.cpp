@@ -86,9 +86,16 @@ std::vector<SolverWrite> angleRule(const FirstRule& r, const TriangleElements& v
         const double known = xyKnown ? xy : xz;
         if (!properSide(known) || !properSide(x))
             return {};
-        const double root = x * x - known * known * std::sin(X) * std::sin(X);
-        if (root < 0)
+        // Zero when the side facing X is the height on the other side (a right angle at
+        // the third corner). The angle is known to 15 digits, so the root is known to a few
+        // units of 1E-15 of the squares only: within that it is zero (not a refusal a hair
+        // below, nor a side wrong in its 8th digit a hair above).
+        double root = x * x - known * known * std::sin(X) * std::sin(X);
+        const double noise = 1e-14 * std::max(x * x, known * known);
+        if (root < -noise)
             return {};
+        if (root <= noise)
+            root = 0;
         (xyKnown ? xz : xy) = known * std::cos(X) + std::sqrt(root);
         found = xyKnown ? k.sideXZ : k.sideXY;
         break;
@@ -171,7 +178,9 @@ std::vector<SolverWrite> sinesRule(const SecondRule& r, TriangleElements& v)
 
 }  // namespace
 
-std::vector<SolverWrite> resol_triangle(const TriangleElements& v)
+namespace {
+
+std::vector<SolverWrite> solveScaled(const TriangleElements& v)
 {
     const auto all = [&](std::array<TriangleElement, 3> e) {
         return given(v[e[0]]) && given(v[e[1]]) && given(v[e[2]]);
@@ -197,15 +206,45 @@ std::vector<SolverWrite> resol_triangle(const TriangleElements& v)
     return out;
 }
 
+}  // namespace
+
+std::vector<SolverWrite> resol_triangle(const TriangleElements& given)
+{
+    // The angles do not depend on the size: the sides are solved in a unit near the longest
+    // given one, so that squares and products of sides of 1E300 or 1E-300 neither overflow
+    // nor vanish. A power of two divides exactly: other sides solve to the same digits.
+    double longest = 0;
+    for (int k = kSideA; k <= kSideC; ++k)
+        if (std::isfinite(given[static_cast<std::size_t>(k)]))
+            longest = std::max(longest, std::fabs(given[static_cast<std::size_t>(k)]));
+    if (longest == 0)
+        return solveScaled(given);
+    const double scale = std::ldexp(1.0, std::ilogb(longest));
+    TriangleElements v = given;
+    for (int k = kSideA; k <= kSideC; ++k)
+        v[static_cast<std::size_t>(k)] /= scale;
+    std::vector<SolverWrite> out = solveScaled(v);
+    for (SolverWrite& w : out) {
+        if (w.element < kSideA)
+            continue;
+        w.value *= scale;
+        if (!properSide(w.value))
+            return {};
+    }
+    return out;
+}
+
 MarkerCorners solvedTriangleMarkers(double angleA, double a, double b, double c)
 {
-    // A perimeter of zero (empty boxes) leaves both lengths at 0.
+    // A perimeter of zero (empty boxes) leaves both lengths at 0. The sides are taken as
+    // fractions of the longest first, so that sides near 1E308 do not overflow their sum.
     double cw = 0, bw = 0;
-    const double k = 20000 / (a + b + c);
-    if (std::isfinite(k) && std::isfinite(k * c) && std::isfinite(k * b) && std::fabs(k * c) < 1e15 &&
-        std::fabs(k * b) < 1e15) {
-        cw = std::floor(k * c);
-        bw = std::floor(k * b);
+    const double longest = std::max({std::fabs(a), std::fabs(b), std::fabs(c)});
+    const double k = 20000 / (a / longest + b / longest + c / longest);
+    const double cs = k * (c / longest), bs = k * (b / longest);
+    if (std::isfinite(cs) && std::isfinite(bs) && std::fabs(cs) < 1e15 && std::fabs(bs) < 1e15) {
+        cw = std::floor(cs);
+        bw = std::floor(bs);
     }
     MarkerCorners m;
     m.left[0] = 500 + 0.707 * cw;

@@ -178,13 +178,24 @@ TEST(CssCatalogue, SizeRowsWriteNumbersTheSheetTakes)
         {"elevation", "<angle>", "-90", "-90"},
         {"elevation", "<angle>", "91", std::nullopt},
         {"volume", "<number>", "101", std::nullopt},
+        // A unit the property takes in none of its kinds is no value there; a percentage read
+        // back from a sheet stands beside the length placeholder.
+        {"font-size", "<length>", "12deg", std::nullopt},
+        {"font-size", "<length>", "50%", "50%"},
+        {"border-top-width", "<length>", "50%", std::nullopt},
+        {"z-index", "<integer>", "3px", std::nullopt},
+        {"line-height", "<number>", "1,5em", "1.5em"},
+        {"elevation", "<angle>", "45deg", "45deg"},
+        {"elevation", "<angle>", "45px", std::nullopt},
+        {"pause", "<time>", "250ms", "250ms"},
+        {"pitch", "<frequency>", "120Hz", "120Hz"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.property) + " " + c.choice + " \"" + c.typed + "\"");
         const auto [p, t] = rowOf(c.property);
         const auto domain = graphics::cssNumberDomain(p, t, c.choice);
         ASSERT_TRUE(domain.has_value());
-        EXPECT_EQ(graphics::cssNumber(c.typed, *domain), c.written);
+        EXPECT_EQ(graphics::cssNumber(c.typed, *domain, graphics::cssUnits(p, t)), c.written);
     }
     // Other choices hold free text: a colour, an address.
     const auto [p, t] = rowOf("color");

@@ -169,6 +169,44 @@ TEST(TriangleSolver, InputsWithoutATriangleWriteNothing)
     }
 }
 
+TEST(TriangleSolver, TrianglesAtTheEdgesOfTheFormulasAreSolved)
+{
+    // Angles as the radian boxes hold them, to 15 digits.
+    const double a30 = *platform::readNumber("0,523598775598299");
+    struct Case {
+        const char* what;
+        TriangleElements given, full;
+    };
+    const double h = 5 * std::sqrt(3.0);
+    const Case cases[] = {
+        {"30° facing the height: one right triangle (rule 5)", elements(a30, 0, 0, 5, 0, 10),
+         elements(kPi / 6, kPi / 3, kPi / 2, 5, h, 10)},
+        {"the same with 30° exact", elements(kPi / 6, 0, 0, 5, 0, 10), elements(kPi / 6, kPi / 3, kPi / 2, 5, h, 10)},
+        {"30° facing the height (rule 6)", elements(a30, 0, 0, 5, 10, 0), elements(kPi / 6, kPi / 2, kPi / 3, 5, 10, h)},
+        {"equilateral, sides of 1E300", elements(0, 0, 0, 1e300, 1e300, 1e300),
+         elements(kPi / 3, kPi / 3, kPi / 3, 1e300, 1e300, 1e300)},
+        {"equilateral, sides of 1E-300", elements(0, 0, 0, 1e-300, 1e-300, 1e-300),
+         elements(kPi / 3, kPi / 3, kPi / 3, 1e-300, 1e-300, 1e-300)},
+        {"3, 4, 5 in units of 1E200", elements(0, 0, 0, 3e200, 4e200, 5e200),
+         elements(std::atan2(3, 4), std::atan2(4, 3), kPi / 2, 3e200, 4e200, 5e200)},
+        {"a right angle between sides of 3E-300 and 4E-300 (rule 1)", elements(kPi / 2, 0, 0, 0, 4e-300, 3e-300),
+         elements(kPi / 2, std::atan2(4, 3), std::atan2(3, 4), 5e-300, 4e-300, 3e-300)},
+        {"two angles and a side of 1E300", elements(kPi / 3, kPi / 3, 0, 0, 0, 1e300),
+         elements(kPi / 3, kPi / 3, kPi / 3, 1e300, 1e300, 1e300)},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        const TriangleElements v = solved(k.given);
+        for (int e = 0; e < 6; ++e) {
+            const double want = k.full[static_cast<std::size_t>(e)];
+            EXPECT_NEAR(v[static_cast<std::size_t>(e)], want, 1e-13 * (e < kSideA ? 1.0 : want)) << "element " << e;
+        }
+    }
+    // Rounding a hair past the right angle still has no triangle: the side facing 30° is
+    // shorter than the height.
+    EXPECT_TRUE(resol_triangle(elements(a30, 0, 0, 4.9999999, 0, 10)).empty());
+}
+
 TEST(TriangleSolver, FirstApplicableRuleWinsOverTheRest)
 {
     // All six given and wrong: rule 1 (A, c, b) recomputes a, B and C from the first three.
@@ -193,6 +231,11 @@ TEST(TriangleSolver, SolvedTriangleIsPlacedWithAPerimeterOf20000Twips)
     const double cx = m.left[2] - m.left[0], cy = m.top[2] - m.top[0];
     EXPECT_NEAR(std::hypot(cx, cy), 6666, 1e-9);
     EXPECT_NEAR(std::acos((bx * cx + by * cy) / std::hypot(bx, by) / std::hypot(cx, cy)), A, 1e-3);
+    // Sides whose sum is beyond the largest double are drawn as any other triangle.
+    const MarkerCorners huge = solvedTriangleMarkers(kPi / 3, 1e308, 1e308, 1e308);
+    EXPECT_DOUBLE_EQ(huge.left[0], 500 + 0.707 * 6666);
+    EXPECT_DOUBLE_EQ(huge.top[1], 1500 + 0.707 * 6666);
+    EXPECT_NEAR(std::hypot(huge.left[2] - huge.left[0], huge.top[2] - huge.top[0]), 6666, 1e-9);
     // Empty side boxes: all three markers on one corner.
     const MarkerCorners none = solvedTriangleMarkers(0, 0, 0, 0);
     for (int k = 0; k < 3; ++k) {

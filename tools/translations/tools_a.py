@@ -1,7 +1,7 @@
 # Automata, plotting, style sheets, surfaces, sections, periodic table, electricity.
 # Columns: Deutsch, Español, Italiano, Português, Nederlands, Polski, Svenska, Dansk, Norsk.
 ROWS = {
-    "Si une cellule est entourée de 2 ou 3 autres cellules, elle vit. si elle est entourée par 0 ou 1 autre cellule, elle meurt de solitude. si elle est entourée par 4 cellules ou plus, elle meurt étouffée. si une case est vide mais entourée d'exactement 3 autres cellules, il apparaît une nouvelle cellule": (
+    "Si une cellule est entourée de 2 ou 3 autres cellules, elle vit. Si elle est entourée par 0 ou 1 autre cellule, elle meurt de solitude. Si elle est entourée par 4 cellules ou plus, elle meurt étouffée. Si une case est vide mais entourée d'exactement 3 autres cellules, il apparaît une nouvelle cellule": (
         "Ist eine Zelle von 2 oder 3 anderen Zellen umgeben, lebt sie. Ist sie von 0 oder 1 anderen Zelle umgeben, stirbt sie an Einsamkeit. Ist sie von 4 oder mehr Zellen umgeben, erstickt sie. Ist ein leeres Feld von genau 3 Zellen umgeben, entsteht eine neue Zelle",
         "Si una célula está rodeada por 2 o 3 células, vive. Si está rodeada por 0 o 1 célula, muere de soledad. Si está rodeada por 4 células o más, muere asfixiada. Si una casilla vacía está rodeada por exactamente 3 células, aparece una nueva célula",
         "Se una cellula è circondata da 2 o 3 altre cellule, vive. Se è circondata da 0 o 1 cellula, muore di solitudine. Se è circondata da 4 cellule o più, muore soffocata. Se una casella vuota è circondata da esattamente 3 cellule, nasce una nuova cellula",

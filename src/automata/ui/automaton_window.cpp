@@ -29,8 +29,8 @@ namespace automata {
 namespace {
 
 const char* const kRulesText =
-    "Si une cellule est entourée de 2 ou 3 autres cellules, elle vit. si elle est entourée par 0 ou 1 autre "
-    "cellule, elle meurt de solitude. si elle est entourée par 4 cellules ou plus, elle meurt étouffée. si une "
+    "Si une cellule est entourée de 2 ou 3 autres cellules, elle vit. Si elle est entourée par 0 ou 1 autre "
+    "cellule, elle meurt de solitude. Si elle est entourée par 4 cellules ou plus, elle meurt étouffée. Si une "
     "case est vide mais entourée d'exactement 3 autres cellules, il apparaît une nouvelle cellule";
 
 // The board's place: the squares start right of the tool strip, the picture a little further.

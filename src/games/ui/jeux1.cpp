@@ -421,27 +421,33 @@ void jeux1::mark()
 
 void jeux1::boxChanged(int i)
 {
-    if (m_settingUp)
+    if (m_settingUp || m_barWrites)
         return;
+    // Each text marks as it is typed; one that is not a number leaves no mark nor curve of the
+    // value before it (and counts no try).
     const auto v = platform::readInput(box(i));
-    if (!v)
-        return;
-    const double scaled = std::nearbyint(*v * 100);
+    const double scaled = v ? std::nearbyint(*v * 100) : 0;
     QScrollBar* bar = hs[static_cast<std::size_t>(i)];
     // A value outside the bar's range leaves it where it is.
-    if (scaled >= bar->minimum() && scaled <= bar->maximum()) {
-        m_boxMovesBar = true;
-        bar->setValue(static_cast<int>(scaled));
-        m_boxMovesBar = false;
+    if (!v || scaled < bar->minimum() || scaled > bar->maximum() || scaled == bar->value()) {
+        mark();
+        return;
     }
+    // The bar follows the box, which keeps what is typed ("0,255" with its bar at 0,26).
+    m_typing = true;
+    bar->setValue(static_cast<int>(scaled));
+    m_typing = false;
 }
 
 void jeux1::barChanged(int i)
 {
     if (m_settingUp)
         return;
-    if (!m_boxMovesBar)
+    if (!m_typing) {
+        m_barWrites = true;
         box(i)->setText(platform::fmt(hs[static_cast<std::size_t>(i)]->value() / 100.0));
+        m_barWrites = false;
+    }
     mark();
 }
 

@@ -83,8 +83,8 @@ private:
 
     platform::UniformSource* m_source;
     bool m_settingUp = false;
-    // A box being typed in moves its bar, which then leaves the box as typed.
-    bool m_boxMovesBar = false;
+    bool m_typing = false;     // the bar follows a box being typed in, which it does not rewrite
+    bool m_barWrites = false;  // a bar writes its box, which marks once, with the bar
 };
 
 }  // namespace games

@@ -76,6 +76,16 @@ void showText(QPlainTextEdit* r, const std::string& text)
     r->setPlainText(QString::fromStdString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
 }
 
+// The expression box's value: a plain number as typed, all its digits and groups ("1 234"),
+// else a formula as the evaluator gives it.
+std::optional<double> lcebExpressionValue(const QString& text)
+{
+    if (const auto n = platform::readTypedNumber(text.toStdString()))
+        return n;
+    const auto v = mathlib::evalue(text.toStdString(), platform::decimalSeparator());
+    return v.ok && std::isfinite(v.value) ? std::optional<double>(v.value) : std::nullopt;
+}
+
 }  // namespace
 
 lceb::lceb(QWidget* parent)
@@ -151,8 +161,7 @@ lceb::lceb(QWidget* parent)
     connect(countUp, &GameTimer::tick, this, &lceb::countStep);
     platform::computedBy(Command1, {c[kNumberTiles]});
     platform::declareText(ht, platform::InputKind::Formula, [](const QString& text) {
-        const auto v = mathlib::evalue(text.toStdString(), platform::decimalSeparator());
-        return v.ok && std::isfinite(v.value);
+        return lcebExpressionValue(text).has_value();
     })->answersInItself()->coveredBy("LcebTest.F12ExpressionBoxAndFactorisation");  // shown by F12
     connect(Command1, &QPushButton::clicked, this, &lceb::solve);
     connect(Command3, &QPushButton::clicked, this, &lceb::new_draw);
@@ -305,29 +314,24 @@ void lceb::show_tools()
 
 void lceb::evaluate_expression()
 {
-    const auto v = mathlib::evalue(ht->text().toStdString(), platform::decimalSeparator());
-    if (v.ok && std::isfinite(v.value))
-        ht->setText(platform::fmt(v.value));
+    if (const auto v = lcebExpressionValue(ht->text()))
+        ht->setText(platform::fmt(*v));
 }
 
 void lceb::factorise()
 {
     std::string text = "\r\n" + shell::traduit(this, QStringLiteral("Factorisation de")).toStdString() + " " +
                        ht->text().toStdString();
-    // A plain number is taken as typed, all its digits; a formula as the evaluator gives it.
-    std::optional<double> n;
-    if (const auto formula = platform::readTextInput(ht)) {
-        n = platform::readTypedNumber(formula->toStdString());
-        if (!n)
-            n = mathlib::evalue(formula->toStdString(), platform::decimalSeparator()).value;
-    }
-    if (n && std::fabs(*n) >= calculator::kExactLimit) {
-        platform::messageBox(this, shell::traduit(QStringLiteral("Nombre trop grand (limite 2^53) !")));
-    } else if (n && *n >= 2 && *n == std::floor(*n)) {
+    const auto formula = platform::readTextInput(ht);
+    const std::optional<double> n = formula ? lcebExpressionValue(*formula) : std::nullopt;
+    const bool tooLarge = n && std::fabs(*n) >= calculator::kExactLimit;
+    if (n && !tooLarge && *n >= 2 && *n == std::floor(*n))
         for (const std::string& line : factor_lines(static_cast<long long>(*n)))
             text += "\r\n" + line;
-    }
+    // The heading of this number, not the factors of the last one, stands behind the message.
     showText(r, text);
+    if (tooLarge)
+        platform::messageBox(this, shell::traduit(QStringLiteral("Nombre trop grand (limite 2^53) !")));
 }
 
 bool lceb::eventFilter(QObject* watched, QEvent* event)

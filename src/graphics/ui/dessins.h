@@ -115,6 +115,8 @@ private:
     // The elements the last solve found: answers to its input, not given to the next solve,
     // until the user types into their boxes.
     std::array<bool, 6> m_found{};
+    // The kind of box each angle was last converted from (radians when the solver wrote it).
+    std::array<AngleField, 3> m_typedAs{};
 };
 
 }  // namespace graphics

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <numeric>
 
 #include <QApplication>
@@ -251,6 +252,7 @@ void dessins::angleChanged(int row, AngleField field)
     // the boxes written here raise their change too and are turned away by this guard.
     if (field != champ_source)
         return;
+    m_typedAs[static_cast<std::size_t>(row)] = field;
     const auto& boxes = m_rows[static_cast<std::size_t>(row)];
     // The boxes the changed one is read with: degrees, minutes and seconds together.
     std::vector<int> read = {static_cast<int>(field) - 1};
@@ -335,6 +337,19 @@ bool dessins::resol_triangle()
     TriangleElements given{};
     for (std::size_t k = 0; k < 6; ++k)
         given[k] = m_found[k] ? 0 : platform::readInput(elements[k]).value_or(0);  // blank: not given
+    // An angle typed in degrees is read from its decimal degrees: the radians box holds their
+    // conversion to 15 digits only, which made 90° beside sides 3 and 4 give 5,00000000000001.
+    // Radians typed or found by the solver are read as they are.
+    for (std::size_t k = 0; k < 3; ++k) {
+        const QLineEdit* decimal = m_rows[k][3];
+        const AngleField typed = m_typedAs[k];
+        if (given[k] == 0 || typed == AngleField::None || typed == AngleField::Radians ||
+            decimal->text().trimmed().isEmpty())
+            continue;
+        const double fromDegrees = platform::readInput(decimal).value_or(0) * 2 * std::numbers::pi / 360;
+        if (platform::fmt(fromDegrees) == elements[k]->text())
+            given[k] = fromDegrees;
+    }
     angle_a = given[kAngleA];
     angle_b = given[kAngleB];
     angle_c = given[kAngleC];

@@ -1,6 +1,7 @@
 #include "graphics/ui/fcss.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include <QComboBox>
 #include <QEvent>
@@ -163,8 +164,10 @@ fcss::fcss(QWidget* parent)
     // or nothing (not set).
     for (int i = 0; i < kCssProperties; ++i)
         platform::declareText(v_pr[static_cast<std::size_t>(i)], platform::InputKind::Text, [this, i](const QString& t) {
-            const auto domain = cssNumberDomain(i + 1, selectedTab(), c_pr[static_cast<std::size_t>(i)]->currentText().toStdString());
-            return !domain || t.trimmed().isEmpty() || cssNumber(t.toStdString(), *domain).has_value();
+            const std::string choice = c_pr[static_cast<std::size_t>(i)]->currentText().toStdString();
+            const auto domain = cssNumberDomain(i + 1, selectedTab(), choice);
+            return !domain || t.trimmed().isEmpty() ||
+                   cssNumber(t.toStdString(), *domain, cssUnits(i + 1, selectedTab())).has_value();
         });
     connect(SSTab1, &QTabWidget::currentChanged, this, [this] { showTab(); });
     for (int i = 0; i < kCssProperties; ++i) {
@@ -304,8 +307,12 @@ CssValue fcss::rowValue(int row) const
     const auto domain = cssNumberDomain(row + 1, selectedTab(), choice);
     if (!domain)
         return {typed->toStdString(), unit};
-    const auto number = cssNumber(typed->toStdString(), *domain);
-    return number ? CssValue{*number, unit} : CssValue{};
+    const auto number = cssNumber(typed->toStdString(), *domain, cssUnits(row + 1, selectedTab()));
+    if (!number)
+        return {};
+    // A unit typed after the number is the one written: the list's would follow it ("12pxpx").
+    const bool ownUnit = std::isalpha(static_cast<unsigned char>(number->back())) || number->back() == '%';
+    return CssValue{*number, ownUnit ? std::string() : unit};
 }
 
 void fcss::valueChoice(int row)

@@ -13,6 +13,7 @@
 
 #include "platform/textfile.h"
 #include "platform/ui/declared_inputs.h"
+#include "platform/ui/readable_boxes.h"
 #include "shell/ui/app_state.h"
 
 namespace shell {
@@ -51,6 +52,8 @@ ztrad::ztrad(QWidget* parent)
     pth->setProperty("tag", QStringLiteral("non"));  // a path
     l->setMinimumWidth(180);
     t1->setEnabled(false);
+    // Not editable, yet its French text reads (the style's disabled grey does not).
+    t1->setPalette(platform::readableBoxPalette(t1->palette()));
     t1->setMaximumHeight(70);
     t2->setMaximumHeight(70);
     // The translation being written: any text.

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -222,6 +223,57 @@ TEST_F(Jeux1Test, CubicCoefficientsTakeAndRefuseAsDeclared)
     ASSERT_TRUE(w->pr->isVisible());
     const QStringList faults = inputcheck::checkShownInputs(w, {w->ea, w->eb, w->ec, w->ed});
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("\n")).toStdString();
+}
+
+// A coefficient typed key by key: each readable text marks, a text that is not a number leaves
+// neither the mark nor the red curve of the value before, and the box keeps what is typed (its
+// bar goes to the nearest hundredth, or stays where it is beyond its range).
+TEST_F(Jeux1Test, CubicCoefficientTypedKeyByKey)
+{
+    jeux1* w = open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    QTest::mouseClick(w->cj[3], Qt::LeftButton);
+    const auto redPixels = [w] {
+        const QImage shot = w->frame1->grab().toImage();
+        int n = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                n += QColor(shot.pixel(x, y)) == QColor(255, 0, 0);
+        return n;
+    };
+    const auto type = [w](const QString& keys) {
+        w->ea->setFocus();
+        w->ea->selectAll();
+        QTest::keyClick(w->ea, Qt::Key_Backspace);
+        QTest::keyClicks(w->ea, keys);
+    };
+    type("0,25");
+    EXPECT_EQ(w->hs[0]->value(), 25);
+    EXPECT_TRUE(w->res->text().endsWith("/20"));
+    EXPECT_GT(redPixels(), 0);
+    QTest::keyClicks(w->ea, "x");
+    EXPECT_EQ(w->ea->text(), "0,25x");
+    EXPECT_EQ(w->res->text(), "");
+    EXPECT_EQ(redPixels(), 0);
+    QTest::keyClick(w->ea, Qt::Key_Backspace);
+    EXPECT_TRUE(w->res->text().endsWith("/20"));
+    EXPECT_GT(redPixels(), 0);
+
+    const struct {
+        const char* typed;
+        int bar;
+    } cases[] = {{"0,255", 26}, {"5", 26}, {"-1", -100}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        type(QString::fromLatin1(c.typed));
+        EXPECT_EQ(w->ea->text(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(w->hs[0]->value(), c.bar);
+        // The mark shown is this value's: marking it again gives the same.
+        const QString shown = w->res->text();
+        EXPECT_TRUE(shown.endsWith("/20"));
+        QTest::mouseClick(w->Command24, Qt::LeftButton);
+        EXPECT_EQ(w->res->text(), shown);
+    }
 }
 
 TEST_F(Jeux1Test, CubicBeyondTheNumberRangeMarksZeroAndDrawsOnlyFinitePoints)

@@ -218,6 +218,9 @@ TEST_F(LcebTest, F12ExpressionBoxAndFactorisation)
     w->ht->setText("1/0");
     QTest::keyClick(w->ht, Qt::Key_Return);
     EXPECT_EQ(w->ht->text(), "1/0");  // a failure leaves the text
+    w->ht->setText("1 234");
+    QTest::keyClick(w->ht, Qt::Key_Return);
+    EXPECT_EQ(w->ht->text(), "1234");  // digits in groups of three are one number
 
     const struct {
         const char* number;
@@ -225,6 +228,7 @@ TEST_F(LcebTest, F12ExpressionBoxAndFactorisation)
     } cases[] = {
         {"360", "\n2^3\n3^2\n5"}, {"97", "\n97"}, {"1024", "\n2^10"}, {"1", ""},
         {"0", ""},                {"-12", ""},    {"abc", ""},        {"2,5", ""},
+        {"1 234", "\n2\n617"},   {"2*3^2", "\n2\n3^2"},
     };
     for (const auto& c : cases) {
         w->ht->setText(c.number);

@@ -234,6 +234,48 @@ TEST_F(DessinsWindowTest, CalcWithSides345DrawsARightAngle)
     EXPECT_FALSE(w->pmore->isVisible());
 }
 
+// An angle typed in degrees solves as those degrees, not as the 15 digits of its radians: no
+// noise in the sides found, and the right triangle whose side faces 30° at its height is found;
+// an angle typed in radians solves as typed.
+TEST_F(DessinsWindowTest, AnAngleTypedInDegreesSolvesWithoutNoise)
+{
+    testsupport::ScopedLocale french{QLocale(QLocale::French, QLocale::France)};
+    dessins* w = open();
+    w->Command3->click();
+    struct Case {
+        const char* degrees;
+        QLineEdit *side1, *side2;
+        const char *value1, *value2;
+        QLineEdit* found;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"90", w->ab, w->ac, "3", "4", w->bc, "5"},
+        {"30", w->ab, w->bc, "10", "5", w->ac, "8,66025403784439"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.degrees);
+        w->Command6->click();
+        type(w->adc, k.degrees);
+        type(k.side1, k.value1);
+        type(k.side2, k.value2);
+        w->Command7->click();
+        EXPECT_EQ(k.found->text(), k.expected);
+        EXPECT_TRUE(w->figureDrawn());
+    }
+    // The 30° one has its right angle at C.
+    EXPECT_EQ(w->cdc->text(), "90");
+    EXPECT_EQ(w->bdc->text(), "60");
+    // Angles typed in radians are read as typed: A = B = 1 with AB = 10.
+    w->Command6->click();
+    type(w->ar, "1");
+    type(w->br, "1");
+    type(w->ab, "10");
+    w->Command7->click();
+    EXPECT_EQ(w->bc->text(), "9,25407858840463");
+    EXPECT_EQ(w->ac->text(), "9,25407858840463");
+}
+
 // A picture is an answer: boxes that give no triangle leave no figure of the last one, neither
 // its lines nor its markers and letters, and no measures; two elements draw nothing either.
 TEST_F(DessinsWindowTest, NoTriangleDrawsAndMeasuresNothing)

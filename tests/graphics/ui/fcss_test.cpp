@@ -199,7 +199,7 @@ TEST_F(FcssWindowTest, LengthRowOffersItsUnitsAndWritesThePreview)
 }
 
 // A size typed in a row, key by key, is written as a style sheet takes it ("." for the decimal
-// separator); junk, or a size the property does not take (a negative font size), writes no
+// separator, a unit typed after the number instead of the unit list's); junk, or a size the property does not take (a negative font size), writes no
 // line for the property, and the box keeps what was typed.
 TEST_F(FcssWindowTest, SizeRowsWriteOnlySizesTheSheetTakes)
 {
@@ -221,6 +221,9 @@ TEST_F(FcssWindowTest, SizeRowsWriteOnlySizesTheSheetTakes)
         {3, kMarginLeftRow, "-5", "margin-left: -5px;"},
         {3, kMarginLeftRow, "-0,5", "margin-left: -0.5px;"},
         {3, kMarginLeftRow, "5-", nullptr},
+        // A unit typed with the number is the one written, not followed by the list's.
+        {1, kFontSizeRow, "12px", "font-size: 12px;"},
+        {1, kFontSizeRow, "1,5em", "font-size: 1.5em;"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.tab << " " << c.row << " \"" << c.typed << "\"");

@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -12,6 +14,7 @@
 
 #include "platform/textfile.h"
 #include "shell/ui/app_state.h"
+#include "support/contrast.h"
 #include "support/test_support.h"
 
 namespace {
@@ -90,6 +93,32 @@ TEST_F(ZtradTest, NothingHappensBeforeALanguageIsChosen)
     w->Command1->click();
     w->Command4->click();
     EXPECT_EQ(fileLines(), sample());
+}
+
+// The French text, in a box the user cannot type in, still reads on its background: in the
+// box's own pixels, its darkest ink against the colour most of the box shows.
+TEST_F(ZtradTest, TheFrenchTextReadsThoughItCannotBeEdited)
+{
+    writeFile(sample());
+    auto* w = new shell::ztrad;
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    QTest::mouseClick(w->l1->viewport(), Qt::LeftButton, {}, w->l1->visualItemRect(w->l1->item(0)).center());
+    ASSERT_EQ(w->t1->toPlainText(), "Fichier");
+    ASSERT_FALSE(w->t1->isEnabled());
+    const QImage shot = w->t1->viewport()->grab().toImage();
+    QHash<QRgb, int> seen;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            ++seen[shot.pixel(x, y) | 0xFF000000u];
+    QRgb back = 0;
+    for (auto it = seen.begin(); it != seen.end(); ++it)
+        if (it.value() > seen.value(back))
+            back = it.key();
+    double best = 1;
+    for (auto it = seen.begin(); it != seen.end(); ++it)
+        best = std::max(best, testsupport::contrast(QColor::fromRgb(back), QColor::fromRgb(it.key())));
+    EXPECT_GE(best, 4.5);
 }
 
 TEST_F(ZtradTest, CorrectingARowChangesItInPlace)
