@@ -286,7 +286,7 @@ std::optional<std::array<int, 3>> readHexColour(std::string_view text)
     std::string_view t = platform::trimmed(text, " ");
     if (!t.empty() && t.front() == '#')
         t.remove_prefix(1);
-    if (t.size() != 6)
+    if (t.size() != 6 && t.size() != 3)
         return std::nullopt;
     const auto digit = [](char c) {
         if (c >= '0' && c <= '9')
@@ -297,9 +297,11 @@ std::optional<std::array<int, 3>> readHexColour(std::string_view text)
             return c - 'a' + 10;
         return -1;
     };
+    // Three digits are the short form, each digit doubled ("#F80" is "#FF8800").
+    const bool shortForm = t.size() == 3;
     std::array<int, 3> rgb{};
     for (std::size_t k = 0; k < 3; ++k) {
-        const int high = digit(t[2 * k]), low = digit(t[2 * k + 1]);
+        const int high = digit(t[shortForm ? k : 2 * k]), low = digit(t[shortForm ? k : 2 * k + 1]);
         if (high < 0 || low < 0)
             return std::nullopt;
         rgb[k] = 16 * high + low;

@@ -91,8 +91,9 @@ WheelPoint wheelPoint(double hueDeg, double saturation);
 // "#RRGGBB" from the whole parts of the components 0 to 255.
 std::string hexText(int red, int green, int blue);
 
-// Red, green and blue 0 to 255 of a typed hexadecimal colour: six hexadecimal digits, either
-// case, after an optional "#" ("#1e90ff", "1E90FF"). Empty for any other text.
+// Red, green and blue 0 to 255 of a typed hexadecimal colour: six hexadecimal digits, or three
+// of the short form ("#F80" is "#FF8800"), either case, after an optional "#" ("#1e90ff",
+// "1E90FF"). Empty for any other text.
 std::optional<std::array<int, 3>> readHexColour(std::string_view text);
 
 }  // namespace graphics

@@ -203,8 +203,9 @@ void fcoul::hexEntered()
     hs[kRed]->setValue((*rgb)[0]);
     hs[kGreen]->setValue((*rgb)[1]);
     hs[kBlue]->setValue((*rgb)[2]);
-    // The code as the converter writes it ("#1E90FF"), also when the colour was already that one.
-    hx->setText(QString::fromStdString(m_colour.hx));
+    // The box keeps the code as it was typed ("abc", the short form of "#AABBCC"), as every
+    // typed box does; moving a bar writes the converter's own form again.
+    hx->setText(*typed);
 }
 
 void fcoul::pickNamed(int entry)

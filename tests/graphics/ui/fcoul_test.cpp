@@ -201,8 +201,9 @@ TEST_F(FcoulWindowTest, HexTextIsKeptBetweenOpenings)
     EXPECT_EQ(again->hs[graphics::kBlue]->value(), 0);  // the colour itself starts at black
 }
 
-// A code typed in the hexadecimal box sets the colour on Return, in either case, with or
-// without its "#"; a text that is no such code changes nothing and stays as typed.
+// A code typed in the hexadecimal box (six digits, or the three of the short form) sets the
+// colour on Return, in either case, with or without its "#"; a text that is no such code changes
+// nothing and stays as typed.
 TEST_F(FcoulWindowTest, HexCodeTypedSetsTheColourOnReturn)
 {
     fcoul* w = open();
@@ -217,9 +218,13 @@ TEST_F(FcoulWindowTest, HexCodeTypedSetsTheColourOnReturn)
         {"1E90FF", std::array{30, 144, 255}},
         {" #FF8000 ", std::array{255, 128, 0}},
         {"#12345G", std::nullopt},
-        {"#FFF", std::nullopt},
+        {"#F80", std::array{255, 136, 0}},
+        {"fff", std::array{255, 255, 255}},
+        {"#FFFF", std::nullopt},
+        {"#FG0", std::nullopt},
         {"#1E90FF00", std::nullopt},
-        {"abc", std::nullopt},
+        {"abc", std::array{170, 187, 204}},  // the short form of #AABBCC
+        {"xyz", std::nullopt},
         {"", std::nullopt},
     };
     for (const Case& c : cases) {
@@ -242,7 +247,7 @@ TEST_F(FcoulWindowTest, HexCodeTypedSetsTheColourOnReturn)
         EXPECT_EQ(w->hs[graphics::kGreen]->value(), g);
         EXPECT_EQ(w->hs[graphics::kBlue]->value(), b);
         EXPECT_EQ(w->rpic->backColour(), platform::vbRgb(r, g, b));
-        EXPECT_EQ(w->hx->text(), QString::fromStdString(graphics::hexText(r, g, b)));
+        EXPECT_EQ(w->hx->text(), QString::fromLatin1(c.typed));  // kept as typed
         EXPECT_NE(w->hs[graphics::kCmyCyan]->value(), before[graphics::kCmyCyan]);  // every model follows
     }
 }
