@@ -732,8 +732,12 @@ inline void checkAccepted(QWidget* window, platform::InputDeclaration* d, const 
             return;
         }
         const Shown after = look(window);
-        if (textOf(control) != a && !d->answeredInItself())
-            fault(QStringLiteral("typed \"%1\", the box holds \"%2\"").arg(a, textOf(control)));
+        // A blank filled by the computation (a random word drawn) holds a text the box takes.
+        const QString held = textOf(control);
+        const bool filled = d->answeredInItselfWhenBlank() && a.trimmed().isEmpty() && !held.trimmed().isEmpty() &&
+                            d->accepts(held);
+        if (held != a && !d->answeredInItself() && !filled)
+            fault(QStringLiteral("typed \"%1\", the box holds \"%2\"").arg(a, held));
         if (d->answeredInItself() || fed.empty())
             continue;
         bool shows = false;

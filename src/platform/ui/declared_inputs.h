@@ -88,6 +88,15 @@ public:
     }
     bool answeredInItself() const { return m_inItself; }
 
+    // A blank box is filled by its computation with what it draws (a random word), shown in
+    // the box: typed blank, the box then holds a text its declaration takes.
+    InputDeclaration* answersInItselfWhenBlank()
+    {
+        m_inItselfWhenBlank = true;
+        return this;
+    }
+    bool answeredInItselfWhenBlank() const { return m_inItselfWhenBlank; }
+
     // A good value changes what is shown in place (an automaton's next generation, the size
     // of a drawing being made): a refused one changes none of it, and nothing is emptied, so
     // no work of the user's is lost.
@@ -158,6 +167,7 @@ private:
     QString m_coveredBy;
     QAbstractButton* m_shownBy = nullptr;
     bool m_inItself = false;
+    bool m_inItselfWhenBlank = false;
     bool m_inPlace = false;
     bool m_byTicks = false;
     bool m_random = false;
