@@ -98,8 +98,14 @@ inline bool isPicture(const QWidget* w)
 
 inline QImage pictureOf(QWidget* w)
 {
-    if (auto* c = qobject_cast<platform::Canvas*>(w))
-        return c->image();
+    if (auto* c = qobject_cast<platform::Canvas*>(w)) {
+        // What it shows: the lines and shapes drawn over its image and the widgets on it (the
+        // labels of a drawing) are part of the picture.
+        const bool over = !c->lineElements().empty() || !c->shapeElements().empty() ||
+                          std::ranges::any_of(c->findChildren<QWidget*>(Qt::FindDirectChildrenOnly),
+                                              [](const QWidget* child) { return child->isVisible(); });
+        return over ? c->picture() : c->image();
+    }
     if (auto* gl = qobject_cast<platform::GlViewer*>(w)) {
         // The turning view is held still, so that two grabs of one scene are the same picture.
         gl->timer()->stop();
@@ -733,8 +739,13 @@ inline void checkAccepted(QWidget* window, platform::InputDeclaration* d, const 
             return;
         }
         const Shown after = look(window);
-        if (textOf(control) != a && !d->answeredInItself())
-            fault(QStringLiteral("typed \"%1\", the box holds \"%2\"").arg(a, textOf(control)));
+        // An element not given (blank, or 0) may show what the computation found or drew for
+        // it (a random word, a triangle's side): a text the box takes.
+        const QString held = textOf(control);
+        const bool notGiven = a.trimmed().isEmpty() || (d->rule().numeric() && platform::readTypedNumber(a.toStdString()) == 0.0);
+        const bool filled = d->answeredInItselfWhenNotGiven() && notGiven && !held.trimmed().isEmpty() && d->accepts(held);
+        if (held != a && !d->answeredInItself() && !filled)
+            fault(QStringLiteral("typed \"%1\", the box holds \"%2\"").arg(a, held));
         if (d->answeredInItself() || fed.empty())
             continue;
         bool shows = false;

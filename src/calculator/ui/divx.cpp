@@ -194,7 +194,11 @@ divx::divx(QWidget* parent)
         declareList(c, kTrack)->samples(QString::fromUtf8(kAudioTracks[8]), QString::fromUtf8(kAudioTracks[0]));
     declareList(dvx_cd[0], kMediaCount)->samples(QStringLiteral("1"), QStringLiteral("2"));
     declareList(dvx_cd[1], kMediaSize)->samples(QStringLiteral("700"), QStringLiteral("650"));
-    declareList(dvx_as, kAspect)->samples(QString::fromUtf8(kAspects[3]), QString::fromUtf8(kAspects[0]));
+    // An aspect in the thousands leaves a picture of any listed width less than a line high:
+    // no height has a meaning there.
+    declareList(dvx_as, kAspect)
+        ->samples(QString::fromUtf8(kAspects[3]), QString::fromUtf8(kAspects[0]))
+        ->noAnswerAt(platform::Edge::Grouped);
     declareList(dvx_w, kWidth)->samples(QStringLiteral("720"), QStringLiteral("640"));
     for (QLineEdit* e : dvx_tc)
         platform::declareInput(e, InputRule::real(Domain::nonNegative()));

@@ -208,26 +208,35 @@ void dessins::buildPanel()
     const InputRule sixtieths = platform::sixtiethsRule();
     const InputRule decimal = InputRule::real().blankMeansNotGiven();
     const InputRule radians = InputRule::real().blankMeansNotGiven();
-    for (auto& row : m_rows) {
-        platform::declareInput(row[0], degrees);
+    // Degrees that make a triangle together (the boxes beside one checked hold their first).
+    static const char* const kDegrees[3][2] = {{"30", "45"}, {"60", "50"}, {"80", "70"}};
+    for (std::size_t k = 0; k < m_rows.size(); ++k) {
+        auto& row = m_rows[k];
+        platform::declareInput(row[0], degrees)->samples(QString::fromLatin1(kDegrees[k][0]), QString::fromLatin1(kDegrees[k][1]));
         platform::declareInput(row[1], sixtieths);
         platform::declareInput(row[2], sixtieths);
         // Values whose degrees, minutes and seconds all differ, so that a test sees each fed.
         platform::declareInput(row[3], decimal)->samples(QStringLiteral("10.2525"), QStringLiteral("20.5"));
         platform::declareInput(row[4], radians)->samples(QStringLiteral("0.5"), QStringLiteral("1"));
     }
+    // Sides that give angles with minutes and seconds, so that a test sees each fed.
     for (QLineEdit* side : {ab, ac, bc})
-        platform::declareInput(side, InputRule::real(Domain::positive()).blankMeansNotGiven());
+        platform::declareInput(side, InputRule::real(Domain::positive()).blankMeansNotGiven())
+            ->samples(QStringLiteral("4"), QStringLiteral("6"));
     for (auto& row : m_rows)
         for (QLineEdit* e : row)
             platform::declarationOf(e)->computedBy(Command7);
     platform::computedBy(Command7, {ab, ac, bc});
-    // A triangle is solved from three elements: a side with the two others, minutes and
-    // seconds with their degrees.
-    const QString five = QStringLiteral("5");
-    platform::declarationOf(ab)->withOthers({{ac, five}, {bc, five}});
-    platform::declarationOf(ac)->withOthers({{ab, five}, {bc, five}});
-    platform::declarationOf(bc)->withOthers({{ab, five}, {ac, five}});
+    // An element not given (a blank box, or 0) is what the solver finds: it shows it there.
+    for (QLineEdit* e : pmore->findChildren<QLineEdit*>())
+        platform::declarationOf(e)->answersInItselfWhenNotGiven();
+    // A triangle is solved from three elements: a side beside three others that solve the
+    // triangle without it and with it (so that a side not given is found, and a side given
+    // draws its own triangle), minutes and seconds with their degrees.
+    const QString five = QStringLiteral("5"), sixty = QStringLiteral("60");
+    platform::declarationOf(ab)->withOthers({{ad, sixty}, {ac, five}, {bc, five}});
+    platform::declarationOf(ac)->withOthers({{ad, sixty}, {ab, five}, {bc, five}});
+    platform::declarationOf(bc)->withOthers({{bd, sixty}, {ab, five}, {ac, five}});
     for (auto& row : m_rows)
         for (QLineEdit* e : {row[1], row[2]})
             platform::declarationOf(e)->withOthers({{row[0], QStringLiteral("30")}});
@@ -354,17 +363,22 @@ bool dessins::resol_triangle()
     angle_b = given[kAngleB];
     angle_c = given[kAngleC];
     std::array<bool, 6> written{};
-    for (const SolverWrite& w : graphics::resol_triangle(given)) {
+    const std::vector<SolverWrite> found = graphics::resol_triangle(given);
+    for (const SolverWrite& w : found) {
+        // An element the user gave keeps what was typed (a rule may work out again one given
+        // beyond the three it needs): only the elements not given show what was found.
+        if (given[w.element] != 0)
+            continue;
         writeElement(w.element, w.value);
         written[w.element] = true;
     }
     for (std::size_t k = 0; k < 6; ++k) {
         if (m_found[k] && !written[k])
             emptyElement(static_cast<TriangleElement>(k));
-        m_found[k] = written[k] && given[k] == 0;
+        m_found[k] = written[k];
     }
     // No rule applied: too few elements, or none that make a triangle.
-    return std::find(written.begin(), written.end(), true) != written.end();
+    return !found.empty();
 }
 
 void dessins::calc()

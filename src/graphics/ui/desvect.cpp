@@ -236,7 +236,8 @@ desvect::desvect(QWidget* parent)
     // of the selected object reads it at each tick.
     platform::declareInput(ns, kSelectionRule)->readByTicks();
     // A property row takes what the selected kind of object takes, its whole text read at each
-    // change; a text it refuses leaves the object as it was.
+    // change; a text it refuses leaves the object as it was. The panel is enabled only with an
+    // object selected, which a window test makes for each kind.
     for (int r = 0; r < kPropertyRows; ++r) {
         const auto k = static_cast<std::size_t>(r);
         const auto takes = [this, r](const QString& t) {
@@ -244,8 +245,9 @@ desvect::desvect(QWidget* parent)
         };
         auto* d = tp[k] ? platform::declareText(tp[k], platform::InputKind::Text, takes)
                         : platform::declareText(cp[k], platform::InputKind::Text, takes);
-        d->changesInPlace();
+        d->changesInPlace()->coveredBy("DesvectWindowTest.EveryPropertyRowTakesAndRefusesAsDeclared");
     }
+    declareRowSamples();
     connect(w, &QLineEdit::textChanged, this, &desvect::sizeChange);
     connect(h, &QLineEdit::textChanged, this, &desvect::sizeChange);
     connect(bc, &QLineEdit::textChanged, this, &desvect::colourChange);
@@ -269,6 +271,47 @@ desvect::desvect(QWidget* parent)
     bc->installEventFilter(this);
     ns->installEventFilter(this);
     Timer1->start();
+}
+
+// Two values of each row that every kind it applies to takes and draws differently, beside the
+// rows that make them show (a fill colour needs a solid fill); the rows holding numbers name the
+// values they take. A caption is free text.
+void desvect::declareRowSamples()
+{
+    using platform::Domain;
+    using platform::InputRule;
+    const auto row = [this](int r) {
+        const auto k = static_cast<std::size_t>(r);
+        return platform::declarationOf(tp[k] ? static_cast<QWidget*>(tp[k]) : cp[k]);
+    };
+    const auto box = [this](int r) {
+        const auto k = static_cast<std::size_t>(r);
+        return tp[k] ? static_cast<QWidget*>(tp[k]) : cp[k];
+    };
+    for (int r : {kRowBackColor, kRowBorderColor, kRowFillColor, kRowForeColor})
+        row(r)->samples(QStringLiteral("255"), QStringLiteral("65280"));
+    row(kRowBackColor)->withOthers({{box(kRowBackStyle), QStringLiteral("1")}});
+    row(kRowBackStyle)->samples(QStringLiteral("1"), QStringLiteral("0"))->withOthers({{box(kRowBackColor), QStringLiteral("255")}});
+    row(kRowFillColor)->withOthers({{box(kRowFillStyle), QStringLiteral("0")}});
+    row(kRowFillStyle)->samples(QStringLiteral("0"), QStringLiteral("6"));
+    row(kRowBorderStyle)->samples(QStringLiteral("1"), QStringLiteral("0"));
+    row(kRowShape)->samples(QStringLiteral("2"), QStringLiteral("0"));
+    row(kRowBorderWidth)->samples(QStringLiteral("3"), QStringLiteral("1"))->holdsNumbers(InputRule::whole(Domain::wholeRange(1, 8192)));
+    for (int r : {kRowHeight, kRowWidth})
+        row(r)->samples(QStringLiteral("900"), QStringLiteral("600"))->holdsNumbers(InputRule::real(Domain::nonNegative()));
+    for (int r : {kRowLeft, kRowTop, kRowX1, kRowX2, kRowY1, kRowY2})
+        row(r)->samples(QStringLiteral("300"), QStringLiteral("600"))->holdsNumbers(InputRule::real());
+    row(kRowFontSize)->samples(QStringLiteral("12"), QStringLiteral("20"))->holdsNumbers(InputRule::real(Domain{0, 2048, true, false, false}));
+    for (int r : {kRowFontBold, kRowFontItalic, kRowFontStrikethru, kRowFontUnderline})
+        row(r)->samples(QStringLiteral("True"), QStringLiteral("False"));
+    // Two fonts that look different: the usual and the fixed-width one where they differ.
+    QStringList fonts{QFontDatabase::systemFont(QFontDatabase::GeneralFont).family(),
+                      QFontDatabase::systemFont(QFontDatabase::FixedFont).family()};
+    fonts << platform::fontFamilies();
+    fonts.removeDuplicates();
+    fonts.removeIf([](const QString& f) { return !QFontDatabase::hasFamily(f); });
+    if (fonts.size() >= 2)
+        row(kRowFontName)->samples(fonts[0], fonts[1]);
 }
 
 void desvect::onUnload() { Timer1->stop(); }

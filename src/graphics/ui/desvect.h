@@ -114,6 +114,7 @@ private:
     void remp_combos();
     void remp_bstyle();
     void aff_prop();
+    void declareRowSamples();
     void applyRow(int row);
     // The property panel takes edits only while the selection names an object in use.
     void panelFollowsSelection();

@@ -75,6 +75,49 @@ bool writeLines(const QString& file, const std::vector<std::string>& lines)
     return platform::writeTextLines(file.toStdString(), lines);
 }
 
+// The units a placeholder's value takes ("<length>": in, cm...); none for the others.
+QStringList unitsOf(const QString& choice)
+{
+    if (choice == QLatin1String("<angle>"))
+        return {QStringLiteral("deg")};
+    if (choice == QLatin1String("<frequency>"))
+        return {QStringLiteral("Khz")};
+    if (choice == QLatin1String("<percentage>"))
+        return {QStringLiteral("%")};
+    if (choice == QLatin1String("<length>"))
+        return {"in", "cm", "mm", "pt", "pc", "em", "ex", "px", "+", "-"};
+    return {};
+}
+
+// Whether some tab has a property p.
+bool rowFilled(int p)
+{
+    for (int t = 1; t <= kCssTabs; ++t)
+        if (!table_pr(p, t).empty())
+            return true;
+    return false;
+}
+
+// Whether row p shows its value box (a choice of some tab is a placeholder) and its unit list
+// (a placeholder of some tab takes units).
+bool rowShowsValue(int p)
+{
+    for (int t = 1; t <= kCssTabs; ++t)
+        for (const std::string& c : propertyChoices(p, t))
+            if (isPlaceholder(c))
+                return true;
+    return false;
+}
+
+bool rowShowsUnits(int p)
+{
+    for (int t = 1; t <= kCssTabs; ++t)
+        for (const std::string& c : propertyChoices(p, t))
+            if (!unitsOf(fromView(c)).isEmpty())
+                return true;
+    return false;
+}
+
 }  // namespace
 
 fcss::fcss(QWidget* parent)
@@ -129,6 +172,11 @@ fcss::fcss(QWidget* parent)
         u_pr[k] = dataList(f_pr[k], "u_pr", 1200, 660, 855, 315, true, i);
         for (QWidget* w : {static_cast<QWidget*>(c_pr[k]), static_cast<QWidget*>(v_pr[k]), static_cast<QWidget*>(u_pr[k])})
             w->setFont(font());
+        // A row no tab fills (the twentieth), and a value box or unit list that no choice of
+        // its row's properties shows, never show: they stay disabled and nothing is typed there.
+        f_pr[k]->setEnabled(rowFilled(i + 1));
+        v_pr[k]->setEnabled(rowShowsValue(i + 1));
+        u_pr[k]->setEnabled(rowShowsUnits(i + 1));
     }
     css = placed<QPlainTextEdit>(this, "css", 60, 1425, 11655, 4680);
     css->hide();
@@ -156,19 +204,26 @@ fcss::fcss(QWidget* parent)
     // user writes them (the writer checks nothing more than a browser would).
     platform::declareText(fn, platform::InputKind::Text);
     platform::declareText(css, platform::InputKind::Text);
+    // The value boxes and unit lists show only with a placeholder chosen, which a window test
+    // does for every row.
+    const char* const rowsTest = "FcssWindowTest.ValueAndUnitOfEveryRowAreStoredAsTyped";
     for (QComboBox* list : findChildren<QComboBox*>())
-        if (list->isEditable() && !platform::declarationOf(list))
-            platform::declareText(list, platform::InputKind::Text);
+        if (list->isEditable() && list->isEnabled() && !platform::declarationOf(list)) {
+            platform::InputDeclaration* d = platform::declareText(list, platform::InputKind::Text);
+            if (list->objectName() == QLatin1String("u_pr"))
+                d->coveredBy(rowsTest);
+        }
     // A value box holds free text (a colour, an address, a name) unless its row's choice stands
     // for a number ("<length>"...): then a number the property takes, either decimal separator,
     // or nothing (not set).
     for (int i = 0; i < kCssProperties; ++i)
-        platform::declareText(v_pr[static_cast<std::size_t>(i)], platform::InputKind::Text, [this, i](const QString& t) {
-            const std::string choice = c_pr[static_cast<std::size_t>(i)]->currentText().toStdString();
-            const auto domain = cssNumberDomain(i + 1, selectedTab(), choice);
-            return !domain || t.trimmed().isEmpty() ||
-                   cssNumber(t.toStdString(), *domain, cssUnits(i + 1, selectedTab())).has_value();
-        });
+        if (v_pr[static_cast<std::size_t>(i)]->isEnabled())
+            platform::declareText(v_pr[static_cast<std::size_t>(i)], platform::InputKind::Text, [this, i](const QString& t) {
+                const std::string choice = c_pr[static_cast<std::size_t>(i)]->currentText().toStdString();
+                const auto domain = cssNumberDomain(i + 1, selectedTab(), choice);
+                return !domain || t.trimmed().isEmpty() ||
+                       cssNumber(t.toStdString(), *domain, cssUnits(i + 1, selectedTab())).has_value();
+            })->coveredBy(rowsTest);
     connect(SSTab1, &QTabWidget::currentChanged, this, [this] { showTab(); });
     for (int i = 0; i < kCssProperties; ++i) {
         const auto k = static_cast<std::size_t>(i);
@@ -329,15 +384,7 @@ void fcss::valueChoice(int row)
             v_pr[k]->show();
             u_pr[k]->clear();
             u_pr[k]->addItem(QStringLiteral(" "));
-            QStringList units;
-            if (text == QLatin1String("<angle>"))
-                units = {QStringLiteral("deg")};
-            else if (text == QLatin1String("<frequency>"))
-                units = {QStringLiteral("Khz")};
-            else if (text == QLatin1String("<percentage>"))
-                units = {QStringLiteral("%")};
-            else if (text == QLatin1String("<length>"))
-                units = {"in", "cm", "mm", "pt", "pc", "em", "ex", "px", "+", "-"};
+            const QStringList units = unitsOf(text);
             u_pr[k]->addItems(units);
             u_pr[k]->setVisible(!units.isEmpty());
             if (text == QLatin1String("<color>"))

@@ -88,6 +88,16 @@ public:
     }
     bool answeredInItself() const { return m_inItself; }
 
+    // An element not given (a blank box, or a number 0 where it counts as none, as in a
+    // triangle) is found or drawn by its computation and shown in the box (a random word, a
+    // triangle's side): typed so, the box then holds a text its declaration takes.
+    InputDeclaration* answersInItselfWhenNotGiven()
+    {
+        m_inItselfWhenNotGiven = true;
+        return this;
+    }
+    bool answeredInItselfWhenNotGiven() const { return m_inItselfWhenNotGiven; }
+
     // A good value changes what is shown in place (an automaton's next generation, the size
     // of a drawing being made): a refused one changes none of it, and nothing is emptied, so
     // no work of the user's is lost.
@@ -176,6 +186,7 @@ private:
     QString m_coveredBy;
     QAbstractButton* m_shownBy = nullptr;
     bool m_inItself = false;
+    bool m_inItselfWhenNotGiven = false;
     bool m_inPlace = false;
     bool m_byTicks = false;
     bool m_random = false;

@@ -113,12 +113,12 @@ fs::fs(QWidget* parent) : ToolWindow(QStringLiteral("fs"), QStringLiteral("Séri
         return seriesTermValid(t.toStdString(), platform::decimalSeparator());
     })->computedBy(Command1)->samples(QStringLiteral("1/n"), QStringLiteral("1/(2^n)"));
     platform::declareAnswerBoxes({f, s, ss});
-    // For tests, the indices are given their samples beside the second example's term, which
-    // has a value at every index (1/n has none at 0).
+    // For tests, the indices are given their samples beside a term that has a value at every
+    // index (1/n has none at 0, and 1/(2^n) none past 1023, where 2^n overflows).
     for (QPlainTextEdit* index : {n0, n})
         platform::declareInput(index, platform::InputRule::real(kIndices))
             ->computedBy(Command1)
-            ->withOthers({{f1, QString::fromUtf8(kSeriesExamples[1])}});
+            ->withOthers({{f1, QStringLiteral("1/((n^2)+1)")}});
 
     connect(Command1, &QPushButton::clicked, this, &fs::calcule_serie);
     connect(Command3, &QPushButton::clicked, this, &fs::Command3_Click);

@@ -89,10 +89,10 @@ void LyapunovPanel::declareBoxes()
         else
             d->noAnswerAt(platform::Edge::Zero)->noAnswerAt(platform::Edge::Negative)->noAnswerAt(platform::Edge::Empty);
     }
-    // A blank sequence is filled at random and drawn.
+    // A blank sequence is filled at random, shown in the box, and drawn.
     platform::declareText(txt[4], platform::InputKind::Text, [](const QString& t) {
         return t.trimmed().isEmpty() || isSequenceWord(t);
-    })->computedBy(Command3)->mustTake({QString()});
+    })->computedBy(Command3)->mustTake({QString()})->answersInItselfWhenNotGiven();
     // For tests: activation empties the boxes, and a picture needs all five; the others hold
     // the default ranges and the word "ab" while one is given its samples.
     static const char* const kTyped[5] = {"3", "4", "3", "4", "ab"};

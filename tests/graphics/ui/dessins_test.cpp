@@ -354,6 +354,44 @@ TEST_F(DessinsWindowTest, EquilateralTriangleShowsItsThirdAngleWhole)
     EXPECT_EQ(w->cdc->text(), "60");
 }
 
+// An element typed stays as typed when a rule works it out again (two angles give the third);
+// only the elements not given, blank or 0, show what the solver finds. Six elements given still
+// draw their triangle.
+TEST_F(DessinsWindowTest, ElementsGivenKeepTheirTextsAndOnlyTheOthersAreFound)
+{
+    testsupport::ScopedLocale french{QLocale(QLocale::French, QLocale::France)};
+    dessins* w = open();
+    w->Command3->click();
+    type(w->ad, "30");
+    type(w->bd, "60");
+    type(w->cd, "80");
+    type(w->ab, "4");
+    w->Command7->click();
+    EXPECT_EQ(w->cd->text(), "80");  // 90 from 30 and 60, yet 80 was typed
+    EXPECT_EQ(w->cdc->text(), "80");
+    EXPECT_EQ(w->ad->text(), "30");
+    EXPECT_EQ(w->bd->text(), "60");
+    EXPECT_EQ(w->ab->text(), "4");
+    EXPECT_EQ(w->bc->text(), "2");
+    EXPECT_TRUE(w->ac->text().startsWith("3,4641016151377")) << w->ac->text().toStdString();  // 2·√3
+    EXPECT_TRUE(w->figureDrawn());
+
+    // The two sides found, typed in turn: six elements given, none rewritten, still drawn.
+    type(w->bc, "2");
+    type(w->ac, "3,4641016151");
+    w->Command7->click();
+    for (const auto& [box, typed] : {std::pair{w->ad, "30"}, {w->bd, "60"}, {w->cd, "80"}, {w->ab, "4"}, {w->bc, "2"}})
+        EXPECT_EQ(box->text(), QString::fromLatin1(typed)) << box->objectName().toStdString();
+    EXPECT_TRUE(w->figureDrawn());
+
+    // An angle of 0 is not given: the first rule finds it.
+    type(w->cd, "0");
+    w->Command7->click();
+    EXPECT_EQ(w->cd->text(), "90");
+    EXPECT_EQ(w->ab->text(), "4");
+    EXPECT_TRUE(w->figureDrawn());
+}
+
 // The angle rows' captions translated wider than the French ("eller" for "ou", as Swedish,
 // Danish and Norwegian write it): each shows whole, clear of the boxes, inside the panel.
 TEST_F(DessinsWindowTest, TranslatedRowCaptionsShowWholeBesideTheirBoxes)

@@ -22,6 +22,7 @@
 #include "shell/ui/app_state.h"
 #include "shell/ui/forms.h"
 #include "shell/ui/window_registry.h"
+#include "support/declared_inputs_check.h"
 #include "support/state_change.h"
 #include "support/test_support.h"
 
@@ -489,6 +490,37 @@ TEST_F(DesvectWindowTest, AutoSizeActsOnAnyChangeOfItsValue)
         EXPECT_EQ(w->Picture2->contentsRect().size(), QSize(120, 80));
         EXPECT_EQ(w->Picture2->pixel(15, 15), 0xFF0000u);
         delete w;
+    }
+}
+
+// The property rows are enabled only with an object selected: with a shape, a line and a label
+// selected in turn, each row takes what its declaration must take and refuses the rest, as the
+// program-wide check does for the boxes a window opens with. A row shared by several kinds is
+// checked with the first that draws it on the canvas (a label's place moves no pixel of it).
+TEST_F(DesvectWindowTest, EveryPropertyRowTakesAndRefusesAsDeclared)
+{
+    desvect* w = open();
+    struct KindCase {
+        const char* what;
+        int button;
+        QPoint from, to;
+        std::vector<int> rows;
+    };
+    const KindCase cases[] = {
+        {"shape", 2, {20, 20}, {160, 100}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+        {"line", 1, {20, 150}, {220, 230}, {2, 3, 4, 12, 13, 14, 15}},
+        {"label", 0, {260, 20}, {420, 80}, {16, 17, 18, 19, 20, 21, 22, 23}},
+    };
+    for (const KindCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        draw(w, c.button, c.from, c.to);
+        ASSERT_TRUE(w->prp->isEnabled());
+        if (c.button == 0)
+            w->tp[graphics::kRowCaption]->setText(QStringLiteral("Texte"));  // a caption that the font rows draw
+        for (int r : c.rows) {
+            const QStringList faults = inputcheck::checkShownInputs(w, {rowEditor(w, r)});
+            EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("\n")).toStdString();
+        }
     }
 }
 

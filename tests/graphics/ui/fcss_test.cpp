@@ -2,6 +2,8 @@
 // that store what they show, the palette and font list, the preview pair and the file boxes.
 #include "graphics/ui/fcss.h"
 
+#include <cmath>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -22,6 +24,8 @@
 #include "graphics/ui/css_preview.h"
 #include "graphics/ui/palette_couleurs.h"
 #include "graphics/ui/register_windows.h"
+#include "platform/ui/declared_inputs.h"
+#include "platform/ui/qt_helpers.h"
 #include "shell/ui/app_state.h"
 #include "shell/ui/forms.h"
 #include "shell/ui/window_registry.h"
@@ -236,6 +240,112 @@ TEST_F(FcssWindowTest, SizeRowsWriteOnlySizesTheSheetTakes)
         const QByteArray block = c.line ? crlf({"{", c.line, "}"}) : crlf({"{", "}"});
         EXPECT_EQ(bytes("css_builder.css"), crlf({".try"}) + block + crlf({".title"}) + block);
         w->v_pr[c.row]->clear();
+    }
+}
+
+// Every row's value box and unit list show only with a placeholder chosen: with one chosen on a
+// tab that has it (a number placeholder where the row has one, with units where it offers
+// them), the value box takes each number its property takes, with either separator and grouped
+// digits, and the style stores it as a sheet writes it; junk or a number outside the property's
+// values stores nothing for the property (nor the value before), and the box keeps what was
+// typed; a unit typed is stored beside the value.
+TEST_F(FcssWindowTest, ValueAndUnitOfEveryRowAreStoredAsTyped)
+{
+    testsupport::ScopedLocale french{QLocale(QLocale::French, QLocale::France)};
+    fcss* w = open();
+    addStyle(w, ".title");
+    const auto typeInto = [](QLineEdit* box, const QString& text) {
+        box->setFocus();
+        box->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(box, Qt::Key_Delete);
+        else
+            QTest::keyClicks(box, text);
+    };
+    for (int row = 0; row < graphics::kCssProperties; ++row) {
+        const int p = row + 1;
+        // The tab and placeholder: a number with units first, then any number, then any.
+        int tab = 0;
+        std::string choice;
+        int best = 0;
+        for (int t = 1; t <= graphics::kCssTabs; ++t)
+            for (const std::string& c : graphics::propertyChoices(p, t)) {
+                if (!graphics::isPlaceholder(c))
+                    continue;
+                const bool number = graphics::cssNumberDomain(p, t, c).has_value();
+                const int rank = 1 + (number ? 1 : 0) + (number && c != "<number>" && c != "<integer>" && c != "<time>" ? 1 : 0);
+                if (rank > best) {
+                    best = rank;
+                    tab = t;
+                    choice = c;
+                }
+            }
+        if (tab == 0) {
+            EXPECT_FALSE(w->v_pr[row]->isEnabled()) << row;  // a row with no placeholder on any tab
+            continue;
+        }
+        SCOPED_TRACE(testing::Message() << "row " << row << ", tab " << tab << ", " << choice);
+        w->SSTab1->setCurrentIndex(tab - 1);
+        pick(w->c_pr[row], QString::fromStdString(choice));
+        QLineEdit* value = w->v_pr[row];
+        QComboBox* unit = w->u_pr[row];
+        ASSERT_TRUE(value->isVisible() && value->isEnabled());
+        const platform::InputDeclaration* d = platform::declarationOf(value);
+        ASSERT_TRUE(d);
+        const auto stored = [&] { return w->styles()[0].at(tab, p); };
+        const auto domain = graphics::cssNumberDomain(p, tab, choice);
+        if (!domain) {
+            typeInto(value, QStringLiteral("x y"));
+            EXPECT_EQ(stored().valeur, "x y");
+            EXPECT_FALSE(unit->isVisible());
+            typeInto(value, QString());
+            continue;
+        }
+        // The unit first, typed in its list: it stays beside each value (a blank one where
+        // the placeholder takes none).
+        QString unitText = unit->currentText();
+        if (unit->count() > 1) {
+            ASSERT_TRUE(unit->isVisible() && unit->isEnabled());
+            ASSERT_TRUE(platform::declarationOf(unit));
+            unitText = unit->itemText(unit->count() - 1) == QLatin1String("-") ? QStringLiteral("px") : unit->itemText(1);
+            unit->lineEdit()->selectAll();
+            QTest::keyClicks(unit->lineEdit(), unitText);
+        }
+        QStringList takes{QStringLiteral("12")};
+        if (domain->contains(0))
+            takes << QStringLiteral("0");
+        if (domain->contains(-2))
+            takes << QStringLiteral("-2");
+        if (domain->contains(1234))
+            takes << QStringLiteral("1 234");
+        if (!domain->whole && domain->contains(12.5))
+            takes << QStringLiteral("12,5") << QStringLiteral("12.5");
+        for (const QString& t : takes) {
+            SCOPED_TRACE(t.toStdString());
+            EXPECT_TRUE(d->accepts(t));
+            typeInto(value, t);
+            EXPECT_EQ(value->text(), t);
+            const auto number = graphics::cssNumber(t.toStdString(), *domain);
+            ASSERT_TRUE(number.has_value());
+            EXPECT_EQ(stored(), (CssValue{*number, unitText.toStdString()}));
+        }
+        QStringList refused{QStringLiteral("abc"), QStringLiteral("1e"), QStringLiteral("--2"), QStringLiteral("1,2,3")};
+        if (std::isfinite(domain->lo))
+            refused << platform::fmt(domain->lo - 1);
+        if (std::isfinite(domain->hi))
+            refused << platform::fmt(domain->hi + 1);
+        if (domain->whole)
+            refused << QStringLiteral("2,5");
+        for (const QString& t : refused) {
+            SCOPED_TRACE(t.toStdString());
+            typeInto(value, QStringLiteral("12"));
+            typeInto(value, t);
+            EXPECT_FALSE(d->accepts(t));
+            EXPECT_EQ(value->text(), t);
+            EXPECT_EQ(stored(), CssValue{});
+        }
+        typeInto(value, QString());  // not set
+        EXPECT_EQ(stored(), CssValue{});
     }
 }
 
