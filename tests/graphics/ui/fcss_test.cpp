@@ -325,7 +325,7 @@ TEST_F(FcssWindowTest, ValueAndUnitOfEveryRowAreStoredAsTyped)
             EXPECT_TRUE(d->accepts(t));
             typeInto(value, t);
             EXPECT_EQ(value->text(), t);
-            const auto number = graphics::cssNumber(t.toStdString(), *domain);
+            const auto number = graphics::cssNumber(t.toStdString(), *domain, graphics::cssUnits(p, tab));
             ASSERT_TRUE(number.has_value());
             EXPECT_EQ(stored(), (CssValue{*number, unitText.toStdString()}));
         }
