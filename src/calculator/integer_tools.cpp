@@ -57,6 +57,14 @@ std::string wholeText(u64 v) { return std::to_string(v); }
 
 }  // namespace
 
+std::string wholeNumberText(double v, char decimalSep)
+{
+    if (!(std::fabs(v) < kExactLimit) || v != std::trunc(v))
+        return platform::formatNumber(v, decimalSep);
+    const std::string digits = wholeText(static_cast<u64>(std::fabs(v)));
+    return v < 0 ? "-" + digits : digits;
+}
+
 bool isPrime(u64 m)
 {
     if (m < 2)

@@ -9,6 +9,21 @@
 
 namespace calculator {
 
+namespace {
+
+// The result of "=" taken from the entry as it stands: in the standard form an entry written
+// as a whole number from 1E15 to 2^53 in all its digits keeps them (the prime a key found),
+// where the form's 15 would cut it to another number.
+std::string entryResultText(double x, const std::string& entry, DisplayMode mode, char decimalSep)
+{
+    if (mode == DisplayMode::Stand && std::fabs(x) >= 1e15 && std::fabs(x) < platform::kLargestWhole &&
+        entry == std::to_string(static_cast<long long>(x)))
+        return entry;
+    return formatInMode(x, mode, decimalSep);
+}
+
+}  // namespace
+
 KeypadEngine::KeypadEngine(char decimalSep)
 {
     load(decimalSep, 0);
@@ -153,7 +168,8 @@ void KeypadEngine::operatorKey(int index)
             mem_op();
             return;
         }
-        readout = formatInMode(operand1, display_mode, decimal_separator);
+        readout = pending_op == '=' ? entryResultText(operand1, entry_text, display_mode, decimal_separator)
+                                    : formatInMode(operand1, display_mode, decimal_separator);
         operand_count = 1;
         break;
     }

@@ -406,6 +406,35 @@ TEST(KeypadEngine, ValidEntryCompletesAPendingOperation)
     EXPECT_EQ(r.engine.readout, "8");  // the multiplication was dropped
 }
 
+// A page key's result written as a whole number below 2^53 in all its digits (a prime) keeps
+// them, which the 15 of the standard form would cut to another number; a value written in
+// another form, a computed result and the other display forms show theirs as always.
+TEST(KeypadEngine, ValidEntryKeepsTheDigitsOfAWholeNumberBelow2Pow53)
+{
+    const struct {
+        const char* before;
+        const char* written;
+        const char* shown;
+    } cases[] = {
+        {"5 =", "1000000000000091", "1000000000000091"},
+        {"5 =", "9007199254740881", "9007199254740881"},
+        {"5 =", "-9007199254740881", "-9007199254740881"},
+        {"5 =", "9007199254740993", "9,00719925474099E+15"},  // 2^53 + 1 is no double
+        {"5 =", "1000000000000091,5", "1,00000000000009E+15"},
+        {"5 =", "3,2898419602508E+15", "3,2898419602508E+15"},  // a measure has its own digits
+        {"fsi fsi 5 =", "1000000000000091", "1,00000000000009E+15"},
+        {"1000000000000090 +", "1", "1,00000000000009E+15"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written);
+        Driver d;
+        d.press(c.before);
+        d.engine.readout = c.written;
+        d.engine.valid_entry();
+        EXPECT_EQ(d.engine.readout, c.shown);
+    }
+}
+
 // A page key with no value empties the readout, a failed one may leave text that is no number:
 // neither brings back the running result, and the calculator holds no value.
 TEST(KeypadEngine, ValidEntryWithoutANumberKeepsTheReadout)
