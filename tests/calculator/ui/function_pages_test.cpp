@@ -330,6 +330,9 @@ TEST_F(FunctionPagesTest, WholeNumbersUpTo2Pow53ShowAllTheirDigits)
     EXPECT_EQ(readout(), QStringLiteral("9007199254740881"));
     click(pages->Command41);
     EXPECT_EQ(readout(), QStringLiteral("9007199254740847"));
+    type(QStringLiteral("1234567890123457"));
+    click(pages->Command52);
+    EXPECT_EQ(tapeTail(1), QStringList{"1234567890123457/1"});
     // Small results keep the readout's form.
     type(QStringLiteral("10"));
     click(pages->Command41);
