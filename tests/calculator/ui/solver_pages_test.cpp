@@ -321,6 +321,27 @@ TEST_F(SolverPages, ComplexWindowKeys)
     for (QLineEdit* e : {w->rbpr, w->rbpd, w->rbpg})
         EXPECT_EQ(e->text(), "") << e->objectName().toStdString();
 
+    // The inverse sine, cosine, secant and cosecant at ±1, their domain's ends: a value.
+    const struct {
+        const char* a1;
+        int key;
+        const char* rac;
+        const char* degrees;
+    } ends[] = {
+        {"1", 18, "1.570796", "0"},   {"-1", 18, "-1.570796", "180"}, {"1", 19, "0", ""},
+        {"-1", 19, "3.141593", "0"},  {"1", 24, "0", ""},             {"-1", 24, "3.141593", "0"},
+        {"1", 25, "1.570796", "0"},   {"-1", 25, "-1.570796", "180"},
+    };
+    for (const auto& e : ends) {
+        SCOPED_TRACE(std::string(e.a1) + " key " + std::to_string(e.key));
+        w->a1->setText(e.a1);
+        w->b1->setText("0");
+        QTest::mouseClick(w->fcpl[static_cast<std::size_t>(e.key)], Qt::LeftButton);
+        EXPECT_EQ(w->rac->text(), e.rac);
+        EXPECT_EQ(w->rbc->text(), "0");
+        EXPECT_EQ(w->rbpd->text(), e.degrees);
+    }
+
     w->a1->setText("0");
     w->b1->setText("0");
     QTest::mouseClick(w->fcpl[12], Qt::LeftButton);  // ln 0 fails: nothing shown
