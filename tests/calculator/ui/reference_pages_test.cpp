@@ -109,6 +109,30 @@ TEST_F(ReferencePagesTest, ConvertsUnitsWithTheLocaleSeparator)
     }
 }
 
+// The window made again (at the next start, after a language switch) restores the value and
+// the result: it gives back the type and units they belong to, never another conversion
+// beside 212.
+TEST_F(ReferencePagesTest, TheResultReopensBesideItsUnits)
+{
+    ReferencePages& p = open();
+    choose(p.uc[0], positionOf(p.uc[0], QStringLiteral("Température")));
+    choose(p.uc[1], positionOf(p.uc[1], QStringLiteral("Degré Celsius")));
+    choose(p.uc[2], positionOf(p.uc[2], QStringLiteral("Degré Fahrenheit")));
+    p.ouc->setText(QStringLiteral("100"));
+    QTest::mouseClick(p.Command15, Qt::LeftButton);
+    ASSERT_EQ(p.ruc->text(), QStringLiteral("212"));
+    m_calc->close();
+    delete m_calc;
+    ReferencePages& again = open();
+    EXPECT_EQ(again.uc[0]->currentText(), QStringLiteral("Température"));
+    EXPECT_EQ(again.uc[1]->currentText(), QStringLiteral("Degré Celsius"));
+    EXPECT_EQ(again.uc[2]->currentText(), QStringLiteral("Degré Fahrenheit"));
+    EXPECT_EQ(again.ouc->text(), QStringLiteral("100"));
+    EXPECT_EQ(again.ruc->text(), QStringLiteral("212"));
+    QTest::mouseClick(again.Command15, Qt::LeftButton);
+    EXPECT_EQ(again.ruc->text(), QStringLiteral("212"));
+}
+
 TEST_F(ReferencePagesTest, UnitListsHoldTheChosenTypeOnly)
 {
     ReferencePages& p = open();
