@@ -329,6 +329,10 @@ void ReferencePages::propertyChosen()
 
 void ReferencePages::valueClicked()
 {
+    // No element or property chosen, no value shown: nothing to record (the tape took the
+    // element's name and two empty lines).
+    if (ele1->currentIndex() < 0 || ele2->currentIndex() < 0 || ele3->text().isEmpty())
+        return;
     recordOnTape({ele1->currentText(), ele2->currentText(), ele3->text() + QLatin1Char(' ') + ele4->text()});
     sendToReadout(ele3->text());
 }

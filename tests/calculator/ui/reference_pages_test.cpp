@@ -457,11 +457,22 @@ TEST_F(ReferencePagesTest, ElementValueGoesToTapeAndReadout)
     EXPECT_EQ(readout(), "1,00794");
     EXPECT_DOUBLE_EQ(calculator::keypad_panel()->engine().operand1, 1.00794);
 
-    // Choosing another element empties property, value and remark.
+    // Choosing another element empties property, value and remark; a click on the empty
+    // value then records nothing.
     choose(p.ele1, 79);
     EXPECT_EQ(p.ele2->currentIndex(), -1);
     EXPECT_EQ(p.ele3->text(), "");
     EXPECT_EQ(p.ele4->text(), "");
+    const QString before = calculator::keypad_panel()->rd1->toPlainText();
+    QTest::mouseClick(p.ele3, Qt::LeftButton);
+    EXPECT_EQ(calculator::keypad_panel()->rd1->toPlainText(), before);
+    EXPECT_EQ(readout(), "1,00794");
+    // Nor does a value restored with the window before any element is chosen again.
+    p.ele1->setCurrentIndex(-1);
+    p.ele3->setText(QStringLiteral("1534.85"));
+    QTest::mouseClick(p.ele3, Qt::LeftButton);
+    EXPECT_EQ(calculator::keypad_panel()->rd1->toPlainText(), before);
+    EXPECT_EQ(readout(), "1,00794");
 }
 
 TEST_F(ReferencePagesTest, OxidationNumberIsTheCommonOne)
