@@ -145,12 +145,7 @@ const Unit kUnits[kUnitCount] = {
     {9, "Pinte R.U.", "uk_pt", 0.56826125},                  // imperial gallon / 8
 };
 
-std::optional<float> toSingle(double r)
-{
-    if (!std::isfinite(r) || std::fabs(r) > FLT_MAX)
-        return std::nullopt;
-    return static_cast<float>(r);
-}
+std::optional<float> toSingle(double r) { return platform::asSingle(r); }
 
 }  // namespace
 

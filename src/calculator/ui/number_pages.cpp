@@ -492,9 +492,13 @@ void NumberPages::Command8_Click()
     mnb->setText(QString::number(s.count));
     if (s.mean)
         ma->setText(platform::fmt(*s.mean));
-    if (s.slope && s.intercept) {
-        ra->setText(platform::fmt(*s.slope, true));
-        rb->setText(platform::fmt(*s.intercept, true));
+    // The line is written in single precision: a slope or intercept it cannot hold (2E-300)
+    // shows nothing, not 0.
+    const auto slope = s.slope ? platform::asSingle(*s.slope) : std::nullopt;
+    const auto intercept = s.intercept ? platform::asSingle(*s.intercept) : std::nullopt;
+    if (slope && intercept) {
+        ra->setText(platform::fmt(*slope, true));
+        rb->setText(platform::fmt(*intercept, true));
     }
 }
 

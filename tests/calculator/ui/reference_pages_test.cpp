@@ -169,6 +169,10 @@ TEST_F(ReferencePagesTest, FailedConversionLeavesTheResultEmpty)
         {"two numbers", -1, -1, -1, "1 2"},
         {"a new type: no unit chosen any more", 7, -1, -1, "1"},
         {"out of single-precision range", 1, 3, 0, "1E+30"},
+        // 6.2137E-44 miles, below single precision's smallest normal value: it kept a digit or
+        // two there (6.165713E-44), and 1E-300 miles showed 0 m.
+        {"below single precision", 1, 0, 4, "1E-30"},
+        {"below single precision, showing 0", 1, 4, 3, "1E-300"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

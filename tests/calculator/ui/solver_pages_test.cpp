@@ -558,6 +558,16 @@ TEST_F(SolverPages, StatisticsOfTheMemoryList)
     EXPECT_EQ(pages->Combo1_7->count(), 0);
     EXPECT_TRUE(calculator::keypad().memory_list.empty());
     EXPECT_EQ(calculator::keypad().memory_register, 0);
+    // A line single precision cannot hold (slope 2E-300) shows nothing, not 0; the mean shows.
+    for (const char* v : {"1E-300", "3E-300"}) {
+        panel->readout->setText(v);
+        QTest::mouseClick(panel->sto, Qt::LeftButton);
+    }
+    QTest::mouseClick(pages->Command8, Qt::LeftButton);
+    EXPECT_EQ(pages->ma->text(), "2E-300");
+    EXPECT_EQ(pages->ra->text(), "");
+    EXPECT_EQ(pages->rb->text(), "");
+    QTest::mouseClick(pages->Command6, Qt::LeftButton);
     // With no entries there is no mean nor line, and none of the list before.
     QTest::mouseClick(pages->Command8, Qt::LeftButton);
     EXPECT_EQ(pages->mnb->text(), "0");
