@@ -11,15 +11,16 @@ namespace calculator {
 
 namespace {
 
-// The result of "=" taken from the entry as it stands: in the standard form an entry written
-// as a whole number from 1E15 to 2^53 in all its digits keeps them (the prime a key found),
-// where the form's 15 would cut it to another number.
+// The result of "=" taken from the entry as it stands (what a key or a page wrote): in the
+// standard form the entry keeps its text when that reads as the result and the form's 15
+// digits would not, so that π keeps the text its trigonometric keys know and a prime of 16
+// digits stays that prime.
 std::string entryResultText(double x, const std::string& entry, DisplayMode mode, char decimalSep)
 {
-    if (mode == DisplayMode::Stand && std::fabs(x) >= 1e15 && std::fabs(x) < platform::kLargestWhole &&
-        entry == std::to_string(static_cast<long long>(x)))
+    const std::string shown = formatInMode(x, mode, decimalSep);
+    if (mode == DisplayMode::Stand && platform::readTypedNumber(entry) == x && platform::readTypedNumber(shown) != x)
         return entry;
-    return formatInMode(x, mode, decimalSep);
+    return shown;
 }
 
 }  // namespace

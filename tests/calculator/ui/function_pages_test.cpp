@@ -118,6 +118,16 @@ TEST_F(FunctionPagesTest, FunctionKeysWorkOnTheReadout)
         click(pages->fctn[static_cast<std::size_t>(c.index)]);
         EXPECT_EQ(readout(), QString::fromUtf8(c.shown));
     }
+    // π Sin and π Cosec in radians are exact after a result too (5 = π), the π key's text kept.
+    panel->engine().angle_unit = 0;
+    for (auto [key, shown] : {std::pair{0, "0"}, std::pair{4, "Inf"}}) {
+        SCOPED_TRACE(key);
+        click(panel->Number[5]);
+        click(panel->Operator[4]);
+        click(panel->pi_b);
+        click(pages->fctn[static_cast<std::size_t>(key)]);
+        EXPECT_EQ(readout(), QString::fromLatin1(shown));
+    }
 }
 
 TEST_F(FunctionPagesTest, SpecialFunctionKeysCompleteAPendingOperation)
