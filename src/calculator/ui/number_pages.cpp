@@ -214,8 +214,12 @@ void NumberPages::buildComplex(QWidget* page)
 
 void NumberPages::fcpl_Click(int index)
 {
-    if (index == kComplexPagePlus)
+    // "Plus" opens the complex calculator and computes nothing: the answer shown stays that of
+    // A and B, not a C of 0 + 0i that no operation gave.
+    if (index == kComplexPagePlus) {
         shell::show_window(QStringLiteral("fcomplex"));
+        return;
+    }
     const auto a = readComplex(a1, b1), b = readComplex(a2, b2);
     const auto c = a && b ? complexPageKey(index, *a, *b) : std::nullopt;
     showComplex(c, rac, rbc, rap);

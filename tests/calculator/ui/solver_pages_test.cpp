@@ -279,9 +279,17 @@ TEST_F(SolverPages, ComplexPageShowsResultsOrNothing)
     EXPECT_EQ(pages->rap->text(), "0");
     EXPECT_EQ(pages->rbp->text(), "");
 
-    QTest::mouseClick(pages->fcpl[7], Qt::LeftButton);  // "Plus" opens the window
+    // "Plus" opens the window and computes nothing: the answer shown stays, no 0 + 0i.
+    for (QLineEdit* e : {pages->a1, pages->b1, pages->a2, pages->b2})
+        e->setText("1");
+    QTest::mouseClick(pages->fcpl[0], Qt::LeftButton);
+    ASSERT_EQ(pages->rap->text(), "2.828427");
+    QTest::mouseClick(pages->fcpl[7], Qt::LeftButton);
     EXPECT_NE(shell::open_window("fcomplex"), nullptr);
-    EXPECT_EQ(pages->rap->text(), "0");
+    EXPECT_EQ(pages->rac->text(), "2");
+    EXPECT_EQ(pages->rbc->text(), "2");
+    EXPECT_EQ(pages->rap->text(), "2.828427");
+    EXPECT_EQ(pages->rbp->text(), "45");
 }
 
 TEST_F(SolverPages, ComplexWindowKeys)
