@@ -746,7 +746,7 @@ ENGLISH = [
     ("Temps de Planck", "Planck time"), ("Température", "Temperature"), ("Tesla", "Tesla"), ("Tour", "Circ."),
     ("U (unité de masse atomique)", "u (atomic mass unit)"), ("Unité de masse atomique", "Atomic mass unit"),
     ("Variable \"x\"", "Variable \"x\""), ("Vitesse de la lumière dans le vide", "Speed of light in vacuum"),
-    ("Vitesse du son (0 °C)", "Speed of sound (0 ºC)"), ("Volume de la sphère", "Volume of the sphere"),
+    ("Vitesse du son (0 °C)", "Speed of sound (0 °C)"), ("Volume de la sphère", "Volume of the sphere"),
     ("Watt", "Watt"), ("Watt-heure", "Watt-hour"), ("Yard (ou Verge)", "Yard"), ("click + / -", "click + / -"),
     ("dd/mm/yyyy hh:mm:ss", "dd/mm/yyyy hh:mm:ss"), ("eˣ", "eˣ"), ("f(x) / g(y)", "f(x) / g(y)"),
     ("ln(A)", "ln(A)"), ("mm de mercure", "mm of mercury"), ("n!", "n!"), ("points", "points"), ("rd", "rd"),

@@ -79,7 +79,7 @@ const Constant kConstants[kConstantCount] = {
     {"Temps de Planck", 5.391247E-44, "s"},
     {"Unité de masse atomique", 1.66053906660E-27, "kg"},
     {"Vitesse de la lumière dans le vide", 299792.458, "km/s"},
-    {"Vitesse du son (0 \u00baC)", 331.5, "m/s"},
+    {"Vitesse du son (0 \u00b0C)", 331.5, "m/s"},
 };
 
 const char* const kUnitTypes[kUnitTypeCount] = {
@@ -145,12 +145,7 @@ const Unit kUnits[kUnitCount] = {
     {9, "Pinte R.U.", "uk_pt", 0.56826125},                  // imperial gallon / 8
 };
 
-std::optional<float> toSingle(double r)
-{
-    if (!std::isfinite(r) || std::fabs(r) > FLT_MAX)
-        return std::nullopt;
-    return static_cast<float>(r);
-}
+std::optional<float> toSingle(double r) { return platform::asSingle(r); }
 
 }  // namespace
 

@@ -57,6 +57,14 @@ std::string wholeText(u64 v) { return std::to_string(v); }
 
 }  // namespace
 
+std::string wholeNumberText(double v, char decimalSep)
+{
+    if (!(std::fabs(v) < kExactLimit) || v != std::trunc(v))
+        return platform::formatNumber(v, decimalSep);
+    const std::string digits = wholeText(static_cast<u64>(std::fabs(v)));
+    return v < 0 ? "-" + digits : digits;
+}
+
 bool isPrime(u64 m)
 {
     if (m < 2)
@@ -176,6 +184,10 @@ std::optional<Fraction> decimalToFraction(double x)
 {
     if (!std::isfinite(x) || x == 0)
         return std::nullopt;
+    // A whole number is its own numerator (1234567 over 1); the search below, its numerators
+    // held to 100000 of x scaled into [1, 10], would only come near it.
+    if (std::fabs(x) < kExactLimit && x == std::trunc(x))
+        return Fraction{x, 1.0};
     double y = std::fabs(x);
     int up = 0;    // times y was multiplied by 10
     int down = 0;  // times y was divided by 10

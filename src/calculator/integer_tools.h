@@ -14,6 +14,11 @@ namespace calculator {
 // and number-fact keys refuse to work.
 inline constexpr double kExactLimit = 9007199254740992.0;
 
+// A whole number below 2^53 with all its digits ("9007199254740881"), where the general number
+// format keeps 15 and so names another number ("9.00719925474088E+15"); any other value in the
+// general number format.
+std::string wholeNumberText(double v, char decimalSep);
+
 struct PrimeFactor {
     std::uint64_t prime = 0;
     int exponent = 0;

@@ -9,6 +9,22 @@
 
 namespace calculator {
 
+namespace {
+
+// The result of "=" taken from the entry as it stands (what a key or a page wrote): in the
+// standard form the entry keeps its text when that reads as the result and the form's 15
+// digits would not, so that π keeps the text its trigonometric keys know and a prime of 16
+// digits stays that prime.
+std::string entryResultText(double x, const std::string& entry, DisplayMode mode, char decimalSep)
+{
+    const std::string shown = formatInMode(x, mode, decimalSep);
+    if (mode == DisplayMode::Stand && platform::readTypedNumber(entry) == x && platform::readTypedNumber(shown) != x)
+        return entry;
+    return shown;
+}
+
+}  // namespace
+
 KeypadEngine::KeypadEngine(char decimalSep)
 {
     load(decimalSep, 0);
@@ -153,7 +169,8 @@ void KeypadEngine::operatorKey(int index)
             mem_op();
             return;
         }
-        readout = formatInMode(operand1, display_mode, decimal_separator);
+        readout = pending_op == '=' ? entryResultText(operand1, entry_text, display_mode, decimal_separator)
+                                    : formatInMode(operand1, display_mode, decimal_separator);
         operand_count = 1;
         break;
     }

@@ -39,7 +39,12 @@ std::array<long double, kPoints> interpolate(const std::array<long double, kPoin
 
 using Coefficients = std::array<double, kTaylorDegree + 1>;
 
-// The coefficients from the eleven values at step h; empty when one of them fails.
+// The step x0's doubles take for a step h: (x0 + h) - x0, the distance its values lie apart
+// (about 1E15 every step from 0.1 to 0.0625 is 0.125; about 1E17 none is any).
+double stepAt(double x0, double h) { return (x0 + h) - x0; }
+
+// The coefficients from the eleven values at step h (one x0's doubles take); empty when one
+// of them fails.
 std::optional<Coefficients> expansionAt(const mathlib::FormulaFx& f, double x0, double h)
 {
     std::array<long double, kPoints> y{};
@@ -93,8 +98,16 @@ TaylorCoefficients taylorCoefficients(std::string_view formula, double x0, doubl
     // c_0 is f(x0) at every step.
     std::array<bool, kTaylorDegree + 1> agreed{true};
     double h = kTaylorFirstStep;
+    double lastStep = 0;
     for (int i = 0; i < kTaylorSteps; ++i, h *= kTaylorShrink) {
-        const auto c = expansionAt(f, x0, h);
+        // A step that is none, or the one before again, tells nothing new: its values are f(x0)
+        // eleven times, or those before, and would agree whatever they are (about 1E15 every
+        // coefficient of x came out 0).
+        const double step = stepAt(x0, h);
+        if (step == 0 || step == lastStep)
+            continue;
+        lastStep = step;
+        const auto c = expansionAt(f, x0, step);
         if (!c) {
             previous.reset();  // only neighbouring steps are compared
             continue;

@@ -227,27 +227,42 @@ complexe secantQuotient(const complexe& z, bool* failed)
     return cplx_inv(cplx_mul(z, root, failed), failed);
 }
 
+// 1 or -1 for z = ±1, where the quotients the inverse sine, cosine, secant and cosecant are
+// built on divide by 0, though those functions have their values there.
+int unitSign(const complexe& z)
+{
+    return z.im == 0 && (z.re == 1 || z.re == -1) ? static_cast<int>(z.re) : 0;
+}
+
 }  // namespace
 
 complexe cplx_arcsin(const complexe& z, bool* failed)
 {
+    if (const int s = unitSign(z))
+        return make_complexe(s * kPi / 2, 0);
     return cplx_arctan(cplx_div(z, rootOneMinusSquare(z, failed), failed), failed);
 }
 
 complexe cplx_arccos(const complexe& z, bool* failed)
 {
+    if (const int s = unitSign(z))
+        return make_complexe(s > 0 ? 0.0 : kPi, 0);
     const complexe q = cplx_div(cplx_mul_r(z, -1, failed), rootOneMinusSquare(z, failed), failed);
     return cplx_add_r(cplx_arctan(q, failed), kPi / 2, failed);
 }
 
 complexe cplx_arcsec(const complexe& z, bool* failed)
 {
+    if (const int s = unitSign(z))
+        return make_complexe(s > 0 ? 0.0 : kPi, 0);
     return cplx_add_r(cplx_mul_r(cplx_arctan(secantQuotient(z, failed), failed), -1, failed),
                       kPi / 2, failed);
 }
 
 complexe cplx_arccosec(const complexe& z, bool* failed)
 {
+    if (const int s = unitSign(z))
+        return make_complexe(s * kPi / 2, 0);
     return cplx_arctan(secantQuotient(z, failed), failed);
 }
 

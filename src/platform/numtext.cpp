@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 namespace platform {
@@ -111,6 +112,14 @@ std::string formatNumber(double x, char decimalSep, int significant)
 std::string formatSingle(float x, char decimalSep)
 {
     return formatNumber(static_cast<double>(x), decimalSep, 7);
+}
+
+std::optional<float> asSingle(double x)
+{
+    const double m = std::fabs(x);
+    if (!(m <= std::numeric_limits<float>::max()) || (m != 0 && m < std::numeric_limits<float>::min()))
+        return std::nullopt;
+    return static_cast<float>(x);
 }
 
 namespace {

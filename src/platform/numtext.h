@@ -18,6 +18,11 @@ std::string formatNumber(double x, char decimalSep = '.', int significant = 15);
 // Single-precision values: seven significant digits.
 std::string formatSingle(float x, char decimalSep = '.');
 
+// The value in single precision; nothing when single precision has no such value: not finite,
+// beyond its largest, or below its smallest normal value and not 0 (there it keeps a few
+// digits or none: 1E-300 would show 0).
+std::optional<float> asSingle(double x);
+
 // A single-precision value in a field of at most `width` characters ("." separator), for
 // fixed-width files: the general form when it fits and leading-number reading gives `x`
 // back, else the shortest fixed or exponent form that does ("12345678", "1.2345678E9").

@@ -51,7 +51,7 @@ TEST(Constants, RowsAsStored)
         {47, "Ratio de masse deutéron-électron", ""},
         {56, "Ratio de masse proton-muon", ""},
         {57, "Temps de Planck", "s"},
-        {60, "Vitesse du son (0 \u00baC)", "m/s"},
+        {60, "Vitesse du son (0 \u00b0C)", "m/s"},  // the degree sign, not "º"
     };
     const auto t = charged();
     for (const auto& r : rows) {

@@ -63,6 +63,32 @@ TEST(EquationSolver, RealRootsInListingOrder)
     }
 }
 
+// Coefficients so far apart that scaling them for the largest root took the others below the
+// smallest double: the small roots came out 0 (x³ + 1E110 x² + x + 1 listed 0, -1E110 and
+// -1E-110, though its small roots are a complex pair). Roots from mpmath.polyroots at 8000
+// bits, each to 1e-12 relative.
+TEST(EquationSolver, CoefficientsFarApartKeepTheirSmallRoots)
+{
+    const RealCase cases[] = {
+        {"x^3 + 1E110 x^2 + x + 1", 1, 1e110, 1, 1, {-1e110}},
+        {"x^3 + 1E110 x^2 - 2x + 1", 1, 1e110, -2, 1, {-1e110}},
+        {"x^3 + 1E200 x^2 + x + 1", 1, 1e200, 1, 1, {-9.9999999999999997e+199}},
+        {"1E-300 x^3 + x^2 - 3x + 2", 1e-300, 1, -3, 2, {2, -9.9999999999999997e+299, 1}},
+        {"roots 1E200, 1 and 1E-200", 1, -1e200, 1e200, -1, {9.9999999999999997e+199, 1e-200, 1}},
+        {"1E-300 x^2 + x + 1E-300", 0, 1e-300, 1, 1e-300, {-1e-300, -9.9999999999999997e+299}},
+        {"1E300 x^3 + x^2 + x + 1E-300", 1e300, 1, 1, 1e-300, {-1e-300}},
+    };
+    for (const RealCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto roots = solveEquation(c.a, c.b, c.c, c.d);
+        ASSERT_EQ(roots.size(), c.roots.size());
+        for (std::size_t i = 0; i < roots.size(); ++i) {
+            EXPECT_FALSE(roots[i].complex);
+            EXPECT_NEAR(roots[i].re, c.roots[i], 1e-12 * std::abs(c.roots[i])) << "root " << i;
+        }
+    }
+}
+
 TEST(EquationSolver, ComplexPairTexts)
 {
     EXPECT_EQ(texts(0, 1, -2, 5), (std::vector<std::string>{"1+2i", "1-2i"}));

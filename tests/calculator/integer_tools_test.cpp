@@ -175,6 +175,8 @@ TEST(Fractions, WorkedExamples)
     const Case cases[] = {
         {0.5, 1, 2}, {0.75, 3, 4}, {1480, 1480, 1}, {-2.5, -5, 2}, {0.1, 1, 10}, {3, 3, 1},
         {1.0 / 3, 1, 3}, {0.125, 1, 8}, {M_PI, 99733, 31746},
+        // Whole numbers whose digits the search's numerators cannot hold.
+        {1234567, 1234567, 1}, {-123457, -123457, 1}, {9007199254740991, 9007199254740991, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.x);

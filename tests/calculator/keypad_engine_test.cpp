@@ -130,6 +130,7 @@ TEST(KeypadEngine, WorkedKeySequencesShowTheExpectedReadout)
         {"2 + 3 +/-", "-1"},
         {"2 + e", "4,71828182845905"},
         {"pi", "3,1415926535897932"},
+        {"5 = pi", "3,1415926535897932"},  // after a result too: π Sin shows 0
         {"2 + pi", "5,14159265358979"},
         {"5 + 3 CE@100 4 =", "9"},
         {"5 + 3 CE@100 CE@100 4 =", "4,"},  // the addition is gone: 4 is the first operand
@@ -179,7 +180,7 @@ TEST(KeypadEngine, AfterAFailureOnlyANewNumberGoesOn)
         {"type:3*7 enter type:() enter =", "()"},
         {"type:3*7 enter type:abc enter = = +/- +1", "abc"},
         {"7 / 0 = type:2*3 enter + 1 =", "7"},
-        {"7 / 0 = pi", "3,14159265358979"},
+        {"7 / 0 = pi", "3,1415926535897932"},  // the text Sin knows, as at a fresh start
         {"4 STO 7 / 0 = RCL + 1 =", "5"},
         {"7 / 0 = CE@5 + 2 =", "2"},
         {"type:1E300 x type:1E300 = + 1 =", "1"},
@@ -404,6 +405,35 @@ TEST(KeypadEngine, ValidEntryCompletesAPendingOperation)
     EXPECT_EQ(r.engine.last_input, LastInput::Ops);
     r.press("+ 1 =");
     EXPECT_EQ(r.engine.readout, "8");  // the multiplication was dropped
+}
+
+// A page key's result written in more digits than the standard form's 15 (a prime below 2^53,
+// π's text) keeps them when they read as the result, which the 15 would not; a value the
+// form writes exactly, a computed result and the other display forms show theirs as always.
+TEST(KeypadEngine, ValidEntryKeepsTheDigitsOfAWholeNumberBelow2Pow53)
+{
+    const struct {
+        const char* before;
+        const char* written;
+        const char* shown;
+    } cases[] = {
+        {"5 =", "1000000000000091", "1000000000000091"},
+        {"5 =", "9007199254740881", "9007199254740881"},
+        {"5 =", "-9007199254740881", "-9007199254740881"},
+        {"5 =", "3,1415926535897932", "3,1415926535897932"},  // the π key's text
+        {"5 =", "1,00000000000001", "1,00000000000001"},
+        {"5 =", "3,2898419602508E+15", "3,2898419602508E+15"},  // a measure has its own digits
+        {"fsi fsi 5 =", "1000000000000091", "1,00000000000009E+15"},
+        {"1000000000000090 +", "1", "1,00000000000009E+15"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written);
+        Driver d;
+        d.press(c.before);
+        d.engine.readout = c.written;
+        d.engine.valid_entry();
+        EXPECT_EQ(d.engine.readout, c.shown);
+    }
 }
 
 // A page key with no value empties the readout, a failed one may leave text that is no number:

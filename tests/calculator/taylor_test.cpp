@@ -70,6 +70,25 @@ TEST(Taylor, ValuesFailingAtEveryStepGiveNoCoefficients)
     }
 }
 
+// About a large x0 the steps are those x0's doubles hold: about 1E15 every step from 0.1 down
+// is 0.125 or none, about -3E15 or 1E17 none at all. One step gives no two that agree, none no values:
+// f(x0) is shown for the one, nothing for none; never the coefficients of 0 that every step
+// gave (the slope of x and of sin x came out 0).
+TEST(Taylor, AboutALargeX0OnlyStepsItsDoublesHoldCount)
+{
+    for (const auto& [formula, x0, oneStep] : {std::tuple{"x", 1e15, true}, std::tuple{"sin(x)", 1e15, true},
+                                               std::tuple{"x", -3e15, false}, std::tuple{"x", 1e17, false},
+                                               std::tuple{"x^2", 1e17, false}}) {
+        SCOPED_TRACE(std::string(formula) + " about " + std::to_string(x0));
+        const auto c = calculator::taylorCoefficients(formula, x0, 1);
+        EXPECT_EQ(c[0].has_value(), oneStep);
+        if (c[0])
+            EXPECT_EQ(*c[0], mathlib::evalue_fx(formula, x0).value);
+        for (std::size_t k = 1; k < c.size(); ++k)
+            EXPECT_FALSE(c[k].has_value()) << "c" << k << " = " << c[k].value_or(0);
+    }
+}
+
 // A coefficient on which no two steps agree has no value to show; those that agree keep theirs.
 TEST(Taylor, CoefficientsWhoseStepsNeverAgreeStayEmpty)
 {

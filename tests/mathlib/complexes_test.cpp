@@ -72,6 +72,15 @@ TEST(Complexes, WorkedExamples)
     expectNear(mathlib::cplx_arccosec(make_complexe(2, 0), &failed), kPi / 6, 0);
     expectNear(mathlib::cplx_arcsec(make_complexe(-2, 0), &failed), 2 * kPi / 3, 0);
     expectNear(mathlib::cplx_arccosec(make_complexe(-2, 0), &failed), -kPi / 6, 0);
+    // At ±1 the quotients they are built on divide by 0; the functions have their real values.
+    expectNear(mathlib::cplx_arcsin(make_complexe(1, 0), &failed), kPi / 2, 0);
+    expectNear(mathlib::cplx_arcsin(make_complexe(-1, 0), &failed), -kPi / 2, 0);
+    expectNear(mathlib::cplx_arccos(make_complexe(1, 0), &failed), 0, 0);
+    expectNear(mathlib::cplx_arccos(make_complexe(-1, 0), &failed), kPi, 0);
+    expectNear(mathlib::cplx_arcsec(make_complexe(1, 0), &failed), 0, 0);
+    expectNear(mathlib::cplx_arcsec(make_complexe(-1, 0), &failed), kPi, 0);
+    expectNear(mathlib::cplx_arccosec(make_complexe(1, 0), &failed), kPi / 2, 0);
+    expectNear(mathlib::cplx_arccosec(make_complexe(-1, 0), &failed), -kPi / 2, 0);
     expectNear(mathlib::cplx_arctan(make_complexe(3, 0), &failed), std::atan(3.0), 0);
     expectNear(mathlib::cplx_arctan(make_complexe(-3, 0), &failed), std::atan(-3.0) + kPi, 0);
     expectNear(mathlib::cplx_sgn_inv(i, &failed), 0, -1);

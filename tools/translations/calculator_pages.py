@@ -218,7 +218,7 @@ ROWS.update({
     "Unité de masse atomique": ("Atomare Masseneinheit", "Unidad de masa atómica", "Unità di massa atomica", "Unidade de massa atómica", "Atomaire massa-eenheid", "Jednostka masy atomowej", "Atommassenhet", "Atommasseenhed", "Atommasseenhet"),
     "Variable \"x\"": ("Variable \"x\"", "Variable \"x\"", "Variabile \"x\"", "Variável \"x\"", "Variabele \"x\"", "Zmienna \"x\"", "Variabel \"x\"", "Variabel \"x\"", "Variabel \"x\""),
     "Vitesse de la lumière dans le vide": ("Lichtgeschwindigkeit im Vakuum", "Velocidad de la luz en el vacío", "Velocità della luce nel vuoto", "Velocidade da luz no vácuo", "Lichtsnelheid in vacuüm", "Prędkość światła w próżni", "Ljusets hastighet i vakuum", "Lysets hastighed i vakuum", "Lyshastigheten i vakuum"),
-    "Vitesse du son (0 °C)": ("Schallgeschwindigkeit (0 ºC)", "Velocidad del sonido (0 ºC)", "Velocità del suono (0 ºC)", "Velocidade do som (0 ºC)", "Geluidssnelheid (0 ºC)", "Prędkość dźwięku (0 ºC)", "Ljudets hastighet (0 ºC)", "Lydens hastighed (0 ºC)", "Lydens hastighet (0 ºC)"),
+    "Vitesse du son (0 °C)": ("Schallgeschwindigkeit (0 °C)", "Velocidad del sonido (0 °C)", "Velocità del suono (0 °C)", "Velocidade do som (0 °C)", "Geluidssnelheid (0 °C)", "Prędkość dźwięku (0 °C)", "Ljudets hastighet (0 °C)", "Lydens hastighed (0 °C)", "Lydens hastighet (0 °C)"),
     "Volume de la sphère": ("Kugelvolumen", "Volumen de la esfera", "Volume della sfera", "Volume da esfera", "Inhoud van de bol", "Objętość kuli", "Sfärens volym", "Kuglens rumfang", "Kulens volum"),
     "Watt-heure": ("Wattstunde", "Vatio-hora", "Wattora", "Watt-hora", "Wattuur", "Watogodzina", "Wattimme", "Watt-time", "Wattime"),
     "Yard (ou Verge)": ("Yard", "Yarda", "Iarda", "Jarda", "Yard", "Jard", "Yard", "Yard", "Yard"),

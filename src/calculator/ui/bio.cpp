@@ -256,6 +256,9 @@ void bio::savePerson()
 {
     if (x1->text().trimmed().isEmpty())
         return;
+    // A birth date or time the boxes refuse is not saved: that person could not be picked.
+    if (!platform::readTextInput(x2) || !platform::readTextInput(x3))
+        return;
     ex[0]->addItem(x1->text());
     ex[1]->addItem(x2->text());
     ex[2]->addItem(x3->text());

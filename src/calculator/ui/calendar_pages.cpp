@@ -241,12 +241,20 @@ void CalendarPages::load()
     ccm->clear();
     for (const char* month : kMonths)
         ccm->addItem(QString::fromUtf8(month));
-    // The converter opens on today, a whole date (a year stored with the window replaces this one).
+    // The converter opens on the day stored with its year and answers, to which they belong;
+    // the first time on today, a whole date (a year stored with the window replaces this one).
     const QDate today = QDate::currentDate();
-    ccj->setCurrentIndex(today.day() - 1);
-    ccm->setCurrentIndex(today.month() - 1);
+    const QString section = m_calc.objectName();
+    ccj->setCurrentIndex(storedListPosition(section, ccj, today.day() - 1));
+    ccm->setCurrentIndex(storedListPosition(section, ccm, today.month() - 1));
     if (cca->text().trimmed().isEmpty())
         cca->setText(QString::number(today.year()));
+}
+
+void CalendarPages::unload()
+{
+    storeListPosition(m_calc.objectName(), ccj);
+    storeListPosition(m_calc.objectName(), ccm);
 }
 
 int CalendarPages::NoSem(long long& une_date) const
@@ -551,6 +559,10 @@ void register_calendar_pages()
     part.load = [](shell::Calculator& calc) {
         if (auto* pages = calc.findChild<CalendarPages*>(QStringLiteral("calendarPages"), Qt::FindDirectChildrenOnly))
             pages->load();
+    };
+    part.unload = [](shell::Calculator& calc) {
+        if (auto* pages = calc.findChild<CalendarPages*>(QStringLiteral("calendarPages"), Qt::FindDirectChildrenOnly))
+            pages->unload();
     };
     shell::Calculator::add_part(std::move(part));
 }

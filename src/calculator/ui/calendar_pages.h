@@ -28,8 +28,10 @@ class CalendarPages : public QObject {
 public:
     explicit CalendarPages(shell::Calculator& calc);
 
-    // The main window's load: the day and month lists, nothing selected.
+    // The main window's load: the day and month lists, on the converter's stored day or today.
     void load();
+    // Before the main window's boxes are stored: the converter's day and month are kept too.
+    void unload();
 
     // Week number of a day number; 0 stands for today and is replaced by it.
     int NoSem(long long& une_date) const;

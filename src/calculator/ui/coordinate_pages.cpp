@@ -13,6 +13,7 @@
 #include "platform/dms.h"
 #include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
+#include "platform/ui/write_input.h"
 #include "shell/ui/calculator.h"
 
 namespace calculator {
@@ -190,11 +191,17 @@ void CoordinatePages::ll_convert(int s0, int s1)
 
 void CoordinatePages::copyTo(int point)
 {
-    for (int c = 0; c < 2; ++c) {
-        rdeg[point][c]->setText(deg[c]->text());
-        rmin[point][c]->setText(min[c]->text());
-        rsec[point][c]->setText(sec[c]->text());
-    }
+    // Only a latitude and a longitude that read go over ("abc" or 95° is no point of a route):
+    // else nothing is written and the route keeps its point.
+    for (int c = 0; c < 2; ++c)
+        if (!dmsValue(deg[c], min[c], sec[c], c))
+            return;
+    platform::writeInputs({{rdeg[point][0], deg[0]->text()},
+                           {rmin[point][0], min[0]->text()},
+                           {rsec[point][0], sec[0]->text()},
+                           {rdeg[point][1], deg[1]->text()},
+                           {rmin[point][1], min[1]->text()},
+                           {rsec[point][1], sec[1]->text()}});
 }
 
 void CoordinatePages::Command9_Click() { copyTo(0); }

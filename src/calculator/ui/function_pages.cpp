@@ -53,6 +53,23 @@ bool refusal(KeyOutcome outcome)
 
 QString keypadText(KeypadPanel& k, double v) { return QString::fromStdString(k.engine().fmt(v)); }
 
+// A whole number from 1E15 on in all its digits, in the readout's form below.
+QString keypadWhole(KeypadPanel& k, double v)
+{
+    if (std::fabs(v) < 1e15)
+        return keypadText(k, v);
+    return QString::fromStdString(wholeNumberText(v, k.engine().decimal_separator));
+}
+
+// A whole number in a box of the combinatorics page, in all its digits; empty without a value.
+void showWhole(QLineEdit* box, std::optional<double> v)
+{
+    if (v && std::isfinite(*v))
+        box->setText(QString::fromStdString(wholeNumberText(*v, platform::decimalSeparator())));
+    else
+        box->clear();
+}
+
 // After a key outside its domain the readout keeps what it showed, but the calculator holds
 // no value: an operator or "=" does nothing until a new number comes.
 void failKey(KeypadPanel& k)
@@ -449,7 +466,10 @@ void primeKey(NumberAnswer (*search)(double))
     }
     if (refusal(a.outcome) || a.outcome != KeyOutcome::Value)
         return;
-    toReadout(*k, a.value);
+    // The prime in all its digits: cut to 15 it would be another number, from which the next
+    // press would find the same prime again.
+    if (platform::writeInput(k->readout, keypadWhole(*k, a.value)))
+        k->valid_entry();
 }
 
 }  // namespace
@@ -495,7 +515,7 @@ void FunctionPages::fractionKey()
     if (!f)
         return;
     k->appendTape(tr8("Fractionnement de") + QLatin1Char(' ') + k->readout->text());
-    k->appendTape(keypadText(*k, f->numerator) + QLatin1Char('/') + keypadText(*k, f->denominator));
+    k->appendTape(keypadWhole(*k, f->numerator) + QLatin1Char('/') + keypadWhole(*k, f->denominator));
     k->set_result_from_readout();
 }
 
@@ -541,7 +561,7 @@ void FunctionPages::circleKey(int which)
 void FunctionPages::factorialKey()
 {
     const auto n = platform::readInput(n1);
-    platform::showNumber(r1, n ? factorielle(*n) : std::nullopt);
+    showWhole(r1, n ? factorielle(*n) : std::nullopt);
 }
 
 namespace {
@@ -551,7 +571,7 @@ void countKey(const QLineEdit* n, const QLineEdit* m, QLineEdit* result,
               std::optional<double> (*f)(double, double))
 {
     const auto nm = platform::readInputs<2>({n, m});
-    platform::showNumber(result, nm ? f((*nm)[0], (*nm)[1]) : std::nullopt);
+    showWhole(result, nm ? f((*nm)[0], (*nm)[1]) : std::nullopt);
 }
 
 }  // namespace
@@ -571,7 +591,7 @@ void FunctionPages::numberFactsKey()
     const NumberFacts f = numberFacts(*n);
     if (refusal(f.outcome) || f.outcome != KeyOutcome::Value)
         return;
-    auto put = [this](int box, double v) { scc[static_cast<std::size_t>(box)]->setText(platform::fmt(v)); };
+    auto put = [this](int box, double v) { showWhole(scc[static_cast<std::size_t>(box)], v); };
     if (f.squaresAndCubes) {
         put(1, f.squareBelow);
         put(2, f.squareAbove);

@@ -214,8 +214,12 @@ void NumberPages::buildComplex(QWidget* page)
 
 void NumberPages::fcpl_Click(int index)
 {
-    if (index == kComplexPagePlus)
+    // "Plus" opens the complex calculator and computes nothing: the answer shown stays that of
+    // A and B, not a C of 0 + 0i that no operation gave.
+    if (index == kComplexPagePlus) {
         shell::show_window(QStringLiteral("fcomplex"));
+        return;
+    }
     const auto a = readComplex(a1, b1), b = readComplex(a2, b2);
     const auto c = a && b ? complexPageKey(index, *a, *b) : std::nullopt;
     showComplex(c, rac, rbc, rap);
@@ -492,9 +496,13 @@ void NumberPages::Command8_Click()
     mnb->setText(QString::number(s.count));
     if (s.mean)
         ma->setText(platform::fmt(*s.mean));
-    if (s.slope && s.intercept) {
-        ra->setText(platform::fmt(*s.slope, true));
-        rb->setText(platform::fmt(*s.intercept, true));
+    // The line is written in single precision: a slope or intercept it cannot hold (2E-300)
+    // shows nothing, not 0.
+    const auto slope = s.slope ? platform::asSingle(*s.slope) : std::nullopt;
+    const auto intercept = s.intercept ? platform::asSingle(*s.intercept) : std::nullopt;
+    if (slope && intercept) {
+        ra->setText(platform::fmt(*slope, true));
+        rb->setText(platform::fmt(*intercept, true));
     }
 }
 

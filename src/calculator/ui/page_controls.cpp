@@ -7,6 +7,7 @@
 
 #include "platform/ui/qt_helpers.h"
 #include "shell/ui/app_state.h"
+#include "shell/ui/forms.h"
 
 namespace calculator {
 
@@ -20,6 +21,17 @@ QLabel* caption(const QString& text, QWidget* parent, bool heading)
     }
     platform::roomForAccents(l);
     return l;
+}
+
+void storeListPosition(const QString& section, const QComboBox* list)
+{
+    shell::set_param(section, shell::control_key(list), list->currentIndex());
+}
+
+int storedListPosition(const QString& section, const QComboBox* list, int fallback)
+{
+    const int stored = shell::get_param_int(section, shell::control_key(list), fallback);
+    return stored >= -1 && stored < list->count() ? stored : fallback;
 }
 
 QLabel* placedCaption(QWidget* parent, const QString& text, int x, int y, int w, int h)

@@ -45,6 +45,14 @@ QGridLayout* pageGrid(QWidget* page, int hMargin = 4, int vMargin = 2, int hSpac
 // Writes a box only when its text changes, so boxes that rewrite each other come to rest.
 bool setIfChanged(QLineEdit* box, const QString& text);
 
+// A list's chosen position, kept with the main window under `section` and the list's name (a
+// control array's element as "name(index)"), as its boxes are: the answers restored beside a
+// list belong to the choice it is given back.
+void storeListPosition(const QString& section, const QComboBox* list);
+// The position stored for the list, or `fallback` when none is stored or it is not one of its
+// positions (-1, nothing chosen, is one).
+int storedListPosition(const QString& section, const QComboBox* list, int fallback);
+
 // A French text of the program in the user's language.
 QString tr8(const char* french);
 QString tr8(const QString& french);

@@ -191,12 +191,22 @@ void ReferencePages::load()
     uc[0]->clear();
     for (int row = 1; row <= kUnitTypeCount; ++row)
         uc[0]->addItem(QString::fromStdString(t.types_unites[row][1]));
-    // The page opens ready to convert a distance from its first unit to its second.
+    // The page opens on the type and units chosen when the window was last stored, which its
+    // value and result boxes belong to; the first time ready to convert a distance from its
+    // first unit to its second.
+    const QString section = m_calc.objectName();
     constexpr int kOpeningType = 1;
-    uc[0]->setCurrentIndex(kOpeningType);
-    typeChosen(kOpeningType);
-    uc[1]->setCurrentIndex(0);
-    uc[2]->setCurrentIndex(std::min(1, uc[2]->count() - 1));
+    const int type = storedListPosition(section, uc[0], kOpeningType);
+    uc[0]->setCurrentIndex(type);
+    typeChosen(type);
+    uc[1]->setCurrentIndex(storedListPosition(section, uc[1], 0));
+    uc[2]->setCurrentIndex(storedListPosition(section, uc[2], std::min(1, uc[2]->count() - 1)));
+}
+
+void ReferencePages::unload()
+{
+    for (int i = 0; i < 3; ++i)
+        storeListPosition(m_calc.objectName(), uc[i]);
 }
 
 void ReferencePages::activate()
@@ -319,6 +329,10 @@ void ReferencePages::propertyChosen()
 
 void ReferencePages::valueClicked()
 {
+    // No element or property chosen, no value shown: nothing to record (the tape took the
+    // element's name and two empty lines).
+    if (ele1->currentIndex() < 0 || ele2->currentIndex() < 0 || ele3->text().isEmpty())
+        return;
     recordOnTape({ele1->currentText(), ele2->currentText(), ele3->text() + QLatin1Char(' ') + ele4->text()});
     sendToReadout(ele3->text());
 }
@@ -345,7 +359,10 @@ void register_reference_pages()
             if (ReferencePages* p = referencePages())
                 p->activate();
         },
-        {},
+        [](shell::Calculator&) {
+            if (ReferencePages* p = referencePages())
+                p->unload();
+        },
     });
 }
 

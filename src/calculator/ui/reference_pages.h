@@ -29,6 +29,8 @@ public:
     void load();
     // Every activation of the main window: the element arrays are rebuilt.
     void activate();
+    // Before the main window's boxes are stored: the unit lists' choice is kept with them.
+    void unload();
 
     // Handlers, named after the events they answer.
     void typeChosen(int position);

@@ -64,6 +64,11 @@ TEST_F(BioWindowTest, PersonAddedSavedAndReloaded)
     bio* w = open();
     enterPerson(w, "Élodie", "12/03/1980", "08:15");
     enterPerson(w, "   ", "01/01/2000", "");  // a blank name is not saved
+    // Nor a birth date or time the boxes refuse, which could not be picked again.
+    enterPerson(w, "Anne", "abc", "10:30");
+    enterPerson(w, "Bruno", "31/02/1990", "10:30");
+    enterPerson(w, "Chloé", "01/01/1990", "25:00");
+    EXPECT_EQ(w->ex[0]->count(), 1);
     EXPECT_EQ(fileLines(), (std::vector<std::string>{"Élodie", "12/03/1980", "08:15"}));
     QTest::mouseClick(w->Command2, Qt::LeftButton);
 

@@ -102,6 +102,29 @@ TEST_F(CalendarPagesTest, TheConverterOpensOnTodayAndConvertsIt)
     EXPECT_TRUE(p.ccdg->text().endsWith(QStringLiteral("/2026"))) << p.ccdg->text().toStdString();
 }
 
+// The converter's year and its three answers are kept with the window: made again (at the next
+// start, after a language switch) it shows them beside the day and month they belong to, not
+// beside today's.
+TEST_F(CalendarPagesTest, TheConverterReopensOnTheDayOfItsAnswers)
+{
+    CalendarPages& p = open();
+    m_calc->show();
+    enter(p, QStringLiteral("1500"), 1, 28);  // Julian 29 February 1500
+    QTest::mouseClick(p.ccok, Qt::LeftButton);
+    ASSERT_EQ(p.ccdj->text(), QStringLiteral("29/02/1500"));
+    m_calc->close();
+    delete m_calc;
+    CalendarPages& again = open();
+    m_calc->show();
+    EXPECT_EQ(again.cca->text(), QStringLiteral("1500"));
+    EXPECT_EQ(again.ccm->currentIndex(), 1);
+    EXPECT_EQ(again.ccj->currentIndex(), 28);
+    EXPECT_EQ(again.ccdj->text(), QStringLiteral("29/02/1500"));
+    QTest::mouseClick(again.ccok, Qt::LeftButton);
+    EXPECT_EQ(again.ccdj->text(), QStringLiteral("29/02/1500"));
+    EXPECT_EQ(again.ccdg->text(), QStringLiteral("10/03/1500"));
+}
+
 TEST_F(CalendarPagesTest, AnalysesADate)
 {
     CalendarPages& p = open();

@@ -118,6 +118,16 @@ TEST_F(FunctionPagesTest, FunctionKeysWorkOnTheReadout)
         click(pages->fctn[static_cast<std::size_t>(c.index)]);
         EXPECT_EQ(readout(), QString::fromUtf8(c.shown));
     }
+    // π Sin and π Cosec in radians are exact after a result too (5 = π), the π key's text kept.
+    panel->engine().angle_unit = 0;
+    for (auto [key, shown] : {std::pair{0, "0"}, std::pair{4, "Inf"}}) {
+        SCOPED_TRACE(key);
+        click(panel->Number[5]);
+        click(panel->Operator[4]);
+        click(panel->pi_b);
+        click(pages->fctn[static_cast<std::size_t>(key)]);
+        EXPECT_EQ(readout(), QString::fromLatin1(shown));
+    }
 }
 
 TEST_F(FunctionPagesTest, SpecialFunctionKeysCompleteAPendingOperation)
@@ -312,6 +322,41 @@ TEST_F(FunctionPagesTest, CombinatoricsPage)
     click(pages->Command63);
     EXPECT_EQ(pages->scc[5]->text(), QStringLiteral("6"));
     EXPECT_EQ(pages->scc[1]->text(), QString());
+}
+
+// Whole numbers from 1E15 to 2^53 are exact doubles with 16 digits: the keys that answer them
+// show every digit. Cut to 15 the prime would be another number, from which the next press
+// finds the same prime again, and a square or a count would be no square or count at all.
+TEST_F(FunctionPagesTest, WholeNumbersUpTo2Pow53ShowAllTheirDigits)
+{
+    type(QStringLiteral("1000000000000037"));
+    click(pages->Command42);
+    EXPECT_EQ(readout(), QStringLiteral("1000000000000091"));
+    EXPECT_EQ(panel->engine().operand1, 1000000000000091.0);
+    click(pages->Command42);
+    EXPECT_EQ(readout(), QStringLiteral("1000000000000159"));
+    type(QStringLiteral("9007199254740991"));
+    click(pages->Command41);
+    EXPECT_EQ(readout(), QStringLiteral("9007199254740881"));
+    click(pages->Command41);
+    EXPECT_EQ(readout(), QStringLiteral("9007199254740847"));
+    type(QStringLiteral("1234567890123457"));
+    click(pages->Command52);
+    EXPECT_EQ(tapeTail(1), QStringList{"1234567890123457/1"});
+    // Small results keep the readout's form.
+    type(QStringLiteral("10"));
+    click(pages->Command41);
+    EXPECT_EQ(readout(), QStringLiteral("7"));
+
+    pages->n1->setText(QStringLiteral("54"));
+    pages->m1->setText(QStringLiteral("27"));
+    click(pages->Command4);
+    EXPECT_EQ(pages->r1->text(), QStringLiteral("1946939425648112"));
+    pages->scc[0]->setText(QStringLiteral("1000000000000000"));
+    click(pages->Command63);
+    EXPECT_EQ(pages->scc[1]->text(), QStringLiteral("999999961946176"));
+    EXPECT_EQ(pages->scc[2]->text(), QStringLiteral("1000000025191729"));
+    EXPECT_EQ(pages->scc[4]->text(), QStringLiteral("1000030000300001"));  // 100001³
 }
 
 // After a good answer, an input that is not a number, or one the key has no answer for, leaves

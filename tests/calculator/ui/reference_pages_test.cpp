@@ -109,6 +109,30 @@ TEST_F(ReferencePagesTest, ConvertsUnitsWithTheLocaleSeparator)
     }
 }
 
+// The window made again (at the next start, after a language switch) restores the value and
+// the result: it gives back the type and units they belong to, never another conversion
+// beside 212.
+TEST_F(ReferencePagesTest, TheResultReopensBesideItsUnits)
+{
+    ReferencePages& p = open();
+    choose(p.uc[0], positionOf(p.uc[0], QStringLiteral("Température")));
+    choose(p.uc[1], positionOf(p.uc[1], QStringLiteral("Degré Celsius")));
+    choose(p.uc[2], positionOf(p.uc[2], QStringLiteral("Degré Fahrenheit")));
+    p.ouc->setText(QStringLiteral("100"));
+    QTest::mouseClick(p.Command15, Qt::LeftButton);
+    ASSERT_EQ(p.ruc->text(), QStringLiteral("212"));
+    m_calc->close();
+    delete m_calc;
+    ReferencePages& again = open();
+    EXPECT_EQ(again.uc[0]->currentText(), QStringLiteral("Température"));
+    EXPECT_EQ(again.uc[1]->currentText(), QStringLiteral("Degré Celsius"));
+    EXPECT_EQ(again.uc[2]->currentText(), QStringLiteral("Degré Fahrenheit"));
+    EXPECT_EQ(again.ouc->text(), QStringLiteral("100"));
+    EXPECT_EQ(again.ruc->text(), QStringLiteral("212"));
+    QTest::mouseClick(again.Command15, Qt::LeftButton);
+    EXPECT_EQ(again.ruc->text(), QStringLiteral("212"));
+}
+
 TEST_F(ReferencePagesTest, UnitListsHoldTheChosenTypeOnly)
 {
     ReferencePages& p = open();
@@ -145,6 +169,10 @@ TEST_F(ReferencePagesTest, FailedConversionLeavesTheResultEmpty)
         {"two numbers", -1, -1, -1, "1 2"},
         {"a new type: no unit chosen any more", 7, -1, -1, "1"},
         {"out of single-precision range", 1, 3, 0, "1E+30"},
+        // 6.2137E-44 miles, below single precision's smallest normal value: it kept a digit or
+        // two there (6.165713E-44), and 1E-300 miles showed 0 m.
+        {"below single precision", 1, 0, 4, "1E-30"},
+        {"below single precision, showing 0", 1, 4, 3, "1E-300"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -433,11 +461,22 @@ TEST_F(ReferencePagesTest, ElementValueGoesToTapeAndReadout)
     EXPECT_EQ(readout(), "1,00794");
     EXPECT_DOUBLE_EQ(calculator::keypad_panel()->engine().operand1, 1.00794);
 
-    // Choosing another element empties property, value and remark.
+    // Choosing another element empties property, value and remark; a click on the empty
+    // value then records nothing.
     choose(p.ele1, 79);
     EXPECT_EQ(p.ele2->currentIndex(), -1);
     EXPECT_EQ(p.ele3->text(), "");
     EXPECT_EQ(p.ele4->text(), "");
+    const QString before = calculator::keypad_panel()->rd1->toPlainText();
+    QTest::mouseClick(p.ele3, Qt::LeftButton);
+    EXPECT_EQ(calculator::keypad_panel()->rd1->toPlainText(), before);
+    EXPECT_EQ(readout(), "1,00794");
+    // Nor does a value restored with the window before any element is chosen again.
+    p.ele1->setCurrentIndex(-1);
+    p.ele3->setText(QStringLiteral("1534.85"));
+    QTest::mouseClick(p.ele3, Qt::LeftButton);
+    EXPECT_EQ(calculator::keypad_panel()->rd1->toPlainText(), before);
+    EXPECT_EQ(readout(), "1,00794");
 }
 
 TEST_F(ReferencePagesTest, OxidationNumberIsTheCommonOne)

@@ -279,9 +279,17 @@ TEST_F(SolverPages, ComplexPageShowsResultsOrNothing)
     EXPECT_EQ(pages->rap->text(), "0");
     EXPECT_EQ(pages->rbp->text(), "");
 
-    QTest::mouseClick(pages->fcpl[7], Qt::LeftButton);  // "Plus" opens the window
+    // "Plus" opens the window and computes nothing: the answer shown stays, no 0 + 0i.
+    for (QLineEdit* e : {pages->a1, pages->b1, pages->a2, pages->b2})
+        e->setText("1");
+    QTest::mouseClick(pages->fcpl[0], Qt::LeftButton);
+    ASSERT_EQ(pages->rap->text(), "2.828427");
+    QTest::mouseClick(pages->fcpl[7], Qt::LeftButton);
     EXPECT_NE(shell::open_window("fcomplex"), nullptr);
-    EXPECT_EQ(pages->rap->text(), "0");
+    EXPECT_EQ(pages->rac->text(), "2");
+    EXPECT_EQ(pages->rbc->text(), "2");
+    EXPECT_EQ(pages->rap->text(), "2.828427");
+    EXPECT_EQ(pages->rbp->text(), "45");
 }
 
 TEST_F(SolverPages, ComplexWindowKeys)
@@ -320,6 +328,27 @@ TEST_F(SolverPages, ComplexWindowKeys)
     EXPECT_EQ(w->rap->text(), "0");
     for (QLineEdit* e : {w->rbpr, w->rbpd, w->rbpg})
         EXPECT_EQ(e->text(), "") << e->objectName().toStdString();
+
+    // The inverse sine, cosine, secant and cosecant at ±1, their domain's ends: a value.
+    const struct {
+        const char* a1;
+        int key;
+        const char* rac;
+        const char* degrees;
+    } ends[] = {
+        {"1", 18, "1.570796", "0"},   {"-1", 18, "-1.570796", "180"}, {"1", 19, "0", ""},
+        {"-1", 19, "3.141593", "0"},  {"1", 24, "0", ""},             {"-1", 24, "3.141593", "0"},
+        {"1", 25, "1.570796", "0"},   {"-1", 25, "-1.570796", "180"},
+    };
+    for (const auto& e : ends) {
+        SCOPED_TRACE(std::string(e.a1) + " key " + std::to_string(e.key));
+        w->a1->setText(e.a1);
+        w->b1->setText("0");
+        QTest::mouseClick(w->fcpl[static_cast<std::size_t>(e.key)], Qt::LeftButton);
+        EXPECT_EQ(w->rac->text(), e.rac);
+        EXPECT_EQ(w->rbc->text(), "0");
+        EXPECT_EQ(w->rbpd->text(), e.degrees);
+    }
 
     w->a1->setText("0");
     w->b1->setText("0");
@@ -537,6 +566,16 @@ TEST_F(SolverPages, StatisticsOfTheMemoryList)
     EXPECT_EQ(pages->Combo1_7->count(), 0);
     EXPECT_TRUE(calculator::keypad().memory_list.empty());
     EXPECT_EQ(calculator::keypad().memory_register, 0);
+    // A line single precision cannot hold (slope 2E-300) shows nothing, not 0; the mean shows.
+    for (const char* v : {"1E-300", "3E-300"}) {
+        panel->readout->setText(v);
+        QTest::mouseClick(panel->sto, Qt::LeftButton);
+    }
+    QTest::mouseClick(pages->Command8, Qt::LeftButton);
+    EXPECT_EQ(pages->ma->text(), "2E-300");
+    EXPECT_EQ(pages->ra->text(), "");
+    EXPECT_EQ(pages->rb->text(), "");
+    QTest::mouseClick(pages->Command6, Qt::LeftButton);
     // With no entries there is no mean nor line, and none of the list before.
     QTest::mouseClick(pages->Command8, Qt::LeftButton);
     EXPECT_EQ(pages->mnb->text(), "0");
@@ -608,6 +647,17 @@ TEST_F(SolverPages, RoutesFromTheCopiedCoordinates)
     EXPECT_EQ(coords->orth->itemText(1), "3166.2 Naut.M");
     EXPECT_EQ(coords->loxo->currentText(), "6106.7 Km");
     EXPECT_EQ(coords->loxo->itemText(1), "3297.3 Naut.M");
+    // A coordinate that does not read, or lies beyond its range, is no point to copy: the
+    // route keeps its point and its lengths.
+    for (auto [d, m] : {std::pair{"abc", "42"}, std::pair{"95", "0"}, std::pair{"89", "60"}, std::pair{"89", "59,99"}}) {
+        SCOPED_TRACE(std::string(d) + " " + m);
+        setDms(0, d, m, "46");
+        QTest::mouseClick(coords->Command14, Qt::LeftButton);
+        EXPECT_EQ(coords->rdeg[1][0]->text(), "40");
+        EXPECT_EQ(coords->rmin[1][0]->text(), "42");
+        EXPECT_EQ(coords->orth->currentText(), "5863.8 Km");
+    }
+    setDms(0, "40", "42", "46");
 
     // A longitude beyond a turn, a latitude beyond a pole: refused as typed, never brought
     // back (1E308 became 288 and was measured), and no route is left.
