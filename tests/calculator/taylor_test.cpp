@@ -82,8 +82,9 @@ TEST(Taylor, AboutALargeX0OnlyStepsItsDoublesHoldCount)
         SCOPED_TRACE(std::string(formula) + " about " + std::to_string(x0));
         const auto c = calculator::taylorCoefficients(formula, x0, 1);
         EXPECT_EQ(c[0].has_value(), oneStep);
-        if (c[0])
+        if (c[0]) {
             EXPECT_EQ(*c[0], mathlib::evalue_fx(formula, x0).value);
+        }
         for (std::size_t k = 1; k < c.size(); ++k)
             EXPECT_FALSE(c[k].has_value()) << "c" << k << " = " << c[k].value_or(0);
     }
