@@ -32,19 +32,6 @@ const std::map<std::string, const char*> kCrystalKeptWords = {
     {"ditrigonale", "crystal form"},
 };
 
-// The words `hunspell -l` refuses among `words`.
-std::set<std::string> crystalRefusedWords(const std::vector<std::string>& words)
-{
-    std::string input;
-    for (const std::string& w : words)
-        input += w + '\n';
-    const auto out = reftool::run("hunspell -i UTF-8 -d fr_FR -l", input);
-    if (!out)
-        return {"(hunspell failed)"};
-    const auto refused = reftool::lines(*out);
-    return {refused.begin(), refused.end()};
-}
-
 TEST(CrystalNames, WrittenAsTheDictionaryWritesThem)
 {
     SKIP_IF_ABSENT(reftool::absentProgram("hunspell", "hunspell"));
@@ -58,20 +45,20 @@ TEST(CrystalNames, WrittenAsTheDictionaryWritesThem)
     }
     ASSERT_EQ(crystals_test::table().names.size(), 47u);
     std::set<std::string> misspelt;
-    for (const std::string& w : crystalRefusedWords(words))
+    for (const std::string& w : reftool::frenchRefusedWords(words))
         if (!kCrystalKeptWords.count(w))
             misspelt.insert(w);
     EXPECT_EQ(misspelt, std::set<std::string>{});
 
     // The dictionary refuses the names without their accents, and each kept word is one it
     // refuses: nothing is kept blindly.
-    EXPECT_EQ(crystalRefusedWords({"Tetraedre", "Octaedre", "Galene", "Rhomboedre", "Tétraèdre", "Octaèdre", "Galène",
+    EXPECT_EQ(reftool::frenchRefusedWords({"Tetraedre", "Octaedre", "Galene", "Rhomboedre", "Tétraèdre", "Octaèdre", "Galène",
                                    "Rhomboèdre", "Trapézoèdre", "Cassitérite", "Dodécaèdre", "rhomboédrique"}),
               (std::set<std::string>{"Tetraedre", "Octaedre", "Galene", "Rhomboedre"}));
     std::vector<std::string> kept;
     for (const auto& [word, why] : kCrystalKeptWords)
         kept.push_back(word);
-    EXPECT_EQ(crystalRefusedWords(kept).size(), kept.size());
+    EXPECT_EQ(reftool::frenchRefusedWords(kept).size(), kept.size());
 }
 
 }  // namespace

@@ -36,19 +36,6 @@ const std::map<std::string, const char*> kKeptWords = {
     {"Midway", "Îles Midway"},
 };
 
-// The words the dictionary refuses among `words`, one per line in, one per line out.
-std::set<std::string> namesRefusedWords(const std::vector<std::string>& words)
-{
-    std::string input;
-    for (const std::string& w : words)
-        input += w + '\n';
-    const auto out = reftool::run("hunspell -i UTF-8 -d fr_FR -l", input);
-    if (!out)
-        return {"(hunspell failed)"};
-    const auto refused = reftool::lines(*out);
-    return {refused.begin(), refused.end()};
-}
-
 // The words of `names` the dictionary refuses, but the kept ones. A capital keeps its accent
 // ("Îles", "États", "Égypte"), as French typography writes it.
 std::set<std::string> namesMisspelt(const std::vector<std::string>& names)
@@ -60,7 +47,7 @@ std::set<std::string> namesMisspelt(const std::vector<std::string>& names)
             words.push_back(w);
     }
     std::set<std::string> misspelt;
-    for (const std::string& w : namesRefusedWords(words))
+    for (const std::string& w : reftool::frenchRefusedWords(words))
         if (!kKeptWords.count(w))
             misspelt.insert(w);
     return misspelt;
@@ -76,12 +63,12 @@ TEST(NamesDictionary, CountriesAreWrittenAsTheDictionaryWritesThem)
     EXPECT_EQ(namesMisspelt(names), std::set<std::string>{});
 
     // The dictionary takes the mended names, and knows what it refuses: no name is kept blindly.
-    EXPECT_EQ(namesRefusedWords({"Groenland", "Koweït", "Bahreïn", "Turkménistan", "Venezuela", "Guatemala",
+    EXPECT_EQ(reftool::frenchRefusedWords({"Groenland", "Koweït", "Bahreïn", "Turkménistan", "Venezuela", "Guatemala",
                                  "Féroé", "Hawaï", "Dubaï"}),
               std::set<std::string>{});
-    EXPECT_EQ(namesRefusedWords({"Groënland", "Koweit", "Bahrein", "Vénézuela", "Guatémala", "Féroë"}).size(), 6u);
+    EXPECT_EQ(reftool::frenchRefusedWords({"Groënland", "Koweit", "Bahrein", "Vénézuela", "Guatémala", "Féroë"}).size(), 6u);
     // Nor a capital without its accent, nor a compound name without its hyphens.
-    EXPECT_EQ(namesRefusedWords({"Iles", "Etats", "Egypte", "Emirats", "Papouasie-Nouvelle-Guinée", "États-Unis",
+    EXPECT_EQ(reftool::frenchRefusedWords({"Iles", "Etats", "Egypte", "Emirats", "Papouasie-Nouvelle-Guinée", "États-Unis",
                                  "Pays-Bas", "Royaume-Uni", "Trinité-et-Tobago"}),
               (std::set<std::string>{"Iles", "Etats", "Egypte", "Emirats"}));
 }

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <initializer_list>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -209,6 +210,20 @@ inline std::vector<std::string> lines(const std::string& text)
     for (std::string line; std::getline(stream, line);)
         result.push_back(line);
     return result;
+}
+
+// The words the French dictionary (hunspell-fr, `hunspell -l`) refuses among `words`; a failed
+// run refuses "(hunspell failed)", so that no check passes on it.
+inline std::set<std::string> frenchRefusedWords(const std::vector<std::string>& words)
+{
+    std::string input;
+    for (const std::string& w : words)
+        input += w + '\n';
+    const auto out = run("hunspell -i UTF-8 -d fr_FR -l", input);
+    if (!out)
+        return {"(hunspell failed)"};
+    const auto refused = lines(*out);
+    return {refused.begin(), refused.end()};
 }
 
 // Output lines of the Python script `script` (Debian's python3) fed with `input` lines, run with
