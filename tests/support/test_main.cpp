@@ -65,10 +65,14 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();
-    const std::string pooled = takeDisplayFromPool();
+    // A death test's child runs this main again: it draws on the display its parent holds
+    // (DISPLAY is inherited), never waiting for another, which would wait for the parent itself
+    // when every display of the pool is held.
+    const bool deathTestChild = !GTEST_FLAG_GET(internal_run_death_test).empty();
+    const std::string pooled = deathTestChild ? std::string() : takeDisplayFromPool();
     if (!pooled.empty())
         ::setenv("DISPLAY", pooled.c_str(), 1);
-    else if (std::getenv("DISPLAY") && std::getenv("TOOLBOX_SHARED_DISPLAY"))
+    else if (!deathTestChild && std::getenv("DISPLAY") && std::getenv("TOOLBOX_SHARED_DISPLAY"))
         waitForTheDisplay(std::getenv("DISPLAY"));
     // Under Xvfb the windows are real; without a display they are drawn off screen.
     if (qgetenv("DISPLAY").isEmpty() && qgetenv("QT_QPA_PLATFORM").isEmpty())
