@@ -1016,9 +1016,12 @@ inline void press(QAbstractButton* b, QWidget* window)
 
 // After a refusal, every other push button of the window is pressed (not those `skip` names,
 // such as OFF): an answer that the button computes from the input (it shows otherwise for the
-// two good values) must stay empty, never drawn from the value the input held before. A button
-// that writes into the input (defaults, a random draw) ends the refusal and is passed over; a
-// window or dialog a button opens is closed.
+// two good values) must stay empty, never drawn from the value the input held before, and an
+// answer the button alone shows (a histogram, an axis, a legend) must not stay as the value
+// before left it. A button never rewrites the box the user typed in, good value or refused,
+// unless writing it is its purpose (`platform::declareSets`: defaults, a step, a random draw);
+// such a button ends the refusal and is passed over. A window or dialog a button opens is
+// closed.
 inline QStringList checkButtons(QWidget* window, const std::function<bool(const QAbstractButton*)>& skip)
 {
     QStringList faults;
@@ -1060,6 +1063,7 @@ inline QStringList checkButtons(QWidget* window, const std::function<bool(const 
             // The value typed and computed, then the button pressed: what it shows, or nothing
             // when the button took the input away (wrote into it, hid it) or is out of reach.
             Shown refusal;
+            const QString name = b && !b->text().isEmpty() ? b->text() : (b ? describe(b) : QString());
             const auto after = [&](const QString& text) -> std::optional<Shown> {
                 if (!b || !reveal(window, control))
                     return std::nullopt;
@@ -1068,12 +1072,18 @@ inline QStringList checkButtons(QWidget* window, const std::function<bool(const 
                     return std::nullopt;
                 if (text == *refused)
                     refusal = look(window);
+                const QString typed = textOf(control);
                 press(b, window);
-                if (!window->isVisible() || !control || textOf(control) != text || !shownIn(control, window))
+                if (!window->isVisible() || !control || !shownIn(control, window))
                     return std::nullopt;
+                if (textOf(control) != typed) {
+                    if (!b || !platform::setsInput(b, control))
+                        faults << describe(control) + QStringLiteral(": typed \"%1\", the button \"%2\" rewrote it to \"%3\"")
+                                                          .arg(typed, name, textOf(control));
+                    return std::nullopt;
+                }
                 return look(window);
             };
-            const QString name = b && !b->text().isEmpty() ? b->text() : (b ? describe(b) : QString());
             const auto one = after(first);
             const auto two = one ? after(second) : std::nullopt;
             const auto bad = two ? after(*refused) : std::nullopt;
@@ -1098,6 +1108,23 @@ inline QStringList checkButtons(QWidget* window, const std::function<bool(const 
                 if (one->pictures.value(p) != two->pictures.value(p) && bad->pictures.contains(p) &&
                     bad->pictures.value(p) == two->pictures.value(p) && bad->pictures.value(p) != refusal.pictures.value(p))
                     stale << QStringLiteral("the picture %1").arg(describe(p));
+            // What the button alone shows from the input (the computation's own button leaves
+            // it): after the refusal it must not stay as the value before left it.
+            for (auto it = two->texts.cbegin(); it != two->texts.cend(); ++it) {
+                QWidget* a = it.key();
+                const QString t = bad->texts.value(a);
+                if (a != control && !fed.texts.contains(a) && !d->fillsElsewhere(a) && !bad->inputs.contains(a) &&
+                    one->texts.contains(a) && bad->texts.contains(a) && one->texts.value(a) != it.value() &&
+                    !t.isEmpty() && t == it.value() && !d->answeredAtRandom())
+                    stale << QStringLiteral("%1 \"%2\"").arg(describe(a), t.left(40));
+            }
+            for (auto it = two->pictures.cbegin(); it != two->pictures.cend(); ++it) {
+                QWidget* p = it.key();
+                if (!fed.pictures.contains(p) && !d->fillsElsewhere(p) && one->pictures.contains(p) &&
+                    bad->pictures.contains(p) && one->pictures.value(p) != it.value() && bad->pictures.value(p) == it.value() &&
+                    !d->answeredAtRandom())
+                    stale << QStringLiteral("the picture %1").arg(describe(p));
+            }
             if (!stale.isEmpty())
                 faults << describe(control) + QStringLiteral(": refused \"%1\", then the button \"%2\" showed %3")
                                                    .arg(*refused, name, stale.join(QStringLiteral(", ")));
@@ -1105,6 +1132,171 @@ inline QStringList checkButtons(QWidget* window, const std::function<bool(const 
         restore(window, d, opening, *goodOnes, fed);
         for (const auto& other : d->others())
             enter(other.first, QString());
+    }
+    return faults;
+}
+
+}  // namespace inputcheck
+
+namespace inputcheck {
+
+// The step runners of a window that run long work (no animation's interval).
+inline QList<QPointer<platform::StepRunner>> longWorkRunners(QWidget* window)
+{
+    QList<QPointer<platform::StepRunner>> runners;
+    for (platform::StepRunner* r : window->findChildren<platform::StepRunner*>())
+        if (r->interval() == 0)
+            runners << r;
+    return runners;
+}
+
+inline platform::StepRunner* busyRunner(const QList<QPointer<platform::StepRunner>>& runners)
+{
+    for (const auto& r : runners)
+        if (r && r->busy())
+            return r;
+    return nullptr;
+}
+
+// The edges of a number input's domain, the farthest from 0 first: the longest work it allows.
+inline QStringList farEdges(const platform::InputDeclaration* d)
+{
+    QStringList edges;
+    if (!d->rule().numeric())
+        return edges;
+    const platform::Domain& dom = d->rule().domain;
+    for (double v : {dom.hi, dom.lo})
+        if (std::isfinite(v) && dom.contains(v) && std::abs(v) >= 100)
+            edges << platform::fmt(v);
+    return edges;
+}
+
+// Long work started by a button stays in the user's hand. For each typed input a button computes
+// from, each far edge of its domain is typed and the button pressed: when a step runner is then
+// still busy, that is long work. It must be declared with the button that starts it; pressed
+// again at once with a small value, the button gives that value's answers, those of the same
+// press made from an idle window; Escape stops it and leaves no answer of the value before;
+// closing the window stops it.
+inline QStringList checkLongWork(QWidget* window)
+{
+    QStringList faults;
+    const auto runners = longWorkRunners(window);
+    if (runners.isEmpty())
+        return faults;
+    const QList<platform::InputDeclaration*> declared = platform::declaredInputs(window);
+    const auto waitIdle = [&] { return QTest::qWaitFor([&] { return !busyRunner(runners); }, 120000); };
+    // Starts the long work: true when it runs on past a few turns of the event loop.
+    const auto startLong = [&](platform::InputDeclaration* d, const QString& edge) {
+        enter(d->control(), edge);
+        d->trigger()->click();
+        QTest::qWait(300);
+        return busyRunner(runners) != nullptr;
+    };
+    QSet<platform::StepRunner*> checked;
+    for (const QPointer<platform::InputDeclaration> d : declared) {
+        if (!d || !window->isVisible())
+            break;
+        QAbstractButton* b = d->trigger();
+        if (!b || !isTyped(d->control()) || !prepare(window, d, declared, nullptr) || !shownIn(b, window) || !b->isEnabled())
+            continue;
+        const QString opening = textOf(d->control());
+        const auto goods = goodTexts(d, opening);
+        if (!goods || goods->isEmpty())
+            continue;
+        const QString small = goods->first();
+        const QString who = describe(d->control());
+        for (const QString& edge : farEdges(d)) {
+            if (!startLong(d, edge))
+                continue;
+            platform::StepRunner* r = busyRunner(runners);
+            if (checked.contains(r))
+                break;
+            checked.insert(r);
+            if (!r->starters().contains(b))
+                faults << who + QStringLiteral(": \"%1\" still runs after %2 with its button; the work is not declared as started by it")
+                                    .arg(edge, describe(b));
+            // Pressed again at once with a small value: that value's answers.
+            enter(d->control(), small);
+            b->click();
+            if (!waitIdle()) {
+                faults << who + QStringLiteral(": after \"%1\", \"%2\" pressed again never ended").arg(edge, small);
+                r->stop();
+                break;
+            }
+            settle(window);
+            const Shown restarted = look(window);
+            b->click();
+            settle(window);
+            const Shown fresh = look(window);
+            if (!d->answeredAtRandom()) {
+                QStringList differ;
+                for (auto it = fresh.texts.cbegin(); it != fresh.texts.cend(); ++it)
+                    if (restarted.texts.value(it.key()) != it.value())
+                        differ << QStringLiteral("%1 \"%2\" instead of \"%3\"")
+                                      .arg(describe(it.key()), restarted.texts.value(it.key()).left(40), it.value().left(40));
+                for (auto it = fresh.pictures.cbegin(); it != fresh.pictures.cend(); ++it)
+                    if (!qobject_cast<platform::GlViewer*>(it.key()) && restarted.pictures.value(it.key()) != it.value())
+                        differ << QStringLiteral("the picture %1").arg(describe(it.key()));
+                if (!differ.isEmpty())
+                    faults << who + QStringLiteral(": \"%1\" pressed again during \"%2\" showed %3")
+                                        .arg(small, edge, differ.join(QStringLiteral(", ")));
+            }
+            // Escape stops it, and what the small value showed does not stay beside the edge.
+            if (startLong(d, edge)) {
+                QWidget* focus = window->focusWidget() ? window->focusWidget() : window;
+                QTest::keyClick(focus, Qt::Key_Escape);
+                if (!QTest::qWaitFor([&] { return !busyRunner(runners); }, 10000)) {
+                    faults << who + QStringLiteral(": Escape did not stop the work of \"%1\"").arg(edge);
+                    for (const auto& other : runners)
+                        if (other)
+                            other->stop();
+                }
+                QApplication::processEvents();
+                const Shown stopped = look(window);
+                QStringList left;
+                for (auto it = fresh.texts.cbegin(); it != fresh.texts.cend(); ++it)
+                    if (!stopped.inputs.contains(it.key()) && it.key() != d->control() && hasDigit(it.value()) &&
+                        stopped.texts.value(it.key()) == it.value() && restarted.texts.value(it.key()) == it.value() &&
+                        !d->fillsElsewhere(it.key()))
+                        left << QStringLiteral("%1 \"%2\"").arg(describe(it.key()), it.value().left(40));
+                if (!left.isEmpty())
+                    faults << who + QStringLiteral(": \"%1\" stopped by Escape, the answers of \"%2\" still show: %3")
+                                        .arg(edge, small, left.join(QStringLiteral(", ")));
+            } else {
+                faults << who + QStringLiteral(": \"%1\" did not run long a second time").arg(edge);
+            }
+            enter(d->control(), small);
+            compute(d, window);
+            break;
+        }
+        if (d && window->isVisible())
+            restore(window, d, opening, *goods, Fed{});
+    }
+    // Closing the window stops every run: the first long work found is started and the window
+    // closed under it.
+    for (const QPointer<platform::InputDeclaration> d : declared) {
+        if (!d || !window->isVisible() || checked.isEmpty())
+            break;
+        QAbstractButton* b = d->trigger();
+        if (!b || !isTyped(d->control()) || !shownIn(d->control(), window) || !shownIn(b, window) || !b->isEnabled())
+            continue;
+        bool closed = false;
+        for (const QString& edge : farEdges(d)) {
+            if (!startLong(d, edge))
+                continue;
+            window->close();
+            QApplication::processEvents();
+            QTest::qWait(100);
+            if (busyRunner(runners))
+                faults << describe(d->control()) + QStringLiteral(": \"%1\" still runs after its window closed").arg(edge);
+            for (const auto& r : runners)
+                if (r)
+                    r->stop();
+            closed = true;
+            break;
+        }
+        if (closed)
+            break;
     }
     return faults;
 }

@@ -35,6 +35,7 @@ void programError(bool ok, const char* what)
 
 const char* const kDeclaration = "toolbox_input";
 const char* const kAnswerBox = "toolbox_answer_box";
+const char* const kSets = "toolbox_button_sets";
 const char* const kWordedAnswers = "toolbox_worded_answers";
 
 // The worded answers of one computation and what writes them again; rides on the first of them.
@@ -239,6 +240,29 @@ void computedBy(QAbstractButton* button, std::initializer_list<QWidget*> inputs)
         if (d)
             d->computedBy(button);
     }
+}
+
+void declareSets(QAbstractButton* button, std::initializer_list<QWidget*> inputs)
+{
+    programError(button, "a button that writes inputs exists");
+    if (!button)
+        return;
+    QVariantList list = button->property(kSets).toList();
+    for (QWidget* w : inputs) {
+        programError(declarationOf(w), "an input a button writes is declared first");
+        list << QVariant::fromValue(static_cast<QObject*>(w));
+    }
+    button->setProperty(kSets, list);
+}
+
+bool setsInput(const QAbstractButton* button, const QWidget* input)
+{
+    if (!button || !input)
+        return false;
+    for (const QVariant& v : button->property(kSets).toList())
+        if (v.value<QObject*>() == input)
+            return true;
+    return false;
 }
 
 InputDeclaration* declarationOf(const QWidget* control)

@@ -219,6 +219,11 @@ void declareAnswerBoxes(std::initializer_list<QWidget*> boxes);
 // The declared inputs that `button` computes from.
 void computedBy(QAbstractButton* button, std::initializer_list<QWidget*> inputs);
 
+// A button whose purpose is to write these inputs (a step "+1", "Défaut", a choice that brings
+// its own range): it may rewrite what the user typed there. No other button does.
+void declareSets(QAbstractButton* button, std::initializer_list<QWidget*> inputs);
+bool setsInput(const QAbstractButton* button, const QWidget* input);
+
 // The declaration riding on a control, or null.
 InputDeclaration* declarationOf(const QWidget* control);
 bool isAnswerBox(const QWidget* box);

@@ -10,6 +10,12 @@
 //       return done < total;                 // true: call me again
 //   });
 //   "Stop" buttons call m_runner->stop().
+// Long work a button starts (a sum, a picture, a search) is declared with startedBy(button) and
+// started with restart(): pressing the button again stops the run and starts it again from the
+// boxes as they now stand. While such a run is busy its window shows the busy cursor, Escape in
+// the window stops it, and an edit of a declared input that the button computes from stops it
+// too, so the answers shown are never those of a text no longer shown; finished(false) tells the
+// window to empty (or mark as partial) what the run had shown.
 // Each timer tick calls the step again and again for a short slice of time (or once when an
 // interval is set, for animations and pauses). A step never runs inside another one, even when
 // it opens a message box. Closing the owner's window stops the run before anything else.
@@ -17,10 +23,15 @@
 
 #include <functional>
 
+#include <QCursor>
 #include <QElapsedTimer>
+#include <QList>
+#include <QMetaObject>
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 
+class QAbstractButton;
 class QWidget;
 
 namespace platform {
@@ -38,6 +49,15 @@ public:
 
     // Starts a run; false (and nothing happens) while one is busy.
     bool start(std::function<bool()> step);
+    // Starts a run, stopping the one in progress first (finished(false)): the work of a button
+    // pressed again.
+    void restart(std::function<bool()> step);
+
+    // The buttons that start this long work. Their runs show the busy cursor, stop on Escape
+    // and on an edit of the declared inputs they compute from.
+    StepRunner* startedBy(std::initializer_list<QAbstractButton*> buttons);
+    QList<QAbstractButton*> starters() const;
+    bool isLongWork() const { return !m_starters.isEmpty(); }
     // Ends the run at once (finished(false)); nothing when idle.
     void stop();
     bool busy() const { return m_busy; }
@@ -59,6 +79,7 @@ protected:
 private:
     void tick();
     void end(bool completed);
+    void holdTheUser(bool on);
 
     QTimer m_timer;
     QWidget* m_window;
@@ -67,6 +88,11 @@ private:
     bool m_busy = false;
     bool m_inStep = false;
     double m_progress = 0;
+    QList<QPointer<QAbstractButton>> m_starters;
+    QList<QMetaObject::Connection> m_watched;  // edits that stop a long run
+    QCursor m_cursor;
+    bool m_cursorSet = false;
+    bool m_hadCursor = false;
 };
 
 }  // namespace platform

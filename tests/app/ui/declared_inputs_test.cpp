@@ -1,7 +1,7 @@
 // Good and bad input given to every declared input of every window the launcher opens and of
-// every page of the main window, then every other button pressed after a refusal (see
-// support/declared_inputs_check.h): a window or a box added later is covered without a case of
-// its own.
+// every page of the main window, then every other button pressed after a refusal, and long work
+// restarted, stopped by Escape and by closing its window (see support/declared_inputs_check.h):
+// a window or a box added later is covered without a case of its own.
 #include <functional>
 
 #include <QPointer>
@@ -51,6 +51,11 @@ TEST_P(EveryWindow, RefusesBadInputAndEmptiesWhatItFeeds)
 TEST_P(EveryWindow, KeepsARefusedInputRefusedAtEveryButton)
 {
     checkOpened([](QWidget* w) { return inputcheck::checkButtons(w, wholeprogram::closesItsWindow); });
+}
+
+TEST_P(EveryWindow, KeepsLongWorkInTheUsersHand)
+{
+    checkOpened([](QWidget* w) { return inputcheck::checkLongWork(w); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Registered, EveryWindow, ::testing::ValuesIn(windowNames()),

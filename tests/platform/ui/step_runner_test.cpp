@@ -1,16 +1,22 @@
 // Long work in timer steps: runs through the event loop, refuses a second start, stops on
 // request and when its window closes, never re-enters a step, keeps its ticks when its interval
-// is set again.
+// is set again. Long work a button starts restarts on a second press, shows the busy cursor,
+// and stops on Escape and on an edit of what it reads.
 #include "platform/ui/step_runner.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include "platform/inputs.h"
+#include "platform/ui/declared_inputs.h"
 
 namespace {
 
@@ -138,6 +144,94 @@ TEST(StepRunner, SettingTheSameIntervalAgainKeepsTheTicksComing)
     sync.start(10);
     EXPECT_TRUE(QTest::qWaitFor([&] { return steps >= 3; }, 60000));
     EXPECT_EQ(runner.interval(), 100);
+}
+
+// A window with one declared count, a button that sums to it in steps, and an answer box.
+struct SummingWindow {
+    QWidget window;
+    QLineEdit* count = new QLineEdit(QStringLiteral("10"), &window);
+    QLineEdit* other = new QLineEdit(&window);
+    QLineEdit* sum = new QLineEdit(&window);
+    QPushButton* go = new QPushButton(QStringLiteral("Go"), &window);
+    StepRunner* runner = new StepRunner(&window);
+    QList<bool> ends;
+    long long total = 0;
+
+    SummingWindow()
+    {
+        platform::declareInput(count, platform::InputRule::count())->computedBy(go);
+        runner->startedBy({go});
+        QObject::connect(runner, &StepRunner::finished, [this](bool completed) {
+            ends << completed;
+            if (!completed)
+                sum->clear();  // a stopped sum shows no sum
+        });
+        QObject::connect(go, &QPushButton::clicked, [this] {
+            sum->clear();
+            const auto n = platform::readInput(count);
+            if (!n)
+                return;
+            total = 0;
+            runner->restart([this, n = static_cast<long long>(*n), k = 0LL]() mutable {
+                total += ++k;
+                if (k < n)
+                    return true;
+                sum->setText(QString::number(total));
+                return false;
+            });
+        });
+        window.show();
+    }
+};
+
+TEST(StepRunner, ASecondPressStartsAgainFromTheBoxesAsTheyStand)
+{
+    SummingWindow w;
+    w.count->setText(QStringLiteral("1000000000000"));
+    w.go->click();
+    ASSERT_TRUE(w.runner->busy());
+    EXPECT_EQ(w.window.cursor().shape(), Qt::BusyCursor);
+    QTest::qWait(30);
+    // The edit of the count ends the run; the press starts the new one, which ends with its sum.
+    w.count->setText(QStringLiteral("100"));
+    EXPECT_FALSE(w.runner->busy());
+    w.go->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.runner->busy(); }, 60000));
+    EXPECT_EQ(w.sum->text(), QStringLiteral("5050"));
+    EXPECT_EQ(w.ends, (QList<bool>{false, true}));
+    EXPECT_NE(w.window.cursor().shape(), Qt::BusyCursor);
+
+    // Pressed again while busy, with the same boxes: the run in progress gives way to a new one.
+    w.count->setText(QStringLiteral("1000000000000"));
+    w.go->click();
+    QTest::qWait(30);
+    w.go->click();
+    EXPECT_TRUE(w.runner->busy());
+    EXPECT_EQ(w.ends.size(), 3);
+    EXPECT_FALSE(w.ends.last());
+    w.runner->stop();
+}
+
+TEST(StepRunner, EscapeAnywhereInItsWindowStopsLongWorkOnly)
+{
+    SummingWindow w;
+    w.count->setText(QStringLiteral("1000000000000"));
+    w.go->click();
+    ASSERT_TRUE(w.runner->busy());
+    // Typing in a box the work does not read goes on beside it.
+    QTest::keyClicks(w.other, QStringLiteral("abc"));
+    EXPECT_TRUE(w.runner->busy());
+    QTest::keyClick(w.other, Qt::Key_Escape);
+    EXPECT_FALSE(w.runner->busy());
+    EXPECT_TRUE(w.sum->text().isEmpty());
+    EXPECT_EQ(w.window.cursor().shape(), Qt::ArrowCursor);
+
+    // An animation (no button starts it) keeps running through Escape.
+    StepRunner animation(&w.window, 5);
+    animation.start([] { return true; });
+    QTest::keyClick(w.other, Qt::Key_Escape);
+    EXPECT_TRUE(animation.busy());
+    animation.stop();
 }
 
 }  // namespace
