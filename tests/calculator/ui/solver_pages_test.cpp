@@ -144,6 +144,9 @@ TEST_F(SolverPages, BasesRefuseDigitsOutsideTheirBaseAndNeverRewriteTheTypedBox)
         {pages->cvh, "1f", "31"},      {pages->cvh, "Ff", "255"},      {pages->cvo, "17", "15"},
         {pages->cvb, "-101", "-5"},    {pages->cvm2, "zz", "1295"},    {pages->cvm4, "1202", "47"},
         {pages->cvd, "1 234", "1 234"},
+        // Blanks around the digits are taken, one between them is refused.
+        {pages->cvb, " 101", "5"},     {pages->cvh, "FF ", "255"},     {pages->cvm4, " 1202 ", "47"},
+        {pages->cvb, "1 01", nullptr}, {pages->cvh, "F F", nullptr},   {pages->cvo, "- 17", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.box->objectName().toStdString() + " \"" + c.typed + "\"");
