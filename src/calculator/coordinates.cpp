@@ -40,12 +40,12 @@ std::optional<RouteKm> routeLengths(double lat1Deg, double lon1Deg, double lat2D
 
 std::string routeKmItem(double km, char decimalSep)
 {
-    return platform::formatNumber(std::floor(10 * km) / 10, decimalSep) + " Km";
+    return platform::formatNumber(std::floor(10 * km) / 10, decimalSep) + " km";
 }
 
 std::string routeNauticalItem(double km, char decimalSep)
 {
-    return platform::formatNumber(std::floor(10 * km / kKmPerNauticalMile) / 10, decimalSep) + " Naut.M";
+    return platform::formatNumber(std::floor(10 * km / kKmPerNauticalMile) / 10, decimalSep) + " NM";
 }
 
 }  // namespace calculator

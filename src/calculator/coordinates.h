@@ -23,8 +23,8 @@ struct RouteKm {
 // way round for |Δλ| > 180°). Empty when a latitude lies beyond ±90° or a value is not finite.
 std::optional<RouteKm> routeLengths(double lat1Deg, double lon1Deg, double lat2Deg, double lon2Deg);
 
-// The two list items of a length: tenths of km truncated then " Km", and the same in
-// nautical miles then " Naut.M".
+// The two list items of a length: tenths of km truncated then " km", and the same in
+// nautical miles then " NM", in every language.
 std::string routeKmItem(double km, char decimalSep);
 std::string routeNauticalItem(double km, char decimalSep);
 

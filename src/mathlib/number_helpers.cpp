@@ -7,6 +7,7 @@
 
 #include "mathlib/decimal15.h"
 #include "platform/numtext.h"
+#include "platform/text_util.h"
 
 namespace mathlib {
 
@@ -102,6 +103,8 @@ WholeNumber base_vers_dec_exact(std::string_view digits, double base)
 {
     if (!valid_base(base))
         return {};
+    // Blanks around the digits are none of them; one between them stays refused.
+    digits = platform::trimmed(digits, " \t");
     bool negative = false;
     if (!digits.empty() && digits.front() == '-') {
         negative = true;

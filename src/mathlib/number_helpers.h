@@ -37,7 +37,8 @@ struct WholeNumber {
 
 // The digits the number-bases page takes: as base_vers_dec, but without going through a double,
 // every digit counting, up to 2^63 - 1 in magnitude (TooLarge beyond), and a digit not below the
-// base is no digit of it ("12" in base 2, "G" in base 16). NotANumber for those and where
+// base is no digit of it ("12" in base 2, "G" in base 16). Spaces and tabs before and after the
+// digits are taken away ("FF "), one between them is no digit. NotANumber for those and where
 // base_vers_dec fails for another reason.
 WholeNumber base_vers_dec_exact(std::string_view digits, double base);
 

@@ -138,7 +138,7 @@ std::optional<MolarMass> molarMass(std::string_view formula)
     return m;
 }
 
-std::string molarMassText(const MolarMass& m, char sep)
+std::string molarMassText(const MolarMass& m, char sep, std::string_view totalWord)
 {
     std::string text;
     for (const MolarMassLine& line : m.lines) {
@@ -147,7 +147,7 @@ std::string molarMassText(const MolarMass& m, char sep)
         text += '\t' + platform::formatFixed(line.mass * 100 / m.total, 1, sep) + '%';
         text += '\t' + platform::formatNumber(line.mass, sep) + "\r\n";
     }
-    text += "Total\t\t\t" + platform::formatNumber(m.total, sep);
+    text += std::string(totalWord) + "\t\t\t" + platform::formatNumber(m.total, sep);
     return text;
 }
 

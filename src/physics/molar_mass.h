@@ -28,8 +28,9 @@ struct MolarMass {
 std::optional<MolarMass> molarMass(std::string_view formula);
 
 // The result table: per element "symbol TAB count TAB share% TAB mass" (share with one
-// decimal), then "Total TAB TAB TAB total"; lines end with CR LF, the last one without.
-std::string molarMassText(const MolarMass& m, char decimalSep);
+// decimal), then "totalWord TAB TAB TAB total" (the word "Total" in the language shown); lines
+// end with CR LF, the last one without.
+std::string molarMassText(const MolarMass& m, char decimalSep, std::string_view totalWord);
 
 // Formula history: entries in the order added.
 class FormulaHistory {

@@ -42,10 +42,11 @@ struct ColletBoxes {
     std::string fp, r, fr;
 };
 
-// Inputs under colletRules(). Where a cone's angle makes the holding
-// force infinite (a body angle of 0 or 180 degrees without friction, a front angle of 90) no
-// result shows; with no axial force the ratio, with no friction on the workpiece the radial
-// force still shows (neither depends on it).
+// Inputs under colletRules(). Where a cone's angle makes the holding force infinite (a body
+// angle of 0 or 180 degrees without friction, a front angle of 90) or below nothing (the cones
+// lock under a large collet/spindle friction) no result shows; a holding force of 0 shows. With
+// no axial force the ratio, with no friction on the workpiece the radial force still shows
+// (neither depends on it).
 void computeCollet(ColletBoxes& c, bool pushed, char decimalSep);
 
 struct ClampInputs {

@@ -20,12 +20,12 @@ TEST(Routes, WorkedExamples)
     };
     const Case cases[] = {
         {"Paris to New York", 48 + 51 / 60.0 + 24 / 3600.0, 2 + 21 / 60.0 + 8 / 3600.0,
-         40 + 42 / 60.0 + 46 / 3600.0, -(74 + 22 / 3600.0), "5863.8 Km", "3166.2 Naut.M",
-         "6106.7 Km", "3297.3 Naut.M"},
-        {"(0,0) to (10,10)", 0, 0, 10, 10, "1575.6 Km", "850.7 Naut.M", "1575.6 Km", "850.7 Naut.M"},
-        {"along the equator", 0, 0, 0, 10, "1117 Km", "603.1 Naut.M", "1117 Km", "603.1 Naut.M"},
-        {"along a meridian", 10, 5, 40, 5, "3351 Km", "1809.4 Naut.M", "3351 Km", "1809.4 Naut.M"},
-        {"same point", 45, 7, 45, 7, "0 Km", "0 Naut.M", "0 Km", "0 Naut.M"},
+         40 + 42 / 60.0 + 46 / 3600.0, -(74 + 22 / 3600.0), "5863.8 km", "3166.2 NM",
+         "6106.7 km", "3297.3 NM"},
+        {"(0,0) to (10,10)", 0, 0, 10, 10, "1575.6 km", "850.7 NM", "1575.6 km", "850.7 NM"},
+        {"along the equator", 0, 0, 0, 10, "1117 km", "603.1 NM", "1117 km", "603.1 NM"},
+        {"along a meridian", 10, 5, 40, 5, "3351 km", "1809.4 NM", "3351 km", "1809.4 NM"},
+        {"same point", 45, 7, 45, 7, "0 km", "0 NM", "0 km", "0 NM"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

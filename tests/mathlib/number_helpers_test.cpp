@@ -280,6 +280,12 @@ TEST(NumberHelpers, WholeDigitsBeyondTheRangeOrNotDigits)
         {"fF", 16, Kind::Whole, 255},                     // lower-case letters are digits
         {"z", 36, Kind::Whole, 35},
         {"", 16, Kind::Whole, 0},
+        {" 101", 2, Kind::Whole, 5},                      // blanks around the digits are none of them
+        {"FF ", 16, Kind::Whole, 255},
+        {"\t-17 \t", 8, Kind::Whole, -15},
+        {"1 01", 2, Kind::NotANumber, 0},                 // a blank between them is no digit
+        {"F\tF", 16, Kind::NotANumber, 0},
+        {"- 1", 2, Kind::NotANumber, 0},
         {"FFFFFFFFFFFFFFFFFFFF!", 16, Kind::NotANumber, 0},  // junk fails even past the range
         {"-", 16, Kind::NotANumber, 0},
         {"1,5", 2, Kind::NotANumber, 0},

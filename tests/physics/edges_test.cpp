@@ -273,6 +273,12 @@ TEST(FormulaEdges, ColletAndClamp)
         {"the two cones cancel: nothing held", true, {"1000", "0.12", "0", "-165", "-75", "", "", ""}, 0.0, none, 0.0},
         {"no friction on the workpiece", true, {"1000", "0", "0.12", "15", "0", "", "", ""}, 0.0, none, 1000 * g},
         {"no axial force", true, {"0", "0.12", "0.12", "15", "0", "", "", ""}, 0.0, 1 / (0.12 * g), 0.0},
+        // A holding force below nothing: the cones lock, nothing follows from it.
+        {"pushed, cones locked by the spindle friction", true, {"1000", "0.12", "1", "15", "0", "", "", ""}, none, none, none},
+        {"pulled, cones locked by a body angle below nothing", false, {"1000", "0.12", "0.12", "-15", "", "", "", ""},
+         none, none, none},
+        {"cones locked, no axial force", true, {"0", "0.12", "1", "15", "0", "", "", ""}, none, none, none},
+        {"cones locked, no friction on the workpiece", true, {"1000", "0", "1", "15", "0", "", "", ""}, none, none, none},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);

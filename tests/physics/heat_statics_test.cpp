@@ -257,10 +257,10 @@ TEST(Statics, NoResultOutsideItsDomain)
         EXPECT_EQ(c.r, "");
         EXPECT_EQ(c.fr, "");
     }
-    // Angles keep their sign.
-    ColletBoxes turned{"1000", "0.12", "0.12", "-15", "0", "", "", ""};
+    // Angles keep their sign: 1 / tan(atan(0.12) - 170 degrees) holds.
+    ColletBoxes turned{"1000", "0.12", "0.12", "-170", "0", "", "", ""};
     computeCollet(turned, false, '.');
-    EXPECT_FALSE(turned.fp.empty());
+    EXPECT_EQ(turned.fp, "396.3895");
 }
 
 TEST(Statics, ClampSweepExample)

@@ -77,12 +77,12 @@ TEST(MolarMass, ResultTable)
 {
     const auto m = physics::molarMass("H2O");
     ASSERT_TRUE(m.has_value());
-    EXPECT_EQ(physics::molarMassText(*m, ','), "H\t2\t11,2%\t2,01588\r\nO\t1\t88,8%\t15,9994\r\nTotal\t\t\t18,01528");
+    EXPECT_EQ(physics::molarMassText(*m, ',', "Total"), "H\t2\t11,2%\t2,01588\r\nO\t1\t88,8%\t15,9994\r\nTotal\t\t\t18,01528");
     const auto barium = physics::molarMass("(BaH2O)2Mn5O10");
     ASSERT_TRUE(barium.has_value());
-    EXPECT_EQ(physics::molarMassText(*barium, '.'),
+    EXPECT_EQ(physics::molarMassText(*barium, '.', "Gesamt"),
               "H\t4\t0.5%\t4.03176\r\nO\t12\t25.8%\t191.9928\r\nMn\t5\t36.9%\t274.690245\r\n"
-              "Ba\t2\t36.8%\t274.654\r\nTotal\t\t\t745.368805");
+              "Ba\t2\t36.8%\t274.654\r\nGesamt\t\t\t745.368805");
 }
 
 // Masses of random formulas with python3-periodictable, in its own notation: "." becomes "+"

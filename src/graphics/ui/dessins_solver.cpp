@@ -421,7 +421,8 @@ void dessins::digits(bool pi)
             dec_e(*n);
     } else {
         npi->clear();
-        if (platform::readNumber(nd->text().toStdString()).value_or(0) > kMaxDecimalsPi)
+        // A number past the cap, grouped or not ("12 000"), is told so; junk is not.
+        if (platform::readInput(nd->text().toStdString(), platform::InputRule::real()).value_or(0) > kMaxDecimalsPi)
             platform::messageBox(this, shell::traduit(QStringLiteral("Pas plus de 10000 !")));
     }
     QApplication::restoreOverrideCursor();

@@ -348,7 +348,8 @@ void ftpe::computeMass()
         return;
     }
     if (const auto m = molarMass(formula)) {
-        r->setPlainText(qs(molarMassText(*m, platform::decimalSeparator())).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        const std::string total = shell::traduit(this, QStringLiteral("Total")).toStdString();
+        r->setPlainText(qs(molarMassText(*m, platform::decimalSeparator(), total)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     } else {
         r->clear();
         platform::messageBox(this, shell::traduit(QStringLiteral("Erreur")));

@@ -62,6 +62,10 @@ statique::statique(QWidget* parent)
     mp = Picture1->addInput("mp", "Coefficient de frottement entre pièce et pince mupce", "", "0.12", colletRule[1]);
     m1 = Picture1->addInput("m1", "Coefficient de frottement entre pince et broche mu1", "", "0.12", colletRule[2]);
     a = Picture1->addInput("a", "Angle sur le corps de la pince A", "°", "15", colletRule[3]);
+    // With the other values the window opens with, a friction of thousands or a body angle of
+    // 1234 degrees (154 once turned) locks the cones: nothing is held.
+    for (QLineEdit* locking : {m1, a})
+        platform::declarationOf(locking)->noAnswerAt(platform::Edge::Grouped);
     b = Picture1->addInput("b", "Angle sur la face avant de la pince B", "°", "0", colletRule[4]);
     fp = Picture1->addRow("fp", "Force axiale de maintien de la pièce Fpce", "N");
     r = Picture1->addRow("r", "Rapport entre force de serrage et force de maintien", "");

@@ -144,6 +144,9 @@ TEST_F(SolverPages, BasesRefuseDigitsOutsideTheirBaseAndNeverRewriteTheTypedBox)
         {pages->cvh, "1f", "31"},      {pages->cvh, "Ff", "255"},      {pages->cvo, "17", "15"},
         {pages->cvb, "-101", "-5"},    {pages->cvm2, "zz", "1295"},    {pages->cvm4, "1202", "47"},
         {pages->cvd, "1 234", "1 234"},
+        // Blanks around the digits are taken, one between them is refused.
+        {pages->cvb, " 101", "5"},     {pages->cvh, "FF ", "255"},     {pages->cvm4, " 1202 ", "47"},
+        {pages->cvb, "1 01", nullptr}, {pages->cvh, "F F", nullptr},   {pages->cvo, "- 17", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.box->objectName().toStdString() + " \"" + c.typed + "\"");
@@ -643,10 +646,10 @@ TEST_F(SolverPages, RoutesFromTheCopiedCoordinates)
     setDms(1, "-74", "0", "22");
     QTest::mouseClick(coords->Command14, Qt::LeftButton);
     EXPECT_EQ(coords->rdeg[1][1]->text(), "-74");
-    EXPECT_EQ(coords->orth->currentText(), "5863.8 Km");
-    EXPECT_EQ(coords->orth->itemText(1), "3166.2 Naut.M");
-    EXPECT_EQ(coords->loxo->currentText(), "6106.7 Km");
-    EXPECT_EQ(coords->loxo->itemText(1), "3297.3 Naut.M");
+    EXPECT_EQ(coords->orth->currentText(), "5863.8 km");
+    EXPECT_EQ(coords->orth->itemText(1), "3166.2 NM");
+    EXPECT_EQ(coords->loxo->currentText(), "6106.7 km");
+    EXPECT_EQ(coords->loxo->itemText(1), "3297.3 NM");
     // A coordinate that does not read, or lies beyond its range, is no point to copy: the
     // route keeps its point and its lengths.
     for (auto [d, m] : {std::pair{"abc", "42"}, std::pair{"95", "0"}, std::pair{"89", "60"}, std::pair{"89", "59,99"}}) {
@@ -655,7 +658,7 @@ TEST_F(SolverPages, RoutesFromTheCopiedCoordinates)
         QTest::mouseClick(coords->Command14, Qt::LeftButton);
         EXPECT_EQ(coords->rdeg[1][0]->text(), "40");
         EXPECT_EQ(coords->rmin[1][0]->text(), "42");
-        EXPECT_EQ(coords->orth->currentText(), "5863.8 Km");
+        EXPECT_EQ(coords->orth->currentText(), "5863.8 km");
     }
     setDms(0, "40", "42", "46");
 
@@ -671,7 +674,7 @@ TEST_F(SolverPages, RoutesFromTheCopiedCoordinates)
         EXPECT_EQ(coords->orth->count(), 0);
         EXPECT_EQ(coords->loxo->count(), 0);
         box->setText(before);
-        EXPECT_EQ(coords->orth->currentText(), "5863.8 Km");
+        EXPECT_EQ(coords->orth->currentText(), "5863.8 km");
     }
     coords->rdeg[0][0]->setText("89");  // 89° 51' 24" is a latitude; 90° 51' 24" is none
     EXPECT_EQ(coords->orth->count(), 2);
@@ -682,6 +685,33 @@ TEST_F(SolverPages, RoutesFromTheCopiedCoordinates)
     coords->rmin[1][0]->setText("x");  // unreadable: no made-up route
     EXPECT_EQ(coords->orth->count(), 0);
     EXPECT_EQ(coords->loxo->count(), 0);
+}
+
+// The routes' points come back from the settings and their lengths are measured again, in km
+// and NM whatever the language.
+TEST_F(SolverPages, RoutesRestoredFromTheSettingsInEveryLanguage)
+{
+    const char* const stored[][2] = {{"ad1", "48"}, {"am1", "51"}, {"as1", "24"}, {"bd1", "2"},
+                                     {"bm1", "21"}, {"bs1", "8"},  {"ad2", "40"}, {"am2", "42"},
+                                     {"as2", "46"}, {"bd2", "-74"}, {"bm2", "0"}, {"bs2", "22"}};
+    for (const int langue : {0, 2, 7}) {
+        SCOPED_TRACE(langue);
+        m_calc->close();  // the program ends, storing its boxes
+        delete m_calc;
+        m_calc = nullptr;
+        for (const auto& [key, value] : stored)
+            shell::set_param(QStringLiteral("Calculator"), QString::fromLatin1(key), QString::fromLatin1(value));
+        shell::set_langue(langue);
+        open();
+        const auto items = [](const QComboBox* list) {
+            QStringList out;
+            for (int i = 0; i < list->count(); ++i)
+                out << list->itemText(i);
+            return out.join('|').toStdString();
+        };
+        EXPECT_EQ(items(coords->orth), "5863.8 km|3166.2 NM");
+        EXPECT_EQ(items(coords->loxo), "6106.7 km|3297.3 NM");
+    }
 }
 
 // What an answer box of these pages shows: a box's text, a list's items.

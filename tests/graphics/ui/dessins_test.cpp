@@ -521,6 +521,10 @@ TEST_F(DessinsWindowTest, DigitsOfEAndPiWithTheirCaps)
         {"301", &dessins::Command1, "", -4, "Pas plus de 300 !", "301"},
         {"1000", &dessins::Command2, "3 , 14159265358979323846", 996, nullptr, "1000"},
         {"10001", &dessins::Command2, "", -4, "Pas plus de 10000 !", "10001"},
+        // Grouped digits read as one number; a blank out of place is junk.
+        {"12 000", &dessins::Command2, "", -4, "Pas plus de 10000 !", "12 000"},
+        {"1 000", &dessins::Command2, "3 , 14159265358979323846", 996, nullptr, "1 000"},
+        {"12 00", &dessins::Command2, "", -4, nullptr, "12 00"},
         {"", &dessins::Command2, "3 , ", 0, nullptr, ""},
         {"-8", &dessins::Command1, "", -4, nullptr, "-8"},
         {"1e", &dessins::Command2, "", -4, nullptr, "1e"},

@@ -124,6 +124,15 @@ TEST_F(CalculatorWindowsTest, BoltAndCollet)
     EXPECT_EQ(w->fp->text(), "284.9731");
     EXPECT_EQ(w->r->text(), "3.509103");
     EXPECT_EQ(w->fr->text(), "2374.77583333333");
+    // A collet/spindle friction of 1 locks the cones (a holding force of -50.71797 N): the
+    // answers show nothing, and come back with the friction.
+    type(w->m1, "1");
+    click(w->Command2);
+    for (const QLineEdit* answer : {w->fp, w->r, w->fr})
+        EXPECT_EQ(answer->text(), "") << answer->objectName().toStdString();
+    type(w->m1, "0.12");
+    click(w->Command2);
+    EXPECT_EQ(w->fp->text(), "284.9731");
 
     QTest::mouseClick(w->gpo[1], Qt::LeftButton);
     EXPECT_FALSE(w->b->isVisible());

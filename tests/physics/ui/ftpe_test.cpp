@@ -166,6 +166,28 @@ TEST_F(FtpeWindowTest, MolarMassPanel)
     w->close();
 }
 
+// The molar mass's total is written in the window's language.
+TEST_F(FtpeWindowTest, MolarMassTotalInTheLanguageShown)
+{
+    testsupport::ScopedLocale fr{QLocale(QLocale::French, QLocale::France)};
+    struct Case {
+        int langue;
+        const char* total;
+    };
+    for (const Case& k : {Case{2, "Gesamt"}, Case{7, "Razem"}}) {
+        SCOPED_TRACE(k.langue);
+        shell::set_langue(k.langue);
+        shell::translator().setRows({{"Total", k.total}});
+        ftpe* w = open();
+        QTest::mouseClick(w->Command2, Qt::LeftButton);
+        compute(w, "H2O");
+        EXPECT_EQ(w->r->toPlainText().toStdString(),
+                  std::string("H\t2\t11,2%\t2,01588\nO\t1\t88,8%\t15,9994\n") + k.total + "\t\t\t18,01528");
+        w->close();
+        delete w;
+    }
+}
+
 TEST_F(FtpeWindowTest, HistorySurvivesReopeningAndClears)
 {
     EXPECT_FALSE(QFile::exists(file("tpef.txt")));
