@@ -80,7 +80,7 @@ void computeCollet(ColletBoxes& c, bool pushed, char sep)
               m1 = readShown(c.m1, rule[2].domain), a = readShown(c.a, rule[3].domain), b = readShown(c.b, rule[4].domain);
     // The holding force per newton of axial force and unit friction on the workpiece: empty
     // where a cone's angle makes it infinite (a body angle of 0 without friction, a front
-    // angle of 90 degrees) or below nothing.
+    // angle of 90 degrees) or below 0.
     Opt g;
     if (m1 && a) {
         const double A = *a;
@@ -96,7 +96,7 @@ void computeCollet(ColletBoxes& c, bool pushed, char sep)
             g = divide(cosDeg(angle), sinDeg(angle));
         }
     }
-    // Below nothing the cones lock: no holding force, nor a ratio or a radial force from it.
+    // Below 0 the cones lock: no holding force, nor a ratio or a radial force from it.
     g = platform::within(g, platform::Domain::nonNegative());
     putSingle(c.fp, fa && mp && g ? Opt(*fa * *mp * *g) : std::nullopt, sep);
     const Opt fpShown = readShown(c.fp);

@@ -43,7 +43,7 @@ struct ColletBoxes {
 };
 
 // Inputs under colletRules(). Where a cone's angle makes the holding force infinite (a body
-// angle of 0 or 180 degrees without friction, a front angle of 90) or below nothing (the cones
+// angle of 0 or 180 degrees without friction, a front angle of 90) or below 0 (the cones
 // lock under a large collet/spindle friction) no result shows; a holding force of 0 shows. With
 // no axial force the ratio, with no friction on the workpiece the radial force still shows
 // (neither depends on it).
