@@ -1109,21 +1109,34 @@ inline QStringList checkButtons(QWidget* window, const std::function<bool(const 
                     bad->pictures.value(p) == two->pictures.value(p) && bad->pictures.value(p) != refusal.pictures.value(p))
                     stale << QStringLiteral("the picture %1").arg(describe(p));
             // What the button alone shows from the input (the computation's own button leaves
-            // it): after the refusal it must not stay as the value before left it.
+            // it): after the refusal it must not stay as the value before left it. Such an
+            // answer shows the first value's answer again when the first value is typed back
+            // (dice rolled, a game's turn that moved on, are no answers of the input).
+            QList<QWidget*> ownTexts, ownPictures;
             for (auto it = two->texts.cbegin(); it != two->texts.cend(); ++it) {
                 QWidget* a = it.key();
                 const QString t = bad->texts.value(a);
                 if (a != control && !fed.texts.contains(a) && !d->fillsElsewhere(a) && !bad->inputs.contains(a) &&
                     one->texts.contains(a) && bad->texts.contains(a) && one->texts.value(a) != it.value() &&
                     !t.isEmpty() && t == it.value() && !d->answeredAtRandom())
-                    stale << QStringLiteral("%1 \"%2\"").arg(describe(a), t.left(40));
+                    ownTexts << a;
             }
             for (auto it = two->pictures.cbegin(); it != two->pictures.cend(); ++it) {
                 QWidget* p = it.key();
                 if (!fed.pictures.contains(p) && !d->fillsElsewhere(p) && one->pictures.contains(p) &&
                     bad->pictures.contains(p) && one->pictures.value(p) != it.value() && bad->pictures.value(p) == it.value() &&
                     !d->answeredAtRandom())
-                    stale << QStringLiteral("the picture %1").arg(describe(p));
+                    ownPictures << p;
+            }
+            if (!ownTexts.isEmpty() || !ownPictures.isEmpty()) {
+                if (const auto back = after(first)) {
+                    for (QWidget* a : ownTexts)
+                        if (back->texts.value(a) == one->texts.value(a))
+                            stale << QStringLiteral("%1 \"%2\"").arg(describe(a), bad->texts.value(a).left(40));
+                    for (QWidget* p : ownPictures)
+                        if (back->pictures.value(p) == one->pictures.value(p))
+                            stale << QStringLiteral("the picture %1").arg(describe(p));
+                }
             }
             if (!stale.isEmpty())
                 faults << describe(control) + QStringLiteral(": refused \"%1\", then the button \"%2\" showed %3")
