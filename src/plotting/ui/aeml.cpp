@@ -152,7 +152,11 @@ aeml::aeml(QWidget* parent)
     connect(Command4, &QPushButton::clicked, this, &aeml::Command4_Click);
     connect(Command8, &QPushButton::clicked, this, &aeml::Command8_Click);
     connect(Command2, &QPushButton::clicked, this, &aeml::Command2_Click);
-    connect(scp, &QSlider::valueChanged, this, &aeml::refit);
+    // A new scale re-fits the picture: a drawing made for the old size stops.
+    connect(scp, &QSlider::valueChanged, this, [this] {
+        stopDrawing();
+        refit();
+    });
     connect(stp, &QCheckBox::toggled, this, [this](bool on) {
         if (on)
             m_job->requestStop();

@@ -442,7 +442,6 @@ TEST_F(FractalWindow, LongPictureRestartsOnASecondPressAndStopsOnEscape)
     EXPECT_EQ(w->cursor().shape(), Qt::BusyCursor);
     typedParameters(w, "3", "4", "3", "3.5", "ab");
     w->fmxi->setValue(5);
-    w->scp->setValue(30);
     w->Command3->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !w->busy(); }, 60000));
     const QImage restarted = w->p->image();
@@ -462,6 +461,30 @@ TEST_F(FractalWindow, LongPictureRestartsOnASecondPressAndStopsOnEscape)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !w->busy(); }, 60000));
     EXPECT_GT(colours(w->p->image()), 5);
     EXPECT_FALSE(plotting::zoom_ready(w->imageRanges()));
+
+    // A new scale stops it: the picture it computes has the old size.
+    startLargest();
+    ASSERT_TRUE(w->busy());
+    w->scp->setValue(60);
+    EXPECT_FALSE(w->busy());
+    EXPECT_EQ(colours(w->p->image()), 1);
+    EXPECT_TRUE(w->Command3->isVisible());
+
+    // The attractor drawn again with fewer points: a new search, the points of the slider shown.
+    w->fmxi->setValue(200);
+    w->Command1->click();
+    ASSERT_TRUE(w->busy());
+    w->fmxi->setValue(5);
+    w->Command1->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->busy(); }, 60000));
+    EXPECT_EQ(w->attractor().steps(), 5000);
+    w->fmxi->setValue(200);
+    w->Command1->click();
+    ASSERT_TRUE(w->busy());
+    QTest::keyClick(w->scp, Qt::Key_Escape);
+    EXPECT_FALSE(w->busy());
+    EXPECT_TRUE(w->Command1->isVisible());
+    EXPECT_TRUE(w->linc->text().isEmpty());
 
     // Escape, wherever the focus stands, stops it at once: no picture, Stop gone, no worker.
     startLargest();
