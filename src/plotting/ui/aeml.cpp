@@ -152,7 +152,11 @@ aeml::aeml(QWidget* parent)
     connect(Command4, &QPushButton::clicked, this, &aeml::Command4_Click);
     connect(Command8, &QPushButton::clicked, this, &aeml::Command8_Click);
     connect(Command2, &QPushButton::clicked, this, &aeml::Command2_Click);
-    connect(scp, &QSlider::valueChanged, this, &aeml::refit);
+    // A new scale re-fits the picture: a drawing made for the old size stops.
+    connect(scp, &QSlider::valueChanged, this, [this] {
+        stopDrawing();
+        refit();
+    });
     connect(stp, &QCheckBox::toggled, this, [this](bool on) {
         if (on)
             m_job->requestStop();
@@ -164,6 +168,9 @@ aeml::aeml(QWidget* parent)
         if (rows > 0 && m_height > 0)
             panel->showPercent(std::min(100, static_cast<int>(100 * (rows + 1) / m_height)));
     });
+    m_job->startedBy({Command3, Command6, Command7});
+    m_runner->startedBy({Command1});
+    connect(m_job, &FractalJob::finished, this, &aeml::pictureEnded);
     connect(m_runner, &platform::StepRunner::finished, this, [this](bool) {
         linc->clear();
         stp->setChecked(false);
@@ -212,15 +219,29 @@ void aeml::setPicture(const ColourBuffer& buffer)
     p->setPicture(QImage());
 }
 
+// A drawing button ends the drawing in progress (its end shown as a stop) before its own.
+void aeml::stopDrawing()
+{
+    m_job->stop();
+    m_runner->stop();
+}
+
+void aeml::startPicture(Drawing kind, std::function<bool(const std::atomic<bool>&, std::atomic<int>&)> work)
+{
+    m_drawing = kind;
+    m_job->restart(std::move(work));
+}
+
 void aeml::Command3_Click()
 {
-    if (busy())
-        return;
+    stopDrawing();
     refit();
     panel->seed();
     const auto read = panel->parameters();
     if (!read) {
-        p->cls();  // no picture of earlier ranges beside a range that is not a number
+        // No picture of earlier ranges beside a range that is not a number, nor a zoom in it.
+        p->cls();
+        m_image = {};
         return;
     }
     const LyapunovPanel::Parameters params = *read;
@@ -234,9 +255,7 @@ void aeml::Command3_Click()
     setup.scheme = panel->scheme();
     m_pending = params.ranges;
     auto image = std::make_shared<LyapunovImage>(setup);
-    disconnect(m_job, &FractalJob::finished, this, nullptr);
-    connect(m_job, &FractalJob::finished, this, &aeml::lyapunovEnded);
-    m_job->start([this, image](const std::atomic<bool>& stop, std::atomic<int>& done) {
+    startPicture(Drawing::Lyapunov, [this, image](const std::atomic<bool>& stop, std::atomic<int>& done) {
         if (!image->compute(default_threads(), stop, done))
             return false;
         m_buffer = image->colour();
@@ -244,19 +263,23 @@ void aeml::Command3_Click()
     });
 }
 
-void aeml::lyapunovEnded(bool completed)
+void aeml::pictureEnded(bool completed)
 {
     if (completed) {
         setPicture(m_buffer);
-        m_image = m_pending;
+        if (m_drawing == Drawing::Lyapunov)
+            m_image = m_pending;
+    } else if (m_drawing == Drawing::Lyapunov) {
+        // Stopped: the picture shown may be of other ranges than the boxes now show.
+        p->cls();
+        m_image = {};
     }
     panel->setRunning(false);
 }
 
 void aeml::Command6_Click()
 {
-    if (busy())
-        return;
+    stopDrawing();
     refit();
     p->cls();
     panel->seed();
@@ -279,9 +302,7 @@ void aeml::Command6_Click()
         c.im = (*parts)[1];
     }
     auto image = std::make_shared<EscapeImage>(EscapeKind::Julia, m_width, m_height, n, c);
-    disconnect(m_job, &FractalJob::finished, this, nullptr);
-    connect(m_job, &FractalJob::finished, this, &aeml::escapeEnded);
-    m_job->start([this, image](const std::atomic<bool>& stop, std::atomic<int>& done) {
+    startPicture(Drawing::Escape, [this, image](const std::atomic<bool>& stop, std::atomic<int>& done) {
         if (!image->compute(default_threads(), stop, done))
             return false;
         m_buffer = image->colour();
@@ -291,8 +312,7 @@ void aeml::Command6_Click()
 
 void aeml::Command7_Click()
 {
-    if (busy())
-        return;
+    stopDrawing();
     refit();
     p->cls();
     panel->seed();
@@ -305,9 +325,7 @@ void aeml::Command7_Click()
             txt[static_cast<std::size_t>(k)]->setCursorPosition(0);
         }
     auto image = std::make_shared<EscapeImage>(EscapeKind::Mandelbrot, m_width, m_height, n);
-    disconnect(m_job, &FractalJob::finished, this, nullptr);
-    connect(m_job, &FractalJob::finished, this, &aeml::escapeEnded);
-    m_job->start([this, image](const std::atomic<bool>& stop, std::atomic<int>& done) {
+    startPicture(Drawing::Escape, [this, image](const std::atomic<bool>& stop, std::atomic<int>& done) {
         if (!image->compute(default_threads(), stop, done))
             return false;
         m_buffer = image->colour();
@@ -315,17 +333,9 @@ void aeml::Command7_Click()
     });
 }
 
-void aeml::escapeEnded(bool completed)
-{
-    if (completed)
-        setPicture(m_buffer);
-    panel->showPercent(-1);
-}
-
 void aeml::Command1_Click()
 {
-    if (busy())
-        return;
+    stopDrawing();
     refit();
     Command1->hide();
     m_nmax = 1000 * fmxi->value();
@@ -335,7 +345,7 @@ void aeml::Command1_Click()
     panel->seed();
     m_searching = true;
     m_lastPercent = -1;
-    m_runner->start([this] { return attractorStep(); });
+    m_runner->restart([this] { return attractorStep(); });
 }
 
 // One step of the attractor: a share of the search, or a hundred points of the drawing.

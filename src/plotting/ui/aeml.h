@@ -1,8 +1,12 @@
 // "Attracteurs Étranges du Modèle de Lyapunov": Lyapunov pictures zoomed by dragging, strange
 // attractors, Julia and Mandelbrot sets in one picture box, the picture copied to the
 // clipboard, and the way to the 3-D view. Pictures are computed on worker threads and set at
-// once; the attractor is drawn point by point in timer steps. One computation at a time.
+// once; the attractor is drawn point by point in timer steps. One computation at a time: a
+// drawing button pressed during one stops it and starts its own; Escape stops it.
 #pragma once
+
+#include <atomic>
+#include <functional>
 
 #include <QPointer>
 
@@ -75,15 +79,17 @@ protected:
     void onUnload() override;
 
 private:
-    void startPicture(FractalJob* job);
+    enum class Drawing { Lyapunov, Escape };
+    void stopDrawing();
+    void startPicture(Drawing kind, std::function<bool(const std::atomic<bool>&, std::atomic<int>&)> work);
     void setPicture(const ColourBuffer& buffer);
-    void lyapunovEnded(bool completed);
-    void escapeEnded(bool completed);
+    void pictureEnded(bool completed);
     bool attractorStep();
     void mouseDown(double x, double y);
     void mouseUp(double x, double y);
 
     FractalJob* m_job;
+    Drawing m_drawing = Drawing::Escape;  // what the job computes
     platform::StepRunner* m_runner;  // the attractor's steps
     double m_width = 0, m_height = 0;
     LyapunovRanges m_image;

@@ -61,6 +61,7 @@ aeml3d::aeml3d(QWidget* parent)
         if (rows > 0)
             panel->showPercent(std::min(100, 100 * (rows + 1) / m_size));
     });
+    m_job->startedBy({panel->Command3});
     connect(m_job, &FractalJob::finished, this, &aeml3d::ended);
     for (QRadioButton* o : panel->oc)
         connect(o, &QRadioButton::toggled, this, [this] { m_sceneStale = true; });
@@ -84,8 +85,7 @@ void aeml3d::dbpr_Click()
 
 void aeml3d::Command3_Click()
 {
-    if (m_job->busy())
-        return;
+    m_job->stop();  // pressed again: the grid is computed again from the boxes as they stand
     panel->seed();
     const auto read = panel->parameters();
     if (!read) {
@@ -103,7 +103,7 @@ void aeml3d::Command3_Click()
     const Iterations it = panel->iterations();
     const int n = m_size;
     LyapunovField* field = m_field.get();
-    m_job->start([field, n, params, it](const std::atomic<bool>& stop, std::atomic<int>& done) {
+    m_job->restart([field, n, params, it](const std::atomic<bool>& stop, std::atomic<int>& done) {
         return field->compute(n, params.ranges, sequence_table(params.word), it, default_threads(), stop, done);
     });
 }
@@ -112,9 +112,14 @@ void aeml3d::ended(bool completed)
 {
     panel->setRunning(false);
     m_sceneStale = true;
-    // After a stop the view stays still until a computation completes.
-    if (!completed)
+    // After a stop the view stays still, and empty, until a computation completes: the grid
+    // holds part of other parameters than the boxes may show.
+    if (!completed) {
+        m_fieldShown = false;
+        frameStep();
+        view->update();
         return;
+    }
     m_fieldShown = true;
     frameStep();  // the new field is the scene at once
     if (m_viewStarted) {

@@ -1,6 +1,6 @@
 // "Modèle de Lyapunov": the Lyapunov exponent on a 100 x 100 (or 200 x 200) grid of (a, b)
 // values, computed on worker threads, then shown as a coloured height field turning on the
-// 3-D viewer frame. The view stays still while a grid is computed and after a stop.
+// 3-D viewer frame. The view stays still while a grid is computed, and empty after a stop.
 #pragma once
 
 #include <memory>

@@ -134,6 +134,10 @@ histo::histo(QWidget* parent)
     platform::declareInput(nbi, platform::InputRule::count(kMostSeriesItems))->computedBy(Command1)->answersAtRandom();
     platform::declareInput(a, platform::InputRule::whole(platform::Domain::wholeRange(0, 100)));
     platform::declareAnswerBoxes({m, e, t, ma, ra, rb});
+    // A random series and a pasted one are written into the series box: that is what these
+    // buttons are for.
+    platform::declareSets(Command1, {r});
+    platform::declareSets(Command3, {r});
     // The series is not kept from one opening to the next: neither are its answers.
     for (QLineEdit* answer : {m, e, t, ma, ra, rb})
         answer->setProperty("norestore", true);

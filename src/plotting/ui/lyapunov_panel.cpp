@@ -107,6 +107,8 @@ void LyapunovPanel::declareBoxes()
             ->withOthers(others);
     }
     platform::declareInput(fmxi, platform::InputRule::whole(platform::Domain::wholeRange(5, 200)));
+    // The default ranges are what the defaults button is for.
+    platform::declareSets(Command5, {txt[0], txt[1], txt[2], txt[3]});
 }
 
 bool LyapunovPanel::isSequenceWord(const QString& text)

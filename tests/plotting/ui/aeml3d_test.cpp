@@ -204,6 +204,48 @@ TEST_F(LyapunovView, StopLeavesTheViewStillUntilACompletedComputation)
     w->close();
 }
 
+// The largest grid is in the user's hand, with the window's own timers running: "Tracer"
+// pressed again computes the boxes as they now stand; Escape stops it and leaves no field.
+TEST_F(LyapunovView, LongGridRestartsOnASecondPressAndStopsOnEscape)
+{
+    aeml3d* w = open();
+    const auto startLargest = [&] {
+        typed(w, "aababbab", 200);
+        if (!w->dbpr->isChecked())
+            w->dbpr->click();
+        w->panel->Command3->click();
+    };
+    startLargest();
+    ASSERT_TRUE(w->computing());
+    EXPECT_EQ(w->cursor().shape(), Qt::BusyCursor);
+    typed(w, "ab", 5);
+    w->dbpr->click();
+    w->panel->Command3->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->computing(); }, 60000));
+    EXPECT_EQ(w->taille_grille(), 100);
+    float a = 3, b = 3.2f;
+    const float da = static_cast<float>(1 / 100.0), db = static_cast<float>((3.9f - 3.2f) / 100.0);
+    for (int k = 0; k < 37; ++k)
+        a += da;
+    for (int k = 0; k < 61; ++k)
+        b += db;
+    EXPECT_EQ(w->field().grille(37, 61),
+              plotting::lyapunov_exponent_double(a, b, plotting::sequence_table("ab"), plotting::lyapunov_iterations(5)));
+    EXPECT_FALSE(w->view->busy());
+    EXPECT_EQ(w->scene().runs().size(), 200u);
+    EXPECT_NE(w->cursor().shape(), Qt::BusyCursor);
+
+    startLargest();
+    ASSERT_TRUE(w->computing());
+    QTest::keyClick(w->panel->txt[1], Qt::Key_Escape);
+    EXPECT_FALSE(w->computing());
+    EXPECT_TRUE(w->scene().runs().empty());
+    EXPECT_TRUE(w->view->busy());  // still until a grid completes
+    EXPECT_FALSE(w->panel->stp->isVisible());
+    EXPECT_TRUE(w->panel->Command3->isVisible());
+    w->close();
+}
+
 TEST_F(LyapunovView, ClosingDuringAComputationEndsIt)
 {
     aeml3d* w = open();

@@ -185,7 +185,7 @@ TEST_F(FractalWindow, BlankSequenceIsDrawnAtRandomWithTheDefaultRanges)
     }
 }
 
-TEST_F(FractalWindow, StopKeepsTheOldPictureAndRanges)
+TEST_F(FractalWindow, StopEmptiesThePictureOfOtherRanges)
 {
     aeml* w = open();
     w->panel->Command5->click();
@@ -209,11 +209,15 @@ TEST_F(FractalWindow, StopKeepsTheOldPictureAndRanges)
     EXPECT_TRUE(w->stp->isHidden());
     EXPECT_FALSE(w->Command3->isHidden());
     EXPECT_TRUE(w->linc->text().isEmpty());
-    EXPECT_FLOAT_EQ(w->imageRanges().a_min, ranges.a_min);
-    EXPECT_FLOAT_EQ(w->imageRanges().b_max, ranges.b_max);
-    // The picture was re-fitted (scale 100) but not redrawn: its old part is unchanged.
-    const QImage after = w->p->image();
-    EXPECT_EQ(after.copy(0, 0, before.width(), before.height()), before);
+    // The boxes show other ranges than the picture drawn before: it is emptied, and a drag no
+    // longer zooms in it.
+    ASSERT_TRUE(plotting::zoom_ready(ranges));
+    EXPECT_GT(colours(before), 5);
+    EXPECT_EQ(colours(w->p->image()), 1);
+    EXPECT_FALSE(plotting::zoom_ready(w->imageRanges()));
+    QTest::mousePress(w->p, Qt::LeftButton, {}, QPoint(50, 40));
+    QTest::mouseRelease(w->p, Qt::LeftButton, {}, QPoint(150, 140));
+    EXPECT_EQ(w->txt[0]->text(), "2");
     w->close();
 }
 
@@ -320,8 +324,6 @@ TEST_F(FractalWindow, AttractorIsSearchedAndDrawn)
     w->Command1->click();
     EXPECT_TRUE(w->Command1->isHidden());
     EXPECT_TRUE(w->stp->isHidden());  // the attractor never shows Stop
-    // A second drawing while it runs is ignored.
-    w->Command7->click();
     ASSERT_TRUE(waitIdle(w));
     EXPECT_FALSE(w->Command1->isHidden());
     EXPECT_TRUE(w->linc->text().isEmpty());
@@ -421,6 +423,79 @@ TEST_F(FractalWindow, ClosingDuringAComputationStopsItAndSavesTheBoxes)
     ASSERT_TRUE(waitIdle(third));
     EXPECT_TRUE(plotting::zoom_ready(third->imageRanges()));
     third->close();
+}
+
+// The largest picture is in the user's hand, with the window's own timers running: its button
+// pressed again draws the boxes as they now stand, the picture an idle window draws from them;
+// another drawing button stops it and draws its own; Escape stops it and leaves no picture.
+TEST_F(FractalWindow, LongPictureRestartsOnASecondPressAndStopsOnEscape)
+{
+    aeml* w = open();
+    const auto startLargest = [&] {
+        typedParameters(w, "2", "4", "2", "4", "aababbab");
+        w->fmxi->setValue(200);
+        w->scp->setValue(100);
+        w->Command3->click();
+    };
+    startLargest();
+    ASSERT_TRUE(w->busy());
+    EXPECT_EQ(w->cursor().shape(), Qt::BusyCursor);
+    typedParameters(w, "3", "4", "3", "3.5", "ab");
+    w->fmxi->setValue(5);
+    w->Command3->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->busy(); }, 60000));
+    const QImage restarted = w->p->image();
+    EXPECT_GT(colours(restarted), 5);
+    EXPECT_FLOAT_EQ(w->imageRanges().b_max, 3.5f);
+    EXPECT_NE(w->cursor().shape(), Qt::BusyCursor);
+    w->Command3->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->busy(); }, 60000));
+    EXPECT_EQ(w->p->image(), restarted);
+
+    // The Mandelbrot set pressed during the picture: the picture stops, the set is drawn.
+    startLargest();
+    ASSERT_TRUE(w->busy());
+    w->fmxi->setValue(5);
+    w->Command7->click();
+    EXPECT_FALSE(w->stp->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->busy(); }, 60000));
+    EXPECT_GT(colours(w->p->image()), 5);
+    EXPECT_FALSE(plotting::zoom_ready(w->imageRanges()));
+
+    // A new scale stops it: the picture it computes has the old size.
+    startLargest();
+    ASSERT_TRUE(w->busy());
+    w->scp->setValue(60);
+    EXPECT_FALSE(w->busy());
+    EXPECT_EQ(colours(w->p->image()), 1);
+    EXPECT_TRUE(w->Command3->isVisible());
+
+    // The attractor drawn again with fewer points: a new search, the points of the slider shown.
+    w->fmxi->setValue(200);
+    w->Command1->click();
+    ASSERT_TRUE(w->busy());
+    w->fmxi->setValue(5);
+    w->Command1->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->busy(); }, 60000));
+    EXPECT_EQ(w->attractor().steps(), 5000);
+    w->fmxi->setValue(200);
+    w->Command1->click();
+    ASSERT_TRUE(w->busy());
+    QTest::keyClick(w->scp, Qt::Key_Escape);
+    EXPECT_FALSE(w->busy());
+    EXPECT_TRUE(w->Command1->isVisible());
+    EXPECT_TRUE(w->linc->text().isEmpty());
+
+    // Escape, wherever the focus stands, stops it at once: no picture, Stop gone, no worker.
+    startLargest();
+    ASSERT_TRUE(w->busy());
+    QTest::keyClick(w->txt[2], Qt::Key_Escape);
+    EXPECT_FALSE(w->busy());
+    EXPECT_EQ(colours(w->p->image()), 1);
+    EXPECT_FALSE(w->stp->isVisible());
+    EXPECT_TRUE(w->Command3->isVisible());
+    EXPECT_NE(w->cursor().shape(), Qt::BusyCursor);
+    w->close();
 }
 
 TEST_F(FractalWindow, ThreeDReplacesTheWindow)
