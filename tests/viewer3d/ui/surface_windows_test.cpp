@@ -111,11 +111,13 @@ TEST_F(SurfaceWindows, FamsurfChoiceShowsBoxesDefaultsAndCaptions)
     EXPECT_DOUBLE_EQ(w->umax, 3.0);
     EXPECT_DOUBLE_EQ(w->zoom, 1.0);
 
-    // A draw after editing a parameter brings back the entry's defaults.
+    // A draw reads the parameter typed; a choice brings back the entry's defaults.
     w->params[0]->setText("7");
     w->Command1_Click();
-    EXPECT_EQ(w->params[0]->text(), "1");
+    EXPECT_EQ(w->params[0]->text(), "7");
     EXPECT_TRUE(w->view->timer()->isActive());
+    choose(w->nmc, 1, w);
+    EXPECT_EQ(w->params[0]->text(), "1");
 
     // One spinner action is one step, written with the comma and read back.
     arrow(w->hs[0], true);
