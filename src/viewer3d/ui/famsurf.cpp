@@ -67,9 +67,10 @@ famsurf::famsurf(QWidget* parent)
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 
+// The boxes and captions of the entry the list's text names, chosen or typed.
 void famsurf::showEntry()
 {
-    entry_index = nmc->currentIndex() + 1;
+    entry_index = remarkable_entry(nmc->currentText().toStdString());
     const auto& surfaces = remarkable_surfaces();
     const int shown = entry_index >= 1 ? surfaces[static_cast<std::size_t>(entry_index - 1)].shown : 0;
     for (std::size_t k = 0; k < 4; ++k) {

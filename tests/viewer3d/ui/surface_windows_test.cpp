@@ -359,6 +359,23 @@ TEST_F(SurfaceWindows, ListTextNamingNoEntryDrawsNothing)
     EXPECT_EQ(w->nmc->currentText(), "Coquille");
 }
 
+// "Tracer" with a name typed shows the boxes of the entry it draws, holding what they hold.
+TEST_F(SurfaceWindows, FamsurfDrawOfATypedNameShowsThatEntrysBoxes)
+{
+    auto* w = open<famsurf>();
+    choose(w->nmc, 1, w);  // one box
+    ASSERT_FALSE(w->params[3]->isVisibleTo(w));
+    w->params[3]->setText("0.7");
+    w->nmc->setEditText(w->nmc->itemText(6));  // four boxes
+    w->Command1_Click();
+    EXPECT_EQ(w->entry_index, 7);
+    for (std::size_t k = 0; k < 4; ++k)
+        EXPECT_TRUE(w->params[k]->isVisibleTo(w)) << k;
+    EXPECT_EQ(w->params[3]->text(), "0.7");
+    const std::string_view caption = remarkable_surfaces()[6].captions[0];
+    EXPECT_EQ(w->Label1[4]->text(), QString::fromUtf8(caption.data(), static_cast<int>(caption.size())));
+}
+
 TEST_F(SurfaceWindows, QuadricsWrapDrawAndKeepTheirEquationText)
 {
     shell::set_param("Quadriques", "txt", "stored text");
