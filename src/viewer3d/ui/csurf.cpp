@@ -58,6 +58,7 @@ csurf::csurf(QWidget* parent)
         nmc->addItem(fromView(complex_surface_name(s.slot)));
     nmc->setCurrentIndex(-1);
     listSamples(15, 6);
+    choiceSets({params[0], params[1], params[2], params[3]});
     for (std::size_t k = 0; k < 4; ++k) {
         params[k]->hide();
         hs[k]->hide();
@@ -67,12 +68,13 @@ csurf::csurf(QWidget* parent)
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 
-void csurf::nmc_Click()
+// The entry the list's text names: its boxes and captions; a text that names no entry has
+// no formulas.
+void csurf::showEntry()
 {
-    // A text that names no entry has neither defaults nor formulas.
     const int slot = complex_surface_slot(nmc->currentText().toStdString());
     if (slot == 0) {
-        platform::clearAnswers({params[0], params[1], params[2], params[3], Label1[4], Label1[5], Label1[6]});
+        platform::clearAnswers({Label1[4], Label1[5], Label1[6]});
         return;
     }
     entry = slot;
@@ -86,12 +88,21 @@ void csurf::nmc_Click()
         hs[k]->setVisible(on);
         Label1[k]->setVisible(on);
     }
-    if (entry) {
-        const auto d = complex_surface_defaults(entry);
-        for (std::size_t k = 0; k < 4; ++k)
-            platform::writeInput(params[k], platform::fmt(d[k], true));
-    }
     crv_init();
+}
+
+// A choice brings the entry's four default parameters (none for a text that names no entry).
+void csurf::nmc_Click()
+{
+    showEntry();
+    const int slot = complex_surface_slot(nmc->currentText().toStdString());
+    if (slot == 0) {
+        platform::clearAnswers({params[0], params[1], params[2], params[3]});
+        return;
+    }
+    const auto d = complex_surface_defaults(slot);
+    for (std::size_t k = 0; k < 4; ++k)
+        platform::writeInput(params[k], platform::fmt(d[k], true));
 }
 
 void csurf::crv_init()

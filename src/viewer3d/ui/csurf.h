@@ -23,6 +23,7 @@ public:
     void crv_init();
 
 protected:
+    void showEntry() override;
     void nmc_Click() override;
     GridRanges ranges() override;
     GridEvaluator evaluator() override;

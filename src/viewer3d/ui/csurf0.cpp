@@ -81,7 +81,7 @@ void csurf0::onActivated()
                            {params[3], QStringLiteral("2")}});
 }
 
-void csurf0::nmc_Click()
+void csurf0::showEntry()
 {
     for (int k = 1; k <= nmc->count(); ++k)
         if (nmc->itemText(k - 1) == nmc->currentText()) {

@@ -28,7 +28,7 @@ public:
     void readParameters();
 
 protected:
-    void nmc_Click() override;
+    void showEntry() override;
     void afterChoice() override { readParameters(); }
     void onActivated() override;
     GridRanges ranges() override;

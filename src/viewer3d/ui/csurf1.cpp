@@ -70,7 +70,7 @@ void csurf1::onActivated()
         platform::writeInput(e, QStringLiteral("1"));
 }
 
-void csurf1::nmc_Click()
+void csurf1::showEntry()
 {
     if (const int e = parametric_entry(nmc->currentText().toStdString()))
         selected = e;

@@ -23,7 +23,7 @@ public:
     int selected = 0;  // the entry chosen by the list's click, 1..92
 
 protected:
-    void nmc_Click() override;
+    void showEntry() override;
     GridRanges ranges() override;
     GridEvaluator evaluator() override;
     void onActivated() override;

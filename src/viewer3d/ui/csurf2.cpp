@@ -68,14 +68,12 @@ csurf2::csurf2(QWidget* parent)
         nmc->addItem(fromView(c.name));
     nmc->setCurrentIndex(-1);
     listSamples(0, 5);
+    choiceSets({ta});
     resize(platform::twipsToPixels(12550), 760);
 }
 
-void csurf2::nmc_Click()
-{
-    platform::writeInput(ta, QStringLiteral("1"));
-    lbta->setText(QStringLiteral("-Pi > +Pi"));
-}
+// A choice brings the range 1 (the label follows the box); the draw reads the box as it stands.
+void csurf2::nmc_Click() { platform::writeInput(ta, QStringLiteral("1")); }
 
 void csurf2::crv_init()
 {

@@ -97,6 +97,7 @@ csurf3::csurf3(QWidget* parent)
     }
     Picture1->setMinimumWidth(platform::twipsToPixels(9400));
     load();
+    choiceSets({ta});
     resize(platform::twipsToPixels(9600), 720);
     setWindowState(windowState() | Qt::WindowMaximized);
 }
@@ -133,12 +134,17 @@ void csurf3::crv_init()
     ly->setText(fromView(c[1]));
 }
 
-void csurf3::nmc_Click()
+void csurf3::showEntry()
 {
     for (QWidget* w : {static_cast<QWidget*>(ta), static_cast<QWidget*>(ha), static_cast<QWidget*>(la)})
         w->show();
     crv_init();
-    a = 1;
+}
+
+// A choice brings the range 1 (the label follows the box); the draw reads the box as it stands.
+void csurf3::nmc_Click()
+{
+    showEntry();
     platform::writeInput(ta, QStringLiteral("1"));
 }
 

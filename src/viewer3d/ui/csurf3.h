@@ -29,6 +29,7 @@ public:
     void load();  // the list with no entry, ta "1"
 
 protected:
+    void showEntry() override;
     void nmc_Click() override;
     void afterChoice() override { crv_init(); }
     GridRanges ranges() override;

@@ -62,24 +62,33 @@ famsurf::famsurf(QWidget* parent)
         nmc->addItem(QString::fromUtf8(s.name.data(), static_cast<int>(s.name.size())));
     nmc->setCurrentIndex(-1);
     listSamples(17, 6);
+    choiceSets({params[0], params[1], params[2], params[3]});
     resize(platform::twipsToPixels(13635), 720);
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 
-void famsurf::nmc_Click()
+// The boxes and captions of the entry the list's text names, chosen or typed.
+void famsurf::showEntry()
 {
-    entry_index = nmc->currentIndex() + 1;
+    entry_index = remarkable_entry(nmc->currentText().toStdString());
     const auto& surfaces = remarkable_surfaces();
     const int shown = entry_index >= 1 ? surfaces[static_cast<std::size_t>(entry_index - 1)].shown : 0;
-    const auto defaults = remarkable_defaults(entry_index);
     for (std::size_t k = 0; k < 4; ++k) {
         const bool on = static_cast<int>(k) < shown;
         params[k]->setVisible(on);
         hs[k]->setVisible(on);
         Label1[k]->setVisible(on);
-        platform::writeInput(params[k], platform::fmt(defaults[k]));
     }
     crv_init();
+}
+
+// A choice brings the entry's four default parameters.
+void famsurf::nmc_Click()
+{
+    showEntry();
+    const auto defaults = remarkable_defaults(entry_index);
+    for (std::size_t k = 0; k < 4; ++k)
+        platform::writeInput(params[k], platform::fmt(defaults[k]));
 }
 
 void famsurf::crv_init()

@@ -28,6 +28,7 @@ public:
     double umin = 0, umax = 0, vmin = 0, vmax = 0, zoom = 0;
 
 protected:
+    void showEntry() override;
     void nmc_Click() override;
     GridRanges ranges() override { return {umin, umax, vmin, vmax}; }
     GridEvaluator evaluator() override;

@@ -104,6 +104,7 @@ void vue_3d::makeList(std::function<bool(const QString&)> namesEntry)
         b->setObjectName(QStringLiteral("Command4"));
         b->setProperty("index", i);
         connect(b, &QPushButton::clicked, this, [this, i] { Command4_Click(i); });
+        platform::declareSets(b, {nmc});  // the entry before or after
         Command4[static_cast<std::size_t>(i)] = b;
     }
 }
@@ -111,6 +112,13 @@ void vue_3d::makeList(std::function<bool(const QString&)> namesEntry)
 void vue_3d::listSamples(int first, int second)
 {
     platform::declarationOf(nmc)->samples(nmc->itemText(first), nmc->itemText(second));
+}
+
+void vue_3d::choiceSets(std::initializer_list<QWidget*> boxes)
+{
+    for (QPushButton* b : Command4)
+        if (b)
+            platform::declareSets(b, boxes);
 }
 
 void vue_3d::makeScale(bool marksStale)
@@ -279,10 +287,12 @@ void vue_3d::redrawNow()
     markStale();
 }
 
+// The draw reads the boxes as they stand: it shows the entry the list names, and the choice
+// alone brings an entry's defaults.
 void vue_3d::Command1_Click()
 {
     if (nmc)
-        nmc_Click();
+        showEntry();
     afterChoice();
     view->start();
     redrawNow();

@@ -6,7 +6,9 @@
 //
 // Use: derive, create the optional controls (makeList, makeScale, makeRange, spinner),
 // place them on Picture1 in twips, and override ranges() and evaluator() (called once per
-// frame), nmc_Click() (the choice of an entry) and afterChoice() where the window has them.
+// frame), showEntry() (the entry the list names shown: boxes, captions), nmc_Click() (a choice
+// of an entry: shown, with the defaults it brings) and afterChoice() where the window has them.
+// The draw button reads the boxes as they stand: it shows the entry but writes no box.
 // Every change handler calls markStale(). A window with a drawing of its own (quadrics,
 // fractal view) overrides frameStep() and fills m_scene instead.
 #pragma once
@@ -75,7 +77,11 @@ public:
     const Scene& scene() const { return m_scene; }
 
 protected:
-    virtual void nmc_Click() {}
+    // The entry the list's text names shown (which boxes, its captions), no box written.
+    virtual void showEntry() {}
+    // A choice of an entry (the list's activation, "<", ">"): shown, with its own defaults.
+    virtual void nmc_Click() { showEntry(); }
+    // What the draw button refreshes after showing the entry.
     virtual void afterChoice() {}
     virtual GridRanges ranges() { return {}; }
     virtual GridEvaluator evaluator() { return {}; }
@@ -88,6 +94,8 @@ protected:
     void makeList(std::function<bool(const QString&)> namesEntry);
     // Two entries of the list that draw differently, for the checks of the declarations.
     void listSamples(int first, int second);
+    // The boxes a choice writes besides the list's text ("<" and ">" write them).
+    void choiceSets(std::initializer_list<QWidget*> boxes);
     void makeScale(bool marksStale = true);
     void makeRange(double step);     // tx "1" and its spinner hs (or hs(4), see rangeSpinnerIndex)
     QScrollBar* makeBar(const char* name, Qt::Orientation orientation, int min, int max, int value,

@@ -2,6 +2,7 @@
 // and buttons, the sections' start by a choice and its red points in the GL picture, and the
 // panels of the 3-D variations and of the three complex viewers.
 #include <cmath>
+#include <optional>
 
 #include <QComboBox>
 #include <QFile>
@@ -25,6 +26,8 @@
 #include "gl_window_test.h"
 #include "support/test_support.h"
 #include "viewer3d/camera.h"
+#include "viewer3d/complex_curves.h"
+#include "viewer3d/curve_variations.h"
 #include "viewer3d/curve_sections.h"
 #include "viewer3d/remarkable_curves.h"
 #include "viewer3d/ui/cones.h"
@@ -340,8 +343,12 @@ TEST_F(CurveWindows, Csurf3RangeLabelSpinnerAndFlatDrawing)
     w->ta->setText("1,5");  // A16
     EXPECT_DOUBLE_EQ(w->a, 1.5);
 
-    w->Command1_Click();  // the draw starts again from a = 1
+    w->Command1_Click();  // the draw reads the range typed
+    EXPECT_EQ(w->ta->text(), "1,5");
+    EXPECT_DOUBLE_EQ(w->a, 1.5);
+    choose(w->nmc, 4);  // a choice brings the range 1
     EXPECT_EQ(w->ta->text(), "1");
+    EXPECT_EQ(w->la->text(), "-Pi > +Pi");
     w->xyz[0]->click();
     w->affiche();
     ASSERT_GT(w->scene().vertexCount(), 0u);
@@ -380,10 +387,13 @@ TEST_F(CurveWindows, CsurfChoiceWritesTheDefaultsAndShowsItsBoxes)
     arrow(w->hs[2], true);
     EXPECT_EQ(w->params[2]->text(), "3");  // c steps by 1
     w->params[0]->setText("9");
-    w->Command1_Click();
-    EXPECT_EQ(w->params[0]->text(), "0,5");
+    w->Command1_Click();  // the draw reads the parameter typed
+    EXPECT_EQ(w->params[0]->text(), "9");
     w->affiche();
     EXPECT_GT(w->scene().vertexCount(), 0u);
+    w->Command4_Click(0);  // "<": the entry before, with its defaults
+    w->Command4_Click(1);
+    EXPECT_EQ(w->params[0]->text(), "0,5");
     w->close();
     EXPECT_EQ(shell::get_param("csurf", "ta"), "0,5");
     EXPECT_EQ(shell::get_param("csurf", "tx"), "1");
@@ -474,8 +484,7 @@ TEST_F(CurveWindows, Csurf2RangeSpinnerDrawAndCaptions)
     EXPECT_EQ(w->ta->text(), "2");
     EXPECT_EQ(w->lbta->text(), "-2Pi > +2Pi");
     w->Command1_Click();
-    EXPECT_EQ(w->ta->text(), "1");
-    EXPECT_EQ(w->lbta->text(), "-Pi > +Pi");
+    EXPECT_EQ(w->ta->text(), "2");
     EXPECT_EQ(w->lx->text(), "X = Cos(t) ^ 3");
     w->affiche();
     EXPECT_EQ(w->scene().vertexCount(), 2u * 51 * 51);
@@ -493,6 +502,62 @@ TEST_F(CurveWindows, Csurf2RangeSpinnerDrawAndCaptions)
     w->ta->setText("1");
     w->close();
     EXPECT_EQ(shell::get_param("csurf2", "ta"), "1");
+}
+
+// The range typed is the range drawn: "Tracer" neither sets the box back to 1 nor draws the
+// surface of another range, and the label says the box's range; a refused box draws nothing and
+// has no label. Choosing a curve brings the range 1.
+TEST_F(CurveWindows, Csurf2DrawsTheRangeTypedAndNothingForARefusedOne)
+{
+    testsupport::ScopedLocale french{QLocale(QLocale::French, QLocale::France)};
+    auto* w = open<csurf2>();
+    w->Command4[1]->click();  // ">": the first curve
+    ASSERT_EQ(w->nmc->currentIndex(), 0);
+    const int entry = curve_entry(w->nmc->currentText().toStdString());
+    // At +/-1000 pi the corners overflow and are left out: fewer points than the whole grid
+    // that the range 1 draws.
+    const struct {
+        const char* typed;
+        std::optional<double> value;
+        bool wholeGrid;
+    } cases[] = {{"2", 2.0, true}, {"0,5", 0.5, true}, {"1 000", 1000.0, false}, {"-1", -1.0, true}, {"abc", {}, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        w->ta->setFocus();
+        w->ta->selectAll();
+        w->ta->del();
+        QTest::keyClicks(w->ta, QString::fromUtf8(c.typed));
+        w->Command1->click();
+        w->affiche();
+        EXPECT_EQ(w->ta->text(), QString::fromUtf8(c.typed));
+        if (!c.value) {
+            EXPECT_EQ(w->lbta->text(), "");
+            EXPECT_EQ(w->scene().vertexCount(), 0u);
+            continue;
+        }
+        EXPECT_EQ(w->lbta->text(), QString::fromStdString(variation_range_label(*c.value, ',')));
+        EXPECT_NE(w->lbta->text(), "-Pi > +Pi");
+        if (!c.wholeGrid) {
+            EXPECT_GT(w->scene().vertexCount(), 0u);
+            EXPECT_LT(w->scene().vertexCount(), 2u * 51 * 51);
+            continue;
+        }
+        // The grid's first point is the corner (-pi a, -pi a) of the range typed.
+        ASSERT_EQ(w->scene().vertexCount(), 2u * 51 * 51);
+        cx::C x, y;
+        GridPoint p;
+        ComplexCurveEvaluator(entry, {0, 0, 0}, w->scl->value(), x, y)(-M_PI * *c.value, -M_PI * *c.value, p);
+        const auto d = w->grid().display(p);
+        EXPECT_FLOAT_EQ(w->scene().vertices()[0], static_cast<float>(d[0]));
+        EXPECT_FLOAT_EQ(w->scene().vertices()[1], static_cast<float>(d[1]));
+        EXPECT_FLOAT_EQ(w->scene().vertices()[2], static_cast<float>(d[2]));
+    }
+    w->Command4[1]->click();  // ">": the next curve, with its range 1
+    EXPECT_EQ(w->nmc->currentIndex(), 1);
+    EXPECT_EQ(w->ta->text(), "1");
+    EXPECT_EQ(w->lbta->text(), "-Pi > +Pi");
+    w->affiche();
+    EXPECT_EQ(w->scene().vertexCount(), 2u * 51 * 51);
 }
 
 TEST_F(CurveWindows, EnglishCaptionsFromTheShippedTableListsUntranslated)

@@ -111,11 +111,13 @@ TEST_F(SurfaceWindows, FamsurfChoiceShowsBoxesDefaultsAndCaptions)
     EXPECT_DOUBLE_EQ(w->umax, 3.0);
     EXPECT_DOUBLE_EQ(w->zoom, 1.0);
 
-    // A draw after editing a parameter brings back the entry's defaults.
+    // A draw reads the parameter typed; a choice brings back the entry's defaults.
     w->params[0]->setText("7");
     w->Command1_Click();
-    EXPECT_EQ(w->params[0]->text(), "1");
+    EXPECT_EQ(w->params[0]->text(), "7");
     EXPECT_TRUE(w->view->timer()->isActive());
+    choose(w->nmc, 1, w);
+    EXPECT_EQ(w->params[0]->text(), "1");
 
     // One spinner action is one step, written with the comma and read back.
     arrow(w->hs[0], true);
@@ -355,6 +357,23 @@ TEST_F(SurfaceWindows, ListTextNamingNoEntryDrawsNothing)
     for (std::size_t k = 4; k < 7; ++k)
         EXPECT_EQ(w->Label1[k]->text(), "");
     EXPECT_EQ(w->nmc->currentText(), "Coquille");
+}
+
+// "Tracer" with a name typed shows the boxes of the entry it draws, holding what they hold.
+TEST_F(SurfaceWindows, FamsurfDrawOfATypedNameShowsThatEntrysBoxes)
+{
+    auto* w = open<famsurf>();
+    choose(w->nmc, 1, w);  // one box
+    ASSERT_FALSE(w->params[3]->isVisibleTo(w));
+    w->params[3]->setText("0.7");
+    w->nmc->setEditText(w->nmc->itemText(6));  // four boxes
+    w->Command1_Click();
+    EXPECT_EQ(w->entry_index, 7);
+    for (std::size_t k = 0; k < 4; ++k)
+        EXPECT_TRUE(w->params[k]->isVisibleTo(w)) << k;
+    EXPECT_EQ(w->params[3]->text(), "0.7");
+    const std::string_view caption = remarkable_surfaces()[6].captions[0];
+    EXPECT_EQ(w->Label1[4]->text(), QString::fromUtf8(caption.data(), static_cast<int>(caption.size())));
 }
 
 TEST_F(SurfaceWindows, QuadricsWrapDrawAndKeepTheirEquationText)
