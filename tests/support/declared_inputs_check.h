@@ -1258,7 +1258,9 @@ inline QStringList checkLongWork(QWidget* window)
             if (startLong(d, edge)) {
                 QWidget* focus = window->focusWidget() ? window->focusWidget() : window;
                 QTest::keyClick(focus, Qt::Key_Escape);
-                if (!QTest::qWaitFor([&] { return !busyRunner(runners); }, 10000)) {
+                QApplication::processEvents();
+                // Stopped at once, not when the work would have ended anyway.
+                if (busyRunner(runners)) {
                     faults << who + QStringLiteral(": Escape did not stop the work of \"%1\"").arg(edge);
                     for (const auto& other : runners)
                         if (other)
