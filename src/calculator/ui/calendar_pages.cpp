@@ -194,6 +194,13 @@ void CalendarPages::buildDatesPage(QWidget* page)
     platform::declareWordedAnswers({jr}, [this] { weekdayOfDate(); });
     platform::declareWordedAnswers({cdr}, [this] { dateTimeResult(); });
 
+    // The analysis shows the date's week and enters it in the converter; the week looked up
+    // writes its date; "+267" moves the date; the converter's steps move its entry.
+    platform::declareSets(Command1, {wn, wa, cca});
+    platform::declareSets(Command46, {d, cca});
+    platform::declareSets(Image5, {d, wn, wa, cca});
+    platform::declareSets(ccplus, {cca});
+    platform::declareSets(ccmoins, {cca});
     connect(Command1, &QPushButton::clicked, this, &CalendarPages::Command1_Click);
     connect(Command46, &QPushButton::clicked, this, &CalendarPages::Command46_Click);
     connect(Image5, &QToolButton::clicked, this, &CalendarPages::Image5_Click);

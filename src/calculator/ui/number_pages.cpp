@@ -358,6 +358,9 @@ void NumberPages::buildGeometry(QWidget* page)
     connect(Command33, &QPushButton::clicked, this, &NumberPages::Command33_Click);
     connect(Command40, &QPushButton::clicked, this, &NumberPages::Command40_Click);
     connect(Command58, &QPushButton::clicked, this, &NumberPages::Command58_Click);
+    // "C" is there to empty the points, and the circle's boxes.
+    platform::declareSets(Command40, {x1, y1, x2, y2, x3, y3});
+    platform::declareSets(Command58, {fc[0], fc[1], fc[2], fc[3]});
 }
 
 void NumberPages::Command33_Click()

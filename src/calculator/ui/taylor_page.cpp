@@ -104,6 +104,12 @@ void TaylorPage::Command54_Click()
     const auto fromValue = platform::readNumber(from), toValue = platform::readNumber(to);
     if (!fromValue || !toValue || !(*fromValue < *toValue))
         return;
+    // From the plotter's opening (its boxes put back draw again) to the last curve.
+    m_plotting = true;
+    const struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{m_plotting};
     auto* plotter = qobject_cast<plotting::fg*>(shell::show_window(QStringLiteral("fg")));
     if (!plotter)
         return;
@@ -133,7 +139,8 @@ void register_taylor_page()
         shell::Calculator* calc = shell::Calculator::instance();
         if (!calc)
             return;
-        if (auto* page = calc->findChild<TaylorPage*>(QStringLiteral("taylorPage"), Qt::FindDirectChildrenOnly))
+        if (auto* page = calc->findChild<TaylorPage*>(QStringLiteral("taylorPage"), Qt::FindDirectChildrenOnly);
+            page && !page->plotting())
             platform::writeInput(page->f1, formula);
     });
 }

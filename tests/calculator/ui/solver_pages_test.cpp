@@ -648,16 +648,20 @@ TEST_F(SolverPages, RoutesFromTheCopiedCoordinates)
     EXPECT_EQ(coords->loxo->currentText(), "6106.7 Km");
     EXPECT_EQ(coords->loxo->itemText(1), "3297.3 Naut.M");
     // A coordinate that does not read, or lies beyond its range, is no point to copy: the
-    // route keeps its point and its lengths.
+    // route's point keeps its boxes, and no length of the point copied before stays.
     for (auto [d, m] : {std::pair{"abc", "42"}, std::pair{"95", "0"}, std::pair{"89", "60"}, std::pair{"89", "59,99"}}) {
         SCOPED_TRACE(std::string(d) + " " + m);
         setDms(0, d, m, "46");
         QTest::mouseClick(coords->Command14, Qt::LeftButton);
+        EXPECT_EQ(coords->deg[0]->text(), d);
         EXPECT_EQ(coords->rdeg[1][0]->text(), "40");
         EXPECT_EQ(coords->rmin[1][0]->text(), "42");
+        EXPECT_EQ(coords->orth->count(), 0);
+        EXPECT_EQ(coords->loxo->count(), 0);
+        setDms(0, "40", "42", "46");
+        QTest::mouseClick(coords->Command14, Qt::LeftButton);
         EXPECT_EQ(coords->orth->currentText(), "5863.8 Km");
     }
-    setDms(0, "40", "42", "46");
 
     // A longitude beyond a turn, a latitude beyond a pole: refused as typed, never brought
     // back (1E308 became 288 and was measured), and no route is left.
