@@ -130,10 +130,11 @@ CurrencyPage::CurrencyPage(QWidget* page) : QObject(page), m_page(page)
     g->setColumnStretch(6, 2);
     g->setRowStretch(2, 1);
 
-    // A code is one of the list's; a rate is above 0; an amount of either sign.
+    // A code is one of the list's; a rate is above 0; an amount of either sign. "Def" makes
+    // the code the default, which curr8 shows: a setting, kept when a code is refused.
     platform::declareText(curr1, InputKind::Text, [this](const QString& t) {
         return currency_rates.rate(utf8(t.trimmed())).has_value();
-    })->samples(QStringLiteral("FRF"), QStringLiteral("DEM"));
+    })->samples(QStringLiteral("FRF"), QStringLiteral("DEM"))->alsoFills({curr8});
     platform::declareInput(curr2, InputRule::real(Domain::positive()))->computedBy(curr4);
     platform::declareInput(curr5, InputRule::real())->computedBy(curr81);
     platform::declareInput(curr7, InputRule::real())->computedBy(curr9);
