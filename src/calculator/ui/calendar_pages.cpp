@@ -452,19 +452,17 @@ void CalendarPages::convert(int depth)
     ccdr->setText(QStringLiteral("%1 %2 %3").arg(rep->day).arg(ccm->itemText(11 + rep->month)).arg(rep->year));
 }
 
-void CalendarPages::ccmoins_Click()
-{
-    const bool julian = m_mark == Calendar::Julian;
-    if (const auto entry = stepEntry(utf8(julian ? ccdj : ccdg), julian ? Calendar::Julian : Calendar::Gregorian, 1)) {
-        setEntry(*entry);
-        convert(0);
-    }
-}
+void CalendarPages::ccmoins_Click() { stepConverter(1); }
 
-void CalendarPages::ccplus_Click()
+void CalendarPages::ccplus_Click() { stepConverter(-1); }
+
+void CalendarPages::stepConverter(int days)
 {
+    // From the entry as it stands, a year typed and not yet converted included: a refused
+    // entry shows no day and steps nowhere.
+    convert(0);
     const bool julian = m_mark == Calendar::Julian;
-    if (const auto entry = stepEntry(utf8(julian ? ccdj : ccdg), julian ? Calendar::Julian : Calendar::Gregorian, -1)) {
+    if (const auto entry = stepEntry(utf8(julian ? ccdj : ccdg), julian ? Calendar::Julian : Calendar::Gregorian, days)) {
         setEntry(*entry);
         convert(0);
     }
