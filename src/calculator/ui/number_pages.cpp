@@ -363,7 +363,7 @@ void NumberPages::buildGeometry(QWidget* page)
     platform::declareSets(Command58, {fc[0], fc[1], fc[2], fc[3]});
 }
 
-void NumberPages::Command33_Click()
+void NumberPages::forgetLineAnswers()
 {
     platform::clearAnswers({da, db, xx3, dt, dtd, da2, db2, dc2});
     // The equation page's coefficients and roots of an earlier parabola go with it.
@@ -371,6 +371,11 @@ void NumberPages::Command33_Click()
         platform::clearAnswers({eb, ec, ed, erl});
         m_parabolaSolved = false;
     }
+}
+
+void NumberPages::Command33_Click()
+{
+    forgetLineAnswers();
     // A text that is not a number computes nothing.
     const auto points = platform::readInputs<6>({x1, y1, x2, y2, x3, y3});
     if (!points)
@@ -408,8 +413,10 @@ void NumberPages::Command33_Click()
 
 void NumberPages::Command40_Click()
 {
+    // No line or parabola of the points emptied stays beside them.
     for (QLineEdit* e : {x1, y1, x2, y2, x3, y3})
         e->clear();
+    forgetLineAnswers();
 }
 
 void NumberPages::calc_cercle(int k)

@@ -505,9 +505,17 @@ TEST_F(SolverPages, LinesAndParabolaFillTheEquationPage)
     EXPECT_EQ(pages->xx3->text(), "");
     EXPECT_EQ(pages->da2->text(), "");
 
+    // "C" empties the points, and leaves no line or parabola of them.
+    for (int i = 0; i < 6; ++i)
+        boxes[i]->setText(points[i]);
+    QTest::mouseClick(pages->Command33, Qt::LeftButton);
+    ASSERT_EQ(pages->erl->count(), 2);
     QTest::mouseClick(pages->Command40, Qt::LeftButton);
-    EXPECT_EQ(pages->x1->text(), "");
-    EXPECT_EQ(pages->y3->text(), "");
+    for (QLineEdit* e : boxes)
+        EXPECT_EQ(e->text(), "");
+    for (QLineEdit* e : {pages->da, pages->db, pages->xx3, pages->dt, pages->dtd, pages->da2, pages->db2, pages->dc2})
+        EXPECT_EQ(e->text(), "") << e->objectName().toStdString();
+    EXPECT_EQ(pages->erl->count(), 0);
 }
 
 TEST_F(SolverPages, CircleBoxesFollowTheOneLeft)
