@@ -489,9 +489,18 @@ void NumberPages::buildStatistics(QWidget* page)
 void NumberPages::showMemoryList()
 {
     const int chosen = Combo1_7->currentIndex();
+    QStringList before;
+    for (int i = 0; i < Combo1_7->count(); ++i)
+        before << Combo1_7->itemText(i);
     Combo1_7->clear();
     for (const std::string& entry : keypad().memory_list)
         Combo1_7->addItem(fromView(entry));
+    // Statistics of a list that has changed since are no longer those of the list shown.
+    QStringList now;
+    for (int i = 0; i < Combo1_7->count(); ++i)
+        now << Combo1_7->itemText(i);
+    if (now != before)
+        platform::clearAnswers({mnb, ma, ra, rb});
     Combo1_7->setCurrentIndex(std::min(chosen, Combo1_7->count() - 1));
 }
 

@@ -560,6 +560,9 @@ TEST_F(SolverPages, StatisticsOfTheMemoryList)
     pages->Combo1_7->setCurrentIndex(0);
     QTest::mouseClick(pages->Command7, Qt::LeftButton);  // 4, 6 remain
     ASSERT_EQ(pages->Combo1_7->count(), 2);
+    // No statistics of the list before stay beside the list as it now is.
+    for (QLineEdit* e : {pages->mnb, pages->ma, pages->ra, pages->rb})
+        EXPECT_EQ(e->text(), "") << e->objectName().toStdString();
     QTest::mouseClick(pages->Command8, Qt::LeftButton);
     EXPECT_EQ(pages->mnb->text(), "2");
     EXPECT_EQ(pages->ma->text(), "5");
@@ -583,6 +586,13 @@ TEST_F(SolverPages, StatisticsOfTheMemoryList)
     EXPECT_EQ(pages->ma->text(), "2E-300");
     EXPECT_EQ(pages->ra->text(), "");
     EXPECT_EQ(pages->rb->text(), "");
+    QTest::mouseClick(pages->Command6, Qt::LeftButton);
+    EXPECT_EQ(pages->ma->text(), "");
+    // A number stored from the keypad changes the list too.
+    QTest::mouseClick(pages->Command8, Qt::LeftButton);
+    panel->readout->setText("5");
+    QTest::mouseClick(panel->sto, Qt::LeftButton);
+    EXPECT_EQ(pages->mnb->text(), "");
     QTest::mouseClick(pages->Command6, Qt::LeftButton);
     // With no entries there is no mean nor line, and none of the list before.
     QTest::mouseClick(pages->Command8, Qt::LeftButton);
