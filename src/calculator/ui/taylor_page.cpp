@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 
 #include "calculator/taylor.h"
@@ -105,11 +106,7 @@ void TaylorPage::Command54_Click()
     if (!fromValue || !toValue || !(*fromValue < *toValue))
         return;
     // From the plotter's opening (its boxes put back draw again) to the last curve.
-    m_plotting = true;
-    const struct Done {
-        bool& flag;
-        ~Done() { flag = false; }
-    } done{m_plotting};
+    const QScopedValueRollback<bool> plotting(m_plotting, true);
     auto* plotter = qobject_cast<plotting::fg*>(shell::show_window(QStringLiteral("fg")));
     if (!plotter)
         return;
