@@ -197,6 +197,9 @@ plan::plan(std::function<QDateTime()> now, QWidget* parent)
     platform::declareText(hj, platform::InputKind::Date, [](const QString& t) { return readTime(t).has_value(); })
         ->samples(QStringLiteral("06:00:00"), QStringLiteral("18:30:00"));
     platform::computedBy(Command1, {dj, hj});
+    // The steps move the instant: writing the date and time is what they are for.
+    for (QPushButton* b : {Command3, Command4, Command5, Command6})
+        platform::declareSets(b, {dj, hj});
     // Hours added at each tick of the animation: any sign.
     platform::declareInput(inca, platform::InputRule::real())->readByTicks();
     for (QLineEdit* e : cg)

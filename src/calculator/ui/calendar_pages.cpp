@@ -194,6 +194,13 @@ void CalendarPages::buildDatesPage(QWidget* page)
     platform::declareWordedAnswers({jr}, [this] { weekdayOfDate(); });
     platform::declareWordedAnswers({cdr}, [this] { dateTimeResult(); });
 
+    // The analysis shows the date's week and enters it in the converter; the week looked up
+    // writes its date; "+267" moves the date; the converter's steps move its entry.
+    platform::declareSets(Command1, {wn, wa, cca});
+    platform::declareSets(Command46, {d, cca});
+    platform::declareSets(Image5, {d, wn, wa, cca});
+    platform::declareSets(ccplus, {cca});
+    platform::declareSets(ccmoins, {cca});
     connect(Command1, &QPushButton::clicked, this, &CalendarPages::Command1_Click);
     connect(Command46, &QPushButton::clicked, this, &CalendarPages::Command46_Click);
     connect(Image5, &QToolButton::clicked, this, &CalendarPages::Image5_Click);
@@ -445,19 +452,17 @@ void CalendarPages::convert(int depth)
     ccdr->setText(QStringLiteral("%1 %2 %3").arg(rep->day).arg(ccm->itemText(11 + rep->month)).arg(rep->year));
 }
 
-void CalendarPages::ccmoins_Click()
-{
-    const bool julian = m_mark == Calendar::Julian;
-    if (const auto entry = stepEntry(utf8(julian ? ccdj : ccdg), julian ? Calendar::Julian : Calendar::Gregorian, 1)) {
-        setEntry(*entry);
-        convert(0);
-    }
-}
+void CalendarPages::ccmoins_Click() { stepConverter(1); }
 
-void CalendarPages::ccplus_Click()
+void CalendarPages::ccplus_Click() { stepConverter(-1); }
+
+void CalendarPages::stepConverter(int days)
 {
+    // From the entry as it stands, a year typed and not yet converted included: a refused
+    // entry shows no day and steps nowhere.
+    convert(0);
     const bool julian = m_mark == Calendar::Julian;
-    if (const auto entry = stepEntry(utf8(julian ? ccdj : ccdg), julian ? Calendar::Julian : Calendar::Gregorian, -1)) {
+    if (const auto entry = stepEntry(utf8(julian ? ccdj : ccdg), julian ? Calendar::Julian : Calendar::Gregorian, days)) {
         setEntry(*entry);
         convert(0);
     }

@@ -46,6 +46,7 @@ public:
     void ccok_Click();       // conversion
     void ccmoins_Click();    // one day forward
     void ccplus_Click();     // one day back
+    void stepConverter(int days);
     void cdo_Click();        // switch + / -
     void zchc_Click();
 

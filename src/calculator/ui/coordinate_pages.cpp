@@ -137,6 +137,10 @@ void CoordinatePages::buildRoutes(QWidget* page)
     for (QComboBox* list : {orth, loxo})
         list->setProperty("tag", QStringLiteral("non"));
     platform::declareAnswerBoxes({orth, loxo});
+    // "C1" and "C2" are there to write a point of the route.
+    for (int p = 0; p < 2; ++p)
+        platform::declareSets(p == 0 ? Command9 : Command14,
+                              {rdeg[p][0], rmin[p][0], rsec[p][0], rdeg[p][1], rmin[p][1], rsec[p][1]});
 }
 
 void CoordinatePages::ll_convert(int s0, int s1)
@@ -192,16 +196,21 @@ void CoordinatePages::ll_convert(int s0, int s1)
 void CoordinatePages::copyTo(int point)
 {
     // Only a latitude and a longitude that read go over ("abc" or 95° is no point of a route):
-    // else nothing is written and the route keeps its point.
+    // else nothing is written (no box is given a text it refuses), and no length of the
+    // point copied before stays.
     for (int c = 0; c < 2; ++c)
-        if (!dmsValue(deg[c], min[c], sec[c], c))
+        if (!dmsValue(deg[c], min[c], sec[c], c)) {
+            platform::clearAnswers({orth, loxo});
             return;
+        }
     platform::writeInputs({{rdeg[point][0], deg[0]->text()},
                            {rmin[point][0], min[0]->text()},
                            {rsec[point][0], sec[0]->text()},
                            {rdeg[point][1], deg[1]->text()},
                            {rmin[point][1], min[1]->text()},
                            {rsec[point][1], sec[1]->text()}});
+    // The same point copied again changes no box: the lengths are computed all the same.
+    route();
 }
 
 void CoordinatePages::Command9_Click() { copyTo(0); }

@@ -92,6 +92,10 @@ fcomplex::fcomplex(QWidget* parent)
     platform::computedBy(fcpl[0], {a1, b1, a2, b2});
     platform::computedBy(fcpl[5], {r});
     platform::declareAnswerBoxes({rac, rbc, rap, rbpr, rbpd, rbpg});
+    // ">> A", ">> B" and "A<>B" are there to write the operands.
+    platform::declareSets(fcpl[kComplexToA], {a1, b1});
+    platform::declareSets(fcpl[kComplexToB], {a2, b2});
+    platform::declareSets(fcpl[kComplexSwap], {a1, b1, a2, b2});
 }
 
 void fcomplex::fcpl_Click(int index)

@@ -130,10 +130,11 @@ CurrencyPage::CurrencyPage(QWidget* page) : QObject(page), m_page(page)
     g->setColumnStretch(6, 2);
     g->setRowStretch(2, 1);
 
-    // A code is one of the list's; a rate is above 0; an amount of either sign.
+    // A code is one of the list's; a rate is above 0; an amount of either sign. "Def" makes
+    // the code the default, which curr8 shows: a setting, kept when a code is refused.
     platform::declareText(curr1, InputKind::Text, [this](const QString& t) {
         return currency_rates.rate(utf8(t.trimmed())).has_value();
-    })->samples(QStringLiteral("FRF"), QStringLiteral("DEM"));
+    })->samples(QStringLiteral("FRF"), QStringLiteral("DEM"))->alsoFills({curr8});
     platform::declareInput(curr2, InputRule::real(Domain::positive()))->computedBy(curr4);
     platform::declareInput(curr5, InputRule::real())->computedBy(curr81);
     platform::declareInput(curr7, InputRule::real())->computedBy(curr9);
@@ -145,6 +146,10 @@ CurrencyPage::CurrencyPage(QWidget* page) : QObject(page), m_page(page)
     connect(curr4, &QPushButton::clicked, this, &CurrencyPage::def_click);
     connect(curr9, &QPushButton::clicked, this, &CurrencyPage::to_euros);
     connect(curr81, &QPushButton::clicked, this, &CurrencyPage::from_euros);
+    // Each way writes the other amount; a new default rate converts the euros again.
+    platform::declareSets(curr81, {curr7});
+    platform::declareSets(curr9, {curr5});
+    platform::declareSets(curr4, {curr7});
 }
 
 CurrencyPage::~CurrencyPage()
@@ -376,6 +381,11 @@ FinancePage::FinancePage(QWidget* page) : QObject(page)
         connect(fin[static_cast<std::size_t>(k)], &QPushButton::clicked, this, [this, k] { calc_loan(k); });
     connect(Command31, &QPushButton::clicked, this, &FinancePage::calc_effective);
     connect(Command32, &QPushButton::clicked, this, &FinancePage::calc_nominal);
+    // Each "Calc" writes its own box from the others.
+    for (int k = 0; k < 4; ++k)
+        platform::declareSets(fin[static_cast<std::size_t>(k)], {tfin[static_cast<std::size_t>(k)]});
+    platform::declareSets(Command31, {tfin[5]});
+    platform::declareSets(Command32, {tfin[6]});
 }
 
 void FinancePage::calc_loan(int k)
@@ -474,6 +484,8 @@ PostcodePage::PostcodePage(QWidget* page) : QObject(page)
 
     connect(Command64, &QPushButton::clicked, this, &PostcodePage::search);
     connect(Command65, &QPushButton::clicked, this, &PostcodePage::search_town);
+    // A town looked up shows the code it finds in the code box.
+    platform::declareSets(Command65, {cp});
     connect(cp, &QLineEdit::returnPressed, this, &PostcodePage::search);
     connect(cpv1, &QLineEdit::returnPressed, this, &PostcodePage::search_town);
     for (int i = 0; i < 4; ++i)
@@ -486,23 +498,20 @@ void PostcodePage::search()
         l->clear();
     cpd->clear();
     cpr->clear();
-    // By code when the code box holds something, else by town; a code that is not digits
-    // finds nothing and the town stays.
+    // By code when the code box holds something, else by town; the town typed stays beside
+    // a search by code, and a code that is not digits finds nothing.
     QString code, town;
     if (!cp->text().trimmed().isEmpty()) {
         const auto typed = platform::readTextInput(cp);
         if (!typed)
             return;
         code = typed->trimmed();
-        platform::writeInput(cp, code);
-        cpv1->clear();
     } else {
         cp->clear();
         const auto typed = platform::readTextInput(cpv1);
         if (!typed)
             return;
         town = typed->trimmed();
-        platform::writeInput(cpv1, town);
     }
 
     BusyPointer wait;

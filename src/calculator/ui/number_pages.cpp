@@ -358,9 +358,12 @@ void NumberPages::buildGeometry(QWidget* page)
     connect(Command33, &QPushButton::clicked, this, &NumberPages::Command33_Click);
     connect(Command40, &QPushButton::clicked, this, &NumberPages::Command40_Click);
     connect(Command58, &QPushButton::clicked, this, &NumberPages::Command58_Click);
+    // "C" is there to empty the points, and the circle's boxes.
+    platform::declareSets(Command40, {x1, y1, x2, y2, x3, y3});
+    platform::declareSets(Command58, {fc[0], fc[1], fc[2], fc[3]});
 }
 
-void NumberPages::Command33_Click()
+void NumberPages::forgetLineAnswers()
 {
     platform::clearAnswers({da, db, xx3, dt, dtd, da2, db2, dc2});
     // The equation page's coefficients and roots of an earlier parabola go with it.
@@ -368,6 +371,11 @@ void NumberPages::Command33_Click()
         platform::clearAnswers({eb, ec, ed, erl});
         m_parabolaSolved = false;
     }
+}
+
+void NumberPages::Command33_Click()
+{
+    forgetLineAnswers();
     // A text that is not a number computes nothing.
     const auto points = platform::readInputs<6>({x1, y1, x2, y2, x3, y3});
     if (!points)
@@ -405,8 +413,10 @@ void NumberPages::Command33_Click()
 
 void NumberPages::Command40_Click()
 {
+    // No line or parabola of the points emptied stays beside them.
     for (QLineEdit* e : {x1, y1, x2, y2, x3, y3})
         e->clear();
+    forgetLineAnswers();
 }
 
 void NumberPages::calc_cercle(int k)
@@ -479,9 +489,18 @@ void NumberPages::buildStatistics(QWidget* page)
 void NumberPages::showMemoryList()
 {
     const int chosen = Combo1_7->currentIndex();
+    QStringList before;
+    for (int i = 0; i < Combo1_7->count(); ++i)
+        before << Combo1_7->itemText(i);
     Combo1_7->clear();
     for (const std::string& entry : keypad().memory_list)
         Combo1_7->addItem(fromView(entry));
+    // Statistics of a list that has changed since are no longer those of the list shown.
+    QStringList now;
+    for (int i = 0; i < Combo1_7->count(); ++i)
+        now << Combo1_7->itemText(i);
+    if (now != before)
+        platform::clearAnswers({mnb, ma, ra, rb});
     Combo1_7->setCurrentIndex(std::min(chosen, Combo1_7->count() - 1));
 }
 

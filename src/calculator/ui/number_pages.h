@@ -41,6 +41,7 @@ public:
     void erl_Click();            // chosen root to the readout
     void Command33_Click();      // line and parabola
     void Command40_Click();      // empty the points
+    void forgetLineAnswers();    // no line or parabola of earlier points
     void calc_cercle(int k);     // a circle box lost the focus
     void Command58_Click();      // empty the circle
     void Command8_Click();       // statistics

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 
 #include "calculator/taylor.h"
@@ -104,6 +105,8 @@ void TaylorPage::Command54_Click()
     const auto fromValue = platform::readNumber(from), toValue = platform::readNumber(to);
     if (!fromValue || !toValue || !(*fromValue < *toValue))
         return;
+    // From the plotter's opening (its boxes put back draw again) to the last curve.
+    const QScopedValueRollback<bool> plotting(m_plotting, true);
     auto* plotter = qobject_cast<plotting::fg*>(shell::show_window(QStringLiteral("fg")));
     if (!plotter)
         return;
@@ -133,7 +136,8 @@ void register_taylor_page()
         shell::Calculator* calc = shell::Calculator::instance();
         if (!calc)
             return;
-        if (auto* page = calc->findChild<TaylorPage*>(QStringLiteral("taylorPage"), Qt::FindDirectChildrenOnly))
+        if (auto* page = calc->findChild<TaylorPage*>(QStringLiteral("taylorPage"), Qt::FindDirectChildrenOnly);
+            page && !page->plotting())
             platform::writeInput(page->f1, formula);
     });
 }

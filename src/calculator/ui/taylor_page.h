@@ -35,6 +35,13 @@ public:
     QLineEdit* rt = nullptr;
     QPushButton* Command55 = nullptr;
     QPushButton* Command54 = nullptr;
+
+    // True while "Graphe" drives the plotter: the formula box, which the user typed, is read,
+    // not written back.
+    bool plotting() const { return m_plotting; }
+
+private:
+    bool m_plotting = false;
 };
 
 // Adds the page to the main window and makes it the plotter's formula box (once).

@@ -178,6 +178,11 @@ utm::utm(QWidget* parent)
     platform::declareInput(emtxt, InputRule::real(Domain::nonNegative()).emptyMeans(0));
     platform::declareInput(uz, InputRule::whole(Domain::wholeRange(1, 60)));
     platform::computedBy(Command1[1], {nmtxt, emtxt, uz});
+    // Each way writes the other side's boxes, and an ellipsoid chosen brings its own figures.
+    platform::declareSets(Command1[0], {nmtxt, emtxt, uz});
+    platform::declareSets(Command1[1], {ad, am, ase, ns, bd, bm, bse, ew});
+    for (std::size_t i = 0; i < 4; ++i)
+        platform::declareSets(opt[i], {ertxt, rftxt});
 
     // Ellipsoid panel: the options in a column, the two boxes under their labels on the right.
     auto* picture1 = new QWidget();

@@ -242,6 +242,8 @@ void dessins::buildPanel()
             platform::declarationOf(e)->withOthers({{row[0], QStringLiteral("30")}});
     connect(Command5, &QPushButton::clicked, pmore, &QWidget::hide);
     connect(Command6, &QPushButton::clicked, this, &dessins::clearBoxes);
+    // "CLS" is there to empty the triangle's boxes.
+    platform::declareSets(Command6, {ad, bd, cd, am, bm, cm, ase, bse, cse, adc, bdc, cdc, ar, br, cr, ab, ac, bc});
     connect(Command7, &QPushButton::clicked, this, &dessins::calc);
 }
 

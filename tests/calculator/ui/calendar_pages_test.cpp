@@ -407,6 +407,40 @@ TEST_F(CalendarPagesTest, TheConverterTakesEveryYearOfItsCalendars)
     EXPECT_EQ(p.ccdj->text(), "01/01/0000");
 }
 
+// A step goes from the entry as it stands: a year typed and not converted yet is the one
+// stepped from, and a refused year keeps its text and shows no day.
+TEST_F(CalendarPagesTest, ConverterStepsFromTheEntryAsTyped)
+{
+    CalendarPages& p = open();
+    enter(p, QStringLiteral("2024"), 6, 13);  // 14 July 2024
+    QTest::mouseClick(p.ccok, Qt::LeftButton);
+    ASSERT_EQ(p.ccdg->text(), QStringLiteral("14/07/2024"));
+    struct Case {
+        const char* year;
+        QToolButton* step;
+        const char* gregorian;
+    };
+    const Case cases[] = {
+        {"1900", p.ccmoins, "15/07/1900"},
+        {"1789", p.ccplus, "13/07/1789"},
+        {"abc", p.ccmoins, ""},
+        {"", p.ccplus, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.year);
+        enter(p, QString::fromLatin1(c.year), 6, 13);
+        QTest::mouseClick(c.step, Qt::LeftButton);
+        EXPECT_EQ(p.ccdg->text(), QString::fromLatin1(c.gregorian));
+        EXPECT_EQ(p.cca->text(), QString::fromLatin1(c.year));
+        if (!*c.gregorian) {
+            EXPECT_EQ(p.ccdj->text(), "");
+            EXPECT_EQ(p.ccdr->text(), "");
+        }
+        enter(p, QStringLiteral("2024"), 6, 13);  // back to a day shown
+        QTest::mouseClick(p.ccok, Qt::LeftButton);
+    }
+}
+
 // Every date box of the page reads dd/mm/yyyy, dd.mm.yyyy, dd-mm-yyyy and yyyy-mm-dd, the day
 // first whatever the system's locale, as typed by the user.
 TEST_F(CalendarPagesTest, DateBoxesReadEveryFormDayFirst)

@@ -444,7 +444,7 @@ TEST_F(MoneyPagesTest, PostcodePageSearchesByCodeOrTown)
     p.cp->setText(QStringLiteral(" 75"));
     p.cpv1->setText(QStringLiteral("Lyon"));
     QTest::mouseClick(p.Command64, Qt::LeftButton);
-    EXPECT_TRUE(p.cpv1->text().isEmpty());  // a code wins over the town
+    EXPECT_EQ(p.cpv1->text(), "Lyon");  // a code wins over the town, which stays as typed
     ASSERT_GE(p.cpv[0]->count(), 21);
     EXPECT_EQ(p.cpv[0]->item(0)->text(), "PARIS 1ER ARRONDISSEMENT (75001)");
     EXPECT_EQ(p.cp->text(), "75001");

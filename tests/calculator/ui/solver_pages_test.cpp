@@ -508,9 +508,17 @@ TEST_F(SolverPages, LinesAndParabolaFillTheEquationPage)
     EXPECT_EQ(pages->xx3->text(), "");
     EXPECT_EQ(pages->da2->text(), "");
 
+    // "C" empties the points, and leaves no line or parabola of them.
+    for (int i = 0; i < 6; ++i)
+        boxes[i]->setText(points[i]);
+    QTest::mouseClick(pages->Command33, Qt::LeftButton);
+    ASSERT_EQ(pages->erl->count(), 2);
     QTest::mouseClick(pages->Command40, Qt::LeftButton);
-    EXPECT_EQ(pages->x1->text(), "");
-    EXPECT_EQ(pages->y3->text(), "");
+    for (QLineEdit* e : boxes)
+        EXPECT_EQ(e->text(), "");
+    for (QLineEdit* e : {pages->da, pages->db, pages->xx3, pages->dt, pages->dtd, pages->da2, pages->db2, pages->dc2})
+        EXPECT_EQ(e->text(), "") << e->objectName().toStdString();
+    EXPECT_EQ(pages->erl->count(), 0);
 }
 
 TEST_F(SolverPages, CircleBoxesFollowTheOneLeft)
@@ -555,6 +563,9 @@ TEST_F(SolverPages, StatisticsOfTheMemoryList)
     pages->Combo1_7->setCurrentIndex(0);
     QTest::mouseClick(pages->Command7, Qt::LeftButton);  // 4, 6 remain
     ASSERT_EQ(pages->Combo1_7->count(), 2);
+    // No statistics of the list before stay beside the list as it now is.
+    for (QLineEdit* e : {pages->mnb, pages->ma, pages->ra, pages->rb})
+        EXPECT_EQ(e->text(), "") << e->objectName().toStdString();
     QTest::mouseClick(pages->Command8, Qt::LeftButton);
     EXPECT_EQ(pages->mnb->text(), "2");
     EXPECT_EQ(pages->ma->text(), "5");
@@ -578,6 +589,13 @@ TEST_F(SolverPages, StatisticsOfTheMemoryList)
     EXPECT_EQ(pages->ma->text(), "2E-300");
     EXPECT_EQ(pages->ra->text(), "");
     EXPECT_EQ(pages->rb->text(), "");
+    QTest::mouseClick(pages->Command6, Qt::LeftButton);
+    EXPECT_EQ(pages->ma->text(), "");
+    // A number stored from the keypad changes the list too.
+    QTest::mouseClick(pages->Command8, Qt::LeftButton);
+    panel->readout->setText("5");
+    QTest::mouseClick(panel->sto, Qt::LeftButton);
+    EXPECT_EQ(pages->mnb->text(), "");
     QTest::mouseClick(pages->Command6, Qt::LeftButton);
     // With no entries there is no mean nor line, and none of the list before.
     QTest::mouseClick(pages->Command8, Qt::LeftButton);
@@ -651,16 +669,20 @@ TEST_F(SolverPages, RoutesFromTheCopiedCoordinates)
     EXPECT_EQ(coords->loxo->currentText(), "6106.7 km");
     EXPECT_EQ(coords->loxo->itemText(1), "3297.3 NM");
     // A coordinate that does not read, or lies beyond its range, is no point to copy: the
-    // route keeps its point and its lengths.
+    // route's point keeps its boxes, and no length of the point copied before stays.
     for (auto [d, m] : {std::pair{"abc", "42"}, std::pair{"95", "0"}, std::pair{"89", "60"}, std::pair{"89", "59,99"}}) {
         SCOPED_TRACE(std::string(d) + " " + m);
         setDms(0, d, m, "46");
         QTest::mouseClick(coords->Command14, Qt::LeftButton);
+        EXPECT_EQ(coords->deg[0]->text(), d);
         EXPECT_EQ(coords->rdeg[1][0]->text(), "40");
         EXPECT_EQ(coords->rmin[1][0]->text(), "42");
+        EXPECT_EQ(coords->orth->count(), 0);
+        EXPECT_EQ(coords->loxo->count(), 0);
+        setDms(0, "40", "42", "46");
+        QTest::mouseClick(coords->Command14, Qt::LeftButton);
         EXPECT_EQ(coords->orth->currentText(), "5863.8 km");
     }
-    setDms(0, "40", "42", "46");
 
     // A longitude beyond a turn, a latitude beyond a pole: refused as typed, never brought
     // back (1E308 became 288 and was measured), and no route is left.

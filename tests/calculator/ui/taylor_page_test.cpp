@@ -1,5 +1,5 @@
 // The Taylor page: expansion into the coefficient boxes and the polynomial, a failing value,
-// and "Graphe" driving the plotter, which writes the formula back into the page.
+// and "Graphe" driving the plotter, which writes what it plots from its own box into the page.
 #include "calculator/ui/taylor_page.h"
 
 #include <QLineEdit>
@@ -179,8 +179,22 @@ TEST_F(TaylorPageTest, GraphePlotsTheFormulaAndItsPolynomial)
     // Near x0 the polynomial follows sin.
     const int row = 51;  // x = 0.5
     EXPECT_NEAR(*plotter->ch1->cell(row, 2), *plotter->ch1->cell(row, 1), 1e-3);
-    // The plotter wrote the last remembered formula back into the page.
-    EXPECT_EQ(page->f1->text(), polynomial);
+    // "Graphe" reads the formula typed and leaves it as it stands, also when the plotter it
+    // opens again draws its stored boxes first.
+    EXPECT_EQ(page->f1->text(), "sin(x)");
+    plotter->close();
+    page->Command54->click();
+    EXPECT_EQ(page->f1->text(), "sin(x)");
+}
+
+// A formula plotted from the plotter itself is written into the page's box.
+TEST_F(TaylorPageTest, ThePlotterWritesWhatItPlotsIntoThePage)
+{
+    auto* plotter = qobject_cast<plotting::fg*>(shell::show_window("fg"));
+    ASSERT_NE(plotter, nullptr);
+    plotter->f1->setPlainText("x^2");
+    plotter->trace_fonctions();
+    EXPECT_EQ(page->f1->text(), "x^2");
 }
 
 // About a centre so large that x0 - 1 and x0 + 1 read the same, there is no range to plot
