@@ -163,6 +163,10 @@ lceb::lceb(QWidget* parent)
     platform::declareText(ht, platform::InputKind::Formula, [](const QString& text) {
         return lcebExpressionValue(text).has_value();
     })->answersInItself()->coveredBy("LcebTest.F12ExpressionBoxAndFactorisation");  // shown by F12
+    // A new draw brings its own target and empty rows.
+    platform::declareSets(Command3, {c[kNumberTiles]});
+    for (int k = 0; k < kRows; ++k)
+        platform::declareSets(Command3, {s1[k], s2[k]});
     connect(Command1, &QPushButton::clicked, this, &lceb::solve);
     connect(Command3, &QPushButton::clicked, this, &lceb::new_draw);
     connect(Command2, &QPushButton::clicked, this, &lceb::close);
