@@ -1027,6 +1027,16 @@ inline QStringList checkButtons(QWidget* window, const std::function<bool(const 
     QStringList faults;
     QHash<QString, int> computations;
     const KeepOpen open(window);
+    // A picture that moves by itself while nothing is pressed (an animation) is no answer.
+    QSet<QWidget*> moving;
+    {
+        const Shown still = look(window);
+        QTest::qWait(350);
+        const Shown later = look(window);
+        for (auto it = still.pictures.cbegin(); it != still.pictures.cend(); ++it)
+            if (later.pictures.value(it.key()) != it.value())
+                moving.insert(it.key());
+    }
     const QList<platform::InputDeclaration*> declared = platform::declaredInputs(window);
     for (const QPointer<platform::InputDeclaration> d : declared) {
         if (!d || !window->isVisible())
@@ -1123,7 +1133,7 @@ inline QStringList checkButtons(QWidget* window, const std::function<bool(const 
             }
             for (auto it = two->pictures.cbegin(); it != two->pictures.cend(); ++it) {
                 QWidget* p = it.key();
-                if (!fed.pictures.contains(p) && !d->fillsElsewhere(p) && one->pictures.contains(p) &&
+                if (!fed.pictures.contains(p) && !moving.contains(p) && !d->fillsElsewhere(p) && one->pictures.contains(p) &&
                     bad->pictures.contains(p) && one->pictures.value(p) != it.value() && bad->pictures.value(p) == it.value() &&
                     !d->answeredAtRandom())
                     ownPictures << p;

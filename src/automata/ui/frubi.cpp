@@ -156,7 +156,11 @@ frubi::frubi(QWidget* parent)
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
+    // The search is long work of its button: pressed again it starts over from the budget as it
+    // stands; Escape and closing end it.
     m_search = new platform::StepRunner(this);
+    m_search->startedBy({Command6});
+    connect(m_search, &platform::StepRunner::finished, this, [this] { m_searchOn = false; });
 
     // The window sees key presses before its controls do.
     installEventFilter(this);
@@ -170,7 +174,7 @@ frubi::frubi(QWidget* parent)
     connect(vp, &QScrollBar::valueChanged, this, &frubi::speedChanged);
     connect(Command1, &QPushButton::clicked, this, &frubi::clearBoard);
     connect(Command5, &QPushButton::clicked, this, &frubi::randomStart);
-    connect(Command6, &QPushButton::clicked, this, &frubi::toggleSearch);
+    connect(Command6, &QPushButton::clicked, this, &frubi::startSearch);
     connect(Command4, &QPushButton::clicked, this, &frubi::bestStart);
     connect(Command7, &QPushButton::clicked, this, [] { shell::show_window(QStringLiteral("evolution")); });
     connect(Command2, &QPushButton::clicked, this, &frubi::close);
@@ -310,15 +314,14 @@ void frubi::randomStart()
     toggleAnimation();
 }
 
-void frubi::toggleSearch()
+void frubi::startSearch()
 {
-    m_searchOn = !m_searchOn;
-    if (!m_searchOn)
-        return;  // the running trial ends, then the search
+    m_search->stop();
     // A search starts from the stored record: only a higher count replaces it.
     m_bestScore = shell::get_param_int(QStringLiteral("oth"), QStringLiteral("msc"), 0);
     m_trialStep = 0;
-    m_search->start([this] { return searchStep(); });
+    m_searchOn = true;
+    m_search->restart([this] { return searchStep(); });
 }
 
 // One step of the search: a new trial's random start, or one of its 40 generations.

@@ -77,7 +77,7 @@ private:
     void speedChanged();
     void clearBoard();
     void randomStart();
-    void toggleSearch();
+    void startSearch();
     bool searchStep();
     void bestStart();
     void refuse();

@@ -163,6 +163,12 @@ lceb::lceb(QWidget* parent)
     platform::declareText(ht, platform::InputKind::Formula, [](const QString& text) {
         return lcebExpressionValue(text).has_value();
     })->answersInItself()->coveredBy("LcebTest.F12ExpressionBoxAndFactorisation");  // shown by F12
+    // A new draw brings its own target and empty rows.
+    platform::declareSets(Command3, {c[kNumberTiles]});
+    for (int k = 0; k < kRows; ++k)
+        platform::declareSets(Command3, {s1[k], s2[k]});
+    // A target typed during the count-up stays: the count ends there.
+    connect(c[kNumberTiles], &QLineEdit::textEdited, countUp, [this] { countUp->setEnabled(false); });
     connect(Command1, &QPushButton::clicked, this, &lceb::solve);
     connect(Command3, &QPushButton::clicked, this, &lceb::new_draw);
     connect(Command2, &QPushButton::clicked, this, &lceb::close);
@@ -220,6 +226,13 @@ void lceb::countStep()
         c[kNumberTiles]->setText(QString::number(m_counted++));
         return;
     }
+    finishCountUp();
+}
+
+void lceb::finishCountUp()
+{
+    if (!countUp->isEnabled())
+        return;
     countUp->setEnabled(false);
     c[kNumberTiles]->setText(QString::number(m_draw.target));
     ht->setText(c[kNumberTiles]->text());
@@ -227,8 +240,7 @@ void lceb::countStep()
 
 void lceb::new_draw()
 {
-    if (countUp->isEnabled())
-        return;
+    // Pressed during the count-up, it draws again.
     shell::play_sound(QStringLiteral("BEEP1.WAV"));
     r->clear();
     clearRows();
@@ -246,6 +258,8 @@ void lceb::recompute()
 
 void lceb::solve()
 {
+    // The solution of the draw: a count-up still running shows its target first.
+    finishCountUp();
     r->clear();
     const auto target = platform::readInput(c[kNumberTiles]);
     if (!target)

@@ -38,7 +38,7 @@ public:
     QPushButton* Command2;   // "OFF"
     GameTimer* countUp;      // the target's count-up after "CLS"
 
-    // "CLS": a new draw with its sound and count-up; ignored while a count-up runs.
+    // "CLS": a new draw with its sound and count-up, also during a count-up.
     void new_draw();
     void solve();
     void recompute();
@@ -59,6 +59,8 @@ private:
     void clearRows();
     void showDraw(const NumbersDraw& draw);
     void countStep();
+    // Ends the count-up at once on the drawn target.
+    void finishCountUp();
     QLineEdit* firstFreeOperand() const;
 
     NumbersDraw m_draw;

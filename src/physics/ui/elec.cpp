@@ -122,6 +122,10 @@ elec::elec(QWidget* parent)
     elecl->setCurrentIndex(0);
     select();
     connect(elecl, &QComboBox::activated, this, &elec::select);
+    // The next and previous formulas bring their own inputs, in empty rows.
+    for (QLineEdit* e : elece)
+        for (QToolButton* b : {image1, Image2})
+            platform::declareSets(b, {e});
     connect(image1, &QToolButton::clicked, this, &elec::next);
     connect(Image2, &QToolButton::clicked, this, &elec::previous);
     connect(off, &QPushButton::clicked, this, &elec::unload);

@@ -190,7 +190,17 @@ fmeta::fmeta(QWidget* parent)
     platform::declareAnswerBoxes({r[0], r[1], r[2], r[3], r[4], r[5]});
     r[4]->setVisible(false);
     r[4]->setReadOnly(true);
+    // The summation is long work: pressed again it starts over from the sliders as they stand,
+    // Escape and closing stop it, and a slider moved during it ends it.
     runner = new platform::StepRunner(this);
+    runner->startedBy({Command2});
+    connect(runner, &platform::StepRunner::finished, this, [this](bool completed) {
+        if (completed)
+            showResults(sphereFromSummation(*m_summedModel, *m_sum));
+        else
+            showResults(SphereResults{});  // a stopped sum shows no sum
+        r[4]->setVisible(false);
+    });
 
     for (int i = 0; i < 6; ++i)
         connect(sl[static_cast<std::size_t>(i)], &QSlider::valueChanged, this, [this, i](int v) {
@@ -198,6 +208,7 @@ fmeta::fmeta(QWidget* parent)
                 sl[4]->setValue(static_cast<int>(std::lround(v / 1000.0)) * 1000);
                 return;
             }
+            runner->stop();
             draw();
         });
     connect(Command5, &QPushButton::clicked, this, &fmeta::closedForm);
@@ -274,8 +285,7 @@ void fmeta::showResults(const SphereResults& res)
 
 void fmeta::closedForm()
 {
-    if (runner->busy())
-        return;
+    runner->stop();
     r[4]->clear();
     r[4]->setVisible(true);
     showResults(sphereClosedForm(model()));
@@ -284,19 +294,12 @@ void fmeta::closedForm()
 
 void fmeta::summation()
 {
-    if (runner->busy())
-        return;
-    const SphereModel m = model();
-    m_sum = std::make_unique<ShellSummation>(ShellSummation::forModel(m));
+    runner->stop();
+    m_summedModel = std::make_unique<SphereModel>(model());
+    m_sum = std::make_unique<ShellSummation>(ShellSummation::forModel(*m_summedModel));
     r[4]->clear();
     r[4]->setVisible(true);
-    disconnect(runner, &platform::StepRunner::finished, this, nullptr);
-    connect(runner, &platform::StepRunner::finished, this, [this, m](bool completed) {
-        if (completed)
-            showResults(sphereFromSummation(m, *m_sum));
-        r[4]->setVisible(false);
-    });
-    runner->start([this] {
+    runner->restart([this] {
         r[4]->setText(QString::number(m_sum->row()));
         return m_sum->step();
     });

@@ -53,6 +53,7 @@ private:
     void showResults(const SphereResults& results);
 
     std::unique_ptr<ShellSummation> m_sum;
+    std::unique_ptr<SphereModel> m_summedModel;
 };
 
 }  // namespace physics

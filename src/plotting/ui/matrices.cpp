@@ -4,7 +4,6 @@
 #include <chrono>
 #include <cmath>
 
-#include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -204,11 +203,18 @@ matrices::matrices(QWidget* parent)
                 ->computedBy(Command5[2])
                 ->coveredBy("MatricesWindow.CellsOfTheLargestSizesTakeAndRefuseAsDeclared");
             platform::declareAnswerBoxes({v[i][j], p[i][j]});
+            // The random draws fill their matrix; B takes 1/A.
+            platform::declareSets(Command4, {a[i][j]});
+            platform::declareSets(Command6, {b[i][j]});
+            platform::declareSets(Command3, {b[i][j]});
         }
     const auto size = platform::InputRule::whole(platform::Domain::wholeRange(1, kCells));
     platform::declareInput(la, size)->computedBy(Command5[0]);
     platform::declareInput(ca, size)->computedBy(Command5[0]);
     platform::declareInput(cb, size)->computedBy(Command2);
+    // B takes the shape of 1/A with its cells.
+    platform::declareSets(Command6, {cb});
+    platform::declareSets(Command3, {cb});
     platform::declareAnswerBoxes({da, dv, db, dp});
 
     pb = new QProgressBar(this);
@@ -218,13 +224,23 @@ matrices::matrices(QWidget* parent)
     platform::setGeometryTwips(pb, 3780, 4980, 7275, 165);
     pb->hide();
 
+    // Every computation is long work of the button that starts it: pressed again, or another
+    // button pressed, it starts over from the grids as they stand; Escape and closing stop it.
     runner = new platform::StepRunner(this);
+    runner->startedBy({Command5[0], Command5[1], Command5[2], Command5[3], Command1, Command2, Command4, Command6});
     connect(runner, &platform::StepRunner::finished, this, [this](bool completed) {
         endProgress();
-        QApplication::restoreOverrideCursor();
         auto then = std::move(m_then);
         m_then = nullptr;
-        if (completed && then)
+        const QList<QLineEdit*> partial = std::move(m_partial);
+        m_partial.clear();
+        if (!completed) {
+            // A stopped run leaves none of its answers: they would be those of half a computation.
+            for (QLineEdit* e : partial)
+                e->clear();
+            return;
+        }
+        if (then)
             then();
     });
 
@@ -266,17 +282,18 @@ void matrices::sizeChanged(QLineEdit* e)
 {
     // The sizes that follow show the size set, or nothing when it is not a whole number from 1
     // to 12 (the grids it shapes are then hidden).
-    const int n = sizeOf(e);
-    const QString shown = n > 0 ? QString::number(n) : QString();
+    // AxB has no shape while A's row count is refused: neither of its sizes shows.
+    const auto shown = [](int n) { return n > 0 ? QString::number(n) : QString(); };
+    const int rowsA = sizeOf(la);
     if (e == la) {
-        cv->setText(shown);
-        lp->setText(shown);
+        cv->setText(shown(rowsA));
+        lp->setText(shown(rowsA));
     } else if (e == ca) {
-        lb->setText(shown);
-        lv->setText(shown);
-    } else if (e == cb) {
-        cp->setText(shown);
+        lb->setText(shown(sizeOf(ca)));
+        lv->setText(shown(sizeOf(ca)));
     }
+    if (e == la || e == cb)
+        cp->setText(rowsA > 0 ? shown(sizeOf(cb)) : QString());
     aff_mat();
 }
 
@@ -347,28 +364,28 @@ void matrices::determinant(int index, std::function<void()> then)
         return;
     }
     const SquareMatrix m = *read;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     showProgress(fact1(n));
-    m_then = std::move(then);
-    runner->start([this, m, index] {
+    runner->restart([this, m, index] {
         const double det = plotting::determinant(m);
         setProgress(expansionCalls(m.size()));
         putNumber(detBox(index), det);
         return false;
     });
+    m_then = std::move(then);
+    m_partial = {detBox(index)};
 }
 
 void matrices::Command5_Click(int index)
 {
-    if (busy() || index < 0 || index > 3)
+    runner->stop();
+    if (index < 0 || index > 3)
         return;
     determinant(index, {});
 }
 
 void matrices::Command1_Click()
 {
-    if (busy())
-        return;
+    runner->stop();  // a press during a computation ends it and does its own work
     const int rows = rowsOf(1), columns = columnsOf(1);
     for (int r = 0; r < std::min(rows, kCells); ++r)
         for (int c = 0; c < std::min(columns, kCells); ++c)
@@ -389,12 +406,10 @@ void matrices::inverseCells()
     if (!read)
         return;
     const SquareMatrix m = *read;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     showProgress(fact1(n - 1) * n * n);
-    m_then = [this] { determinant(1, {}); };
     const double perCell = n > 1 ? expansionCalls(n - 1) : 0;
     auto done = std::make_shared<int>(0);
-    runner->start([this, m, n, det = *det, perCell, done] {
+    runner->restart([this, m, n, det = *det, perCell, done] {
         const int k = *done / n, l = *done % n;
         ++*done;
         const auto cell = inverseCell(m, k, l, det);
@@ -406,12 +421,16 @@ void matrices::inverseCells()
         setProgress(perCell * *done);
         return *done < n * n;
     });
+    m_then = [this] { determinant(1, {}); };
+    m_partial = {dv};
+    for (int r = 0; r < n; ++r)
+        for (int c = 0; c < n; ++c)
+            m_partial << v[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
 }
 
 void matrices::Command2_Click()
 {
-    if (busy())
-        return;
+    runner->stop();  // a press during a computation ends it and does its own work
     const int rowsA = sizeOf(la), colsA = sizeOf(ca), colsB = sizeOf(cb);
     for (auto& row : p)
         for (QLineEdit* e : row)
@@ -458,8 +477,7 @@ void matrices::fillRandom(Grid& g, int rows, int columns)
 
 void matrices::Command4_Click()
 {
-    if (busy())
-        return;
+    runner->stop();  // a press during a computation ends it and does its own work
     m_random.seed(static_cast<std::mt19937::result_type>(std::chrono::system_clock::now().time_since_epoch().count()));
     fillRandom(a, sizeOf(la), sizeOf(ca));
     determinant(0, {});
@@ -467,8 +485,7 @@ void matrices::Command4_Click()
 
 void matrices::Command6_Click()
 {
-    if (busy())
-        return;
+    runner->stop();  // a press during a computation ends it and does its own work
     // B takes the shape of 1/A: none while A's size is refused.
     if (rowsOf(1) == 0 || columnsOf(1) == 0) {
         db->clear();
@@ -482,8 +499,7 @@ void matrices::Command6_Click()
 
 void matrices::Command3_Click()
 {
-    if (busy())
-        return;
+    runner->stop();  // a press during a computation ends it and does its own work
     if (rowsOf(1) == 0 || columnsOf(1) == 0) {
         db->clear();
         return;

@@ -7,6 +7,8 @@
 #include <functional>
 #include <random>
 
+#include <QList>
+
 #include "shell/ui/tool_window.h"
 
 class QLineEdit;
@@ -71,6 +73,7 @@ private:
 
     std::mt19937 m_random;
     std::function<void()> m_then;
+    QList<QLineEdit*> m_partial;  // what the running computation writes, emptied if it is stopped
     double m_pbValue = 0, m_pbMax = 0;
 };
 

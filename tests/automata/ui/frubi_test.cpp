@@ -293,12 +293,38 @@ TEST_F(FrubiTest, SearchKeepsAHigherStoredRecord)
     w->Command6->click();
     EXPECT_TRUE(w->search_on());
     QTest::qWait(300);
-    w->Command6->click();
+    QTest::keyClick(w, Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([w] { return !w->findChild<platform::StepRunner*>()->busy(); }, 60000));
     EXPECT_EQ(shell::get_param("oth", "msc"), "99");
     EXPECT_FALSE(QFile::exists(file("oth.dat")));
     EXPECT_TRUE(testsupport::recorded().messages.isEmpty());
     EXPECT_LE(automata::red_count(w->puzzle().start_cells()), 10);
+}
+
+// On the window's own timers: "Search best" pressed again starts the search over from the
+// budget as it now stands, under the busy cursor; Escape ends it.
+TEST_F(FrubiTest, SearchStartsOverOnASecondPressAndStopsOnEscape)
+{
+    frubi* w = open();
+    ASSERT_TRUE(w);
+    w->rng().seed(7);
+    auto* search = w->findChild<platform::StepRunner*>();
+    w->t6->setText("500");
+    w->Command6->click();
+    ASSERT_TRUE(QTest::qWaitFor([w] { return automata::red_count(w->puzzle().start_cells()) > 0; }, 60000));
+    EXPECT_EQ(w->cursor().shape(), Qt::BusyCursor);
+    w->t6->setText("0");
+    w->Command6->click();
+    QTest::qWait(300);
+    ASSERT_TRUE(search->busy());
+    EXPECT_TRUE(w->search_on());
+    EXPECT_EQ(automata::red_count(w->puzzle().board()), 0);  // each trial starts with no cell
+    EXPECT_EQ(w->t4->text(), "0");
+    QTest::keyClick(w->s1, Qt::Key_Escape);
+    EXPECT_FALSE(search->busy());
+    EXPECT_FALSE(w->search_on());
+    EXPECT_NE(w->cursor().shape(), Qt::BusyCursor);
+    w->close();
 }
 
 TEST_F(FrubiTest, SearchSetsARecordAboveTheStoredOne)

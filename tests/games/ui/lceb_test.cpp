@@ -100,15 +100,18 @@ TEST_F(LcebTest, ClsCountsUpToTheTarget)
     EXPECT_EQ(w->s1[0]->text(), "");
     EXPECT_EQ(w->r->toPlainText(), "");
     ASSERT_TRUE(w->countUp->isEnabled());
+    // A second "CLS" meanwhile draws again.
+    w->s1[0]->setText("4");
+    QTest::mouseClick(w->Command3, Qt::LeftButton);
+    EXPECT_EQ(testsupport::recorded().played.size(), 2);
+    EXPECT_EQ(w->s1[0]->text(), "");
+    ASSERT_TRUE(w->countUp->isEnabled());
     const QStringList tiles = [&] {
         QStringList t;
         for (int k = 0; k < 6; ++k)
             t << w->c[k]->text();
         return t;
     }();
-    // A second "CLS" meanwhile is ignored.
-    QTest::mouseClick(w->Command3, Qt::LeftButton);
-    EXPECT_EQ(testsupport::recorded().played.size(), 1);
     ASSERT_TRUE(w->countUp->fire());
     int shown = w->c[6]->text().toInt();
     EXPECT_LE(shown, 50);  // from Round(Rnd * 50)
@@ -128,6 +131,35 @@ TEST_F(LcebTest, ClsCountsUpToTheTarget)
     EXPECT_EQ(w->ht->text(), w->c[6]->text());
     for (int k = 0; k < 6; ++k)
         EXPECT_EQ(w->c[k]->text(), tiles[k]);
+}
+
+// On the game's own timer: a target typed during the count-up stays, and the solution asked
+// during it ends the count on the drawn target and solves that.
+TEST_F(LcebTest, TheCountUpGivesWayToATypedTargetAndToTheSolution)
+{
+    lceb* w = open();
+    ASSERT_TRUE(w);
+    QTest::mouseClick(w->Command3, Qt::LeftButton);
+    ASSERT_TRUE(w->countUp->isEnabled());
+    w->c[6]->setFocus();
+    QTest::keyClick(w->c[6], Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(w->c[6], "1234");
+    EXPECT_FALSE(w->countUp->isEnabled());
+    QTest::qWait(100);
+    EXPECT_EQ(w->c[6]->text(), "1234");
+
+    QTest::mouseClick(w->Command3, Qt::LeftButton);
+    ASSERT_TRUE(w->countUp->isEnabled());
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    EXPECT_FALSE(w->countUp->isEnabled());
+    const int target = w->c[6]->text().toInt();
+    EXPECT_GE(target, 100);
+    EXPECT_LE(target, 999);
+    EXPECT_EQ(w->ht->text(), w->c[6]->text());
+    EXPECT_FALSE(w->r->toPlainText().trimmed().isEmpty());
+    QTest::qWait(100);
+    EXPECT_EQ(w->c[6]->text().toInt(), target);
+    w->close();
 }
 
 TEST_F(LcebTest, RowsRecompute)

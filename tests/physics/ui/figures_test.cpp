@@ -160,19 +160,23 @@ TEST_F(FigureWindowsTest, SphereResultsByBothMethods)
     EXPECT_EQ(w->r[3]->text(), "-0.3125");
     EXPECT_FALSE(w->r[4]->isVisible());
 
-    for (QLineEdit* e : w->r)
-        e->setText("?");
-    w->sl[4]->setValue(10000);  // long enough to click again while it runs
+    w->sl[4]->setValue(10000);  // long enough to click while it runs
     QTest::mouseClick(w->Command2, Qt::LeftButton);
     ASSERT_TRUE(w->runner->busy());
     EXPECT_TRUE(w->r[4]->isVisible());
+    EXPECT_EQ(w->cursor().shape(), Qt::BusyCursor);
     EXPECT_TRUE(QTest::qWaitFor([w] { return w->r[4]->text().toInt() > 0; }, 10000));
-    const int counted = w->r[4]->text().toInt();
-    // A second click while it runs is ignored: the count goes on.
-    QTest::mouseClick(w->Command2, Qt::LeftButton);
+    // The closed form pressed during the summation ends it and shows its own answers.
     QTest::mouseClick(w->Command5, Qt::LeftButton);
-    EXPECT_EQ(w->r[0]->text(), "?");
-    EXPECT_GE(w->r[4]->text().toInt(), counted);
+    EXPECT_FALSE(w->runner->busy());
+    EXPECT_FALSE(w->r[4]->isVisible());
+    EXPECT_EQ(w->r[3]->text(), "-0.3125");
+    EXPECT_NE(w->cursor().shape(), Qt::BusyCursor);
+
+    for (QLineEdit* e : w->r)
+        e->setText("?");
+    QTest::mouseClick(w->Command2, Qt::LeftButton);
+    ASSERT_TRUE(w->runner->busy());
     w->runner->runToEnd();
     EXPECT_FALSE(w->runner->busy());
     EXPECT_FALSE(w->r[4]->isVisible());
@@ -232,6 +236,48 @@ TEST_F(FigureWindowsTest, SphereWithNoWallAnswersNothing)
     QTest::mouseClick(w->Command5, Qt::LeftButton);
     for (std::size_t i : {0, 1, 2, 3, 5})
         EXPECT_NE(w->r[i]->text(), "") << i;
+    w->close();
+}
+
+// The summation runs on the window's own timers: pressed again with fewer steps it starts over
+// and ends with their answers, those of the same press from an idle window; Escape stops it
+// and leaves no sum.
+TEST_F(FigureWindowsTest, SphereSummationRestartsAndStopsOnEscape)
+{
+    auto* w = open<fmeta>();
+    activate(w);
+    const auto shown = [w] {
+        QStringList texts;
+        for (QLineEdit* e : w->r)
+            texts << e->text();
+        return texts;
+    };
+    w->sl[4]->setValue(1000);
+    QTest::mouseClick(w->Command2, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([w] { return !w->runner->busy(); }, 60000));
+    const QStringList fromIdle = shown();
+    ASSERT_EQ(fromIdle[4], "999");
+
+    for (QLineEdit* e : w->r)
+        e->setText("?");
+    w->sl[4]->setValue(10000);
+    QTest::mouseClick(w->Command2, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([w] { return w->r[4]->text().toInt() > 0; }, 60000));
+    ASSERT_TRUE(w->runner->busy());
+    w->sl[4]->setValue(1000);
+    QTest::mouseClick(w->Command2, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([w] { return !w->runner->busy(); }, 60000));
+    EXPECT_EQ(shown(), fromIdle);
+
+    w->sl[4]->setValue(10000);
+    QTest::mouseClick(w->Command2, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([w] { return w->r[4]->text().toInt() > 0; }, 60000));
+    ASSERT_TRUE(w->runner->busy());
+    QTest::keyClick(w->sl[0], Qt::Key_Escape);
+    EXPECT_FALSE(w->runner->busy());
+    EXPECT_FALSE(w->r[4]->isVisible());
+    for (std::size_t i : {0, 1, 2, 3, 5})
+        EXPECT_EQ(w->r[i]->text(), "") << i;
     w->close();
 }
 

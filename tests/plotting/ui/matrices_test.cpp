@@ -1,6 +1,7 @@
 // The matrices window: the 2 x 2 worked example in French, 1 x 1, singular and non-square
-// inverses, sizes that follow and clamp, the product's rounding, random fill and copy, one
-// computation at a time, and every cell kept in the settings.
+// inverses, sizes that follow and clamp, the product's rounding, random fill and copy, a
+// press during a computation that starts it over, Escape that stops it, and every cell kept in
+// the settings.
 #include "plotting/ui/matrices.h"
 
 #include <QApplication>
@@ -407,7 +408,7 @@ TEST_F(MatricesWindow, RandomFillInverseAndCopy)
     w->close();
 }
 
-TEST_F(MatricesWindow, OneComputationAtATime)
+TEST_F(MatricesWindow, APressDuringAComputationEndsItAndDoesItsOwnWork)
 {
     matrices* w = open();
     square(w, "2");
@@ -416,18 +417,67 @@ TEST_F(MatricesWindow, OneComputationAtATime)
     w->Command5[0]->click();
     ASSERT_TRUE(w->busy());
     EXPECT_TRUE(w->pb->isVisible());
-    w->Command1->click();  // ignored while the determinant runs
-    w->Command4->click();
-    EXPECT_EQ(cell(w->v, 1, 1)->text(), "keep");
-    EXPECT_EQ(cell(w->a, 1, 1)->text(), "1");
+    EXPECT_EQ(w->cursor().shape(), Qt::BusyCursor);
+    // The inverse pressed during the determinant: A's inverse, as A stands.
+    w->Command1->click();
     ASSERT_TRUE(waitIdle(w));
     EXPECT_EQ(w->da->text(), "-2");
+    EXPECT_EQ(cell(w->v, 1, 1)->text(), "-2");
+    EXPECT_EQ(cell(w->v, 2, 2)->text(), "-0.5");
+    EXPECT_NE(w->cursor().shape(), Qt::BusyCursor);
 
     // Closing during a computation stops it.
     w->Command1->click();
     ASSERT_TRUE(w->busy());
     w->close();
-    QTest::qWait(20);
+    EXPECT_FALSE(w->busy());
+}
+
+// On the window's own timers: the 12 x 12 inverse pressed again after A changed starts over and
+// shows the inverse of A as it now stands, nothing of the run before; Escape stops a run and
+// leaves none of its answers.
+TEST_F(MatricesWindow, TheInverseStartsOverOnASecondPressAndStopsOnEscape)
+{
+    matrices* w = open();
+    square(w, "12");
+    w->cb->setText("12");
+    w->Command1->click();
+    ASSERT_TRUE(w->busy());
+    square(w, "2");
+    fill(w->a, {{"1", "2"}, {"3", "4"}});
+    w->Command1->click();
+    ASSERT_TRUE(QTest::qWaitFor([w] { return !w->busy(); }, 60000));
+    EXPECT_EQ(w->da->text(), "-2");
+    EXPECT_EQ(cell(w->v, 1, 1)->text(), "-2");
+    EXPECT_EQ(cell(w->v, 2, 1)->text(), "1.5");
+    EXPECT_EQ(w->dv->text(), "-0.5");
+    for (int r = 1; r <= 12; ++r)
+        for (int c = 1; c <= 12; ++c) {
+            if (r > 2 || c > 2) {
+                EXPECT_EQ(cell(w->v, r, c)->text(), "") << r << " " << c;
+            }
+        }
+
+    // A determinant pressed during the inverse ends it: no cell of 1/A is left.
+    square(w, "12");
+    w->Command1->click();
+    ASSERT_TRUE(w->busy());
+    w->Command5[2]->click();
+    ASSERT_TRUE(QTest::qWaitFor([w] { return !w->busy(); }, 60000));
+    EXPECT_EQ(w->db->text(), "13");  // 2 on the diagonal and 1 elsewhere
+    EXPECT_EQ(cell(w->v, 1, 1)->text(), "");
+    EXPECT_EQ(w->dv->text(), "");
+
+    w->Command1->click();
+    ASSERT_TRUE(w->busy());
+    QTest::keyClick(w->la, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([w] { return !w->busy(); }, 60000));
+    QTest::qWait(50);
+    EXPECT_EQ(w->da->text(), "");
+    EXPECT_EQ(cell(w->v, 1, 1)->text(), "");
+    EXPECT_EQ(w->dv->text(), "");
+    EXPECT_FALSE(w->pb->isVisible());
+    w->close();
 }
 
 TEST_F(MatricesWindow, EveryCellIsKeptUnderItsOwnKey)
