@@ -1212,6 +1212,9 @@ inline QStringList checkLongWork(QWidget* window)
             if (checked.contains(r))
                 break;
             checked.insert(r);
+            // What the edge's run shows: a text that shows the same there (a caption, a box that
+            // copies an input) is no answer of the small value.
+            const Shown running = look(window);
             if (!r->starters().contains(b))
                 faults << who + QStringLiteral(": \"%1\" still runs after %2 with its button; the work is not declared as started by it")
                                     .arg(edge, describe(b));
@@ -1257,7 +1260,7 @@ inline QStringList checkLongWork(QWidget* window)
                 for (auto it = fresh.texts.cbegin(); it != fresh.texts.cend(); ++it)
                     if (!stopped.inputs.contains(it.key()) && it.key() != d->control() && hasDigit(it.value()) &&
                         stopped.texts.value(it.key()) == it.value() && restarted.texts.value(it.key()) == it.value() &&
-                        !d->fillsElsewhere(it.key()))
+                        running.texts.value(it.key()) != it.value() && !d->fillsElsewhere(it.key()))
                         left << QStringLiteral("%1 \"%2\"").arg(describe(it.key()), it.value().left(40));
                 if (!left.isEmpty())
                     faults << who + QStringLiteral(": \"%1\" stopped by Escape, the answers of \"%2\" still show: %3")

@@ -134,6 +134,9 @@ histo::histo(QWidget* parent)
     platform::declareInput(nbi, platform::InputRule::count(kMostSeriesItems))->computedBy(Command1)->answersAtRandom();
     platform::declareInput(a, platform::InputRule::whole(platform::Domain::wholeRange(0, 100)));
     platform::declareAnswerBoxes({m, e, t, ma, ra, rb});
+    // "Alea >" draws a series into the box, the paste button puts the clipboard's there.
+    platform::declareSets(Command1, {r});
+    platform::declareSets(Command3, {r});
     // The series is not kept from one opening to the next: neither are its answers.
     for (QLineEdit* answer : {m, e, t, ma, ra, rb})
         answer->setProperty("norestore", true);
