@@ -158,6 +158,7 @@ struct Program {
     int root = -1;
     bool ok = false;
     bool hasX = false;
+    bool variable = false;  // the whole formula holds x or "rnd"
     // The compiled form (empty when not compiled): operations, and the slots they start from.
     std::vector<Instr> code;
     std::vector<Operand> image;  // constants first, then x and -x, then the values met on the way
@@ -294,6 +295,7 @@ public:
         const auto root = sequence(0, m_text.size(), 0, false);
         m_program.ok = root.has_value();
         m_program.root = root.value_or(-1);
+        m_program.variable = root && m_variable[static_cast<std::size_t>(*root)];
     }
 
 private:
@@ -1229,6 +1231,11 @@ EvalResult FormulaFx::evaluate_plain(double x, RandomSource& rnd) const
 bool FormulaFx::valid() const
 {
     return m_program->ok;
+}
+
+bool FormulaFx::constant() const
+{
+    return m_program->ok && !m_program->variable;
 }
 
 }  // namespace mathlib

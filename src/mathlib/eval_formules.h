@@ -78,6 +78,8 @@ public:
 
     // False when the formula fails whatever x is (unknown name, junk token...).
     bool valid() const;
+    // True when the formula reads and holds neither x nor "rnd": one value whatever x is.
+    bool constant() const;
 
 private:
     std::shared_ptr<const Program> m_program;

@@ -69,6 +69,13 @@ bool seriesTermValid(std::string_view term, char decimalSep)
     return mathlib::FormulaFx(termAt(term, 1, decimalSep), decimalSep).valid();
 }
 
+bool seriesTermConstant(std::string_view term, char decimalSep)
+{
+    // No free N: the text is the same at every index (2 and 3 differ for both N and N!).
+    const std::string at2 = termAt(term, 2, decimalSep);
+    return at2 == termAt(term, 3, decimalSep) && mathlib::FormulaFx(at2, decimalSep).constant();
+}
+
 SeriesSum::SeriesSum(std::string term, double firstIndex, double lastIndex, char decimalSep)
     : m_term(std::move(term)), m_i(firstIndex), m_last(lastIndex), m_sep(decimalSep)
 {
@@ -77,6 +84,18 @@ SeriesSum::SeriesSum(std::string term, double firstIndex, double lastIndex, char
     m_atLast = m_atLastFailed ? 0 : r.value;
     m_b = m_atLast;
     m_done = !(m_i <= m_last);
+    if (!m_done && seriesTermConstant(m_term, m_sep)) {
+        // Every term is the one at the last index: the sum is their count times it, at once.
+        m_done = true;
+        if (m_atLastFailed) {
+            m_undefined = true;
+            return;
+        }
+        const double count = std::floor(m_last - m_i) + 1;
+        m_sum = count * m_atLast;
+        m_added = true;
+        m_i += count;
+    }
 }
 
 bool SeriesSum::step()

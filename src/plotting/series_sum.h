@@ -18,7 +18,11 @@ mathlib::EvalResult evaluaten(std::string_view term, double n, char decimalSep =
 // a blank term, an unknown name or a junk token.
 bool seriesTermValid(std::string_view term, char decimalSep = '.');
 
-// The partial sum, one term per step() so that a window can show it growing.
+// True when the term has the same value at every index: no free N and no "rnd".
+bool seriesTermConstant(std::string_view term, char decimalSep = '.');
+
+// The partial sum, one term per step() so that a window can show it growing. A constant term is
+// summed at once, as its count times its value (done() from the start).
 class SeriesSum {
 public:
     SeriesSum(std::string term, double firstIndex, double lastIndex, char decimalSep = '.');

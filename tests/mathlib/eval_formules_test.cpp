@@ -647,6 +647,29 @@ TEST(Evaluator, RndIsSeedableAndFollowsItsArgument)
     EXPECT_NE(evalue("rnd(-3)", '.', c).value, evalue("rnd(-4)", '.', d).value);
 }
 
+// A formula is constant when it reads and holds neither x nor "rnd", at any depth.
+TEST(Evaluator, ConstantFormulasHoldNeitherXNorRnd)
+{
+    const struct {
+        const char* formula;
+        bool constant;
+    } cases[] = {
+        {"1", true},
+        {"(1+2)*3", true},
+        {"sin(1)^2", true},
+        {"2*exp(abs(-3))", true},
+        {"x", false},
+        {"2*(1+sin(x))", false},
+        {"rnd(1)", false},
+        {"1+(2*rnd(1))", false},
+        {"abc", false},  // does not read
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.formula);
+        EXPECT_EQ(mathlib::FormulaFx(c.formula).constant(), c.constant);
+    }
+}
+
 // Random texts of digits, separators, operators, parentheses and names: every evaluation ends,
 // a success is a finite number, and the parse-once route agrees with the text route.
 TEST(Evaluator, FuzzedTextsEndWithoutCrash)

@@ -127,6 +127,41 @@ TEST(SeriesSum, ATermWithNoValueLeavesNoSum)
     EXPECT_NEAR(*fromOne, 25.0 / 12, 1e-12);
 }
 
+// A term without n is summed at once as its count times its value, over any indices of the
+// domain (10^15 steps would take years); a term with n, or with "rnd", is summed term by term.
+TEST(SeriesSum, ConstantTermIsSummedAtOnce)
+{
+    const struct {
+        const char* term;
+        double first, last;
+        std::optional<double> sum;
+    } cases[] = {
+        {"1", 0, 1e15, 1000000000000001.0},
+        {"1", -1e15, 1e15, 2000000000000001.0},
+        {"2*sin(1)", -3, 3, 14 * std::sin(1.0)},
+        {"2.5", 0.5, 3, 7.5},  // indices 0.5, 1.5 and 2.5
+        {"exp(2)", 7, 7, std::exp(2.0)},
+        {"1/0", 0, 1e15, std::nullopt},  // no value: no sum
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.term);
+        EXPECT_TRUE(plotting::seriesTermConstant(c.term));
+        SeriesSum s(c.term, c.first, c.last);
+        EXPECT_TRUE(s.done());
+        EXPECT_FALSE(s.step());
+        ASSERT_EQ(s.sum().has_value(), c.sum.has_value());
+        if (c.sum) {
+            EXPECT_NEAR(*s.sum(), *c.sum, 1e-12 * std::fabs(*c.sum));
+        }
+        EXPECT_FALSE(s.diverged());
+    }
+    for (const char* term : {"n", "1/n!", "sin(N)", "rnd(1)", "n-n", "x"}) {
+        SCOPED_TRACE(term);
+        EXPECT_FALSE(plotting::seriesTermConstant(term));
+        EXPECT_FALSE(SeriesSum(term, 0, 1e15).done());
+    }
+}
+
 TEST(SeriesSum, LastIndexBelowFirstAddsNothing)
 {
     SeriesSum s("1/n", 5, 2);

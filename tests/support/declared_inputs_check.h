@@ -1207,6 +1207,7 @@ inline QStringList checkLongWork(QWidget* window)
     if (runners.isEmpty())
         return faults;
     const QList<platform::InputDeclaration*> declared = platform::declaredInputs(window);
+    const Shown opened = look(window);
     const auto waitIdle = [&] { return QTest::qWaitFor([&] { return !busyRunner(runners); }, 120000); };
     // Starts the long work: true when it runs on past a few turns of the event loop.
     const auto startLong = [&](platform::InputDeclaration* d, const QString& edge) {
@@ -1228,6 +1229,13 @@ inline QStringList checkLongWork(QWidget* window)
             continue;
         const QString small = goods->first();
         const QString who = describe(d->control());
+        // A box that shows the text typed in a box beside this one copies it: no answer.
+        const auto copiesAnOther = [&](const QString& text) {
+            for (const auto& other : d->others())
+                if (other.first && textOf(other.first) == text)
+                    return true;
+            return false;
+        };
         for (const QString& edge : farEdges(d)) {
             if (!startLong(d, edge))
                 continue;
@@ -1235,6 +1243,9 @@ inline QStringList checkLongWork(QWidget* window)
             if (checked.contains(r))
                 break;
             checked.insert(r);
+            // What the edge's run shows: a label that shows there as it showed when the window
+            // opened is a caption, no answer of the small value.
+            const Shown running = look(window);
             if (!r->starters().contains(b))
                 faults << who + QStringLiteral(": \"%1\" still runs after %2 with its button; the work is not declared as started by it")
                                     .arg(edge, describe(b));
@@ -1282,7 +1293,9 @@ inline QStringList checkLongWork(QWidget* window)
                 for (auto it = fresh.texts.cbegin(); it != fresh.texts.cend(); ++it)
                     if (!stopped.inputs.contains(it.key()) && it.key() != d->control() && hasDigit(it.value()) &&
                         stopped.texts.value(it.key()) == it.value() && restarted.texts.value(it.key()) == it.value() &&
-                        !d->fillsElsewhere(it.key()))
+                        !(qobject_cast<QLabel*>(it.key()) && opened.texts.value(it.key()) == it.value() &&
+                          running.texts.value(it.key()) == it.value()) &&
+                        !copiesAnOther(it.value()) && !d->fillsElsewhere(it.key()))
                         left << QStringLiteral("%1 \"%2\"").arg(describe(it.key()), it.value().left(40));
                 if (!left.isEmpty())
                     faults << who + QStringLiteral(": \"%1\" stopped by Escape, the answers of \"%2\" still show: %3")

@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "platform/ui/declared_inputs.h"
 #include "platform/ui/qt_helpers.h"
 
 namespace plotting {
@@ -43,6 +44,12 @@ protected:
 };
 
 }  // namespace
+
+void FormulaKeypadPanel::declareWrites(QWidget* typed)
+{
+    for (QPushButton* b : findChildren<QPushButton*>())
+        platform::declareSets(b, {typed});
+}
 
 FormulaKeypadPanel::FormulaKeypadPanel(QPlainTextEdit* f, bool withFactorial, QWidget* parent)
     : QWidget(parent), m_f(f), m_withFactorial(withFactorial)

@@ -24,6 +24,10 @@ public:
     // Empties the tokens and refills the function list (the window's load).
     void reset();
 
+    // Declares every key as writing `typed`, the formula box the user types in that shows the
+    // same text as `f`: building the formula there is what the keys are for.
+    void declareWrites(QWidget* typed);
+
     std::array<QPushButton*, 10> Number{};
     QPushButton* Decimal;
     std::array<QPushButton*, 9> bf{};  // ( ) x + - * / ^ ,

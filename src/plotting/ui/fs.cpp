@@ -1,6 +1,5 @@
 #include "plotting/ui/fs.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QGridLayout>
@@ -120,6 +119,13 @@ fs::fs(QWidget* parent) : ToolWindow(QStringLiteral("fs"), QStringLiteral("Séri
             ->computedBy(Command1)
             ->withOthers({{f1, QStringLiteral("1/((n^2)+1)")}});
 
+    // Each of these starts the sum again from the boxes as they stand; "n + 1" and "n - 1" also
+    // step the last index.
+    runner->startedBy({Command1, Command3, Command4});
+    platform::declareSets(Command3, {n});
+    platform::declareSets(Command4, {n});
+    keypad->declareWrites(f1);
+
     connect(Command1, &QPushButton::clicked, this, &fs::calcule_serie);
     connect(Command3, &QPushButton::clicked, this, &fs::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &fs::Command4_Click);
@@ -145,8 +151,8 @@ bool fs::busy() const { return runner->busy(); }
 
 void fs::calcule_serie()
 {
-    if (runner->busy())
-        return;  // one sum at a time
+    // A sum on the way is dropped: the new one reads the boxes as they now stand.
+    runner->stop();
     // The results belong to this term and these indices: a term that does not read, or an index
     // that is not a number within 10^15 of 0, sums nothing.
     platform::clearAnswers({s, ss});
@@ -157,10 +163,9 @@ void fs::calcule_serie()
         return;
     const char sep = platform::decimalSeparator();
     m_sum = std::make_unique<SeriesSum>(term->toStdString(), *first, *last, sep);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     auto shown = std::make_shared<QElapsedTimer>();
     shown->start();
-    runner->start([this, shown] {
+    runner->restart([this, shown] {
         const bool more = m_sum->step();
         if (const auto sum = m_sum->sum(); sum && (!more || shown->elapsed() >= kShowEveryMs)) {
             setBoxText(ss, platform::fmt(*sum));
@@ -172,7 +177,6 @@ void fs::calcule_serie()
 
 void fs::finish(bool completed)
 {
-    QApplication::restoreOverrideCursor();
     if (!m_sum)
         return;
     if (completed) {
@@ -180,14 +184,16 @@ void fs::finish(bool completed)
         const auto sum = m_sum->sum();
         setBoxText(ss, sum ? platform::fmt(*sum) : QString());
         setBoxText(s, m_sum->lastTermFailed() ? QString() : platform::fmt(m_sum->lastTerm()));
+    } else {
+        // A stopped sum is no sum up to n: the part shown on the way goes.
+        platform::clearAnswers({s, ss});
     }
     m_sum.reset();
 }
 
 void fs::Command3_Click()
 {
-    if (runner->busy())
-        return;
+    runner->stop();  // the sum on the way is of the n before
     // An index that does not read sums nothing; one that would step out of the indices taken
     // stays, and nothing is summed again.
     const auto v = platform::readInput(n);
@@ -198,8 +204,7 @@ void fs::Command3_Click()
 
 void fs::Command4_Click()
 {
-    if (runner->busy())
-        return;
+    runner->stop();
     const auto v = platform::readInput(n);
     const auto first = platform::readInput(n0);
     if (v && first && !platform::writeInput(n, *v - 1 < *first ? n0->toPlainText() : platform::fmt(*v - 1)))
@@ -209,7 +214,7 @@ void fs::Command4_Click()
 
 void fs::ex_Click(int index)
 {
-    if (index < 0 || runner->busy())
+    if (index < 0)
         return;
     setBoxText(f, ex->itemText(index));
     platform::writeInput(n, QStringLiteral("1"));

@@ -25,7 +25,7 @@ public:
     explicit fs(QWidget* parent = nullptr);
     ~fs() override;
 
-    // Starts the sum of `f` from n0 to n; ignored while one runs.
+    // Starts the sum of `f` from n0 to n, dropping one on the way.
     void calcule_serie();
     void Command3_Click();  // n + 1
     void Command4_Click();  // n - 1

@@ -117,6 +117,10 @@ fspi::fspi(QWidget* parent)
     platform::declareInput(nbl, platform::InputRule::count(kMostThrows).emptyMeans(1))->computedBy(Command7)->answersAtRandom();
     platform::declareAnswerBoxes({nlt, nlc, pia, erp});
 
+    // The throws run as long work: pressed again, the button starts over with the count shown;
+    // the totals grow as they go and stay when a run stops.
+    runner->startedBy({Command7});
+
     connect(Command7, &QPushButton::clicked, this, &fspi::lancer_aiguilles);
     connect(Command1, &QPushButton::clicked, this, &fspi::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &fspi::unload);
@@ -159,15 +163,6 @@ void fspi::showTotals()
 
 double fspi::storedTotal(const QString& key) { return shell::get_param_num(kSection, key, 0); }
 
-void fspi::showCount(const QString& text)
-{
-    // A count the user typed during the run is left as typed; the throws still to come show
-    // down to the last (none left, 0, is no count the box takes).
-    if (nbl->text() != m_countShown || !platform::writeInput(nbl, text))
-        return;
-    m_countShown = text;
-}
-
 void fspi::showEstimate(double a, double b, bool signedError)
 {
     // No crossing yet: no estimate, and none of earlier totals beside these.
@@ -189,10 +184,7 @@ void fspi::onUnload() { runner->stop(); }
 void fspi::Command1_Click()
 {
     // The reset stops a run first: its throws would go on adding to the new totals.
-    if (runner->busy()) {
-        runner->stop();
-        showCount(m_countTyped);
-    }
+    runner->stop();
     shell::set_param(kSection, QStringLiteral("nlt"), 0);
     shell::set_param(kSection, QStringLiteral("nlc"), 0);
     showTotals();
@@ -200,9 +192,6 @@ void fspi::Command1_Click()
 
 void fspi::lancer_aiguilles()
 {
-    // During a run the box shows the throws still to come: pressing again changes nothing.
-    if (runner->busy() && nbl->text() == m_countShown)
-        return;
     // A count that is not a whole number from 1 throws nothing: the throws of a run stop, the
     // totals, the estimate and the needle of earlier throws are not shown beside it.
     const auto count = platform::readInput(nbl);
@@ -213,20 +202,18 @@ void fspi::lancer_aiguilles()
         showNeedle();
         return;
     }
-    if (runner->busy())
-        return;  // one run at a time
     // More than 10 throws go fast. (Ticked by the throw, not by the typing, so that a count
     // typed on the way to one that is refused changes nothing.)
     if (*count > 10)
         r->setChecked(true);
     shell::play_sound(QStringLiteral("WILDEEP.WAV"));
+    // A run on the way stops (its throws stay in the totals); this one throws the count shown.
+    runner->stop();
     m_count = *count;
-    m_countTyped = nbl->text();
-    m_countShown = m_countTyped;
     m_random->reseed();
     m_done = 0;
     m_steps = 0;
-    runner->start([this] { return step(); });
+    runner->restart([this] { return step(); });
 }
 
 void fspi::throwOne()
@@ -239,7 +226,6 @@ void fspi::throwOne()
     nlt->setText(platform::fmt(a));
     nlc->setText(platform::fmt(b));
     showEstimate(a, b, true);
-    showCount(platform::fmt(m_count - m_done));
     shell::set_param(kSection, QStringLiteral("nlt"), a);
     shell::set_param(kSection, QStringLiteral("nlc"), b);
 
@@ -272,11 +258,7 @@ bool fspi::step()
         m_steps = 0;
     }
     showNeedle();
-    if (m_steps == 0 && m_done >= m_count) {
-        showCount(m_countTyped);
-        return false;
-    }
-    return true;
+    return m_steps != 0 || m_done < m_count;
 }
 
 }  // namespace plotting

@@ -27,7 +27,7 @@ public:
     explicit fspi(QWidget* parent = nullptr);
     ~fspi() override;
 
-    // Throws the needle the number of times `nbl` says; ignored while a run goes on.
+    // Throws the needle the number of times `nbl` says, dropping the throws left of a run.
     void lancer_aiguilles();
     void Command1_Click();  // reset the totals
     bool busy() const;
@@ -56,8 +56,6 @@ private:
     void showTotals();
     void showEstimate(double a, double b, bool signedError);  // pia and erp from the totals
     static double storedTotal(const QString& key);             // "nlt" or "nlc"
-    // The throws still to come, in the count box, unless the user has typed there since.
-    void showCount(const QString& text);
 
     std::unique_ptr<platform::UniformSource> m_random;
     Needle m_needle{6600, 6780, 7200, 6780};
@@ -66,8 +64,6 @@ private:
     double m_done = 0;
     int m_k = 0;         // animation increments made
     int m_steps = 0;     // animation increments of this throw; 0 between throws
-    QString m_countTyped;  // the count box's text when the run started
-    QString m_countShown;  // what the run last wrote there
     bool m_needleShown = true;
     QElapsedTimer m_clock;  // since the slow needle set off
 };

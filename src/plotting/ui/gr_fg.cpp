@@ -1,6 +1,5 @@
 #include "plotting/ui/gr_fg.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -134,6 +133,8 @@ gr_fg::gr_fg(QWidget* parent)
         platform::declareInput(sb[static_cast<std::size_t>(k)], platform::InputRule::whole(platform::Domain::wholeRange(0, 10)));
     }
 
+    runner->startedBy({Command1});  // pressed again, the drawing starts over
+
     connect(Command1, &QPushButton::clicked, this, &gr_fg::trace_compose);
     connect(Command2, &QPushButton::clicked, this, &gr_fg::unload);
     connect(Command3, &QPushButton::clicked, this, [] {
@@ -178,8 +179,7 @@ ComposedChoice gr_fg::choice(int k) const
 
 void gr_fg::trace_compose()
 {
-    if (runner->busy())
-        return;  // one drawing at a time
+    runner->stop();  // a drawing on the way is of the intervals before
     p->cls();
     // An empty interval end is 0; an end that is not a number draws nothing. u and v run from
     // the first end to the second whichever is larger (x from 5 to -5 is another curve than
@@ -188,9 +188,8 @@ void gr_fg::trace_compose()
     if (!ends)
         return;
     const auto [from, to, below, above] = *ends;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     m_trace = std::make_unique<ComposedTrace>(p->scaleWidth(), p->scaleHeight(), from, to, below, above);
-    runner->start([this] {
+    runner->restart([this] {
         // The lists and sliders are read again at every point.
         if (const auto s = m_trace->step(choice(0), choice(1)))
             p->line(s->x1, s->y1, s->x2, s->y2, s->colour);
@@ -198,9 +197,11 @@ void gr_fg::trace_compose()
     });
 }
 
-void gr_fg::finish()
+void gr_fg::finish(bool completed)
 {
-    QApplication::restoreOverrideCursor();
+    // A stopped drawing is no curve of the intervals shown: the part drawn goes.
+    if (!completed && m_trace)
+        p->cls();
     m_trace.reset();
 }
 

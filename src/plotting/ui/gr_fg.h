@@ -28,7 +28,7 @@ public:
     explicit gr_fg(QWidget* parent = nullptr);
     ~gr_fg() override;
 
-    // Starts the drawing; ignored while one runs.
+    // Starts the drawing, dropping one on the way.
     void trace_compose();
     bool busy() const;
 
@@ -51,7 +51,7 @@ protected:
 
 private:
     ComposedChoice choice(int k) const;
-    void finish();
+    void finish(bool completed);
 
     std::unique_ptr<ComposedTrace> m_trace;
 };

@@ -1,6 +1,5 @@
 #include "plotting/ui/new_funct.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -209,9 +208,12 @@ new_funct::new_funct(QWidget* parent)
     platform::declareAnswerBoxes({rf, rj, rd, rc, rg, k, e, fla, ea, ga, da});
 
     runner = new platform::StepRunner(this);
-    connect(runner, &platform::StepRunner::finished, this, [this] {
+    runner->startedBy({Command3});  // pressed again, the surface starts over
+    connect(runner, &platform::StepRunner::finished, this, [this](bool completed) {
+        // A stopped surface is no picture of the choice shown: the part drawn goes.
+        if (!completed && m_surface)
+            gr->cls();
         m_surface.reset();
-        QApplication::restoreOverrideCursor();
     });
     connect(Command33, &QPushButton::clicked, this, &new_funct::Command33_Click);
     connect(Command1, &QPushButton::clicked, this, &new_funct::Command1_Click);
@@ -293,8 +295,7 @@ void new_funct::Command1_Click()
 
 void new_funct::Command3_Click()
 {
-    if (busy())
-        return;
+    runner->stop();  // a surface on the way is of the choice before
     gr->cls();
     if (!readSteps())
         return;
@@ -313,8 +314,7 @@ void new_funct::Command3_Click()
         return;
     m_surface = std::make_unique<EllipticSurface>(*surface);
     m_row = 0;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    runner->start([this] {
+    runner->restart([this] {
         for (const SurfaceSegment& s : m_surface->row(m_row))
             gr->line(s.x1, s.y1, s.x2, s.y2, 0);
         ++m_row;

@@ -1,5 +1,5 @@
-// The series window: examples summed in steps, n + 1 and n - 1, the divergence stop, one
-// sum at a time, and closing during a sum.
+// The series window: examples summed in steps, n + 1 and n - 1, the divergence stop, a sum
+// started over, stopped by Escape or by closing, and a constant term summed at once.
 #include "plotting/ui/fs.h"
 
 #include <QApplication>
@@ -108,7 +108,8 @@ TEST_F(SeriesWindow, NextAndPreviousIndex)
     w->close();
 }
 
-TEST_F(SeriesWindow, OneSumAtATimeAndClosingStopsIt)
+// "n + 1" pressed during a sum stops it and sums again up to the next index; closing stops.
+TEST_F(SeriesWindow, NextIndexDuringASumStartsOverAndClosingStopsIt)
 {
     fs* w = open();
     w->f1->setPlainText("1/(n^2)");
@@ -118,18 +119,53 @@ TEST_F(SeriesWindow, OneSumAtATimeAndClosingStopsIt)
     w->Command1->click();
     QTest::qWait(50);
     ASSERT_TRUE(w->busy());
-    const QString nBefore = w->n->toPlainText();
-    w->Command3->click();  // ignored while busy
-    EXPECT_EQ(w->n->toPlainText(), nBefore);
-    // The sum is seen growing while it runs.
-    for (int i = 0; i < 200 && w->ss->toPlainText().isEmpty(); ++i)
-        QTest::qWait(10);
-    EXPECT_FALSE(w->ss->toPlainText().isEmpty());
-    ASSERT_TRUE(w->busy());
-    w->close();
+    w->Command3->click();
+    EXPECT_EQ(w->n->toPlainText(), "100000001");
     ASSERT_EQ(finished.count(), 1);
     EXPECT_FALSE(finished.at(0).at(0).toBool());
+    // The new sum is seen growing while it runs.
+    ASSERT_TRUE(w->busy());
+    ASSERT_TRUE(QTest::qWaitFor([w] { return !w->ss->toPlainText().isEmpty(); }, 60000));
+    ASSERT_TRUE(w->busy());
+    w->close();
+    ASSERT_EQ(finished.count(), 2);
+    EXPECT_FALSE(finished.at(1).at(0).toBool());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// Long work in the user's hand, with the window's own timers: a sum over 2·10^15 indices stops
+// at Escape and shows no sum; pressed again with small indices, "Calculer" gives their sum; a
+// constant term over 10^15 indices is summed at once.
+TEST_F(SeriesWindow, LongSumStartsOverFromTheBoxesAndEscapeLeavesNoSum)
+{
+    fs* w = open();
+    w->f1->setPlainText("1/((n^2)+1)");
+    w->n0->setPlainText("-1E15");
+    w->n->setPlainText("1E15");
+    w->Command1->click();
+    ASSERT_TRUE(QTest::qWaitFor([w] { return !w->ss->toPlainText().isEmpty(); }, 60000));
+    ASSERT_TRUE(w->busy());
+    QTest::keyClick(w->f1, Qt::Key_Escape);
+    EXPECT_FALSE(w->busy());
+    EXPECT_EQ(w->ss->toPlainText(), "");
+    EXPECT_EQ(w->s->toPlainText(), "");
+
+    w->Command1->click();
+    ASSERT_TRUE(QTest::qWaitFor([w] { return !w->ss->toPlainText().isEmpty(); }, 60000));
+    w->n0->setPlainText("0");
+    w->n->setPlainText("2");
+    w->Command1->click();
+    ASSERT_TRUE(QTest::qWaitFor([w] { return !w->busy(); }, 60000));
+    EXPECT_EQ(w->ss->toPlainText(), platform::fmt(1 + 0.5 + 0.2));
+    EXPECT_EQ(w->s->toPlainText(), platform::fmt(0.2));
+
+    w->f1->setPlainText("1");
+    w->n->setPlainText("1E15");
+    w->Command1->click();
+    ASSERT_TRUE(QTest::qWaitFor([w] { return !w->busy(); }, 60000));
+    EXPECT_EQ(w->ss->toPlainText(), platform::fmt(1000000000000001.0));
+    EXPECT_EQ(w->s->toPlainText(), "1");
+    w->close();
 }
 
 }  // namespace

@@ -164,32 +164,52 @@ TEST_F(FspiWindow, EmptyCountThrowsOne)
     w->close();
 }
 
-// The count box shows the throws still to come; a count typed during the run stays as typed.
-TEST_F(FspiWindow, CountTypedDuringARunIsKept)
-{
-    fspi* w = open();
-    w->r->setChecked(false);
-    w->nbl->setText("3");
-    w->Command7->click();
-    ASSERT_TRUE(QTest::qWaitFor([w] { return w->nbl->text() == "2"; }, 60000));
-    w->nbl->setText("7");
-    w->runner->runToEnd();
-    EXPECT_EQ(w->nbl->text(), "7");
-    w->close();
-}
-
-// The throws still to come count down to the last one, never to 0, which is no count of throws
-// the box takes; the run's count comes back at its end.
-TEST_F(FspiWindow, CountDownNeverShowsACountTheBoxRefuses)
+// The count box is the user's: a run never writes there (no countdown); the run is seen in the
+// totals, which grow throw by throw.
+TEST_F(FspiWindow, ARunLeavesTheCountBoxAsTyped)
 {
     fspi* w = open();
     w->r->setChecked(true);
     w->nbl->setText("3");
     QStringList shown;
     QObject::connect(w->nbl, &QLineEdit::textChanged, w, [&shown](const QString& t) { shown << t; });
+    QStringList totals;
+    QObject::connect(w->nlt, &QLineEdit::textChanged, w, [&totals](const QString& t) { totals << t; });
+    const double before = shell::get_param("pia", "nlt").toDouble();
     press(w);
-    EXPECT_EQ(shown, (QStringList{"2", "1", "3"}));
+    EXPECT_TRUE(shown.isEmpty()) << shown.join(' ').toStdString();
     EXPECT_EQ(w->nbl->text(), "3");
+    const QStringList grown{platform::fmt(before + 1), platform::fmt(before + 2), platform::fmt(before + 3)};
+    EXPECT_EQ(totals, grown);
+    w->close();
+}
+
+// Long work in the user's hand, with the window's own timers: a billion throws, pressed again
+// with 2, throw just 2 more; Escape stops a run and keeps its totals; only the reset clears them.
+TEST_F(FspiWindow, ASecondPressRestartsAndEscapeStopsKeepingTheTotals)
+{
+    fspi* w = open();
+    w->nbl->setText("1000000000");
+    w->Command7->click();
+    ASSERT_TRUE(QTest::qWaitFor([w] { return w->nlt->text().toDouble() >= 3; }, 60000));
+    ASSERT_TRUE(w->busy());
+    w->nbl->setText("2");
+    const double atRestart = w->nlt->text().toDouble();
+    w->Command7->click();
+    ASSERT_TRUE(QTest::qWaitFor([w] { return !w->busy(); }, 60000));
+    EXPECT_EQ(w->nlt->text(), platform::fmt(atRestart + 2));
+    EXPECT_EQ(w->nbl->text(), "2");
+
+    w->nbl->setText("1000000000");
+    w->Command7->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->nlt->text().toDouble() >= atRestart + 5; }, 60000));
+    QTest::keyClick(w->nbl, Qt::Key_Escape);
+    EXPECT_FALSE(w->busy());
+    const QString kept = w->nlt->text();
+    QTest::qWait(50);
+    EXPECT_EQ(w->nlt->text(), kept);
+    EXPECT_EQ(shell::get_param("pia", "nlt"), kept);
+    EXPECT_EQ(w->nbl->text(), "1000000000");
     w->close();
 }
 
@@ -216,7 +236,8 @@ TEST_F(FspiWindow, ClosingDuringAThrowIsClean)
     w->Command7->click();
     QTest::qWait(50);
     ASSERT_TRUE(w->busy());
-    w->Command7->click();  // ignored while a run goes on
+    w->Command7->click();  // starts over; the next needle is thrown at its first step
+    ASSERT_TRUE(w->busy());
     QSignalSpy finished(w->runner, &platform::StepRunner::finished);
     w->close();
     ASSERT_EQ(finished.count(), 1);

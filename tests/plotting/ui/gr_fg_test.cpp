@@ -1,5 +1,5 @@
 // The composed graph: the centre dot when nothing is chosen, a curve kept in the middle
-// half, one drawing at a time, closing during a drawing, and "3D".
+// half, a drawing started over, stopped by Escape or by closing, and "3D".
 #include "plotting/ui/gr_fg.h"
 
 #include <QApplication>
@@ -152,18 +152,40 @@ TEST_F(GrFgWindow, SineAndCosineStayInTheMiddleHalf)
     w->close();
 }
 
-TEST_F(GrFgWindow, OneDrawingAtATimeAndClosingStopsIt)
+// Long work in the user's hand, with the window's own timers: "Tracer" pressed during a drawing
+// starts it over and ends on the whole curve; Escape stops it and leaves no part of a curve;
+// closing stops it.
+TEST_F(GrFgWindow, ASecondPressStartsOverEscapeAndClosingStop)
 {
     gr_fg* w = open();
     w->ex[0]->setCurrentIndex(7);
-    w->x1->setText("-5");
+    w->Command1->click();
+    w->runner->runToEnd();
+    const QImage whole = w->p->image();
+
+    w->Command1->click();
+    ASSERT_TRUE(w->busy());
+    w->p->startRecording();
+    w->Command1->click();
+    ASSERT_TRUE(w->busy());
+    bool cleared = false;
+    for (const auto& op : w->p->recorded())
+        cleared = cleared || op.kind == platform::DrawOp::Cls;
+    EXPECT_TRUE(cleared);
+    ASSERT_TRUE(QTest::qWaitFor([w] { return !w->busy(); }, 60000));
+    EXPECT_EQ(w->p->image(), whole);
+
+    w->Command1->click();
+    ASSERT_TRUE(w->busy());
+    QTest::keyClick(w->x1, Qt::Key_Escape);
+    EXPECT_FALSE(w->busy());
+    int count = 0;
+    drawnArea(w, &count);
+    EXPECT_EQ(count, 0);
+
     w->Command1->click();
     ASSERT_TRUE(w->busy());
     QSignalSpy finished(w->runner, &platform::StepRunner::finished);
-    w->p->startRecording();
-    w->Command1->click();  // ignored: no second clearing
-    for (const auto& op : w->p->recorded())
-        EXPECT_NE(op.kind, platform::DrawOp::Cls);
     w->close();
     ASSERT_EQ(finished.count(), 1);
     EXPECT_FALSE(finished.at(0).at(0).toBool());

@@ -3,6 +3,7 @@
 // wire-frame surface drawn in steps.
 #include "plotting/ui/new_funct.h"
 
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -141,14 +142,19 @@ TEST_F(EllipticWindow, LegendreBoxes)
     w->close();
 }
 
+// The surface is drawn in steps, with the window's own timers; "Trace" pressed during a drawing
+// starts it over on a cleared picture, and Escape stops it and leaves no part of a surface.
 TEST_F(EllipticWindow, SurfaceIsDrawnInSteps)
 {
     new_funct* w = open();
+    w->Command3->click();
+    EXPECT_TRUE(w->busy());
     w->gr->startRecording();
     w->Command3->click();
     EXPECT_TRUE(w->busy());
-    w->Command3->click();  // ignored while drawing
     ASSERT_TRUE(waitIdle(w));
+    ASSERT_FALSE(w->gr->recorded().empty());
+    EXPECT_EQ(w->gr->recorded().front().kind, platform::DrawOp::Cls);
     int lines = 0;
     for (const auto& op : w->gr->recorded()) {
         if (op.kind != platform::DrawOp::Line)
@@ -168,6 +174,19 @@ TEST_F(EllipticWindow, SurfaceIsDrawnInSteps)
     ASSERT_TRUE(waitIdle(w));
     for (const auto& op : w->gr->recorded())
         EXPECT_NE(op.kind, platform::DrawOp::Line);
+
+    w->og[0]->click();
+    w->Command3->click();
+    ASSERT_TRUE(w->busy());
+    QTest::keyClick(w->n, Qt::Key_Escape);
+    EXPECT_FALSE(w->busy());
+    const QImage picture = w->gr->image();
+    const QRgb back = picture.pixel(0, 0);
+    int drawn = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            drawn += picture.pixel(x, y) != back ? 1 : 0;
+    EXPECT_EQ(drawn, 0);
     w->close();
 }
 
