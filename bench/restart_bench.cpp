@@ -1,6 +1,6 @@
 // The time from a second press to the new answer, for the longest work of the windows that run
-// long work in steps: the series summed to n = 1E15 and the Lyapunov picture at its most
-// iterations. Each round presses the button with the small input from an idle window, then
+// long work in steps: the series summed to n = 1E15 and Buffon's needles thrown 10^9 times (the
+// Lyapunov picture at its most iterations ends within a third of a second: it is no long work). Each round presses the button with the small input from an idle window, then
 // starts the longest work, lets it run, types the small input and presses again; both times run
 // from the press to the answer shown (the runners idle again). The two sides alternate, five
 // rounds each after one warm-up; the best and the median of each are printed with their ratio,
@@ -13,15 +13,14 @@
 #include <vector>
 
 #include <QAbstractButton>
-#include <QAbstractSlider>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
 #include "platform/ui/step_runner.h"
-#include "plotting/ui/aeml.h"
 #include "plotting/ui/fs.h"
+#include "plotting/ui/fspi.h"
 
 namespace {
 
@@ -103,16 +102,16 @@ int main(int argc, char** argv)
     setText(child<QPlainTextEdit>(s, "n0"), QStringLiteral("0"));
     auto* n = child<QPlainTextEdit>(s, "n");
 
-    plotting::aeml fractals;
-    fractals.show();
-    QWidget* f = &fractals;
-    auto* iterations = child<QAbstractSlider>(f, "fmxi");
+    plotting::fspi needles;
+    needles.show();
+    QWidget* p = &needles;
+    auto* throws = child<QLineEdit>(p, "nbl");
 
     std::vector<Case> cases{
         {"series to n = 1E15 (n = 10000 pressed again)", s, child<QAbstractButton>(s, "Command1"),
          [n] { setText(n, QStringLiteral("10000")); }, [n] { setText(n, QStringLiteral("1E15")); }},
-        {"Lyapunov picture at 2000 iterations (50 pressed again)", f, child<QAbstractButton>(f, "Command3"),
-         [iterations] { iterations->setValue(5); }, [iterations] { iterations->setValue(iterations->maximum()); }},
+        {"Buffon's needles, 1000000000 throws (1000 pressed again)", p, child<QAbstractButton>(p, "Command7"),
+         [throws] { setText(throws, QStringLiteral("1000")); }, [throws] { setText(throws, QStringLiteral("1000000000")); }},
     };
     QApplication::processEvents();
 
