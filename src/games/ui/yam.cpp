@@ -107,6 +107,10 @@ yam::yam(QWidget* parent)
 
     connect(Command1, &QPushButton::clicked, this, &yam::roll);
     connect(Command2, &QPushButton::clicked, this, &yam::new_game);
+    // A new game empties the score sheet: writing the scores is what it is for.
+    for (int row = 0; row < static_cast<int>(tf.size()); ++row)
+        if (yam_scored_row(row))
+            platform::declareSets(Command2, {tf[row]});
     connect(Command3, &QPushButton::clicked, this, &yam::unload);
     connect(Command5, &QPushButton::clicked, this, &yam::reset_best);
     new_game();
