@@ -162,7 +162,11 @@ lceb::lceb(QWidget* parent)
     platform::computedBy(Command1, {c[kNumberTiles]});
     platform::declareText(ht, platform::InputKind::Formula, [](const QString& text) {
         return lcebExpressionValue(text).has_value();
-    })->answersInItself()->coveredBy("LcebTest.F12ExpressionBoxAndFactorisation");  // shown by F12
+    })
+        ->answersInItself()
+        // A number alone reads as any box does.
+        ->mustTake({QStringLiteral("0"), QStringLiteral("-1"), QStringLiteral("1 234"), QStringLiteral("2,5"), QStringLiteral("2.5")})
+        ->coveredBy("LcebTest.F12ExpressionBoxAndFactorisation");  // shown by F12
     connect(Command1, &QPushButton::clicked, this, &lceb::solve);
     connect(Command3, &QPushButton::clicked, this, &lceb::new_draw);
     connect(Command2, &QPushButton::clicked, this, &lceb::close);

@@ -47,9 +47,11 @@ QStringList checkShown(QWidget* window, const QString& where)
     QStringList faults;
     for (const QString& b : inputcheck::undeclaredBoxes(window))
         faults << b + QStringLiteral(": an editable box without a declaration");
+    QList<QWidget*> shown;
     for (platform::InputDeclaration* d : platform::declaredInputs(window))
         if (inputcheck::isTyped(d->control()) && inputcheck::shownIn(d->control(), window))
-            inputcheck::checkInput(window, d, faults);
+            shown << d->control();
+    faults << inputcheck::checkShownInputs(window, shown);
     for (QString& f : faults)
         f.prepend(where + QStringLiteral(": "));
     return faults;
