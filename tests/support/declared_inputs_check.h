@@ -156,7 +156,9 @@ inline Shown look(QWidget* window, bool swatches = false)
 {
     Shown s;
     for (QWidget* w : window->findChildren<QWidget*>()) {
-        if (w->objectName().startsWith(QLatin1String("qt_")) || !shownIn(w, window))
+        // An answer kept current on another tab is read there.
+        const bool onAnotherTab = w->window() == window && platform::isAnswerOnAnotherTab(w);
+        if (w->objectName().startsWith(QLatin1String("qt_")) || (!shownIn(w, window) && !onAnotherTab))
             continue;
         const bool insideBox = qobject_cast<QComboBox*>(w->parentWidget()) || qobject_cast<QAbstractSpinBox*>(w->parentWidget());
         if (isInput(w) && !insideBox)

@@ -164,6 +164,7 @@ lceb::lceb(QWidget* parent)
         return lcebExpressionValue(text).has_value();
     })
         ->answersInItself()
+        ->samples(QStringLiteral("2*3^2"), QStringLiteral("7+5"))
         // A number alone reads as any box does.
         ->mustTake({QStringLiteral("0"), QStringLiteral("-1"), QStringLiteral("1 234"), QStringLiteral("2,5"), QStringLiteral("2.5")})
         ->coveredBy("LcebTest.F12ExpressionBoxAndFactorisation");  // shown by F12
