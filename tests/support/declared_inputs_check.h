@@ -974,18 +974,15 @@ inline QStringList checkWindow(QWidget* window, Reach* reach = nullptr)
 // The boxes that name the running test as the one covering them (coveredBy), in every window
 // shown during it, and those checkShownInputs checked: at its end, the test fails on every kind
 // of box that names it and was not checked. Each test program that runs checkShownInputs holds one,
-// placed before the printer of results so that the failure is reported with its test.
+// placed after the printer of results: the ends of a test are told to the listeners in reverse
+// order, so the failure is added before the printer reports the test.
 class CoverageLedger : public QObject, public ::testing::EmptyTestEventListener {
 public:
     static CoverageLedger& instance()
     {
         static CoverageLedger* ledger = [] {
             auto* l = new CoverageLedger;
-            ::testing::TestEventListeners& listeners = ::testing::UnitTest::GetInstance()->listeners();
-            ::testing::TestEventListener* printer = listeners.Release(listeners.default_result_printer());
-            listeners.Append(l);
-            if (printer)
-                listeners.Append(printer);
+            ::testing::UnitTest::GetInstance()->listeners().Append(l);
             return l;
         }();
         return *ledger;
@@ -1084,6 +1081,20 @@ inline QStringList checkShownInputs(QWidget* window, const QList<QWidget*>& cont
 inline QStringList checkShownInputs(QWidget* window, std::initializer_list<QWidget*> controls)
 {
     return checkShownInputs(window, QList<QWidget*>(controls));
+}
+
+// Every typed input the window shows as it stands (a formula or shape chosen), and the check that
+// every editable box of it is declared.
+inline QStringList checkShownInputs(QWidget* window)
+{
+    QStringList faults;
+    for (const QString& b : undeclaredBoxes(window))
+        faults << b + QStringLiteral(": an editable box without a declaration");
+    QList<QWidget*> shown;
+    for (platform::InputDeclaration* d : platform::declaredInputs(window))
+        if (isTyped(d->control()) && shownIn(d->control(), window))
+            shown << d->control();
+    return faults << checkShownInputs(window, shown);
 }
 
 // The controls a button press may show anything in: the tool page holding the input on the
