@@ -35,7 +35,10 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include <gtest/gtest.h>
+
 #include <QDirIterator>
+#include <QEvent>
 #include <QFile>
 #include <QSet>
 
@@ -153,7 +156,9 @@ inline Shown look(QWidget* window, bool swatches = false)
 {
     Shown s;
     for (QWidget* w : window->findChildren<QWidget*>()) {
-        if (w->objectName().startsWith(QLatin1String("qt_")) || !shownIn(w, window))
+        // An answer kept current on another tab is read there.
+        const bool onAnotherTab = w->window() == window && platform::isAnswerOnAnotherTab(w);
+        if (w->objectName().startsWith(QLatin1String("qt_")) || (!shownIn(w, window) && !onAnotherTab))
             continue;
         const bool insideBox = qobject_cast<QComboBox*>(w->parentWidget()) || qobject_cast<QAbstractSpinBox*>(w->parentWidget());
         if (isInput(w) && !insideBox)
@@ -323,10 +328,10 @@ inline bool showsNonFinite(const QString& s)
     return s.contains(bad);
 }
 
-// The editable boxes of the window that are shown and not declared.
 // An editable box a user may type into, on whatever panel it stands and whether it shows now
-// or not (a panel opened by a button or a key, a tab not chosen): a box inside a combo or spin
-// box belongs to it, and a disabled box or one too low for a line of text is none.
+// or not (a panel opened by a button or a key, a tab not chosen): a line or text box, an
+// editable drop-down list, a spin box. The line inside a list or spin box belongs to it, and a
+// disabled box or one too low for a line of text is none.
 inline bool isEditableBox(QWidget* w, QWidget* window)
 {
     // A disabled box is a display the user cannot type into (a score, a total).
@@ -338,6 +343,10 @@ inline bool isEditableBox(QWidget* w, QWidget* window)
         return !e->isReadOnly() && e->height() >= e->fontMetrics().height();
     if (auto* t = qobject_cast<QPlainTextEdit*>(w))
         return !t->isReadOnly();
+    if (auto* c = qobject_cast<QComboBox*>(w))
+        return c->isEditable() && c->lineEdit() && !c->lineEdit()->isReadOnly();
+    if (auto* s = qobject_cast<QAbstractSpinBox*>(w))
+        return !s->isReadOnly();
     return false;
 }
 
@@ -380,27 +389,45 @@ inline bool reveal(QWidget* window, QWidget* control)
     return false;
 }
 
-// True when a test "Suite.Name" is written in the tests' sources (TEST, TEST_F or TEST_P): the
-// window tests run in other executables, so their names are looked for where they are written.
-inline bool testExists(const QString& name)
+// The source of the test "Suite.Name" as written in the tests' sources (TEST, TEST_F or TEST_P),
+// from its name to the next test of its file; empty when it is not written. The window tests
+// run in other executables, so their names are looked for where they are written.
+inline QString writtenTest(const QString& name)
 {
-    static const QString sources = [] {
-        QString all;
+    static const QStringList files = [] {
+        QStringList all;
         QDirIterator it(QStringLiteral(TOOLBOX_SOURCE_DIR "/tests"), {QStringLiteral("*_test.cpp")}, QDir::Files,
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {
             QFile f(it.next());
             if (f.open(QIODevice::ReadOnly))
-                all += QString::fromUtf8(f.readAll());
+                all << QString::fromUtf8(f.readAll());
         }
         return all;
     }();
     const QStringList parts = name.split(QLatin1Char('.'));
     if (parts.size() != 2 || parts[0].isEmpty() || parts[1].isEmpty())
-        return false;
+        return {};
     const QRegularExpression written(QStringLiteral("\\bTEST(_F|_P)?\\(\\s*%1\\s*,\\s*%2\\s*\\)")
                                          .arg(QRegularExpression::escape(parts[0]), QRegularExpression::escape(parts[1])));
-    return sources.contains(written);
+    static const QRegularExpression next(QStringLiteral("\\n\\s*TEST(_F|_P)?\\("));
+    for (const QString& file : files)
+        if (const QRegularExpressionMatch m = written.match(file); m.hasMatch()) {
+            const qsizetype end = file.indexOf(next, m.capturedEnd());
+            return file.mid(m.capturedStart(), end < 0 ? -1 : end - m.capturedStart());
+        }
+    return {};
+}
+
+inline bool testExists(const QString& name) { return !writtenTest(name).isEmpty(); }
+
+// Whether the test "Suite.Name" runs the check on the boxes it covers: its body calls
+// checkShownInputs. That the call reaches every box naming the test is checked as it runs
+// (CoverageLedger).
+inline bool testChecksItsBoxes(const QString& name)
+{
+    static const QRegularExpression call(QStringLiteral("\\bcheckShownInputs\\s*\\("));
+    return writtenTest(name).contains(call);
 }
 
 // The texts each box is given after its good values: junk, the edges of its domain, and values
@@ -885,6 +912,10 @@ struct Reach {
             else if (!testExists(d->coverage()))
                 out << describe(d->control()) + QStringLiteral(": %1, and the test \"%2\" that covers it is not written")
                                                     .arg(it.value(), d->coverage());
+            else if (!testChecksItsBoxes(d->coverage()))
+                out << describe(d->control()) +
+                           QStringLiteral(": %1, and the test \"%2\" that covers it never runs checkShownInputs")
+                               .arg(it.value(), d->coverage());
         }
         out.sort();
         return out;
@@ -940,10 +971,90 @@ inline QStringList checkWindow(QWidget* window, Reach* reach = nullptr)
     return faults;
 }
 
+// The boxes that name the running test as the one covering them (coveredBy), in every window
+// shown during it, and those checkShownInputs checked: at its end, the test fails on every kind
+// of box that names it and was not checked. Each test program that runs checkShownInputs holds one,
+// placed after the printer of results: the ends of a test are told to the listeners in reverse
+// order, so the failure is added before the printer reports the test.
+class CoverageLedger : public QObject, public ::testing::EmptyTestEventListener {
+public:
+    static CoverageLedger& instance()
+    {
+        static CoverageLedger* ledger = [] {
+            auto* l = new CoverageLedger;
+            ::testing::UnitTest::GetInstance()->listeners().Append(l);
+            return l;
+        }();
+        return *ledger;
+    }
+
+    // The boxes of `window` that name the running test.
+    void owe(const QWidget* window)
+    {
+        if (m_test.isEmpty())
+            return;
+        for (const platform::InputDeclaration* d : platform::declaredInputs(window))
+            if (d->coverage() == m_test)
+                m_owed.insert(key(window, d));
+    }
+    void paid(const QWidget* window, const platform::InputDeclaration* d)
+    {
+        owe(window);
+        m_paid.insert(key(window, d));
+    }
+
+    void OnTestStart(const ::testing::TestInfo& info) override
+    {
+        m_test = QString::fromLatin1(info.test_suite_name()) + QLatin1Char('.') + QString::fromLatin1(info.name());
+        m_owed.clear();
+        m_paid.clear();
+        if (qApp)
+            qApp->installEventFilter(this);
+    }
+    void OnTestEnd(const ::testing::TestInfo& info) override
+    {
+        if (qApp)
+            qApp->removeEventFilter(this);
+        QStringList missing;
+        for (const QString& k : std::as_const(m_owed))
+            if (!m_paid.contains(k))
+                missing << k;
+        m_test.clear();
+        if (missing.isEmpty() || info.result()->Skipped())
+            return;
+        missing.sort();
+        ADD_FAILURE() << "boxes that name this test as the one covering them, never given to "
+                         "inputcheck::checkShownInputs:\n  "
+                      << missing.join(QStringLiteral("\n  ")).toStdString();
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
+            owe(static_cast<QWidget*>(watched));
+        return false;
+    }
+
+private:
+    CoverageLedger() = default;
+    // Boxes built alike (one name, told apart by their index: a grid's cells) are one kind.
+    static QString key(const QWidget* window, const platform::InputDeclaration* d)
+    {
+        const QWidget* c = d->control();
+        const QString name = c->objectName().isEmpty() ? QString::fromLatin1(c->metaObject()->className()) : c->objectName();
+        return QString::fromLatin1(window->metaObject()->className()) + QLatin1Char(' ') + name;
+    }
+
+    QString m_test;
+    QSet<QString> m_owed, m_paid;
+};
+
+// Every program that includes this check keeps its ledger from its start.
+inline const bool kCoverageLedgerKept = (CoverageLedger::instance(), true);
+
 // The check of inputs in the state a window test has set (an entry chosen, a mode on), for the
 // tests that cover the inputs the program-wide check cannot reach: each must be shown and
 // enabled, then is given good, must-take and bad texts as checkWindow gives them.
-inline QStringList checkShownInputs(QWidget* window, std::initializer_list<QWidget*> controls)
+inline QStringList checkShownInputs(QWidget* window, const QList<QWidget*>& controls)
 {
     QStringList faults;
     const QList<platform::InputDeclaration*> declared = platform::declaredInputs(window);
@@ -959,11 +1070,31 @@ inline QStringList checkShownInputs(QWidget* window, std::initializer_list<QWidg
         }
         if (!prepare(window, d, declared, nullptr))
             continue;
+        CoverageLedger::instance().paid(window, d);
         checkInput(window, d, faults);
         for (const auto& other : d->others())
             enter(other.first, QString());
     }
     return faults;
+}
+
+inline QStringList checkShownInputs(QWidget* window, std::initializer_list<QWidget*> controls)
+{
+    return checkShownInputs(window, QList<QWidget*>(controls));
+}
+
+// Every typed input the window shows as it stands (a formula or shape chosen), and the check that
+// every editable box of it is declared.
+inline QStringList checkShownInputs(QWidget* window)
+{
+    QStringList faults;
+    for (const QString& b : undeclaredBoxes(window))
+        faults << b + QStringLiteral(": an editable box without a declaration");
+    QList<QWidget*> shown;
+    for (platform::InputDeclaration* d : platform::declaredInputs(window))
+        if (isTyped(d->control()) && shownIn(d->control(), window))
+            shown << d->control();
+    return faults << checkShownInputs(window, shown);
 }
 
 // The controls a button press may show anything in: the tool page holding the input on the

@@ -162,7 +162,12 @@ lceb::lceb(QWidget* parent)
     platform::computedBy(Command1, {c[kNumberTiles]});
     platform::declareText(ht, platform::InputKind::Formula, [](const QString& text) {
         return lcebExpressionValue(text).has_value();
-    })->answersInItself()->coveredBy("LcebTest.F12ExpressionBoxAndFactorisation");  // shown by F12
+    })
+        ->answersInItself()
+        ->samples(QStringLiteral("2*3^2"), QStringLiteral("7+5"))
+        // A number alone reads as any box does.
+        ->mustTake({QStringLiteral("0"), QStringLiteral("-1"), QStringLiteral("1 234"), QStringLiteral("2,5"), QStringLiteral("2.5")})
+        ->coveredBy("LcebTest.F12ExpressionBoxAndFactorisation");  // shown by F12
     // A new draw brings its own target and empty rows.
     platform::declareSets(Command3, {c[kNumberTiles]});
     for (int k = 0; k < kRows; ++k)

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
+#include <string_view>
+#include <utility>
 
 #include <QComboBox>
 #include <QEvent>
@@ -118,6 +121,35 @@ bool rowShowsUnits(int p)
     return false;
 }
 
+// `typed` as a sheet writes a number one of the number placeholders of property p of tab t
+// takes, with a unit the property takes ("1,5em" is "1.5em"); empty for anything else.
+std::optional<std::string> fcssNumberTaken(int p, int t, const std::string& typed)
+{
+    for (const std::string& c : propertyChoices(p, t))
+        if (const auto domain = cssNumberDomain(p, t, c))
+            if (auto number = cssNumber(typed, *domain, cssUnits(p, t)))
+                return number;
+    return std::nullopt;
+}
+
+// Two values of property p of tab t that write different lines: two of its keywords, else a
+// keyword and a number.
+std::optional<std::pair<QString, QString>> fcssValueSamples(int p, int t)
+{
+    QStringList keywords;
+    for (const std::string& c : propertyChoices(p, t))
+        if (!c.empty() && !isPlaceholder(c))
+            keywords << fromView(c);
+    if (keywords.size() >= 2)
+        return std::pair{keywords[0], keywords[1]};
+    if (keywords.size() == 1 && fcssNumberTaken(p, t, "1"))
+        return std::pair{keywords[0], QStringLiteral("1")};
+    return std::nullopt;
+}
+
+// The style the rows store into when the window has none yet, added by "Add".
+const char* const kFcssRowsStyle = ".row";
+
 }  // namespace
 
 fcss::fcss(QWidget* parent)
@@ -189,30 +221,27 @@ fcss::fcss(QWidget* parent)
     pclr = new palette_couleurs(this);
     platform::setGeometryTwips(pclr, 8400, 6180, 3315, 4215);
 
-    // Load: the remembered file, no style, the fonts, the first preview, palette, first tab.
-    fn->setText(platform::get_setting(kSettingApp, kSettingSection, kSettingKey));
-    ff->addItem(QString());
-    ff->addItems(platform::fontFamilies());
-    m_chemin = shell::app_path();
-    if (!m_chemin.endsWith(QLatin1Char('/')))
-        m_chemin += QLatin1Char('/');
-    writeLoadState();
-    pclr->remp_cl();
-    showTab();
-
-    // A style sheet is free text: a file name, style names, property values and units as the
-    // user writes them (the writer checks nothing more than a browser would).
+    // A file name and a style name are free text; "Add" adds the style named.
     platform::declareText(fn, platform::InputKind::Text);
-    platform::declareText(css, platform::InputKind::Text);
-    // The value boxes and unit lists show only with a placeholder chosen, which a window test
-    // does for every row.
+    platform::declareText(sn, platform::InputKind::Text)->computedBy(add);
+    // The style's text on the last tab answers the rows of the others (nothing typed there is read).
+    platform::declareAnswersOnAnotherTab({css});
+    // A row stores into the current style: a value its property takes (a keyword of its list, a
+    // number one of its placeholders takes, any text where it has a placeholder for one, or the
+    // value read from a sheet it shows), and a unit its property takes. A blank value sets
+    // nothing, as a refused one does. The value boxes and unit lists show only with a
+    // placeholder chosen, which a window test does for every row.
     const char* const rowsTest = "FcssWindowTest.ValueAndUnitOfEveryRowAreStoredAsTyped";
-    for (QComboBox* list : findChildren<QComboBox*>())
-        if (list->isEditable() && list->isEnabled() && !platform::declarationOf(list)) {
-            platform::InputDeclaration* d = platform::declareText(list, platform::InputKind::Text);
-            if (list->objectName() == QLatin1String("u_pr"))
-                d->coveredBy(rowsTest);
-        }
+    for (int i = 0; i < kCssProperties; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        platform::declareText(c_pr[k], platform::InputKind::Text, [this, i](const QString& t) { return valueTaken(i, t); })
+            ->withOthers({{sn, QString::fromLatin1(kFcssRowsStyle)}})
+            ->noAnswerAt(platform::Edge::Empty)
+            ->coveredBy(rowsTest);
+        platform::declareText(u_pr[k], platform::InputKind::Text, [this, i](const QString& t) { return unitTaken(i, t); })
+            ->withOthers({{sn, QString::fromLatin1(kFcssRowsStyle)}, {v_pr[k], QStringLiteral("12")}})
+            ->coveredBy(rowsTest);
+    }
     // A value box holds free text (a colour, an address, a name) unless its row's choice stands
     // for a number ("<length>"...): then a number the property takes, either decimal separator,
     // or nothing (not set).
@@ -223,7 +252,22 @@ fcss::fcss(QWidget* parent)
                 const auto domain = cssNumberDomain(i + 1, selectedTab(), choice);
                 return !domain || t.trimmed().isEmpty() ||
                        cssNumber(t.toStdString(), *domain, cssUnits(i + 1, selectedTab())).has_value();
-            })->coveredBy(rowsTest);
+            })
+                ->samples(QStringLiteral("12"), QStringLiteral("24"))
+                ->withOthers({{sn, QString::fromLatin1(kFcssRowsStyle)}})
+                ->noAnswerAt(platform::Edge::Empty)
+                ->coveredBy(rowsTest);
+
+    // Load: the remembered file, no style, the fonts, the first preview, palette, first tab.
+    fn->setText(platform::get_setting(kSettingApp, kSettingSection, kSettingKey));
+    ff->addItem(QString());
+    ff->addItems(platform::fontFamilies());
+    m_chemin = shell::app_path();
+    if (!m_chemin.endsWith(QLatin1Char('/')))
+        m_chemin += QLatin1Char('/');
+    writeLoadState();
+    pclr->remp_cl();
+    showTab();
     connect(SSTab1, &QTabWidget::currentChanged, this, [this] { showTab(); });
     for (int i = 0; i < kCssProperties; ++i) {
         const auto k = static_cast<std::size_t>(i);
@@ -247,6 +291,45 @@ fcss::fcss(QWidget* parent)
 fcss::~fcss() = default;
 
 int fcss::selectedTab() const { return SSTab1->currentIndex() + 1; }
+
+bool fcss::valueTaken(int row, const QString& text) const
+{
+    const QString typed = text.trimmed();
+    if (typed.isEmpty() || typed == m_kept[static_cast<std::size_t>(row)])
+        return true;
+    const int p = row + 1;
+    const int t = selectedTab();
+    const std::vector<std::string> choices = propertyChoices(p, t);
+    // A colour, an address, a name: any text.
+    if (std::ranges::any_of(choices, [&](const std::string& c) { return isPlaceholder(c) && !cssNumberDomain(p, t, c); }))
+        return true;
+    const auto taken = [&](const QString& word) {
+        return std::ranges::any_of(choices, [&](const std::string& c) {
+                   return !c.empty() && word.compare(fromView(c), Qt::CaseInsensitive) == 0;
+               }) ||
+               fcssNumberTaken(p, t, word.toStdString()).has_value();
+    };
+    if (taken(typed))
+        return true;
+    // Several keywords or numbers ("underline overline", "top left").
+    const QStringList words = typed.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return words.size() > 1 && std::ranges::all_of(words, taken);
+}
+
+bool fcss::unitTaken(int row, const QString& text) const
+{
+    const QString typed = text.trimmed();
+    if (typed.isEmpty())
+        return true;
+    // What the list offers ("+", "-" beside the lengths), or a unit the property takes.
+    const QComboBox* list = u_pr[static_cast<std::size_t>(row)];
+    for (int j = 0; j < list->count(); ++j)
+        if (list->itemText(j).trimmed() == typed)
+            return true;
+    const std::string lowered = typed.toLower().toStdString();
+    const std::vector<std::string_view> units = cssUnits(row + 1, selectedTab());
+    return std::find(units.begin(), units.end(), lowered) != units.end();
+}
 
 style_css* fcss::current()
 {
@@ -305,8 +388,11 @@ void fcss::showTab()
         u_pr[k]->clear();
         u_pr[k]->clearEditText();
         v_pr[k]->clear();
+        m_kept[k].clear();
         if (table_pr(p, t).empty())
             continue;
+        if (const auto samples = fcssValueSamples(p, t))
+            platform::declarationOf(c_pr[k])->samples(samples->first, samples->second);
         f_pr[k]->setTitle(fromView(table_pr(p, t)));
         f_pr[k]->show();
         u_pr[k]->hide();
@@ -327,7 +413,8 @@ void fcss::showTab()
         } else {
             // A value the list does not offer stays in the list's own text, so the next
             // store keeps it.
-            c_pr[k]->setEditText(fromView(joinValue(stored.valeur, stored.unite)));
+            m_kept[k] = fromView(joinValue(stored.valeur, stored.unite)).trimmed();
+            c_pr[k]->setEditText(m_kept[k]);
         }
         if (isPlaceholder(c_pr[k]->currentText().toStdString())) {
             v_pr[k]->setText(fromView(stored.valeur));
@@ -347,18 +434,31 @@ void fcss::storeTab()
             s->at(t, i + 1) = rowValue(i);
     }
     aff_all();
+    aff_css();
 }
 
 CssValue fcss::rowValue(int row) const
 {
     const auto k = static_cast<std::size_t>(row);
-    const std::string choice = c_pr[k]->currentText().toStdString();
-    if (v_pr[k]->text().isEmpty())
-        return isPlaceholder(choice) ? CssValue{} : CssValue{choice, std::string()};  // a bare placeholder sets nothing
-    const auto typed = platform::readTextInput(v_pr[k]);
-    if (!typed)
+    const auto listed = platform::readTextInput(c_pr[k]);
+    if (!listed)
         return {};
-    const std::string unit = u_pr[k]->currentText().toStdString();
+    const std::string choice = listed->toStdString();
+    if (v_pr[k]->text().isEmpty()) {
+        if (isPlaceholder(choice))
+            return {};  // a bare placeholder sets nothing
+        const bool offered = std::ranges::any_of(propertyChoices(row + 1, selectedTab()), [&](const std::string& c) {
+            return listed->compare(fromView(c), Qt::CaseInsensitive) == 0;
+        });
+        // A number typed in the list is written as a sheet takes it.
+        const auto number = offered ? std::nullopt : fcssNumberTaken(row + 1, selectedTab(), choice);
+        return CssValue{number ? *number : choice, std::string()};
+    }
+    const auto typed = platform::readTextInput(v_pr[k]);
+    const auto listedUnit = platform::readTextInput(u_pr[k]);
+    if (!typed || !listedUnit)
+        return {};
+    const std::string unit = listedUnit->toStdString();
     const auto domain = cssNumberDomain(row + 1, selectedTab(), choice);
     if (!domain)
         return {typed->toStdString(), unit};
@@ -386,6 +486,9 @@ void fcss::valueChoice(int row)
             u_pr[k]->addItem(QStringLiteral(" "));
             const QStringList units = unitsOf(text);
             u_pr[k]->addItems(units);
+            if (!units.isEmpty())
+                platform::declarationOf(u_pr[k])->samples(units.size() > 1 ? units[0] : QStringLiteral(" "),
+                                                          units.size() > 1 ? units[1] : units[0]);
             u_pr[k]->setVisible(!units.isEmpty());
             if (text == QLatin1String("<color>"))
                 m_ligne_couleur = row;

@@ -65,6 +65,9 @@ protected:
 
 private:
     int selectedTab() const;  // 1 to 8
+    // Whether row `row` of the shown tab takes `text` in its value list, or in its unit list.
+    bool valueTaken(int row, const QString& text) const;
+    bool unitTaken(int row, const QString& text) const;
     style_css* current();
     QString filePath() const;
 
@@ -91,6 +94,8 @@ private:
     std::vector<style_css> m_styles;
     int m_style_courant = 0;
     int m_ligne_couleur = -1;
+    // The value each row shows from the style that its list does not offer (read from a sheet).
+    std::array<QString, kCssProperties> m_kept;
     bool occupe = false;  // set while the rows are refilled: row changes store nothing
     QString m_chemin;
 };

@@ -36,6 +36,7 @@ void programError(bool ok, const char* what)
 const char* const kDeclaration = "toolbox_input";
 const char* const kAnswerBox = "toolbox_answer_box";
 const char* const kSets = "toolbox_button_sets";
+const char* const kAnswerOnAnotherTab = "toolbox_answer_on_another_tab";
 const char* const kWordedAnswers = "toolbox_worded_answers";
 
 // The worded answers of one computation and what writes them again; rides on the first of them.
@@ -232,6 +233,14 @@ void declareAnswerBoxes(std::initializer_list<QWidget*> boxes)
         b->setProperty(kAnswerBox, true);
 }
 
+void declareAnswersOnAnotherTab(std::initializer_list<QWidget*> boxes)
+{
+    for (QWidget* b : boxes) {
+        b->setProperty(kAnswerBox, true);
+        b->setProperty(kAnswerOnAnotherTab, true);
+    }
+}
+
 void computedBy(QAbstractButton* button, std::initializer_list<QWidget*> inputs)
 {
     for (QWidget* w : inputs) {
@@ -273,6 +282,7 @@ InputDeclaration* declarationOf(const QWidget* control)
 }
 
 bool isAnswerBox(const QWidget* box) { return box && box->property(kAnswerBox).toBool(); }
+bool isAnswerOnAnotherTab(const QWidget* box) { return box && box->property(kAnswerOnAnotherTab).toBool(); }
 
 QList<InputDeclaration*> declaredInputs(const QWidget* window)
 {

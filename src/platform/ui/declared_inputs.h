@@ -215,6 +215,9 @@ InputDeclaration* declareText(QPlainTextEdit* box, InputKind kind, std::function
 // Boxes the user may type into that hold answers: the program writes them and reads nothing
 // typed there (or reads them back as shown).
 void declareAnswerBoxes(std::initializer_list<QWidget*> boxes);
+// Boxes of answers on another tab than the inputs that feed them (a style's text beside the rows
+// that set it): the window keeps them current while they are hidden, and tests read them there.
+void declareAnswersOnAnotherTab(std::initializer_list<QWidget*> boxes);
 
 // The declared inputs that `button` computes from.
 void computedBy(QAbstractButton* button, std::initializer_list<QWidget*> inputs);
@@ -227,6 +230,7 @@ bool setsInput(const QAbstractButton* button, const QWidget* input);
 // The declaration riding on a control, or null.
 InputDeclaration* declarationOf(const QWidget* control);
 bool isAnswerBox(const QWidget* box);
+bool isAnswerOnAnotherTab(const QWidget* box);
 // Every declaration inside `window`, in creation order.
 QList<InputDeclaration*> declaredInputs(const QWidget* window);
 

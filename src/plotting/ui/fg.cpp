@@ -162,7 +162,7 @@ fg::fg(QWidget* parent)
     platform::declareInput(x1, platform::InputRule::real());
     platform::declareInput(x2, platform::InputRule::real());
     // The remembered formulas, one of which the forget-one button removes.
-    platform::declareAnswerBoxes({ex[3]->lineEdit()});
+    platform::declareAnswerBoxes({ex[3]});
     for (int k = 0; k <= 6; ++k) {
         platform::declareInput(ha[static_cast<std::size_t>(k)], platform::InputRule::whole(platform::Domain::wholeRange(-50, 50)));
         if (k > 0)

@@ -23,6 +23,7 @@
 #include "games/ui/game_timer.h"
 #include "platform/textfile.h"
 #include "shell/ui/app_state.h"
+#include "support/declared_inputs_check.h"
 #include "support/reference_tool.h"
 #include "support/test_support.h"
 
@@ -167,6 +168,12 @@ TEST_F(CitWindow, SolvingIsTimedFromTheFirstLetterAndKeepsTheBest)
         QTest::mouseClick(w->Command4, Qt::LeftButton);
     EXPECT_TRUE(w->game().solved());
     EXPECT_NEAR(*games::best_time(*quotations().read(1)), 10.0 / 86400, 1e-9);
+
+    // A letter cell of a new pick takes and refuses as declared (the program-wide check
+    // cannot reach a cell past the quotation).
+    w->pick(0);
+    const QStringList faults = inputcheck::checkShownInputs(w, {w->l[1]});
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(CitWindow, PicksAndTheAuthorFilter)

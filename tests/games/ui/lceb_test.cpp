@@ -15,6 +15,7 @@
 #include "games/ui/register_windows.h"
 #include "shell/ui/app_state.h"
 #include "shell/ui/window_registry.h"
+#include "support/declared_inputs_check.h"
 #include "support/test_support.h"
 
 namespace {
@@ -243,6 +244,9 @@ TEST_F(LcebTest, F12ExpressionBoxAndFactorisation)
     QTest::keyClick(w->s1[0], Qt::Key_F12, Qt::ShiftModifier);  // any shift state, any focus
     EXPECT_TRUE(w->ht->isVisible());
     EXPECT_TRUE(w->Command4->isVisible());
+    // The box shown by F12 takes and refuses as declared.
+    const QStringList faults = inputcheck::checkShownInputs(w, {w->ht});
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 
     w->ht->setText("2*3^2");
     QTest::keyClick(w->ht, Qt::Key_Return);

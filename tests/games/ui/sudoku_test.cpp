@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "support/declared_inputs_check.h"
 #include "support/reference_tool.h"
 #include "games/ui/register_windows.h"
 #include "shell/ui/app_state.h"
@@ -121,6 +122,19 @@ TEST_F(SudokuTest, EntryRuleEmptiesAndTheGridFollowsTheCells)
         EXPECT_EQ(w->t[static_cast<std::size_t>(k)]->text(), "") << text;
         EXPECT_EQ(w->grille()[k], 0) << text;
     }
+    // A cell takes and refuses as declared, in both grids (the program-wide check cannot
+    // reach a cell given in its grid).
+    QStringList faults = inputcheck::checkShownInputs(w, {w->t[static_cast<std::size_t>(k)]});
+    auto* lists = open<games::sudoku>("sudoku");
+    ASSERT_TRUE(lists);
+    int j = 0;
+    while (!lists->t[static_cast<std::size_t>(j)]->isEnabled())
+        ++j;
+    faults << inputcheck::checkShownInputs(lists, {lists->t[static_cast<std::size_t>(j)]});
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    lists->close();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     type(w, k, "7");
     EXPECT_EQ(w->grille()[k], 7);
     // The cells are not restored from the settings: the load has set the puzzle.

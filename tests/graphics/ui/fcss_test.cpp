@@ -29,6 +29,7 @@
 #include "shell/ui/app_state.h"
 #include "shell/ui/forms.h"
 #include "shell/ui/window_registry.h"
+#include "support/declared_inputs_check.h"
 #include "support/test_support.h"
 
 namespace {
@@ -248,12 +249,17 @@ TEST_F(FcssWindowTest, SizeRowsWriteOnlySizesTheSheetTakes)
 // them), the value box takes each number its property takes, with either separator and grouped
 // digits, and the style stores it as a sheet writes it; junk or a number outside the property's
 // values stores nothing for the property (nor the value before), and the box keeps what was
-// typed; a unit typed is stored beside the value.
+// typed; a unit typed is stored beside the value. The row's boxes take and refuse as the input
+// check has them, with the style's text as their answer.
 TEST_F(FcssWindowTest, ValueAndUnitOfEveryRowAreStoredAsTyped)
 {
     testsupport::ScopedLocale french{QLocale(QLocale::French, QLocale::France)};
     fcss* w = open();
-    addStyle(w, ".title");
+    // The style the rows' declarations store into.
+    const platform::InputDeclaration* list = platform::declarationOf(w->c_pr[0]);
+    ASSERT_TRUE(list && !list->others().isEmpty());
+    addStyle(w, list->others().first().second);
+    ASSERT_EQ(w->nb_styles(), 1);
     const auto typeInto = [](QLineEdit* box, const QString& text) {
         box->setFocus();
         box->selectAll();
@@ -294,13 +300,13 @@ TEST_F(FcssWindowTest, ValueAndUnitOfEveryRowAreStoredAsTyped)
         ASSERT_TRUE(d);
         const auto stored = [&] { return w->styles()[0].at(tab, p); };
         const auto domain = graphics::cssNumberDomain(p, tab, choice);
-        if (!domain) {
-            typeInto(value, QStringLiteral("x y"));
-            EXPECT_EQ(stored().valeur, "x y");
-            EXPECT_FALSE(unit->isVisible());
-            typeInto(value, QString());
-            continue;
-        }
+        // The list, the value box and the unit list (where it shows) take and refuse as declared.
+        QList<QWidget*> boxes{w->c_pr[row], value};
+        if (unit->count() > 1)
+            boxes << unit;
+        const QStringList faults = inputcheck::checkShownInputs(w, boxes);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+        ASSERT_EQ(w->c_pr[row]->currentText(), QString::fromStdString(choice));
         // The unit first, typed in its list: it stays beside each value (a blank one where
         // the placeholder takes none).
         QString unitText = unit->currentText();
@@ -310,6 +316,13 @@ TEST_F(FcssWindowTest, ValueAndUnitOfEveryRowAreStoredAsTyped)
             unitText = unit->itemText(unit->count() - 1) == QLatin1String("-") ? QStringLiteral("px") : unit->itemText(1);
             unit->lineEdit()->selectAll();
             QTest::keyClicks(unit->lineEdit(), unitText);
+        }
+        if (!domain) {
+            typeInto(value, QStringLiteral("x y"));
+            EXPECT_EQ(stored().valeur, "x y");
+            EXPECT_FALSE(unit->isVisible());
+            typeInto(value, QString());
+            continue;
         }
         QStringList takes{QStringLiteral("12")};
         if (domain->contains(0))
@@ -346,6 +359,63 @@ TEST_F(FcssWindowTest, ValueAndUnitOfEveryRowAreStoredAsTyped)
         }
         typeInto(value, QString());  // not set
         EXPECT_EQ(stored(), CssValue{});
+    }
+}
+
+// The value list stores a value its property takes: a keyword of its list in any case, several
+// of them, a number one of its placeholders takes (written as a sheet takes it), any text where
+// it stands for a colour; anything else stores nothing for the property. The unit list stores a
+// unit the property takes, or an entry it offers.
+TEST_F(FcssWindowTest, ValueAndUnitListsStoreOnlyWhatTheirPropertyTakes)
+{
+    testsupport::ScopedLocale french{QLocale(QLocale::French, QLocale::France)};
+    fcss* w = open();
+    addStyle(w, ".title");
+    constexpr int kDecorationRow = 10;  // tab 1, "text-decoration"
+    constexpr int kMarginLeftRow = 8;   // tab 3
+    struct Case {
+        int tab, row;
+        const char* typed;
+        CssValue stored;
+    };
+    const Case values[] = {
+        {1, kFontSizeRow, "large", {"large", ""}},
+        {1, kFontSizeRow, "LARGE", {"LARGE", ""}},
+        {1, kFontSizeRow, "12px", {"12px", ""}},
+        {1, kFontSizeRow, "1,5em", {"1.5em", ""}},
+        {1, kFontSizeRow, "12deg", {}},
+        {1, kFontSizeRow, "-5px", {}},
+        {1, kFontSizeRow, "abc", {}},
+        {1, kFontWeightRow, "bold", {"bold", ""}},
+        {1, kFontWeightRow, "heavy", {}},
+        {1, kDecorationRow, "underline overline", {"underline overline", ""}},
+        {1, kDecorationRow, "underline abc", {}},
+        {3, kMarginLeftRow, "-5px", {"-5px", ""}},
+        {4, kColorRow, "rgb(1, 2, 3)", {"rgb(1, 2, 3)", ""}},
+    };
+    for (const Case& c : values) {
+        SCOPED_TRACE(testing::Message() << c.tab << " " << c.row << " \"" << c.typed << "\"");
+        w->SSTab1->setCurrentIndex(c.tab - 1);
+        // A value stored before, which a refusal does not keep.
+        w->c_pr[c.row]->setEditText("inherit");
+        ASSERT_EQ(w->styles()[0].at(c.tab, c.row + 1), (CssValue{"inherit", ""}));
+        w->c_pr[c.row]->setEditText(QString::fromUtf8(c.typed));
+        EXPECT_EQ(w->c_pr[c.row]->currentText(), QString::fromUtf8(c.typed));
+        EXPECT_EQ(w->styles()[0].at(c.tab, c.row + 1), c.stored);
+        w->c_pr[c.row]->setEditText(QString());
+    }
+    const std::pair<const char*, CssValue> units[] = {
+        {"px", {"12", "px"}}, {"%", {"12", "%"}}, {"+", {"12", "+"}}, {"deg", {}}, {"abc", {}},
+    };
+    w->SSTab1->setCurrentIndex(0);
+    pick(w->c_pr[kFontSizeRow], "<length>");
+    w->v_pr[kFontSizeRow]->setText("12");
+    for (const auto& [typed, stored] : units) {
+        SCOPED_TRACE(typed);
+        w->u_pr[kFontSizeRow]->setEditText(QString::fromUtf8(typed));
+        EXPECT_EQ(w->u_pr[kFontSizeRow]->currentText(), QString::fromUtf8(typed));
+        EXPECT_EQ(w->v_pr[kFontSizeRow]->text(), "12");
+        EXPECT_EQ(w->styles()[0].at(1, kFontSizeRow + 1), stored);
     }
 }
 

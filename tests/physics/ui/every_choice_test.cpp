@@ -40,19 +40,13 @@ protected:
     }
 };
 
-// Good and bad texts for every typed input the window shows as it stands, and the check that
-// every editable box is declared.
-QStringList checkShown(QWidget* window, const QString& where)
+// The faults of the input check, each after where it was found.
+QStringList everyChoiceFaults(const QString& where, const QStringList& faults)
 {
-    QStringList faults;
-    for (const QString& b : inputcheck::undeclaredBoxes(window))
-        faults << b + QStringLiteral(": an editable box without a declaration");
-    for (platform::InputDeclaration* d : platform::declaredInputs(window))
-        if (inputcheck::isTyped(d->control()) && inputcheck::shownIn(d->control(), window))
-            inputcheck::checkInput(window, d, faults);
-    for (QString& f : faults)
-        f.prepend(where + QStringLiteral(": "));
-    return faults;
+    QStringList out;
+    for (const QString& f : faults)
+        out << where + QStringLiteral(": ") + f;
+    return out;
 }
 
 void fill(QLineEdit* box, const char* text) { testsupport::typeOver(box, QString::fromLatin1(text)); }
@@ -83,7 +77,7 @@ TEST_F(EveryChoiceTest, EveryElectricityFormula)
         if (k == 20)
             fill(w->elece[0], "3");
         ASSERT_FALSE(w->elecr[0]->text().isEmpty()) << "formula " << k << " answers nothing";
-        faults << checkShown(w, QStringLiteral("formula %1").arg(k));
+        faults << everyChoiceFaults(QStringLiteral("formula %1").arg(k), inputcheck::checkShownInputs(w));
     }
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
     delete w;
@@ -103,7 +97,7 @@ TEST_F(EveryChoiceTest, EverySectionShape)
                 fill(w->e[i], values[k][i]);
         QTest::mouseClick(w->Command1, Qt::LeftButton);
         ASSERT_FALSE(w->iz->text().isEmpty()) << "shape " << k << " answers nothing";
-        faults << checkShown(w, QStringLiteral("shape %1").arg(k));
+        faults << everyChoiceFaults(QStringLiteral("shape %1").arg(k), inputcheck::checkShownInputs(w));
     }
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
     delete w;
@@ -124,7 +118,7 @@ TEST_F(EveryChoiceTest, EveryBeamCase)
             fill(w->inputBox(box), value);
         QTest::mouseClick(w->Command1, Qt::LeftButton);
         ASSERT_FALSE(w->ra->text().isEmpty()) << "case " << k << " answers nothing";
-        faults << checkShown(w, QStringLiteral("case %1").arg(k));
+        faults << everyChoiceFaults(QStringLiteral("case %1").arg(k), inputcheck::checkShownInputs(w));
         EXPECT_EQ(w->tb->currentIndex(), k);
     }
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
@@ -137,7 +131,7 @@ TEST_F(EveryChoiceTest, MolarMassPanel)
     QTest::mouseClick(w->Command2, Qt::LeftButton);
     ASSERT_TRUE(w->f->isVisible());
     w->f->setEditText(QStringLiteral("H2O"));
-    const QStringList faults = checkShown(w, QStringLiteral("molar mass"));
+    const QStringList faults = everyChoiceFaults(QStringLiteral("molar mass"), inputcheck::checkShownInputs(w));
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
     // "abc" is refused with the window's own message.
     EXPECT_TRUE(testsupport::recorded().messages.contains(QStringLiteral("Erreur")));
