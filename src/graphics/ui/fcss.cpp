@@ -257,6 +257,12 @@ fcss::fcss(QWidget* parent)
                 ->withOthers({{sn, QString::fromLatin1(kFcssRowsStyle)}})
                 ->noAnswerAt(platform::Edge::Empty)
                 ->coveredBy(rowsTest);
+    // Deleting the style empties the rows that showed it.
+    for (std::size_t k = 0; k < static_cast<std::size_t>(kCssProperties); ++k) {
+        platform::declareSets(del, {c_pr[k], u_pr[k]});
+        if (platform::declarationOf(v_pr[k]))
+            platform::declareSets(del, {v_pr[k]});
+    }
 
     // Load: the remembered file, no style, the fonts, the first preview, palette, first tab.
     fn->setText(platform::get_setting(kSettingApp, kSettingSection, kSettingKey));
