@@ -1158,16 +1158,21 @@ inline QStringList checkButtons(QWidget* window, const std::function<bool(const 
     QStringList faults;
     QHash<QString, int> computations;
     const KeepOpen open(window);
-    // A picture that moves by itself while nothing is pressed (an animation) is no answer.
-    QSet<QWidget*> moving;
-    {
-        const Shown still = look(window);
-        QTest::qWait(350);
-        const Shown later = look(window);
-        for (auto it = still.pictures.cbegin(); it != still.pictures.cend(); ++it)
-            if (later.pictures.value(it.key()) != it.value())
-                moving.insert(it.key());
-    }
+    // A picture that moves by itself while nothing is pressed (an animation) is no answer; the
+    // window is watched for them the first time a picture is suspected.
+    std::optional<QSet<QWidget*>> movingOnes;
+    const auto moving = [&]() -> const QSet<QWidget*>& {
+        if (!movingOnes) {
+            movingOnes.emplace();
+            const Shown still = look(window);
+            QTest::qWait(350);
+            const Shown later = look(window);
+            for (auto it = still.pictures.cbegin(); it != still.pictures.cend(); ++it)
+                if (later.pictures.value(it.key()) != it.value())
+                    movingOnes->insert(it.key());
+        }
+        return *movingOnes;
+    };
     const QList<platform::InputDeclaration*> declared = platform::declaredInputs(window);
     for (const QPointer<platform::InputDeclaration> d : declared) {
         if (!d || !window->isVisible())
@@ -1264,9 +1269,9 @@ inline QStringList checkButtons(QWidget* window, const std::function<bool(const 
             }
             for (auto it = two->pictures.cbegin(); it != two->pictures.cend(); ++it) {
                 QWidget* p = it.key();
-                if (!fed.pictures.contains(p) && !moving.contains(p) && !d->fillsElsewhere(p) && one->pictures.contains(p) &&
+                if (!fed.pictures.contains(p) && !d->fillsElsewhere(p) && one->pictures.contains(p) &&
                     bad->pictures.contains(p) && one->pictures.value(p) != it.value() && bad->pictures.value(p) == it.value() &&
-                    !d->answeredAtRandom())
+                    !d->answeredAtRandom() && !moving().contains(p))
                     ownPictures << p;
             }
             if (!ownTexts.isEmpty() || !ownPictures.isEmpty()) {

@@ -48,14 +48,16 @@ TEST_P(EveryWindow, RefusesBadInputAndEmptiesWhatItFeeds)
     checkOpened([](QWidget* w) { return inputcheck::checkWindow(w); });
 }
 
-TEST_P(EveryWindow, KeepsARefusedInputRefusedAtEveryButton)
+// Every button pressed after good and refused values, then the long work restarted, stopped
+// by Escape and by closing the window: one opening of the window for both.
+TEST_P(EveryWindow, ButtonsFollowTheUser)
 {
-    checkOpened([](QWidget* w) { return inputcheck::checkButtons(w, wholeprogram::closesItsWindow); });
-}
-
-TEST_P(EveryWindow, KeepsLongWorkInTheUsersHand)
-{
-    checkOpened([](QWidget* w) { return inputcheck::checkLongWork(w); });
+    checkOpened([](QWidget* w) {
+        QStringList faults = inputcheck::checkButtons(w, wholeprogram::closesItsWindow);
+        if (w->isVisible())
+            faults << inputcheck::checkLongWork(w);
+        return faults;
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Registered, EveryWindow, ::testing::ValuesIn(windowNames()),
