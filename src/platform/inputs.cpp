@@ -102,6 +102,14 @@ bool takes(std::string_view text, const InputRule& rule)
     return readInput(text, rule).has_value() || (rule.numeric() && rule.blankNotGiven && isBlankText(text));
 }
 
+bool aboveDomain(std::string_view text, const InputRule& rule)
+{
+    if (!rule.numeric() || isBlankText(text))
+        return false;
+    const auto v = readTypedNumber(text);
+    return v && (rule.domain.hiOpen ? *v >= rule.domain.hi : *v > rule.domain.hi);
+}
+
 std::optional<double> within(std::optional<double> value, const Domain& domain)
 {
     if (!value || !domain.contains(*value))

@@ -103,6 +103,10 @@ std::optional<double> readInput(std::string_view text, const InputRule& rule);
 // True when the text is taken under `rule`: a value, or a blank element not given.
 bool takes(std::string_view text, const InputRule& rule);
 
+// True when the text is refused for being a number past the top of the domain ("12 000" where
+// the domain ends at 10000): a window may say so. Junk and blanks are not.
+bool aboveDomain(std::string_view text, const InputRule& rule);
+
 // A result checked against the domain it must lie in: empty when it is missing, not finite or
 // outside (a negative length, an infinite integral).
 std::optional<double> within(std::optional<double> value, const Domain& domain);

@@ -98,6 +98,21 @@ TEST(Inputs, EmptyBoxReadsItsDeclaredValueAndJunkNothing)
     EXPECT_EQ(platform::readInput("3", InputRule::text(platform::InputKind::Formula)), std::nullopt);
 }
 
+// A number past the top is told apart from junk, a blank with its default and a number below.
+TEST(Inputs, ANumberPastTheTopIsToldApart)
+{
+    const InputRule decimals = InputRule::whole(Domain::wholeRange(0, 10000)).emptyMeans(0);
+    const struct {
+        const char* text;
+        bool above;
+    } cases[] = {{"12 000", true}, {"12000", true}, {"10000,5", true}, {"1E308", true}, {"10000", false},
+                 {"", false},      {"abc", false},  {"12 00", false},   {"-1", false},   {"2,5", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::aboveDomain(c.text, decimals), c.above) << c.text;
+    EXPECT_TRUE(platform::aboveDomain("1", InputRule::real(Domain::below(1))));
+    EXPECT_FALSE(platform::aboveDomain("1E308", InputRule::real()));
+}
+
 TEST(Inputs, ResultsOutsideTheirDomainShowNothing)
 {
     EXPECT_EQ(platform::within(-460.0, Domain::positive()), std::nullopt);

@@ -424,7 +424,7 @@ void dessins::digits(bool pi)
     } else {
         npi->clear();
         // A number past the cap, grouped or not ("12 000"), is told so; junk is not.
-        if (platform::readInput(nd->text().toStdString(), platform::InputRule::real()).value_or(0) > kMaxDecimalsPi)
+        if (platform::aboveDomain(nd))
             platform::messageBox(this, shell::traduit(QStringLiteral("Pas plus de 10000 !")));
     }
     QApplication::restoreOverrideCursor();

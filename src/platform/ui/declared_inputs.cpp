@@ -296,6 +296,13 @@ std::optional<double> readInput(const QLineEdit* box) { return readNumberIn(box,
 std::optional<double> readInput(const QComboBox* editable) { return readNumberIn(editable, editable->currentText()); }
 std::optional<double> readInput(const QPlainTextEdit* box) { return readNumberIn(box, box->toPlainText()); }
 
+bool aboveDomain(const QLineEdit* box)
+{
+    const InputDeclaration* d = declarationOf(box);
+    programError(d && d->rule().numeric(), "the box is not declared as a number");
+    return d && d->rule().numeric() && aboveDomain(box->text().toStdString(), d->rule());
+}
+
 std::optional<QString> readTextInput(const QLineEdit* box) { return readTextIn(box, box->text()); }
 std::optional<QString> readTextInput(const QComboBox* editable) { return readTextIn(editable, editable->currentText()); }
 std::optional<QString> readTextInput(const QPlainTextEdit* box) { return readTextIn(box, box->toPlainText()); }

@@ -253,6 +253,8 @@ std::optional<std::array<double, N>> readInputs(const std::array<const QLineEdit
     }
     return values;
 }
+// True when the declared number box holds a number past the top of its domain.
+bool aboveDomain(const QLineEdit* box);
 // A declared text box's text when its check takes it, else empty.
 std::optional<QString> readTextInput(const QLineEdit* box);
 std::optional<QString> readTextInput(const QComboBox* editable);
