@@ -303,6 +303,80 @@ std::optional<std::string> cssNumber(std::string_view typed, const platform::Dom
     return text + unit;
 }
 
+namespace {
+
+std::string lowerCase(std::string_view s)
+{
+    std::string out(s);
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
+    return out;
+}
+
+}  // namespace
+
+std::optional<std::string> cssNumberTaken(int p, int t, std::string_view typed)
+{
+    const auto units = cssUnits(p, t);
+    for (const std::string& c : propertyChoices(p, t))
+        if (const auto domain = cssNumberDomain(p, t, c))
+            if (auto number = cssNumber(typed, *domain, units))
+                return number;
+    return std::nullopt;
+}
+
+bool cssOffers(int p, int t, std::string_view typed)
+{
+    const std::string lowered = lowerCase(typed);
+    const auto choices = propertyChoices(p, t);
+    return !typed.empty() &&
+           std::any_of(choices.begin(), choices.end(), [&](const std::string& c) { return !c.empty() && lowerCase(c) == lowered; });
+}
+
+bool cssValueTaken(int p, int t, std::string_view typed)
+{
+    const std::string_view value = platform::trimmed(typed, " \t");
+    if (value.empty())
+        return true;
+    const auto choices = propertyChoices(p, t);
+    // A colour, an address, a name: any text.
+    if (std::any_of(choices.begin(), choices.end(), [&](const std::string& c) { return isPlaceholder(c) && !cssNumberDomain(p, t, c); }))
+        return true;
+    const auto taken = [&](std::string_view word) { return cssOffers(p, t, word) || cssNumberTaken(p, t, word).has_value(); };
+    if (taken(value))
+        return true;
+    // Several keywords or numbers ("underline overline", "top left").
+    std::vector<std::string_view> words;
+    for (std::size_t i = 0; i < value.size();) {
+        const std::size_t end = std::min(value.find(' ', i), value.size());
+        if (end > i)
+            words.push_back(value.substr(i, end - i));
+        i = end + 1;
+    }
+    return words.size() > 1 && std::all_of(words.begin(), words.end(), taken);
+}
+
+bool cssUnitTaken(int p, int t, std::string_view typed)
+{
+    const std::string_view unit = platform::trimmed(typed, " \t");
+    if (unit.empty())
+        return true;
+    const auto units = cssUnits(p, t);
+    return std::find(units.begin(), units.end(), lowerCase(unit)) != units.end();
+}
+
+std::optional<std::pair<std::string, std::string>> cssValueSamples(int p, int t)
+{
+    std::vector<std::string> keywords;
+    for (const std::string& c : propertyChoices(p, t))
+        if (!c.empty() && !isPlaceholder(c))
+            keywords.push_back(c);
+    if (keywords.size() >= 2)
+        return std::pair{keywords[0], keywords[1]};
+    if (keywords.size() == 1 && cssNumberTaken(p, t, "1"))
+        return std::pair{keywords[0], std::string("1")};
+    return std::nullopt;
+}
+
 const std::array<const char*, 8>& cssTabCaptions()
 {
     static const std::array<const char*, 8> captions = {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/inputs.h"
@@ -51,6 +52,25 @@ std::vector<std::string_view> cssUnits(int p, int t);
 // sheet cannot write plainly.
 std::optional<std::string> cssNumber(std::string_view typed, const platform::Domain& domain,
                                      const std::vector<std::string_view>& units);
+
+// A number one of the number placeholders of property p of tab t takes, with a unit the
+// property takes, as a sheet writes it ("1,5em" is "1.5em"); empty for anything else.
+std::optional<std::string> cssNumberTaken(int p, int t, std::string_view typed);
+
+// Whether `typed` is one of the property's choices, in any case ("BOLD" is "bold").
+bool cssOffers(int p, int t, std::string_view typed);
+
+// Whether property p of tab t takes `typed` as its value: a blank (not set), a choice of its
+// list in any case, a number one of its placeholders takes, several of those ("underline
+// overline"), or any text where a placeholder stands for free text (a colour, an address).
+bool cssValueTaken(int p, int t, std::string_view typed);
+
+// Whether property p of tab t takes `typed` as its unit: a blank, or a unit it takes in any case.
+bool cssUnitTaken(int p, int t, std::string_view typed);
+
+// Two values of property p of tab t that write different lines: two of its keywords, else a
+// keyword and the number 1; none when it has no such pair.
+std::optional<std::pair<std::string, std::string>> cssValueSamples(int p, int t);
 
 // "Font/Text" ... "CSS File".
 const std::array<const char*, 8>& cssTabCaptions();

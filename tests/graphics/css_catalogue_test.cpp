@@ -137,16 +137,19 @@ TEST(CssCatalogue, EveryNameIsAKnownCssProperty)
 
 // The number a size row writes: "." whatever was typed, nothing for junk or a value the
 // property does not take (no negative width), the unit a sheet read back carries kept.
+// Property number and tab of a property name.
+std::pair<int, int> rowOf(const std::string& name)
+{
+    for (int t = 1; t <= graphics::kCssTabs; ++t)
+        for (int p = 1; p <= graphics::kCssProperties; ++p)
+            if (graphics::table_pr(p, t) == name)
+                return std::pair(p, t);
+    ADD_FAILURE() << name;
+    return std::pair(0, 0);
+}
+
 TEST(CssCatalogue, SizeRowsWriteNumbersTheSheetTakes)
 {
-    const auto rowOf = [](const std::string& name) {
-        for (int t = 1; t <= graphics::kCssTabs; ++t)
-            for (int p = 1; p <= graphics::kCssProperties; ++p)
-                if (graphics::table_pr(p, t) == name)
-                    return std::pair(p, t);
-        ADD_FAILURE() << name;
-        return std::pair(0, 0);
-    };
     struct Case {
         const char* property;
         const char* choice;
@@ -201,6 +204,36 @@ TEST(CssCatalogue, SizeRowsWriteNumbersTheSheetTakes)
     const auto [p, t] = rowOf("color");
     EXPECT_FALSE(graphics::cssNumberDomain(p, t, "<color>").has_value());
     EXPECT_FALSE(graphics::cssNumberDomain(p, t, "inherit").has_value());
+}
+
+// What a row's value and unit lists take: keywords in any case, numbers its placeholders take,
+// several of those, free text where a placeholder stands for it; units the property takes.
+TEST(CssCatalogue, ValuesAndUnitsAPropertyTakes)
+{
+    const struct {
+        const char* property;
+        const char* typed;
+        bool value;
+    } values[] = {
+        {"font-size", "LARGE", true},         {"font-size", "1,5em", true},       {"font-size", "12deg", false},
+        {"font-size", "-5px", false},         {"font-size", "", true},            {"font-weight", "bold", true},
+        {"font-weight", "heavy", false},      {"text-decoration", "underline overline", true},
+        {"text-decoration", "underline abc", false},                              {"color", "rgb(1, 2, 3)", true},
+    };
+    for (const auto& c : values) {
+        const auto [p, t] = rowOf(c.property);
+        EXPECT_EQ(graphics::cssValueTaken(p, t, c.typed), c.value) << c.property << " \"" << c.typed << "\"";
+    }
+    const auto [p, t] = rowOf("font-size");
+    for (const char* unit : {"px", "PX", "%", " "})
+        EXPECT_TRUE(graphics::cssUnitTaken(p, t, unit)) << unit;
+    for (const char* unit : {"deg", "abc"})
+        EXPECT_FALSE(graphics::cssUnitTaken(p, t, unit)) << unit;
+    EXPECT_EQ(graphics::cssNumberTaken(p, t, "1,5em"), "1.5em");
+    EXPECT_TRUE(graphics::cssOffers(p, t, "Large"));
+    const auto samples = graphics::cssValueSamples(rowOf("font-weight").first, rowOf("font-weight").second);
+    ASSERT_TRUE(samples.has_value());
+    EXPECT_NE(samples->first, samples->second);
 }
 
 }  // namespace

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <optional>
-#include <string_view>
-#include <utility>
 
 #include <QComboBox>
 #include <QEvent>
@@ -119,32 +116,6 @@ bool rowShowsUnits(int p)
             if (!unitsOf(fromView(c)).isEmpty())
                 return true;
     return false;
-}
-
-// `typed` as a sheet writes a number one of the number placeholders of property p of tab t
-// takes, with a unit the property takes ("1,5em" is "1.5em"); empty for anything else.
-std::optional<std::string> fcssNumberTaken(int p, int t, const std::string& typed)
-{
-    for (const std::string& c : propertyChoices(p, t))
-        if (const auto domain = cssNumberDomain(p, t, c))
-            if (auto number = cssNumber(typed, *domain, cssUnits(p, t)))
-                return number;
-    return std::nullopt;
-}
-
-// Two values of property p of tab t that write different lines: two of its keywords, else a
-// keyword and a number.
-std::optional<std::pair<QString, QString>> fcssValueSamples(int p, int t)
-{
-    QStringList keywords;
-    for (const std::string& c : propertyChoices(p, t))
-        if (!c.empty() && !isPlaceholder(c))
-            keywords << fromView(c);
-    if (keywords.size() >= 2)
-        return std::pair{keywords[0], keywords[1]};
-    if (keywords.size() == 1 && fcssNumberTaken(p, t, "1"))
-        return std::pair{keywords[0], QStringLiteral("1")};
-    return std::nullopt;
 }
 
 // The style the rows store into when the window has none yet, added by "Add".
@@ -300,41 +271,20 @@ int fcss::selectedTab() const { return SSTab1->currentIndex() + 1; }
 
 bool fcss::valueTaken(int row, const QString& text) const
 {
+    // The value read from a sheet that the list does not offer stays the row's own.
     const QString typed = text.trimmed();
-    if (typed.isEmpty() || typed == m_kept[static_cast<std::size_t>(row)])
-        return true;
-    const int p = row + 1;
-    const int t = selectedTab();
-    const std::vector<std::string> choices = propertyChoices(p, t);
-    // A colour, an address, a name: any text.
-    if (std::ranges::any_of(choices, [&](const std::string& c) { return isPlaceholder(c) && !cssNumberDomain(p, t, c); }))
-        return true;
-    const auto taken = [&](const QString& word) {
-        return std::ranges::any_of(choices, [&](const std::string& c) {
-                   return !c.empty() && word.compare(fromView(c), Qt::CaseInsensitive) == 0;
-               }) ||
-               fcssNumberTaken(p, t, word.toStdString()).has_value();
-    };
-    if (taken(typed))
-        return true;
-    // Several keywords or numbers ("underline overline", "top left").
-    const QStringList words = typed.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    return words.size() > 1 && std::ranges::all_of(words, taken);
+    return typed == m_kept[static_cast<std::size_t>(row)] || cssValueTaken(row + 1, selectedTab(), typed.toStdString());
 }
 
 bool fcss::unitTaken(int row, const QString& text) const
 {
-    const QString typed = text.trimmed();
-    if (typed.isEmpty())
-        return true;
     // What the list offers ("+", "-" beside the lengths), or a unit the property takes.
+    const QString typed = text.trimmed();
     const QComboBox* list = u_pr[static_cast<std::size_t>(row)];
     for (int j = 0; j < list->count(); ++j)
         if (list->itemText(j).trimmed() == typed)
             return true;
-    const std::string lowered = typed.toLower().toStdString();
-    const std::vector<std::string_view> units = cssUnits(row + 1, selectedTab());
-    return std::find(units.begin(), units.end(), lowered) != units.end();
+    return cssUnitTaken(row + 1, selectedTab(), typed.toStdString());
 }
 
 style_css* fcss::current()
@@ -397,8 +347,8 @@ void fcss::showTab()
         m_kept[k].clear();
         if (table_pr(p, t).empty())
             continue;
-        if (const auto samples = fcssValueSamples(p, t))
-            platform::declarationOf(c_pr[k])->samples(samples->first, samples->second);
+        if (const auto samples = cssValueSamples(p, t))
+            platform::declarationOf(c_pr[k])->samples(fromView(samples->first), fromView(samples->second));
         f_pr[k]->setTitle(fromView(table_pr(p, t)));
         f_pr[k]->show();
         u_pr[k]->hide();
@@ -453,11 +403,8 @@ CssValue fcss::rowValue(int row) const
     if (v_pr[k]->text().isEmpty()) {
         if (isPlaceholder(choice))
             return {};  // a bare placeholder sets nothing
-        const bool offered = std::ranges::any_of(propertyChoices(row + 1, selectedTab()), [&](const std::string& c) {
-            return listed->compare(fromView(c), Qt::CaseInsensitive) == 0;
-        });
         // A number typed in the list is written as a sheet takes it.
-        const auto number = offered ? std::nullopt : fcssNumberTaken(row + 1, selectedTab(), choice);
+        const auto number = cssOffers(row + 1, selectedTab(), choice) ? std::nullopt : cssNumberTaken(row + 1, selectedTab(), choice);
         return CssValue{number ? *number : choice, std::string()};
     }
     const auto typed = platform::readTextInput(v_pr[k]);
