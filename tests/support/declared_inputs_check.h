@@ -638,6 +638,19 @@ inline std::optional<QStringList> goodTexts(const platform::InputDeclaration* d,
     return goods;
 }
 
+// The pictures that change by themselves while nothing is typed or pressed (animations).
+inline QSet<QWidget*> movingPictures(QWidget* window)
+{
+    QSet<QWidget*> moving;
+    const Shown still = look(window);
+    QTest::qWait(350);
+    const Shown later = look(window);
+    for (auto it = still.pictures.cbegin(); it != still.pictures.cend(); ++it)
+        if (later.pictures.value(it.key()) != it.value())
+            moving.insert(it.key());
+    return moving;
+}
+
 inline Fed findFed(QWidget* window, platform::InputDeclaration* d, const QStringList& goods)
 {
     Fed fed;
@@ -675,10 +688,8 @@ inline Fed findFed(QWidget* window, platform::InputDeclaration* d, const QString
         // A picture that moves by itself while nothing is typed (an animation on a 100 ms timer
         // may not tick between two looks) is no answer of the input.
         if (!fed.pictures.isEmpty()) {
-            const Shown still = look(window);
-            QTest::qWait(350);
-            const Shown later = look(window);
-            fed.pictures.removeIf([&](QWidget* p) { return later.pictures.value(p) != still.pictures.value(p); });
+            const QSet<QWidget*> moving = movingPictures(window);
+            fed.pictures.removeIf([&](QWidget* p) { return moving.contains(p); });
         }
     };
     find();
@@ -1162,15 +1173,8 @@ inline QStringList checkButtons(QWidget* window, const std::function<bool(const 
     // window is watched for them the first time a picture is suspected.
     std::optional<QSet<QWidget*>> movingOnes;
     const auto moving = [&]() -> const QSet<QWidget*>& {
-        if (!movingOnes) {
-            movingOnes.emplace();
-            const Shown still = look(window);
-            QTest::qWait(350);
-            const Shown later = look(window);
-            for (auto it = still.pictures.cbegin(); it != still.pictures.cend(); ++it)
-                if (later.pictures.value(it.key()) != it.value())
-                    movingOnes->insert(it.key());
-        }
+        if (!movingOnes)
+            movingOnes = movingPictures(window);
         return *movingOnes;
     };
     const QList<platform::InputDeclaration*> declared = platform::declaredInputs(window);

@@ -489,18 +489,17 @@ void NumberPages::buildStatistics(QWidget* page)
 void NumberPages::showMemoryList()
 {
     const int chosen = Combo1_7->currentIndex();
-    QStringList before;
-    for (int i = 0; i < Combo1_7->count(); ++i)
-        before << Combo1_7->itemText(i);
-    Combo1_7->clear();
+    QStringList entries;
     for (const std::string& entry : keypad().memory_list)
-        Combo1_7->addItem(fromView(entry));
+        entries << fromView(entry);
     // Statistics of a list that has changed since are no longer those of the list shown.
-    QStringList now;
-    for (int i = 0; i < Combo1_7->count(); ++i)
-        now << Combo1_7->itemText(i);
-    if (now != before)
+    bool changed = entries.size() != Combo1_7->count();
+    for (int i = 0; i < Combo1_7->count() && !changed; ++i)
+        changed = Combo1_7->itemText(i) != entries[i];
+    if (changed)
         platform::clearAnswers({mnb, ma, ra, rb});
+    Combo1_7->clear();
+    Combo1_7->addItems(entries);
     Combo1_7->setCurrentIndex(std::min(chosen, Combo1_7->count() - 1));
 }
 

@@ -59,6 +59,19 @@ protected:
     }
 };
 
+// Cell (37, 61) of the default 100 x 100 grid of the word "ab", iterations at 5: cell (i, j)
+// holds the exponent at a = 3 + i / 100, b = 3,2 + 0,7 j / 100, grown in steps as the grid is.
+float cell37x61OfAb5()
+{
+    float a = 3, b = 3.2f;
+    const float da = static_cast<float>(1 / 100.0), db = static_cast<float>((3.9f - 3.2f) / 100.0);
+    for (int k = 0; k < 37; ++k)
+        a += da;
+    for (int k = 0; k < 61; ++k)
+        b += db;
+    return plotting::lyapunov_exponent_double(a, b, plotting::sequence_table("ab"), plotting::lyapunov_iterations(5));
+}
+
 TEST_F(LyapunovView, OpensStillWithItsDefaults)
 {
     aeml3d* w = open();
@@ -87,16 +100,7 @@ TEST_F(LyapunovView, ComputationFillsTheGridThenTurnsTheView)
     EXPECT_EQ(w->taille_grille(), 100);
     EXPECT_EQ(w->view->timer()->interval(), 100);
     EXPECT_TRUE(w->view->timer()->isActive());
-    // Cell (i, j) holds the exponent at a = 3 + i / 100, b = 3,2 + 0,7 j / 100 (grown in steps).
-    const plotting::SequenceTable t = plotting::sequence_table("ab");
-    const plotting::Iterations it = plotting::lyapunov_iterations(5);
-    float a = 3, b = 3.2f;
-    const float da = static_cast<float>(1 / 100.0), db = static_cast<float>((3.9f - 3.2f) / 100.0);
-    for (int k = 0; k < 37; ++k)
-        a += da;
-    for (int k = 0; k < 61; ++k)
-        b += db;
-    EXPECT_EQ(w->field().grille(37, 61), plotting::lyapunov_exponent_double(a, b, t, it));
+    EXPECT_EQ(w->field().grille(37, 61), cell37x61OfAb5());
     EXPECT_EQ(w->field().grille(100, 61), 0.0);
 
     // A frame shows the coloured field over the clear colour.
@@ -223,14 +227,7 @@ TEST_F(LyapunovView, LongGridRestartsOnASecondPressAndStopsOnEscape)
     w->panel->Command3->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !w->computing(); }, 60000));
     EXPECT_EQ(w->taille_grille(), 100);
-    float a = 3, b = 3.2f;
-    const float da = static_cast<float>(1 / 100.0), db = static_cast<float>((3.9f - 3.2f) / 100.0);
-    for (int k = 0; k < 37; ++k)
-        a += da;
-    for (int k = 0; k < 61; ++k)
-        b += db;
-    EXPECT_EQ(w->field().grille(37, 61),
-              plotting::lyapunov_exponent_double(a, b, plotting::sequence_table("ab"), plotting::lyapunov_iterations(5)));
+    EXPECT_EQ(w->field().grille(37, 61), cell37x61OfAb5());
     EXPECT_FALSE(w->view->busy());
     EXPECT_EQ(w->scene().runs().size(), 200u);
     EXPECT_NE(w->cursor().shape(), Qt::BusyCursor);
