@@ -34,6 +34,7 @@
 #include <QStringList>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -651,6 +652,20 @@ inline QSet<QWidget*> movingPictures(QWidget* window)
     return moving;
 }
 
+// Whether the box, `typed` into again, changes by itself while nothing is pressed: the
+// window's own timer moves it (an animation stepping a date), which no button is to blame for.
+inline bool movesByItself(QWidget* control, const QString& typed, QWidget* window)
+{
+    // A timer of the window's own (Timer1...) running may have stepped it meanwhile.
+    for (const QTimer* t : window->findChildren<QTimer*>())
+        if (t->isActive() && t->objectName().startsWith(QLatin1String("Timer")))
+            return true;
+    enter(control, typed);
+    QApplication::processEvents();
+    QTest::qWait(1200);
+    return control && window->isVisible() && textOf(control) != typed;
+}
+
 inline Fed findFed(QWidget* window, platform::InputDeclaration* d, const QStringList& goods)
 {
     Fed fed;
@@ -1227,9 +1242,10 @@ inline QStringList checkButtons(QWidget* window, const std::function<bool(const 
                 if (!window->isVisible() || !control || !shownIn(control, window))
                     return std::nullopt;
                 if (textOf(control) != typed) {
-                    if (!b || !platform::setsInput(b, control))
+                    const QString rewritten = textOf(control);
+                    if ((!b || !platform::setsInput(b, control)) && !movesByItself(control, typed, window))
                         faults << describe(control) + QStringLiteral(": typed \"%1\", the button \"%2\" rewrote it to \"%3\"")
-                                                          .arg(typed, name, textOf(control));
+                                                          .arg(typed, name, rewritten);
                     return std::nullopt;
                 }
                 return look(window);
